@@ -1,0 +1,33 @@
+#pragma once
+// ActionManager: owns every running action, keyed by the node it runs on.
+// The director steps it once per frame, before per-frame updates and timers.
+// Adding or removing actions from inside an action's call-back is safe:
+// removals are marked and purged after the step.
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/action/action.hpp"
+
+namespace engine {
+
+class ActionManager {
+public:
+    Action* add(Node& target, ActionPtr action);
+    void removeAllFromTarget(const Node& target);
+    std::size_t countForTarget(const Node& target) const;
+    /// Total running actions (the idle check of back ends uses it).
+    std::size_t count() const;
+    void step(double dt);
+
+private:
+    struct Entry {
+        Node* target;
+        ActionPtr action;
+        bool dead = false;
+    };
+    std::vector<std::unique_ptr<Entry>> entries_;
+    bool stepping_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#pragma once
+// Headless back end: no window, a virtual screen of any size and a
+// deterministic clock. Tests and tools step whole frames of 1/60 s.
+//
+//   engine::headless::Harness h({.size = {1024, 768}, .dataDir = tmp});
+//   h.director().runWithScene(MyScene::createScene());
+//   h.advance(1.0);                      // 60 frames
+//   h.tap({512, 384});                   // began + ended at one point
+//   h.audio().effects();                 // every effect played, in order
+//   h.log().contains("is connected: 1");
+//
+// The recording services keep what was played, shown, opened and logged.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio.hpp"
+#include "engine/platform/log.hpp"
+#include "engine/platform/services.hpp"
+#include "engine/scene/director.hpp"
+#include "engine/scene/renderer.hpp"
+
+namespace engine::headless {
+
+/// Records every audio call.
+class RecordingAudio : public Audio {
+public:
+    struct Call { std::string what, file; bool loop = false; float value = 0; };
+    void playBackgroundMusic(const std::string& file, bool loop) override;
+    void stopBackgroundMusic() override;
+    void setBackgroundMusicVolume(float v) override;
+    float backgroundMusicVolume() const override { return musicVolume_; }
+    void setEffectsVolume(float v) override;
+    float effectsVolume() const override { return effectsVolume_; }
+    unsigned playEffect(const std::string& file, bool loop, float pitch, float pan,
+                        float gain) override;
+    void end() override;
+    /// Effect file names played, oldest first.
+    std::vector<std::string> effects() const;
+    const std::vector<Call>& calls() const { return calls_; }
+    void clear() { calls_.clear(); }
+    std::string music() const { return music_; }
+
+private:
+    std::vector<Call> calls_;
+    float musicVolume_ = 1, effectsVolume_ = 1;
+    std::string music_;
+};
+
+/// Counts what would be drawn; writes real PNGs of the right size for captures.
+class CountingRenderer : public Renderer {
+public:
+    void beginFrame() override { ++frames; }
+    void endFrame() override {}
+    void drawSprite(const Sprite&, const AffineTransform&, float) override { ++sprites; }
+    void drawLabel(const Label&, const AffineTransform&, float) override { ++labels; }
+    void drawParticles(const ParticleSystem&, const AffineTransform&, float) override { ++particleSystems; }
+    void fillScreen(Color4F) override { ++fills; }
+    void fillRect(const Rect&, Color4F) override { ++fills; }
+    void drawText(const std::string&, Vec2, float, Color4F) override { ++labels; }
+    bool captureToPng(Node& root, int width, int height, const std::string& path) override;
+    unsigned long frames = 0, sprites = 0, labels = 0, particleSystems = 0, fills = 0;
+};
+
+class HeadlessPlatform : public Platform {
+public:
+    explicit HeadlessPlatform(Size size) : size_(size) {}
+    bool hasView() const override { return hasView_; }
+    void createView(const std::string& title) override { hasView_ = true; title_ = title; }
+    Size frameSize() const override { return size_; }
+    Renderer& renderer() override { return renderer_; }
+    Audio& audio() override { return audio_; }
+    MessageBox& messageBox() override { return messages_; }
+    UrlOpener& urlOpener() override { return urls_; }
+
+    RecordingAudio& recordingAudio() { return audio_; }
+    RecordingMessageBox& recordingMessages() { return messages_; }
+    RecordingUrlOpener& recordingUrls() { return urls_; }
+    CountingRenderer& countingRenderer() { return renderer_; }
+    const std::string& title() const { return title_; }
+
+private:
+    Size size_;
+    bool hasView_ = false;
+    std::string title_;
+    CountingRenderer renderer_;
+    RecordingAudio audio_;
+    RecordingMessageBox messages_;
+    RecordingUrlOpener urls_;
+};
+
+struct HarnessConfig {
+    Size size{1024, 768};
+    std::string assetsDir;       ///< default: the build's asset folder
+    std::string dataDir;         ///< default: a fresh temporary folder, removed at the end
+    bool inMemoryStore = false;
+    bool echoLog = false;        ///< also print log lines to stderr
+};
+
+/// A headless platform, a recording log and a Director, for tests and tools.
+class Harness {
+public:
+    explicit Harness(HarnessConfig config = {});
+    ~Harness();
+
+    Director& director() { return *director_; }
+    HeadlessPlatform& platform() { return platform_; }
+    StderrLog& log() { return log_; }
+    RecordingAudio& audio() { return platform_.recordingAudio(); }
+    std::vector<RecordingMessageBox::Shown>& messages() { return platform_.recordingMessages().shown; }
+    std::vector<std::string>& openedUrls() { return platform_.recordingUrls().opened; }
+    const std::string& dataDir() const { return dataDir_; }
+
+    /// Runs n frames of exactly 1/60 s each.
+    void step(int frames = 1);
+    /// Runs round(seconds * 60) frames.
+    void advance(double seconds);
+    /// Touch began and ended at one point (y-up screen pixels), then one frame.
+    void tap(Vec2 point);
+    void touch(TouchPhase phase, Vec2 point);
+
+    /// The build's asset folder (compiled in by CMake).
+    static std::string defaultAssetsDir();
+
+private:
+    HarnessConfig config_;
+    std::string dataDir_;
+    bool ownsDataDir_ = false;
+    StderrLog log_;
+    HeadlessPlatform platform_;
+    std::unique_ptr<Director> director_;
+};
+
+}  // namespace engine::headless

@@ -1,0 +1,15 @@
+#pragma once
+// Hosts an Application without a window, on the deterministic clock, as fast
+// as it can. Frames are exactly 1/60 s of game time.
+#include "engine/platform/application.hpp"
+#include "engine/platform/run_options.hpp"
+
+namespace engine::headless {
+
+/// Runs until options.quitAfter game seconds (required, > 0), then flushes
+/// the store and returns 0. options.scriptPath, when set, names a file of
+/// timed touches, one per line: "<seconds> tap <x> <y>" (y-up screen pixels);
+/// lines starting with '#' are comments.
+int run(Application& app, const RunOptions& options, const Configure& configure);
+
+}  // namespace engine::headless

@@ -1,0 +1,26 @@
+#pragma once
+// Application: what the host drives through the app's life.
+//
+//   class MyApp : public engine::Application {
+//       bool onLaunched() override { ...; return true; }
+//   };
+//
+// The back end calls requestContextAttributes() before the view exists,
+// onLaunched() once the engine has started, and onEnterBackground() /
+// onEnterForeground() as the window is hidden and shown again.
+namespace engine {
+
+struct ContextAttributes {
+    int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8, multisampling = 0;
+};
+
+class Application {
+public:
+    virtual ~Application() = default;
+    virtual ContextAttributes requestContextAttributes() { return {}; }
+    virtual bool onLaunched() = 0;
+    virtual void onEnterBackground() {}
+    virtual void onEnterForeground() {}
+};
+
+}  // namespace engine

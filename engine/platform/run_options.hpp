@@ -1,0 +1,31 @@
+#pragma once
+// RunOptions: what a back end's run() needs to host an Application.
+//
+//   engine::RunOptions o;  o.size = {1136, 640};  o.quitAfter = 5.0;
+//   return engine::headless::run(app, o, [](engine::Director& d) { /* services */ });
+//
+// run() creates the platform, the Director (store, assets, settings), calls
+// `configure` so the host can install ad plug-ins and bridge methods, then
+// the application's launch hook, and runs frames until quit. quitAfter < 0
+// runs until the window closes (headless: until quitAfter, which it needs).
+#include <functional>
+#include <string>
+
+#include "engine/base/geometry.hpp"
+
+namespace engine {
+
+class Director;
+
+struct RunOptions {
+    Size size{1024, 768};
+    bool fullscreen = false;
+    std::string assetsDir;
+    std::string dataDir;
+    double quitAfter = -1;  ///< game seconds; the store is flushed as usual
+    std::string scriptPath; ///< headless: optional file of timed taps (see headless run)
+};
+
+using Configure = std::function<void(Director&)>;
+
+}  // namespace engine

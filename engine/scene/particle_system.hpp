@@ -1,0 +1,67 @@
+#pragma once
+// ParticleSystem: an emitter read from a property-list particle file.
+//
+//   auto burst = engine::ParticleSystem::create("dressParticle.plist");
+//   burst->setPosition(item->position());
+//   scene.addChild(std::move(burst), 500);
+//
+// The simulation runs in update() (it schedules its own per-frame update when
+// created), shared by every back end; renderers draw the live particles in one
+// batch. Positions of particles are in the system's parent space (free
+// particles), so moving the system moves the emitter, not the live particles.
+// A missing or malformed file logs one line naming it and gives an empty
+// system that never emits.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.hpp"
+
+namespace engine {
+
+struct ParticleConfig;  // parsed file, see particle_config.hpp
+
+struct Particle {
+    Vec2 position;   ///< in the system's own space
+    Vec2 direction;  ///< gravity mode velocity, points/s
+    Color4F colour;
+    Color4F deltaColour;
+    float size = 0, deltaSize = 0;
+    float rotation = 0, deltaRotation = 0;
+    float timeToLive = 0;
+    float radialAccel = 0, tangentialAccel = 0;
+    float angle = 0, degreesPerSecond = 0, radius = 0, deltaRadius = 0;  // radius mode
+};
+
+class ParticleSystem : public Node {
+public:
+    static std::unique_ptr<ParticleSystem> create(const std::string& plistName);
+    explicit ParticleSystem(const std::string& plistName);
+    ~ParticleSystem() override;
+
+    void update(float dt) override;
+    void draw(Renderer& renderer, const AffineTransform& world, float opacity) override;
+
+    /// False for a missing or malformed file.
+    bool isValid() const { return config_ != nullptr; }
+    /// Still emitting (a duration of -1 emits forever).
+    bool isActive() const { return active_; }
+    std::size_t particleCount() const { return particles_.size(); }
+    const std::vector<Particle>& particles() const { return particles_; }
+    const ParticleConfig* config() const { return config_.get(); }
+    /// Texture image name from the file (may be empty).
+    const std::string& textureName() const;
+    void stopSystem() { active_ = false; }
+    void resetSystem();
+
+private:
+    std::string name_;
+    std::unique_ptr<ParticleConfig> config_;
+    std::vector<Particle> particles_;
+    bool active_ = false;
+    float elapsed_ = 0;
+    float emitCounter_ = 0;
+    unsigned seed_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Scene: the root of one screen. Its content size is the visible size.
+//
+//   class Menu : public engine::Scene {
+//       bool init() override {
+//           if (!Scene::init()) return false;
+//           setTouchListener({.onBegan = [this](const engine::Touch& t) { return tap(t); }});
+//           return true;
+//       }
+//   };
+//
+// One single-touch listener per scene (set again to replace it). The director
+// hands every touch to the running scene's listener.
+#include <functional>
+
+#include "engine/input/touch.hpp"
+#include "engine/scene/node.hpp"
+
+namespace engine {
+
+class Scene : public Node {
+public:
+    Scene();
+    /// Base initialisation: sizes the scene to the visible size. Overrides
+    /// call it first and fail when it fails.
+    virtual bool init();
+
+    void setTouchListener(TouchListener listener) { listener_ = std::move(listener); }
+    const TouchListener& touchListener() const { return listener_; }
+
+private:
+    TouchListener listener_;
+};
+
+}  // namespace engine

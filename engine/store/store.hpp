@@ -1,0 +1,54 @@
+#pragma once
+// Store: the persistent key-value store (integers and booleans).
+//
+//   engine::Store store = engine::Store::open(dataDir, log);
+//   store.setInteger("SCORE", 150);       // in memory until flush
+//   store.flush();                         // one transaction, durable
+//   store.getInteger("MISSING");           // 0; getBool -> false
+//
+// Backed by SQLite: "store.sqlite" in the data folder, table
+// kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL), WAL, synchronous=NORMAL,
+// prepared statements only. Reads see pending writes.
+// A file that is not a store of ours (garbage, truncated, wrong schema) is
+// never overwritten or deleted: it is renamed to
+// "store.sqlite.corrupt-<UTC time>" (one log line names it) and a fresh store
+// starts. A folder that cannot be written: one log line; values stay in
+// memory and the next flush tries again. Values are kept as stored (no range
+// checks). Not thread-safe: the main thread owns it.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Log;
+
+class Store {
+public:
+    /// Opens or creates `<dataDir>/store.sqlite`, creating the folder if needed.
+    /// Never fails: problems are logged and the store works from memory.
+    static std::unique_ptr<Store> open(const std::string& dataDir, Log& log);
+    /// A store that never touches disk (tests, tools).
+    static std::unique_ptr<Store> inMemory();
+    ~Store();
+
+    int getInteger(const std::string& key, int fallback = 0) const;
+    bool getBool(const std::string& key, bool fallback = false) const;
+    void setInteger(const std::string& key, int value);
+    void setBool(const std::string& key, bool value);
+    /// Commits every pending write in one transaction. True when the writes
+    /// are on disk (or nothing was pending); false when they stay in memory.
+    bool flush();
+    std::size_t pendingWrites() const;
+    /// Path of the file, empty for in-memory stores.
+    const std::string& path() const;
+
+    struct Impl;
+    explicit Store(std::unique_ptr<Impl> impl);
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// Screen scaling: every layout is given in a 1024 x 768 design frame (y up)
+// and placed through these helpers.
+#include "engine/base/geometry.hpp"
+
+/// Writes SCALE_X, SCALE_Y, SCALE_XY and is_Iphone from the visible size,
+/// in single precision as the layouts were authored.
+void Compute_Scaling(engine::Size visible);
+
+/// A design point placed on this screen: (x * SCALE_X, y * SCALE_Y).
+engine::Vec2 Design_Pos(float x, float y);
+
+/// The game's one font.
+inline constexpr const char* GAME_FONT = "fonts/WendyOne-Regular.ttf";

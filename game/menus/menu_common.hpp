@@ -1,0 +1,37 @@
+#pragma once
+// Pieces every screen shares: the click sound, the button press feedback,
+// the fade scene change, the hint and score panel, and "%02d"-style text.
+#include <memory>
+#include <string>
+
+#include "engine/scene/label.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/sprite.hpp"
+
+/// Reads "MUSIC2" from the store into MUSIC2 (the store is the authority each
+/// time) and plays "click.mp3" once when it is 1.
+void click_Sound();
+
+/// Plays `file` once as an effect (no loop, pitch 1, pan 0, gain 1).
+void Play_Effect(const char* file);
+
+/// Press feedback: 0.1 s to `pressed`, then 0.2 s to `resting` (absolute scales).
+void Button_Press(engine::Node* button, float pressed, float resting);
+
+/// Replaces the running scene through a 0.5 s fade through black.
+void Fade_Change(std::unique_ptr<engine::Scene> next);
+
+/// printf into a std::string ("%02d" and friends).
+std::string Str_Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+/// The hint and score panel of the menu screens (four nodes, added in order).
+struct Hint_Score_Panel {
+    engine::Sprite* Hint_Panel = nullptr;
+    engine::Sprite* Score_Panel = nullptr;
+    engine::Label* Hint_Label = nullptr;   // "Hints : %02d" of NHINTS + SHINTS + FHINTS
+    engine::Label* Score_Label = nullptr;  // "Score : %02d" of SCORE
+};
+/// Reads the three hint keys and "SCORE" into their mirrors, then builds.
+Hint_Score_Panel Build_Hint_Score_Panel(engine::Scene& scene);
+/// "Hints : %02d" of the three mirrors' sum.
+std::string Hint_Total_Text();

@@ -1,10 +1,27 @@
 #pragma once
-// Placeholder declaration: the menus work replaces this file with the full class.
+// Bunch_Screen: pick one of the five bunches of ten levels. Sets SEL_BUNCH
+// and fades to the level selection; also home and music buttons and the
+// hint and score panel. No touch lock: a tap acts at once.
 #include <memory>
 
 #include "engine/scene/scene.hpp"
+#include "engine/scene/sprite.hpp"
+#include "game/menus/menu_common.hpp"
 
 class Bunch_Screen : public engine::Scene {
 public:
     static std::unique_ptr<engine::Scene> createScene();
+    bool init() override;
+    void click_Sound();
+
+    engine::Sprite* Bunch_Bg = nullptr;
+    engine::Sprite* Bunch_Title = nullptr;
+    Hint_Score_Panel Panel;
+    engine::Sprite* Bunch_Btn[5] = {};
+    engine::Sprite* Home_Btn = nullptr;
+    engine::Sprite* Music_Btn = nullptr;
+
+private:
+    bool onTouchBegan(const engine::Touch& touch);
+    void onTouchEnded(const engine::Touch& touch);
 };

@@ -1,10 +1,30 @@
 #pragma once
-// Placeholder declaration: the menus work replaces this file with the full class.
+// Level_Screen: the ten levels of the bunch in SEL_BUNCH, each button showing
+// the best stars reached; a tap sets SEL_LEVELS and opens the play scene.
+// Back (bunch selection), home (main menu) and music buttons, and the hint
+// and score panel. No touch lock: a tap acts at once.
 #include <memory>
 
 #include "engine/scene/scene.hpp"
+#include "engine/scene/sprite.hpp"
+#include "game/menus/menu_common.hpp"
 
 class Level_Screen : public engine::Scene {
 public:
     static std::unique_ptr<engine::Scene> createScene();
+    bool init() override;
+    void click_Sound();
+
+    engine::Sprite* Level_Bg = nullptr;
+    engine::Sprite* Level_Title = nullptr;
+    Hint_Score_Panel Panel;
+    engine::Sprite* Level_Btn[10] = {};   // null when SEL_BUNCH is outside 1..5
+    engine::Sprite* Level_Star[10] = {};  // child of Level_Btn[i]
+    engine::Sprite* Back_Btn = nullptr;
+    engine::Sprite* Home_Btn = nullptr;
+    engine::Sprite* Music_Btn = nullptr;
+
+private:
+    bool onTouchBegan(const engine::Touch& touch);
+    void onTouchEnded(const engine::Touch& touch);
 };

@@ -74,3 +74,13 @@ Hint_Score_Panel Build_Hint_Score_Panel(engine::Scene& scene) {
     p.Score_Label = scene.addChild(std::move(sl));
     return p;
 }
+
+bool Is_Hit(const engine::Node* button, engine::Vec2 point) {
+    const engine::Rect box = button->boundingBox();
+    if (box.size.width <= 0 || box.size.height <= 0) return false;
+    return box.containsPoint(point);
+}
+
+float Resting_Scale(float wide_factor) {
+    return is_Iphone ? SCALE_XY * wide_factor : SCALE_XY;
+}

@@ -35,3 +35,12 @@ struct Hint_Score_Panel {
 Hint_Score_Panel Build_Hint_Score_Panel(engine::Scene& scene);
 /// "Hints : %02d" of the three mirrors' sum.
 std::string Hint_Total_Text();
+
+/// A button is hit when its bounding box contains the point; a button drawn
+/// at scale 0 (the menu's share and leaderboard buttons) has an empty box and
+/// is never hit, not even on its exact centre.
+bool Is_Hit(const engine::Node* button, engine::Vec2 point);
+
+/// The scale a scene-level button rests at: SCALE_XY, times `wide_factor` on
+/// wide screens.
+float Resting_Scale(float wide_factor);

@@ -1,0 +1,127 @@
+#include "game/menus/bunch_screen.hpp"
+
+#include "engine/scene/director.hpp"
+#include "game/ads/ad_names.hpp"
+#include "game/ads/listeners.hpp"
+#include "game/app/globals.hpp"
+#include "game/app/scaling.hpp"
+#include "game/app/store_keys.hpp"
+#include "game/menus/level_screen.hpp"
+#include "game/menus/main_screen.hpp"
+#include "game/menus/music_button.hpp"
+
+namespace {
+
+engine::Director& D() { return engine::Director::instance(); }
+
+// Two rows of two with bunch 5 in the middle between them.
+constexpr engine::Vec2 BUNCH_POS[5] = {{212, 475}, {814, 475}, {212, 175}, {814, 175}, {513, 326}};
+constexpr float BUNCH_WIDE = 0.85f;
+constexpr engine::Vec2 TITLE_POS{511, 717};
+constexpr engine::Vec2 HOME_POS{49, 650};
+constexpr engine::Vec2 MUSIC_POS{978, 650};
+constexpr float CORNER_WIDE = 0.8f;
+
+void Remove_Both_Listeners() {
+    D().admob().removeListener();
+    D().chartboost().removeListener();
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Scene> Bunch_Screen::createScene() {
+    auto scene = std::make_unique<Bunch_Screen>();
+    if (!scene->init()) return nullptr;
+    return scene;
+}
+
+bool Bunch_Screen::init() {
+    if (!Scene::init()) return false;
+
+    // Advertising set-up.
+    D().admob().hide(Ad_Name::HOME);
+    D().admob().cache(Ad_Name::GAMEOVER);
+    D().chartboost().cache(Ad_Name::LEVEL_COMPLETE);
+    D().admob().setListener(&IMListener::Shared());
+    D().chartboost().setListener(&IMListener1::Shared());
+
+    auto& store = D().store();
+    MUSIC1 = store.getInteger(Store_Key::MUSIC1);
+    MUSIC2 = store.getInteger(Store_Key::MUSIC2);
+    D().audio().setBackgroundMusicVolume(MUSIC1 == 1 ? 1.0f : 0.0f);
+    D().audio().setEffectsVolume(MUSIC2 == 1 ? 1.0f : 0.0f);
+
+    const engine::Size vs = D().visibleSize();
+    auto bg = engine::Sprite::create("Main_BG.png");
+    bg->setPosition(vs.width * 0.5f, vs.height * 0.5f);
+    bg->setScale(SCALE_X, SCALE_Y);
+    Bunch_Bg = addChild(std::move(bg));
+
+    auto title = engine::Sprite::create("Bunch_Title.png");
+    title->setPosition(Design_Pos(TITLE_POS.x, TITLE_POS.y));
+    title->setScale(SCALE_XY);
+    Bunch_Title = addChild(std::move(title));
+
+    Panel = Build_Hint_Score_Panel(*this);
+
+    for (int i = 0; i < 5; ++i) {
+        auto b = engine::Sprite::create(Str_Format("Sel_bunch_%d.png", i + 1));
+        b->setPosition(Design_Pos(BUNCH_POS[i].x, BUNCH_POS[i].y));
+        b->setScale(Resting_Scale(BUNCH_WIDE));
+        Bunch_Btn[i] = addChild(std::move(b));
+    }
+
+    auto home = engine::Sprite::create("Main_Home.png");
+    home->setPosition(Design_Pos(HOME_POS.x, HOME_POS.y));
+    home->setScale(Resting_Scale(CORNER_WIDE));
+    Home_Btn = addChild(std::move(home));
+
+    MUSIC1 = store.getInteger(Store_Key::MUSIC1);
+    auto music = engine::Sprite::create(Music_Button_Image());
+    music->setPosition(Design_Pos(MUSIC_POS.x, MUSIC_POS.y));
+    music->setScale(Resting_Scale(CORNER_WIDE));
+    Music_Btn = addChild(std::move(music));
+
+    setTouchListener({.onBegan = [this](const engine::Touch& t) { return onTouchBegan(t); },
+                      .onMoved = [](const engine::Touch&) {},
+                      .onEnded = [this](const engine::Touch& t) { onTouchEnded(t); },
+                      .swallow = true});
+    return true;
+}
+
+// This screen's click reads MUSIC1 into its mirror and decides by the MUSIC2
+// mirror, which every switch keeps current.
+void Bunch_Screen::click_Sound() {
+    MUSIC1 = D().store().getInteger(Store_Key::MUSIC1);
+    if (MUSIC2 == 1) Play_Effect("click.mp3");
+}
+
+bool Bunch_Screen::onTouchBegan(const engine::Touch& touch) {
+    const engine::Vec2 p = touch.location;
+    const float corner_rest = Resting_Scale(CORNER_WIDE);
+    if (Is_Hit(Home_Btn, p)) {
+        click_Sound();
+        Button_Press(Home_Btn, corner_rest - SCALE_XY * 0.1f, corner_rest);
+        Remove_Both_Listeners();
+        Fade_Change(Main_Screen::createScene());
+    } else if (Is_Hit(Music_Btn, p)) {
+        click_Sound();
+        Button_Press(Music_Btn, corner_rest - SCALE_XY * 0.1f, corner_rest);
+        Flip_Music_Button(Music_Btn);
+    }
+    const float bunch_rest = Resting_Scale(BUNCH_WIDE);
+    for (int i = 0; i < 5; ++i) {
+        if (!Is_Hit(Bunch_Btn[i], p)) continue;
+        click_Sound();
+        Button_Press(Bunch_Btn[i], bunch_rest - SCALE_XY * 0.1f, bunch_rest);
+        Remove_Both_Listeners();
+        SEL_BUNCH = i + 1;
+        Fade_Change(Level_Screen::createScene());
+    }
+    return true;
+}
+
+void Bunch_Screen::onTouchEnded(const engine::Touch& touch) {
+    const engine::Vec2 p = convertToNodeSpace(touch.location);
+    D().log().debug(Str_Format("POSX====%f,POSY====%f", p.x * 0.5f, p.y * 0.5f));
+}

@@ -1,0 +1,140 @@
+#include "game/menus/level_screen.hpp"
+
+#include "engine/scene/director.hpp"
+#include "game/ads/ad_names.hpp"
+#include "game/ads/listeners.hpp"
+#include "game/app/globals.hpp"
+#include "game/app/scaling.hpp"
+#include "game/app/store_keys.hpp"
+#include "game/menus/bunch_screen.hpp"
+#include "game/menus/main_screen.hpp"
+#include "game/menus/music_button.hpp"
+#include "game/play/game_play3.hpp"
+
+namespace {
+
+engine::Director& D() { return engine::Director::instance(); }
+
+// Rows of four, two and four.
+constexpr engine::Vec2 GRID[10] = {{144, 488}, {387, 488}, {627, 488}, {868, 488}, {370, 300},
+                                   {652, 300}, {144, 121}, {387, 121}, {627, 121}, {868, 121}};
+constexpr engine::Vec2 STAR_POS{105, 146};  // in the button's own coordinates
+constexpr engine::Vec2 TITLE_POS{511, 717};
+constexpr engine::Vec2 BACK_POS{58, 633};
+constexpr engine::Vec2 HOME_POS{154, 633};
+constexpr engine::Vec2 MUSIC_POS{965, 633};
+constexpr float BUTTON_WIDE = 0.8f;
+
+int Level_Of(int i) { return 10 * (SEL_BUNCH - 1) + i; }
+
+engine::Sprite* Add_Corner(engine::Scene& scene, const char* image, engine::Vec2 pos) {
+    auto s = engine::Sprite::create(image);
+    s->setPosition(Design_Pos(pos.x, pos.y));
+    s->setScale(Resting_Scale(BUTTON_WIDE));
+    return scene.addChild(std::move(s));
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Scene> Level_Screen::createScene() {
+    auto scene = std::make_unique<Level_Screen>();
+    if (!scene->init()) return nullptr;
+    return scene;
+}
+
+bool Level_Screen::init() {
+    if (!Scene::init()) return false;
+    auto& store = D().store();
+    MUSIC1 = store.getInteger(Store_Key::MUSIC1);
+    MUSIC2 = store.getInteger(Store_Key::MUSIC2);
+
+    // Advertising set-up; no placement is hidden here.
+    D().admob().cache(Ad_Name::GAMEOVER);
+    D().chartboost().cache(Ad_Name::LEVEL_COMPLETE);
+    D().admob().setListener(&IMListener::Shared());
+    D().chartboost().setListener(&IMListener1::Shared());
+
+    D().audio().setBackgroundMusicVolume(MUSIC1 == 1 ? 1.0f : 0.0f);
+    D().audio().setEffectsVolume(MUSIC2 == 1 ? 1.0f : 0.0f);
+
+    const engine::Size vs = D().visibleSize();
+    auto bg = engine::Sprite::create("Main_BG.png");
+    bg->setPosition(vs.width * 0.5f, vs.height * 0.5f);
+    bg->setScale(SCALE_X, SCALE_Y);
+    Level_Bg = addChild(std::move(bg));
+
+    auto title = engine::Sprite::create("level_title.png");
+    title->setPosition(Design_Pos(TITLE_POS.x, TITLE_POS.y));
+    title->setScale(SCALE_XY);
+    Level_Title = addChild(std::move(title));
+
+    Panel = Build_Hint_Score_Panel(*this);
+
+    if (SEL_BUNCH >= 1 && SEL_BUNCH <= 5) {
+        for (int i = 0; i < 10; ++i) {
+            auto b = engine::Sprite::create(Str_Format("Level_Num_%d.png", Level_Of(i + 1)));
+            b->setScale(Resting_Scale(BUTTON_WIDE));
+            Level_Btn[i] = addChild(std::move(b));
+            auto star = engine::Sprite::create("Lvl_Satr_0.png");
+            star->setPosition(STAR_POS);
+            Level_Star[i] = Level_Btn[i]->addChild(std::move(star));
+        }
+        for (int i = 0; i < 10; ++i) {
+            const int stars = store.getInteger(Store_Key::Lvl_Star(Level_Of(i + 1)));
+            Level_Star[i]->setTexture(Str_Format("Lvl_Satr_%d.png", stars));
+        }
+        for (int i = 0; i < 10; ++i) Level_Btn[i]->setPosition(Design_Pos(GRID[i].x, GRID[i].y));
+    }
+
+    Back_Btn = Add_Corner(*this, "Main_Back.png", BACK_POS);
+    Home_Btn = Add_Corner(*this, "Main_Home.png", HOME_POS);
+    Music_Btn = Add_Corner(*this, Music_Button_Image(), MUSIC_POS);
+
+    setTouchListener({.onBegan = [this](const engine::Touch& t) { return onTouchBegan(t); },
+                      .onMoved = [](const engine::Touch&) {},
+                      .onEnded = [this](const engine::Touch& t) { onTouchEnded(t); },
+                      .swallow = true});
+    return true;
+}
+
+void Level_Screen::click_Sound() {
+    if (MUSIC2 == 1) Play_Effect("click.mp3");
+}
+
+bool Level_Screen::onTouchBegan(const engine::Touch& touch) {
+    const engine::Vec2 p = touch.location;
+    const float rest = Resting_Scale(BUTTON_WIDE);
+    const float pressed = rest - SCALE_XY * 0.1f;
+    if (Is_Hit(Home_Btn, p)) {
+        click_Sound();
+        Button_Press(Home_Btn, pressed, rest);
+        D().admob().removeListener();
+        D().chartboost().removeListener();
+        Fade_Change(Main_Screen::createScene());
+    } else if (Is_Hit(Back_Btn, p)) {
+        click_Sound();
+        Button_Press(Back_Btn, pressed, rest);
+        Fade_Change(Bunch_Screen::createScene());  // the listeners stay installed
+    } else if (Is_Hit(Music_Btn, p)) {
+        click_Sound();
+        Button_Press(Music_Btn, pressed, rest);
+        Flip_Music_Button(Music_Btn);
+    }
+    for (int i = 0; i < 10; ++i) {
+        if (!Level_Btn[i] || !Is_Hit(Level_Btn[i], p)) continue;
+        click_Sound();
+        // Only wide screens pulse, and they settle at 0.85, not back at the
+        // resting 0.8: the tile grows a little as the scene fades out.
+        if (is_Iphone) Button_Press(Level_Btn[i], SCALE_XY * 0.75f, SCALE_XY * 0.85f);
+        SEL_LEVELS = Level_Of(i + 1);
+        D().admob().removeListener();
+        unscheduleAllCallbacks();
+        Fade_Change(Game_Play3::createScene());
+    }
+    return true;
+}
+
+void Level_Screen::onTouchEnded(const engine::Touch& touch) {
+    const engine::Vec2 p = convertToNodeSpace(touch.location);
+    D().log().debug(Str_Format("POSX====%f,POSY====%f", p.x, p.y));
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Store-page addresses: settings "store.game_page" and "store.publisher_page"
+// in settings.ini beside the store, with these defaults.
+#include <string>
+
+inline constexpr const char* SETTING_GAME_PAGE = "store.game_page";
+inline constexpr const char* SETTING_PUBLISHER_PAGE = "store.publisher_page";
+inline constexpr const char* DEFAULT_GAME_PAGE = "market://details?id=com.quillmere.game";
+inline constexpr const char* DEFAULT_PUBLISHER_PAGE = "market://search?q=pub:Quillmere";
+
+std::string Game_Page_Url();
+std::string Publisher_Page_Url();

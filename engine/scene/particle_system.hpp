@@ -22,7 +22,8 @@ namespace engine {
 struct ParticleConfig;  // parsed file, see particle_config.hpp
 
 struct Particle {
-    Vec2 position;   ///< in the system's own space
+    Vec2 position;   ///< in the system's own space, relative to the emitter at emission
+    Vec2 startPosition;  ///< the system's position (parent space) when it was emitted
     Vec2 direction;  ///< gravity mode velocity, points/s
     Color4F colour;
     Color4F deltaColour;
@@ -31,6 +32,14 @@ struct Particle {
     float timeToLive = 0;
     float radialAccel = 0, tangentialAccel = 0;
     float angle = 0, degreesPerSecond = 0, radius = 0, deltaRadius = 0;  // radius mode
+};
+
+/// One live particle as a screen quad: corners bottom-left, bottom-right,
+/// top-right, top-left of the particle's square (y-up screen pixels), and its
+/// colour with the node's colour and the cascaded opacity applied.
+struct ParticleQuad {
+    Vec2 corners[4];
+    Color4F colour;
 };
 
 class ParticleSystem : public Node {
@@ -52,9 +61,20 @@ public:
     /// Texture image name from the file (may be empty).
     const std::string& textureName() const;
     void stopSystem() { active_ = false; }
+    /// Starts emitting again from the beginning; live particles are dropped.
     void resetSystem();
+    /// Seeds the random variances (every system starts with the same seed,
+    /// so a run is reproducible).
+    void setSeed(unsigned seed) { seed_ = seed ? seed : 1; }
+    /// The live particles under `world` (the transform handed to draw), in
+    /// drawing order. Shared by every renderer so they agree on placement.
+    void screenQuads(const AffineTransform& world, float opacity,
+                     std::vector<ParticleQuad>& out) const;
 
 private:
+    void emitParticle();
+    float random11();  // uniform in [-1, 1]
+
     std::string name_;
     std::unique_ptr<ParticleConfig> config_;
     std::vector<Particle> particles_;

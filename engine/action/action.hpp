@@ -15,6 +15,7 @@
 // action of a sequence. A zero-length action completes on its first step.
 // Start values are taken when an action starts (for a sequence: when its turn
 // comes). What this does not do: no reverse(), no speed control, no tags.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,15 +38,22 @@ public:
     /// Seconds; 0 for instants, infinity for repeatForever.
     virtual double duration() const = 0;
     Node* target() const { return target_; }
+    /// Called by the manager when the action is removed (possibly from inside
+    /// its own step); composites pass it on so nothing further runs.
+    virtual void stop() { stopped_ = true; }
+    bool stopped() const { return stopped_; }
 
 protected:
     Node* target_ = nullptr;
+    bool stopped_ = false;
 };
 
 /// Base of actions with a duration: subclasses implement update(t), t in 0..1.
 class IntervalAction : public Action {
 public:
     explicit IntervalAction(double duration) : duration_(duration) {}
+    /// Resets the elapsed time; subclasses read their start values here.
+    void start(Node& target) override;
     double step(double dt) override;
     bool isDone() const override { return done_; }
     double duration() const override { return duration_; }

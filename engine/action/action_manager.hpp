@@ -28,6 +28,7 @@ private:
     };
     std::vector<std::unique_ptr<Entry>> entries_;
     bool stepping_ = false;
+    void purge();
 };
 
 }  // namespace engine

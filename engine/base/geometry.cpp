@@ -7,6 +7,13 @@
 namespace engine {
 
 AffineTransform AffineTransform::rotation(float degrees) {
+    // Quarter turns are exact, so hit boxes of turned sprites have clean edges.
+    const double turns = std::fmod(static_cast<double>(degrees), 360.0);
+    const double norm = turns < 0 ? turns + 360.0 : turns;
+    if (norm == 0.0) return {1, 0, 0, 1, 0, 0};
+    if (norm == 90.0) return {0, -1, 1, 0, 0, 0};
+    if (norm == 180.0) return {-1, 0, 0, -1, 0, 0};
+    if (norm == 270.0) return {0, 1, -1, 0, 0, 0};
     const double rad = -static_cast<double>(degrees) * std::numbers::pi / 180.0;  // clockwise
     const float cs = static_cast<float>(std::cos(rad));
     const float sn = static_cast<float>(std::sin(rad));

@@ -4,6 +4,7 @@
 //
 //   log.debug("is connected: 1");
 //   log.debugf("cache %s again", name.c_str());
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,12 @@ public:
     void write(const std::string& tag, const std::string& message) override;
     /// Messages only (no tag), oldest first.
     const std::vector<std::string>& lines() const { return lines_; }
+    /// True when some kept line equals `message` exactly.
     bool contains(const std::string& message) const;
+    /// True when some kept line contains `part`.
+    bool mentions(const std::string& part) const;
+    /// How many kept lines equal `message` exactly.
+    std::size_t count(const std::string& message) const;
     void clear() { lines_.clear(); }
 
 private:

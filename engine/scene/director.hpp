@@ -90,6 +90,10 @@ public:
     void replaceScene(std::unique_ptr<Scene> scene, float seconds = 0.5f);
     Scene* runningScene() const { return running_.get(); }
     bool isInTransition() const { return outgoing_ != nullptr; }
+    /// The scene fading out, or nullptr.
+    Scene* outgoingScene() const { return outgoing_.get(); }
+    /// 0..1 through the running fade (0 when none).
+    double fadeProgress() const;
 
     // --- frame loop -------------------------------------------------------
     /// One frame of `dt` seconds (see the header comment).
@@ -146,7 +150,8 @@ public:
     void nodeCreated() { ++liveNodes_; }
     void nodeDestroyed() { --liveNodes_; }
 
-    /// Destroys `node`'s owner subtree at the end of the current frame.
+    /// Destroys `node` and its subtree at the end of the current frame (or of
+    /// the next frame when called between frames).
     void deferDestroy(std::unique_ptr<Node> node);
 
 private:
@@ -178,6 +183,9 @@ private:
     double elapsed_ = 0;
     long liveNodes_ = 0;
     bool inFrame_ = false;
+    unsigned long long fadeStartFrame_ = 0;
+    Scene* touchScene_ = nullptr;  // scene whose listener claimed the current touch
+    Vec2 touchStart_;
 };
 
 }  // namespace engine

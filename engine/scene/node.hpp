@@ -16,7 +16,9 @@
 // Coordinates: a node's own space has its origin at the bottom-left corner of
 // its content rectangle (0,0)-(contentSize). Its position is where its anchor
 // point lands in the parent's space. Rotation is degrees, positive clockwise.
-// Children are drawn in (z-order, insertion order): later draws on top.
+// Children are drawn in (z-order, insertion order): later draws on top;
+// children with a negative z are drawn before (under) their parent.
+// children() is the live list: copy it before removing children in a loop.
 // What this does not do: no per-node cameras, no skew, no 3D.
 #include <cstdint>
 #include <functional>
@@ -49,6 +51,8 @@ public:
     /// Detaches and destroys this node (deferred to the end of the frame when
     /// called from inside one of its own call-backs).
     void removeFromParent();
+    /// removeFromParent() for every child.
+    void removeAllChildren();
     Node* parent() const { return parent_; }
     /// Children in drawing order: ascending z, then insertion order.
     const std::vector<Node*>& children() const;
@@ -137,6 +141,8 @@ public:
 
 private:
     void adopt(std::unique_ptr<Node> child, int zOrder);
+    /// Takes this node out of its parent's lists and hands back ownership.
+    std::unique_ptr<Node> detach();
     void sortChildren() const;
 
     Node* parent_ = nullptr;
@@ -154,6 +160,7 @@ private:
     std::uint8_t opacity_ = 255;
     Color3B color_ = Color3B::white();
     bool visible_ = true;
+    bool counted_ = false;  // counted in the director's live nodes
 };
 
 }  // namespace engine

@@ -10,7 +10,8 @@
 //   };
 //
 // One single-touch listener per scene (set again to replace it). The director
-// hands every touch to the running scene's listener.
+// hands every touch to the running scene's listener. A scene's anchor is its
+// bottom-left corner at (0, 0), so its own space equals screen space.
 #include <functional>
 
 #include "engine/input/touch.hpp"

@@ -31,6 +31,11 @@ public:
     using Callback = std::function<void(float)>;
     static constexpr unsigned kForever = 0xfffffffeu;
 
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
     /// Seconds. `repeat` extra calls after the first (kForever: no limit).
     /// With delay > 0 the first call comes after `delay`, else after
     /// `interval`; later calls every `interval` (0: every frame).
@@ -61,6 +66,7 @@ private:
     };
     std::vector<std::unique_ptr<Update>> updates_;
     bool stepping_ = false;
+    unsigned long long stepId_ = 0;
     void purge();
 };
 

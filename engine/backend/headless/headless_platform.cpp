@@ -1,1 +1,181 @@
-// Placeholder until the headless back end lands.
+#include "engine/backend/headless/headless_platform.hpp"
+
+#include <png.h>
+
+#include "engine/scene/label.hpp"
+#include "engine/scene/particle_system.hpp"
+#include "engine/scene/sprite.hpp"
+
+#include <chrono>
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <vector>
+
+#ifndef QM_ASSETS_DIR
+#define QM_ASSETS_DIR "assets"
+#endif
+
+namespace engine::headless {
+
+// --- audio -------------------------------------------------------------------
+
+void RecordingAudio::playBackgroundMusic(const std::string& file, bool loop) {
+    music_ = file;
+    calls_.push_back({"music", file, loop, 0});
+}
+
+void RecordingAudio::stopBackgroundMusic() {
+    music_.clear();
+    calls_.push_back({"stopMusic", "", false, 0});
+}
+
+void RecordingAudio::setBackgroundMusicVolume(float v) {
+    musicVolume_ = v;
+    calls_.push_back({"musicVolume", "", false, v});
+}
+
+void RecordingAudio::setEffectsVolume(float v) {
+    effectsVolume_ = v;
+    calls_.push_back({"effectsVolume", "", false, v});
+}
+
+unsigned RecordingAudio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+    Call c{"effect", file, loop, gain};
+    c.pitch = pitch;
+    c.pan = pan;
+    calls_.push_back(c);
+    return ++nextEffect_;
+}
+
+void RecordingAudio::end() { calls_.push_back({"end", "", false, 0}); }
+
+std::vector<std::string> RecordingAudio::effects() const {
+    std::vector<std::string> out;
+    for (const Call& c : calls_)
+        if (c.what == "effect") out.push_back(c.file);
+    return out;
+}
+
+// --- renderer ------------------------------------------------------------------
+
+void CountingRenderer::beginFrame() {
+    ++frames;
+    draws.clear();
+}
+
+void CountingRenderer::drawSprite(const Sprite& s, const AffineTransform& world, float opacity) {
+    ++sprites;
+    if (recordDraws) draws.push_back({&s, "sprite", world, opacity});
+}
+
+void CountingRenderer::drawLabel(const Label& l, const AffineTransform& world, float opacity) {
+    ++labels;
+    if (recordDraws) draws.push_back({&l, "label", world, opacity});
+}
+
+void CountingRenderer::drawParticles(const ParticleSystem& p, const AffineTransform& world, float opacity) {
+    ++particleSystems;
+    if (recordDraws) draws.push_back({&p, "particles", world, opacity});
+}
+
+void CountingRenderer::fillScreen(Color4F colour) {
+    ++fills;
+    lastFill = colour;
+    if (recordDraws) draws.push_back({nullptr, "fill", {}, colour.a});
+}
+
+bool CountingRenderer::captureToPng(Node&, int width, int height, const std::string& path) {
+    // Nothing is rasterised without a GPU; the file is a real, fully
+    // transparent RGBA image of the requested size.
+    if (width <= 0 || height <= 0) return false;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info) {
+        png_destroy_write_struct(&png, nullptr);
+        std::fclose(f);
+        return false;
+    }
+    std::vector<png_byte> row(static_cast<std::size_t>(width) * 4, 0);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        std::remove(path.c_str());
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) png_write_row(png, row.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(f) == 0;
+}
+
+// --- harness ---------------------------------------------------------------------
+
+namespace {
+
+std::string makeTempDir() {
+    namespace fs = std::filesystem;
+    std::random_device rd;
+    std::mt19937_64 gen(rd() ^ static_cast<std::uint64_t>(
+                                   std::chrono::steady_clock::now().time_since_epoch().count()));
+    const fs::path base = fs::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[48];
+        std::snprintf(name, sizeof name, "qm-harness-%016llx", static_cast<unsigned long long>(gen()));
+        std::error_code ec;
+        if (fs::create_directory(base / name, ec)) return (base / name).string();
+    }
+    return {};
+}
+
+}  // namespace
+
+Harness::Harness(HarnessConfig config)
+    : config_(std::move(config)), log_(config_.echoLog, true), platform_(config_.size) {
+    dataDir_ = config_.dataDir;
+    if (dataDir_.empty()) {
+        dataDir_ = makeTempDir();
+        ownsDataDir_ = !dataDir_.empty();
+        if (!ownsDataDir_) log_.error("cannot create a temporary data folder; the store stays in memory");
+    }
+    DirectorConfig dc;
+    dc.assetsDir = config_.assetsDir.empty() ? defaultAssetsDir() : config_.assetsDir;
+    dc.dataDir = dataDir_;
+    dc.inMemoryStore = config_.inMemoryStore;
+    director_ = std::make_unique<Director>(platform_, log_, dc);
+}
+
+Harness::~Harness() {
+    director_.reset();
+    if (ownsDataDir_) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+}
+
+void Harness::step(int frames) {
+    for (int i = 0; i < frames; ++i) director_->mainLoop(1.0 / 60.0);
+}
+
+void Harness::advance(double seconds) { step(static_cast<int>(std::lround(seconds * 60.0))); }
+
+void Harness::tap(Vec2 point) {
+    touch(TouchPhase::Began, point);
+    touch(TouchPhase::Ended, point);
+    step(1);
+}
+
+void Harness::touch(TouchPhase phase, Vec2 point) { director_->dispatchTouch(phase, point); }
+
+std::string Harness::defaultAssetsDir() { return QM_ASSETS_DIR; }
+
+}  // namespace engine::headless

@@ -25,7 +25,14 @@ namespace engine::headless {
 /// Records every audio call.
 class RecordingAudio : public Audio {
 public:
-    struct Call { std::string what, file; bool loop = false; float value = 0; };
+    /// `what`: "music", "stopMusic", "musicVolume", "effectsVolume", "effect"
+    /// or "end". `value` is the volume, or the gain of an effect.
+    struct Call {
+        std::string what, file;
+        bool loop = false;
+        float value = 0;
+        float pitch = 1, pan = 0;
+    };
     void playBackgroundMusic(const std::string& file, bool loop) override;
     void stopBackgroundMusic() override;
     void setBackgroundMusicVolume(float v) override;
@@ -45,21 +52,34 @@ private:
     std::vector<Call> calls_;
     float musicVolume_ = 1, effectsVolume_ = 1;
     std::string music_;
+    unsigned nextEffect_ = 0;
 };
 
 /// Counts what would be drawn; writes real PNGs of the right size for captures.
+/// With recordDraws set, `draws` lists the current frame's draw calls in
+/// order (cleared by beginFrame), so tests can check order and opacity.
 class CountingRenderer : public Renderer {
 public:
-    void beginFrame() override { ++frames; }
+    struct Draw {
+        const Node* node;       ///< nullptr for screen fills
+        std::string kind;       ///< "sprite", "label", "particles", "fill"
+        AffineTransform world;
+        float opacity;          ///< cascaded, 0..1 (a fill's alpha)
+    };
+    void beginFrame() override;
     void endFrame() override {}
-    void drawSprite(const Sprite&, const AffineTransform&, float) override { ++sprites; }
-    void drawLabel(const Label&, const AffineTransform&, float) override { ++labels; }
-    void drawParticles(const ParticleSystem&, const AffineTransform&, float) override { ++particleSystems; }
-    void fillScreen(Color4F) override { ++fills; }
+    void drawSprite(const Sprite& s, const AffineTransform& world, float opacity) override;
+    void drawLabel(const Label& l, const AffineTransform& world, float opacity) override;
+    void drawParticles(const ParticleSystem& p, const AffineTransform& world, float opacity) override;
+    void fillScreen(Color4F colour) override;
     void fillRect(const Rect&, Color4F) override { ++fills; }
-    void drawText(const std::string&, Vec2, float, Color4F) override { ++labels; }
+    void drawText(const std::string&, Vec2, float, Color4F) override { ++texts; }
+    /// Writes a fully transparent RGBA PNG of width x height.
     bool captureToPng(Node& root, int width, int height, const std::string& path) override;
-    unsigned long frames = 0, sprites = 0, labels = 0, particleSystems = 0, fills = 0;
+    unsigned long frames = 0, sprites = 0, labels = 0, particleSystems = 0, fills = 0, texts = 0;
+    Color4F lastFill{0, 0, 0, 0};
+    bool recordDraws = false;
+    std::vector<Draw> draws;
 };
 
 class HeadlessPlatform : public Platform {

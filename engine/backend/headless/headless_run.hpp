@@ -8,8 +8,12 @@ namespace engine::headless {
 
 /// Runs until options.quitAfter game seconds (required, > 0), then flushes
 /// the store and returns 0. options.scriptPath, when set, names a file of
-/// timed touches, one per line: "<seconds> tap <x> <y>" (y-up screen pixels);
-/// lines starting with '#' are comments.
+/// timed steps, one per line: "<seconds> tap <x> <y>" (y-up screen pixels),
+/// "<seconds> background", "<seconds> foreground" (the application's hooks);
+/// lines starting with '#' are comments. A step at time t happens just before
+/// the frame that starts at t. A script that cannot be read, or a quitAfter
+/// that is not positive, returns 2 before launching; bad lines are logged
+/// with their number and skipped.
 int run(Application& app, const RunOptions& options, const Configure& configure);
 
 }  // namespace engine::headless

@@ -1,0 +1,58 @@
+#include "engine/action/action_manager.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+Action* ActionManager::add(Node& target, ActionPtr action) {
+    if (!action) return nullptr;
+    Action* raw = action.get();
+    // Start values are read now, when the action is handed over.
+    raw->start(target);
+    entries_.push_back(std::make_unique<Entry>(Entry{&target, std::move(action)}));
+    return raw;
+}
+
+void ActionManager::removeAllFromTarget(const Node& target) {
+    for (auto& e : entries_) {
+        if (e->target == &target && !e->dead) {
+            e->dead = true;
+            e->action->stop();
+        }
+    }
+    purge();
+}
+
+std::size_t ActionManager::countForTarget(const Node& target) const {
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const auto& e) {
+        return !e->dead && e->target == &target;
+    }));
+}
+
+std::size_t ActionManager::count() const {
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->dead; }));
+}
+
+void ActionManager::step(double dt) {
+    const bool outer = !stepping_;
+    stepping_ = true;
+    // Actions started by call-backs during this step begin with the next one.
+    const std::size_t n = entries_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Entry* e = entries_[i].get();
+        if (e->dead) continue;
+        if (e->action->step(dt) >= 0) e->dead = true;
+    }
+    if (outer) {
+        stepping_ = false;
+        purge();
+    }
+}
+
+void ActionManager::purge() {
+    if (stepping_) return;
+    std::erase_if(entries_, [](const auto& e) { return e->dead; });
+}
+
+}  // namespace engine

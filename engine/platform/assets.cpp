@@ -1,0 +1,187 @@
+#include "engine/platform/assets.hpp"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <vector>
+
+#include "engine/platform/log.hpp"
+
+namespace engine {
+
+namespace {
+
+std::uint32_t be32(const unsigned char* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+unsigned be16(const unsigned char* p) { return (unsigned{p[0]} << 8) | p[1]; }
+
+/// PNG: signature, then the IHDR chunk with width and height (big-endian).
+std::optional<Size> pngSize(std::ifstream& in) {
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char h[24];
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
+    for (int i = 0; i < 8; ++i)
+        if (h[i] != sig[i]) return std::nullopt;
+    if (h[12] != 'I' || h[13] != 'H' || h[14] != 'D' || h[15] != 'R') return std::nullopt;
+    const std::uint32_t w = be32(h + 16), ht = be32(h + 20);
+    if (w == 0 || ht == 0 || w > 0x7fffffff || ht > 0x7fffffff) return std::nullopt;
+    return Size{static_cast<float>(w), static_cast<float>(ht)};
+}
+
+/// JPEG: walk the marker segments up to the first start-of-frame (SOFn).
+std::optional<Size> jpegSize(std::ifstream& in) {
+    unsigned char b[2];
+    if (!in.read(reinterpret_cast<char*>(b), 2) || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
+    for (;;) {
+        int c = in.get();
+        if (c == EOF) return std::nullopt;
+        if (c != 0xFF) return std::nullopt;         // segments must start with a marker
+        do { c = in.get(); } while (c == 0xFF);     // fill bytes
+        if (c == EOF) return std::nullopt;
+        const int marker = c;
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // no frame header before data
+        unsigned char len[2];
+        if (!in.read(reinterpret_cast<char*>(len), 2)) return std::nullopt;
+        const unsigned length = be16(len);
+        if (length < 2) return std::nullopt;
+        const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+                         marker != 0xCC;
+        if (sof) {
+            unsigned char f[5];
+            if (length < 7 || !in.read(reinterpret_cast<char*>(f), 5)) return std::nullopt;
+            const unsigned h = be16(f + 1), w = be16(f + 3);
+            if (w == 0 || h == 0) return std::nullopt;
+            return Size{static_cast<float>(w), static_cast<float>(h)};
+        }
+        in.seekg(static_cast<std::streamoff>(length - 2), std::ios::cur);
+        if (!in) return std::nullopt;
+    }
+}
+
+/// Decodes UTF-8; a malformed byte comes out as U+FFFD so measuring never fails.
+std::vector<char32_t> decodeUtf8(const std::string& s) {
+    std::vector<char32_t> out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        std::size_t extra = 0;
+        char32_t cp = c;
+        if (c >= 0xF0 && c < 0xF8) { extra = 3; cp = c & 0x07; }
+        else if (c >= 0xE0) { extra = 2; cp = c & 0x0F; }
+        else if (c >= 0xC0) { extra = 1; cp = c & 0x1F; }
+        else if (c >= 0x80) { out.push_back(0xFFFD); ++i; continue; }
+        if (c >= 0xF8) { out.push_back(0xFFFD); ++i; continue; }
+        bool ok = i + extra < s.size() || extra == 0;
+        for (std::size_t k = 1; ok && k <= extra; ++k) {
+            const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80) ok = false;
+            else cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (!ok) { out.push_back(0xFFFD); ++i; continue; }
+        out.push_back(cp);
+        i += extra + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+struct Assets::Fonts {
+    FT_Library library = nullptr;
+    std::map<std::string, FT_Face> faces;  // nullptr marks a font that failed to load
+    std::map<std::string, std::optional<Size>> images;
+
+    Fonts() {
+        if (FT_Init_FreeType(&library) != 0) library = nullptr;
+    }
+    ~Fonts() {
+        for (auto& [name, face] : faces)
+            if (face) FT_Done_Face(face);
+        if (library) FT_Done_FreeType(library);
+    }
+};
+
+Assets::Assets(std::string root, Log& log)
+    : root_(std::move(root)), log_(log), fonts_(std::make_unique<Fonts>()) {}
+
+Assets::~Assets() = default;
+
+std::string Assets::path(const std::string& name) const {
+    if (root_.empty()) return name;
+    return (std::filesystem::path(root_) / name).string();
+}
+
+bool Assets::exists(const std::string& name) const {
+    std::error_code ec;
+    return !name.empty() && std::filesystem::is_regular_file(path(name), ec);
+}
+
+std::optional<Size> Assets::imageSize(const std::string& name) const {
+    auto cached = fonts_->images.find(name);
+    if (cached != fonts_->images.end()) return cached->second;
+
+    std::optional<Size> size;
+    std::ifstream in(path(name), std::ios::binary);
+    if (!in || !exists(name)) {
+        reportMissing("missing image", name);
+    } else {
+        unsigned char first = 0;
+        in.read(reinterpret_cast<char*>(&first), 1);
+        in.seekg(0);
+        if (in) size = first == 0x89 ? pngSize(in) : first == 0xFF ? jpegSize(in) : std::nullopt;
+        if (!size) reportMissing("unreadable image", name);
+    }
+    fonts_->images[name] = size;
+    return size;
+}
+
+Size Assets::measureText(const std::string& fontName, float points, const std::string& text) const {
+    auto it = fonts_->faces.find(fontName);
+    if (it == fonts_->faces.end()) {
+        FT_Face face = nullptr;
+        if (!exists(fontName)) {
+            reportMissing("missing font", fontName);
+        } else if (!fonts_->library ||
+                   FT_New_Face(fonts_->library, path(fontName).c_str(), 0, &face) != 0) {
+            face = nullptr;
+            reportMissing("unreadable font", fontName);
+        }
+        it = fonts_->faces.emplace(fontName, face).first;
+    }
+    FT_Face face = it->second;
+    if (!face || text.empty() || !(points > 0)) return {0, 0};
+
+    // 72 dpi makes one point one pixel, so fractional sizes stay exact.
+    const auto charSize = static_cast<FT_F26Dot6>(std::lround(points * 64.0f));
+    if (FT_Set_Char_Size(face, 0, charSize, 72, 72) != 0) return {0, 0};
+
+    const bool kerning = FT_HAS_KERNING(face);
+    double width = 0;
+    FT_UInt previous = 0;
+    for (char32_t cp : decodeUtf8(text)) {
+        const FT_UInt glyph = FT_Get_Char_Index(face, cp);
+        if (kerning && previous && glyph) {
+            FT_Vector k;
+            if (FT_Get_Kerning(face, previous, glyph, FT_KERNING_UNFITTED, &k) == 0) width += k.x / 64.0;
+        }
+        if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0)
+            width += face->glyph->linearHoriAdvance / 65536.0;
+        previous = glyph;
+    }
+    const double height = face->size->metrics.height / 64.0;
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Assets::reportMissing(const std::string& what, const std::string& name) const {
+    if (reported_.insert(what + ": " + name).second) log_.error(what + ": " + name);
+}
+
+}  // namespace engine

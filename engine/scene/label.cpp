@@ -1,0 +1,32 @@
+#include "engine/scene/label.hpp"
+
+#include "engine/scene/director.hpp"
+#include "engine/scene/renderer.hpp"
+
+namespace engine {
+
+std::unique_ptr<Label> Label::create(const std::string& text, const std::string& fontFile, float fontSize) {
+    return std::make_unique<Label>(text, fontFile, fontSize);
+}
+
+Label::Label(const std::string& text, const std::string& fontFile, float fontSize)
+    : text_(text), font_(fontFile), fontSize_(fontSize) {
+    measure();
+}
+
+void Label::setString(const std::string& text) {
+    text_ = text;
+    measure();
+    ++revision_;
+}
+
+void Label::measure() {
+    Director* d = Director::current();
+    setContentSize(d ? d->assets().measureText(font_, fontSize_, text_) : Size{});
+}
+
+void Label::draw(Renderer& renderer, const AffineTransform& world, float opacity) {
+    if (!text_.empty()) renderer.drawLabel(*this, world, opacity);
+}
+
+}  // namespace engine

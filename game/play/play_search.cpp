@@ -1,0 +1,166 @@
+// Item search and scoring: a tap on a listed item finds it (+100, it flies
+// into its slot, the slot moves on to its second name or "Done"); a tap in
+// the picture that finds nothing costs 50. Points land when the pop-up
+// reaches the score read-out.
+#include "engine/action/action.hpp"
+#include "engine/scene/director.hpp"
+#include "game/app/globals.hpp"
+#include "game/app/scaling.hpp"
+#include "game/app/store_keys.hpp"
+#include "game/menus/menu_common.hpp"
+#include "game/play/game_play3.hpp"
+
+namespace {
+
+// The band of the picture where a tap that finds nothing counts as a miss
+// (design y, both bounds excluded): the header and footer are not picture.
+constexpr float MISS_BAND_LOW = 170;
+constexpr float MISS_BAND_HIGH = 650;
+
+constexpr int FIND_POINTS = 100;
+constexpr int MISS_POINTS = -50;
+constexpr int FIND_PARTICLE_Z = 500;
+
+// A found item flies to its name, shrinks, then fades.
+constexpr float FLY_SECONDS = 0.5f;
+constexpr float SHRINK_SECONDS = 0.2f;
+constexpr float SHRINK_FACTOR = 0.1f;  // times SCALE_XY
+constexpr float ITEM_FADE_SECONDS = 0.5f;
+// Its name fades after the item has arrived; the slot's next text shows at 1.2 s.
+constexpr float NAME_WAIT_SECONDS = 0.7f;
+constexpr float NAME_FADE_SECONDS = 0.2f;
+constexpr float NEXT_NAME_SECONDS = 1.2f;
+
+// Score pop-up: flies next to the score read-out, then fades.
+constexpr float POPUP_FONT_SIZE = 22;
+constexpr float POPUP_TARGET_X = 752;
+constexpr float POPUP_TARGET_Y = 718;
+constexpr float POPUP_FLY_SECONDS = 0.5f;
+constexpr float POPUP_FADE_SECONDS = 0.2f;
+
+engine::Director& D() { return engine::Director::instance(); }
+
+}  // namespace
+
+bool Game_Play3::Is_Findable(int k) const {
+    return Obj_Name[k - 1]->opacity() == 255 && Obj_Found[k - 1] == 0;
+}
+
+bool Game_Play3::All_Found() const {
+    for (int found : Obj_Found)
+        if (found == 0) return false;
+    return true;
+}
+
+void Game_Play3::Picture_Touch(engine::Vec2 p) {
+    // Lowest number wins where findable items overlap; an item that can't be
+    // found (not listed yet, or already found and still flying) is passed over.
+    for (int k = 1; k <= Play_Layout::ITEMS; ++k) {
+        if (Is_Hit(Obj_Sprite[k - 1], p) && Is_Findable(k)) {
+            Find_Item(k);
+            return;
+        }
+    }
+    if (p.y > SCALE_Y * MISS_BAND_LOW && p.y < SCALE_Y * MISS_BAND_HIGH) Miss(p);
+}
+
+void Game_Play3::Find_Item(int k) {
+    using namespace Play_Layout;
+    engine::Sprite* item = Obj_Sprite[k - 1];
+    Obj_Found[k - 1] = 1;
+
+    auto burst = engine::ParticleSystem::create("dressParticle.plist");
+    burst->setScale(SCALE_XY);
+    burst->setPosition(item->position());
+    addChild(std::move(burst), FIND_PARTICLE_Z);
+
+    // Any find uses up the hint shown, whichever item it marked.
+    is_Hint_Pending = false;
+    Hint_Particle->setPosition(PARKED, PARKED);
+
+    right_Sound();
+
+    Score_Pluse(Add_Score_Popup("+100", engine::Color3B::green(), item->position()));
+
+    item->runAction(engine::sequence(engine::moveTo(FLY_SECONDS, Obj_Name[k - 1]->position()),
+                                     engine::scaleBy(SHRINK_SECONDS, SCALE_XY * SHRINK_FACTOR),
+                                     engine::fadeTo(ITEM_FADE_SECONDS, 0)));
+    Obj_Name[k - 1]->runAction(
+        engine::sequence(engine::delayTime(NAME_WAIT_SECONDS), engine::fadeTo(NAME_FADE_SECONDS, 0)));
+
+    if (k <= SLOTS) {
+        Obj_Name[k - 1 + SLOTS]->runAction(
+            engine::sequence(engine::delayTime(NEXT_NAME_SECONDS), engine::fadeTo(0.0f, 255)));
+    } else {
+        Done_Label[k - 1 - SLOTS]->runAction(engine::sequence(engine::delayTime(NEXT_NAME_SECONDS),
+                                                              engine::fadeTo(0.0f, 255),
+                                                              engine::callFunc([this] { Completion_Check(); })));
+    }
+
+    // A level whose ten items are found is won: the countdown stops here, so
+    // the last second can't open the game-over panel under the level-complete
+    // panel during the 1.9 s before it opens.
+    if (All_Found()) Stop_Timer();
+}
+
+void Game_Play3::Miss(engine::Vec2 p) {
+    MUSIC2 = D().store().getInteger(Store_Key::MUSIC2);
+    if (MUSIC2 == 1) Play_Effect("wrong.mp3");
+    Score_Minuse(Add_Score_Popup("-50", engine::Color3B::red(), p));
+}
+
+engine::Label* Game_Play3::Add_Score_Popup(const char* text, engine::Color3B colour, engine::Vec2 at) {
+    auto popup = engine::Label::create(text, GAME_FONT, POPUP_FONT_SIZE);
+    popup->setTextColor(colour);
+    popup->setScale(SCALE_XY);
+    popup->setPosition(at);
+    return addChild(std::move(popup));
+}
+
+void Game_Play3::Score_Pluse(engine::Label* popup) {
+    Run_Score_Popup(popup, FIND_POINTS);
+}
+
+void Game_Play3::Score_Minuse(engine::Label* popup) {
+    Run_Score_Popup(popup, MISS_POINTS);
+}
+
+void Game_Play3::Run_Score_Popup(engine::Label* popup, int delta) {
+    const std::size_t index = Score_Popups.size();
+    Score_Popups.push_back({popup, delta, false});
+    // The label stays in the scene, transparent, once it has delivered.
+    popup->runAction(engine::sequence(engine::moveTo(POPUP_FLY_SECONDS, Design_Pos(POPUP_TARGET_X, POPUP_TARGET_Y)),
+                                      engine::fadeTo(POPUP_FADE_SECONDS, 0), engine::callFunc([this, index] {
+                                          Score_Popup& pending = Score_Popups[index];
+                                          if (pending.Booked) return;
+                                          pending.Booked = true;
+                                          Add_Points(pending.Delta);
+                                      })));
+}
+
+void Game_Play3::Add_Points(int delta) {
+    auto& store = D().store();
+    Level_Score += delta;
+    FINAL_SCORE += delta;
+    store.setInteger(Store_Key::SCORE, FINAL_SCORE);
+    store.flush();
+    FINAL_SCORE = store.getInteger(Store_Key::SCORE);
+    Score_Label->setString(Str_Format("Score : %02d", FINAL_SCORE));
+}
+
+void Game_Play3::Settle_Score_Popups() {
+    // A scene left within 0.2 s of a tap would be destroyed before the
+    // pop-up lands; the points already earned or lost still count.
+    for (Score_Popup& pending : Score_Popups) {
+        if (pending.Booked) continue;
+        pending.Booked = true;
+        pending.Label->stopAllActions();
+        pending.Label->setOpacity(0);
+        Add_Points(pending.Delta);
+    }
+}
+
+void Game_Play3::right_Sound() {
+    MUSIC2 = D().store().getInteger(Store_Key::MUSIC2);
+    if (MUSIC2 == 1) Play_Effect("rightEffect.mp3");
+}

@@ -187,9 +187,9 @@ std::vector<std::uint32_t> Styled_Pixels(const Glyph_Bitmap& g, const Emoji_Styl
         double r = ((px >> 16) & 255) * 255.0 / a, gr = ((px >> 8) & 255) * 255.0 / a, b = (px & 255) * 255.0 / a;
         if (st.Tint_Amount > 0) {
             double lum = (0.299 * r + 0.587 * gr + 0.114 * b) / 255.0;
-            // Shade the tint by the glyph's own light, brightened so the
-            // mid tones keep the tint's colour.
-            double shade = std::min(1.25, lum * 1.45);
+            // Shade the tint by the glyph's own light, lifted so that dark
+            // and mid tones still read as the tint's colour.
+            double shade = std::min(1.3, 0.45 + lum * 0.95);
             double t = std::clamp(st.Tint_Amount, 0.0, 1.0);
             r = r * (1 - t) + st.Tint.r * 255 * shade * t;
             gr = gr * (1 - t) + st.Tint.g * 255 * shade * t;

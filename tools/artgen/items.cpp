@@ -1,4 +1,66 @@
-// Placeholder: this kind of asset is not generated yet.
-#include "tools/artgen/artgen.hpp"
+// Level%d_obj_%d.png for every level and item: the catalogue's names drawn
+// by the item looks, written in parallel. Each file depends only on its
+// level and item number, so the threads' order does not matter.
+#include <cairo.h>
 
-void Generate_Items(const Artgen_Context& ctx) { (void)ctx; }
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/play/level_catalogue.hpp"
+#include "tools/artgen/artgen.hpp"
+#include "tools/artgen/emoji.hpp"
+#include "tools/artgen/item_art.hpp"
+
+namespace {
+
+/// Writes a premultiplied image as PNG; false on failure.
+bool Write_Png(const Item_Art_Image& img, const std::string& path) {
+    if (img.Width <= 0 || img.Height <= 0) return false;
+    std::vector<std::uint32_t> pixels = img.Pixels;  // cairo wants writable memory
+    cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                                             CAIRO_FORMAT_ARGB32, img.Width, img.Height,
+                                                             img.Width * 4);
+    cairo_status_t st = cairo_surface_write_to_png(s, path.c_str());
+    cairo_surface_destroy(s);
+    return st == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+void Generate_Items(const Artgen_Context& ctx) {
+    std::string font_error = Emoji_Font_Error();
+    if (!font_error.empty()) throw std::runtime_error("items: " + font_error);
+
+    const int total = LEVEL_COUNT * ITEMS_PER_LEVEL;
+    std::atomic<int> next{0};
+    std::mutex report_mutex;
+    int done = 0;
+    std::vector<std::string> failures;
+
+    auto worker = [&] {
+        for (int i = next++; i < total; i = next++) {
+            int level = i / ITEMS_PER_LEVEL + 1, k = i % ITEMS_PER_LEVEL + 1;
+            const Level_Item& item = Level_Catalogue(level)->Items[k - 1];
+            std::string path = ctx.out_dir + "/" + Level_Item_File(level, k);
+            bool ok = Write_Png(Render_Item_Art(item.Display_Name, level, k), path);
+            std::lock_guard<std::mutex> lock(report_mutex);
+            if (!ok) failures.push_back(path);
+            ++done;
+            if (ctx.progress) ctx.progress("items", done, total);
+        }
+    };
+    int threads = std::max(1, std::min(ctx.jobs, total));
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) pool.emplace_back(worker);
+    worker();
+    for (std::thread& t : pool) t.join();
+
+    if (!failures.empty())
+        throw std::runtime_error("items: cannot write " + failures.front() + " (and " +
+                                 std::to_string(failures.size() - 1) + " more)");
+}

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -36,10 +37,17 @@ int main(int argc, char** argv) {
         Generate_Review_Sheets(ctx, review);
         return 0;
     }
-    if (want("items")) Generate_Items(ctx);
-    if (want("backgrounds")) Generate_Backgrounds(ctx);
-    if (want("ui")) Generate_Ui(ctx);
-    if (want("particles")) Generate_Particles(ctx);
-    if (want("sounds")) Generate_Sounds(ctx);
+    // A generator that cannot do its job (a missing input font, a folder
+    // that cannot be written) says so and fails the build step.
+    try {
+        if (want("items")) Generate_Items(ctx);
+        if (want("backgrounds")) Generate_Backgrounds(ctx);
+        if (want("ui")) Generate_Ui(ctx);
+        if (want("particles")) Generate_Particles(ctx);
+        if (want("sounds")) Generate_Sounds(ctx);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "\nartgen: %s\n", e.what());
+        return 1;
+    }
     return 0;
 }

@@ -1,0 +1,919 @@
+// One look per display name, in a table near the top; the misspelt names
+// share the look of what they mean. Emoji looks are glyphs of the colour
+// emoji font; the drawn looks copy that style: flat colours, a darker
+// outline of the same hue and one soft highlight.
+#include "tools/artgen/item_art.hpp"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "tools/artgen/emoji.hpp"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Randomness and colour
+
+struct Rng {
+    std::uint64_t state;
+    std::uint64_t next() {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    double unit() { return (next() >> 11) * (1.0 / 9007199254740992.0); }
+    double range(double lo, double hi) { return lo + (hi - lo) * unit(); }
+    int pick(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+};
+
+struct Rgb {
+    double r, g, b;
+};
+
+Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb Shade(Rgb c, double f) { return {c.r * f, c.g * f, c.b * f}; }
+Rgb Lighter(Rgb c, double t) { return Mix(c, {1, 1, 1}, t); }
+void Set(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
+
+constexpr double PI = std::numbers::pi;
+
+// Colours a tinted or drawn item may take.
+const Rgb PALETTE[] = {
+    {0.86, 0.22, 0.20}, {0.20, 0.45, 0.88}, {0.22, 0.64, 0.30}, {0.56, 0.30, 0.76},
+    {0.96, 0.56, 0.14}, {0.12, 0.64, 0.66}, {0.94, 0.44, 0.64}, {0.93, 0.78, 0.18},
+};
+const Rgb WOODS[] = {{0.55, 0.33, 0.16}, {0.66, 0.43, 0.22}, {0.42, 0.25, 0.12}, {0.74, 0.53, 0.30}};
+const Rgb LEATHERS[] = {{0.45, 0.26, 0.12}, {0.16, 0.13, 0.12}, {0.70, 0.45, 0.22}, {0.55, 0.16, 0.12}};
+const Rgb METALS[] = {{0.62, 0.66, 0.70}, {0.45, 0.50, 0.55}, {0.75, 0.73, 0.68}};
+const Rgb GOLD = {0.93, 0.72, 0.20};
+
+template <size_t N>
+Rgb Pick(Rng& rng, const Rgb (&list)[N]) {
+    return list[rng.pick(static_cast<int>(N))];
+}
+
+// ---------------------------------------------------------------------------
+// Drawing context
+
+/// What one look needs to draw one item: its size and turn on the canvas,
+/// its random choices and its colours.
+struct Look_Ctx {
+    cairo_t* cr;
+    double cx, cy;       // canvas centre
+    double size;         // glyph cell in pixels
+    double angle;        // degrees, clockwise
+    bool flip;
+    Rng rng;             // for the look's own choices
+    Emoji_Style style;   // tint of the emoji glyphs
+    Rgb colour;          // main colour of a drawn look
+    const char* emoji;   // chosen glyph of an emoji look
+};
+
+/// Enters the look's 128 x 128 box (centre 64, 64, y down), turned and
+/// scaled; Draw_Emoji calls inside it use box units too.
+void Enter_Box(Look_Ctx& c) {
+    cairo_save(c.cr);
+    cairo_translate(c.cr, c.cx, c.cy);
+    cairo_rotate(c.cr, c.angle * PI / 180.0);
+    double s = c.size / 128.0;
+    cairo_scale(c.cr, c.flip ? -s : s, s);
+    cairo_translate(c.cr, -64, -64);
+}
+void Leave_Box(Look_Ctx& c) { cairo_restore(c.cr); }
+
+void Round_Rect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, PI / 2, PI);
+    cairo_arc(cr, x + r, y + r, r, PI, 3 * PI / 2);
+    cairo_close_path(cr);
+}
+
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * PI);
+    cairo_restore(cr);
+}
+
+/// Fills the current path flat and outlines it in a darker tone of the
+/// same colour; the path is consumed.
+void Fill_Outline(cairo_t* cr, Rgb c, double line = 4.0) {
+    Set(cr, c);
+    cairo_fill_preserve(cr);
+    Set(cr, Shade(c, 0.5));
+    cairo_set_line_width(cr, line);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+/// A thick stroke with its outline: the dark stroke first, the colour on top.
+void Stroke_Outline(cairo_t* cr, Rgb c, double width, double line = 4.0) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    Set(cr, Shade(c, 0.5));
+    cairo_set_line_width(cr, width + line);
+    cairo_stroke_preserve(cr);
+    Set(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+void Shine(cairo_t* cr, double alpha = 0.38) {
+    cairo_set_source_rgba(cr, 1, 1, 1, alpha);
+    cairo_fill(cr);
+}
+
+// ---------------------------------------------------------------------------
+// Emoji looks
+
+void Look_Emoji(Look_Ctx& c) {
+    Emoji_Style st = c.style;
+    st.Flip_X = c.flip;
+    Draw_Emoji(c.cr, c.emoji, c.cx, c.cy, c.size, c.angle, st);
+}
+
+// Three fruits of one bunch, fanned.
+void Look_Bananas(Look_Ctx& c) {
+    Enter_Box(c);
+    Draw_Emoji(c.cr, "🍌", 40, 70, 84, -38, c.style);
+    Draw_Emoji(c.cr, "🍌", 88, 70, 84, 38, c.style);
+    Draw_Emoji(c.cr, "🍌", 64, 58, 90, 0, c.style);
+    Leave_Box(c);
+}
+
+void Look_Cookies(Look_Ctx& c) {
+    Enter_Box(c);
+    Draw_Emoji(c.cr, "🍪", 80, 52, 78, 30, c.style);
+    Draw_Emoji(c.cr, "🍪", 50, 76, 84, 0, c.style);
+    Leave_Box(c);
+}
+
+void Look_Fruitbasket(Look_Ctx& c) {
+    static const char* const FRUITS[] = {"🍎", "🍊", "🍇", "🍐", "🍋", "🍑", "🍌"};
+    Enter_Box(c);
+    int first = c.rng.pick(7);
+    Draw_Emoji(c.cr, FRUITS[first], 38, 44, 62, -15);
+    Draw_Emoji(c.cr, FRUITS[(first + 2) % 7], 90, 42, 62, 12);
+    Draw_Emoji(c.cr, FRUITS[(first + 4) % 7], 64, 32, 64, 0);
+    Draw_Emoji(c.cr, "🧺", 64, 82, 104, 0, c.style);
+    Leave_Box(c);
+}
+
+void Look_Pinkflowers(Look_Ctx& c) {
+    Enter_Box(c);
+    Draw_Emoji(c.cr, "🌿", 64, 84, 80, 0);
+    Draw_Emoji(c.cr, "🌸", 40, 50, 62, -10, c.style);
+    Draw_Emoji(c.cr, "🌸", 86, 54, 58, 18, c.style);
+    Draw_Emoji(c.cr, "🌸", 62, 80, 64, 4, c.style);
+    Leave_Box(c);
+}
+
+void Look_Paintbucket(Look_Ctx& c) {
+    Enter_Box(c);
+    Draw_Emoji(c.cr, "🪣", 64, 64, 128, 0, c.style);
+    // Paint over the rim and running down the front.
+    cairo_t* cr = c.cr;
+    Rgb paint = c.colour;
+    cairo_move_to(cr, 26, 34);
+    cairo_curve_to(cr, 40, 28, 88, 28, 102, 34);
+    cairo_line_to(cr, 100, 44);
+    cairo_curve_to(cr, 96, 46, 94, 48, 92, 60);
+    cairo_curve_to(cr, 91, 66, 85, 66, 84, 60);
+    cairo_curve_to(cr, 83, 52, 76, 50, 70, 52);
+    cairo_curve_to(cr, 66, 54, 66, 74, 62, 78);
+    cairo_curve_to(cr, 58, 82, 53, 78, 53, 72);
+    cairo_curve_to(cr, 53, 60, 48, 52, 40, 52);
+    cairo_curve_to(cr, 34, 52, 34, 60, 30, 60);
+    cairo_curve_to(cr, 26, 60, 27, 50, 27, 44);
+    cairo_close_path(cr);
+    Fill_Outline(cr, paint, 3);
+    Ellipse(cr, 44, 40, 8, 3);
+    Shine(cr, 0.45);
+    Leave_Box(c);
+}
+
+// ---------------------------------------------------------------------------
+// Drawn looks (no emoji, or the emoji does not show the thing)
+
+void Look_Ink_Bottle(Look_Ctx& c) {
+    static const Rgb INKS[] = {{0.10, 0.14, 0.38}, {0.10, 0.10, 0.12}, {0.50, 0.08, 0.10}, {0.08, 0.32, 0.22}};
+    Rgb ink = Pick(c.rng, INKS);
+    cairo_t* cr = c.cr;
+    Enter_Box(c);
+    Round_Rect(cr, 46, 34, 36, 26, 5);
+    Fill_Outline(cr, Lighter(ink, 0.35));
+    Round_Rect(cr, 40, 14, 48, 24, 7);
+    Fill_Outline(cr, c.rng.pick(2) ? Rgb{0.70, 0.50, 0.28} : Rgb{0.15, 0.13, 0.12});
+    Round_Rect(cr, 26, 52, 76, 64, 14);
+    Fill_Outline(cr, ink);
+    Round_Rect(cr, 38, 68, 52, 32, 4);
+    Fill_Outline(cr, {0.96, 0.92, 0.78}, 3);
+    // A drop of ink on the label.
+    cairo_move_to(cr, 64, 72);
+    cairo_curve_to(cr, 70, 82, 74, 86, 74, 90);
+    cairo_arc(cr, 64, 90, 10, 0, PI);
+    cairo_curve_to(cr, 54, 86, 58, 82, 64, 72);
+    Set(cr, ink);
+    cairo_fill(cr);
+    Round_Rect(cr, 32, 58, 8, 50, 4);
+    Shine(cr, 0.35);
+    Leave_Box(c);
+}
+
+void Look_Belt(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Rgb leather = Pick(c.rng, LEATHERS);
+    Rgb buckle = c.rng.pick(3) ? GOLD : Rgb{0.74, 0.76, 0.80};
+    Enter_Box(c);
+    auto loop = [&](double a0, double a1) {
+        cairo_save(cr);
+        cairo_translate(cr, 64, 60);
+        cairo_scale(cr, 1, 0.52);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, 48, a0, a1);
+        cairo_restore(cr);
+    };
+    // Back half of the loop first, in its shadow.
+    loop(PI, 2 * PI);
+    Stroke_Outline(cr, Shade(leather, 0.72), 14);
+    loop(0, PI);
+    Stroke_Outline(cr, leather, 14);
+    // Stitching along the front.
+    loop(0.25, PI - 0.25);
+    cairo_set_source_rgba(cr, 1, 0.95, 0.8, 0.55);
+    cairo_set_line_width(cr, 1.6);
+    double dash[] = {4, 4};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    // The free end, with its holes.
+    cairo_move_to(cr, 62, 85);
+    cairo_line_to(cr, 112, 98);
+    Stroke_Outline(cr, leather, 14);
+    for (int i = 0; i < 3; ++i) {
+        cairo_arc(cr, 82 + i * 9, 90.5 + i * 2.3, 2.2, 0, 2 * PI);
+        Set(cr, Shade(leather, 0.35));
+        cairo_fill(cr);
+    }
+    // Buckle frame and prong.
+    Round_Rect(cr, 42, 72, 26, 28, 5);
+    Round_Rect(cr, 48, 78, 14, 16, 3);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    Fill_Outline(cr, buckle, 3);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_move_to(cr, 44, 86);
+    cairo_line_to(cr, 66, 86);
+    cairo_set_source_rgb(cr, Shade(buckle, 0.6).r, Shade(buckle, 0.6).g, Shade(buckle, 0.6).b);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    Leave_Box(c);
+}
+
+void Look_Pipe(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Rgb wood = Pick(c.rng, WOODS);
+    Enter_Box(c);
+    if (c.rng.pick(2)) {
+        // A curl of smoke.
+        cairo_move_to(cr, 88, 30);
+        cairo_curve_to(cr, 80, 20, 96, 14, 88, 4);
+        cairo_set_source_rgba(cr, 0.7, 0.7, 0.72, 0.8);
+        cairo_set_line_width(cr, 5);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+    }
+    cairo_move_to(cr, 28, 60);
+    cairo_curve_to(cr, 46, 64, 60, 88, 80, 88);
+    Stroke_Outline(cr, wood, 9);
+    cairo_move_to(cr, 10, 56);
+    cairo_line_to(cr, 28, 60);
+    Stroke_Outline(cr, {0.14, 0.12, 0.12}, 9);
+    cairo_move_to(cr, 68, 36);
+    cairo_line_to(cr, 108, 36);
+    cairo_curve_to(cr, 108, 70, 106, 100, 88, 100);
+    cairo_curve_to(cr, 72, 100, 68, 74, 68, 36);
+    cairo_close_path(cr);
+    Fill_Outline(cr, wood);
+    Ellipse(cr, 88, 36, 20, 6);
+    Fill_Outline(cr, {0.22, 0.12, 0.06}, 3);
+    Ellipse(cr, 88, 37, 9, 2.6);
+    cairo_set_source_rgb(cr, 0.98, 0.50, 0.12);
+    cairo_fill(cr);
+    Round_Rect(cr, 73, 44, 6, 40, 3);
+    Shine(cr, 0.3);
+    Leave_Box(c);
+}
+
+void Look_Warcannon(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Rgb iron = c.rng.pick(3) ? Rgb{0.26, 0.28, 0.31} : Rgb{0.62, 0.42, 0.20};  // iron or bronze
+    Rgb wood = Pick(c.rng, WOODS);
+    Enter_Box(c);
+    // Carriage under the barrel.
+    cairo_move_to(cr, 22, 84);
+    cairo_line_to(cr, 78, 70);
+    cairo_line_to(cr, 86, 96);
+    cairo_line_to(cr, 26, 106);
+    cairo_close_path(cr);
+    Fill_Outline(cr, wood);
+    // Barrel, raised towards the right.
+    cairo_save(cr);
+    cairo_translate(cr, 44, 74);
+    cairo_rotate(cr, -24 * PI / 180);
+    cairo_move_to(cr, -22, -15);
+    cairo_line_to(cr, 62, -10);
+    cairo_line_to(cr, 62, 10);
+    cairo_line_to(cr, -22, 15);
+    cairo_close_path(cr);
+    Fill_Outline(cr, iron);
+    Round_Rect(cr, 58, -14, 12, 28, 4);
+    Fill_Outline(cr, Shade(iron, 1.15));
+    cairo_arc(cr, -26, 0, 8, 0, 2 * PI);
+    Fill_Outline(cr, iron);
+    Round_Rect(cr, 14, -13, 6, 26, 2);
+    Fill_Outline(cr, Shade(iron, 1.2), 2);
+    Round_Rect(cr, -16, -11, 70, 5, 2.5);
+    Shine(cr, 0.35);
+    cairo_restore(cr);
+    // Spoked wheel.
+    cairo_arc(cr, 54, 98, 22, 0, 2 * PI);
+    Fill_Outline(cr, Shade(wood, 0.8));
+    cairo_arc(cr, 54, 98, 15, 0, 2 * PI);
+    Set(cr, Lighter(wood, 0.15));
+    cairo_fill(cr);
+    for (int i = 0; i < 6; ++i) {
+        double a = i * PI / 3 + 0.3;
+        cairo_move_to(cr, 54, 98);
+        cairo_line_to(cr, 54 + 17 * std::cos(a), 98 + 17 * std::sin(a));
+    }
+    Set(cr, Shade(wood, 0.55));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_arc(cr, 54, 98, 5, 0, 2 * PI);
+    Fill_Outline(cr, {0.3, 0.3, 0.32}, 2);
+    // A few balls beside it.
+    if (c.rng.pick(2)) {
+        const double balls[3][2] = {{98, 112}, {114, 112}, {106, 99}};
+        for (const auto& b : balls) {
+            cairo_arc(cr, b[0], b[1], 7.5, 0, 2 * PI);
+            Fill_Outline(cr, {0.18, 0.18, 0.2}, 2.5);
+            cairo_arc(cr, b[0] - 2.5, b[1] - 2.5, 2.2, 0, 2 * PI);
+            Shine(cr, 0.5);
+        }
+    }
+    Leave_Box(c);
+}
+
+void Look_Rake(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Rgb wood = Pick(c.rng, WOODS);
+    Rgb metal = c.rng.pick(2) ? Pick(c.rng, METALS) : Pick(c.rng, PALETTE);
+    Enter_Box(c);
+    Round_Rect(cr, 59, 2, 10, 96, 5);
+    Fill_Outline(cr, wood);
+    Round_Rect(cr, 61, 8, 3, 84, 1.5);
+    Shine(cr, 0.3);
+    for (int i = 0; i < 9; ++i) {
+        double x = 28 + i * 9;
+        cairo_move_to(cr, x - 2.5, 100);
+        cairo_line_to(cr, x + 2.5, 100);
+        cairo_line_to(cr, x + 1, 124);
+        cairo_line_to(cr, x - 1, 124);
+        cairo_close_path(cr);
+        Fill_Outline(cr, metal, 2.5);
+    }
+    Round_Rect(cr, 20, 92, 88, 12, 5);
+    Fill_Outline(cr, metal, 3);
+    cairo_move_to(cr, 46, 93);
+    cairo_line_to(cr, 64, 80);
+    cairo_line_to(cr, 82, 93);
+    Set(cr, Shade(metal, 0.6));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    Leave_Box(c);
+}
+
+void Look_Potatochips(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Rgb foil = Pick(c.rng, PALETTE);
+    if (foil.r > 0.9 && foil.g > 0.7) foil = {0.86, 0.22, 0.20};  // yellow would hide the chips
+    Rgb chip = {0.98, 0.80, 0.32};
+    Enter_Box(c);
+    cairo_move_to(cr, 30, 24);
+    cairo_line_to(cr, 98, 24);
+    cairo_curve_to(cr, 106, 56, 106, 84, 100, 114);
+    cairo_line_to(cr, 28, 114);
+    cairo_curve_to(cr, 22, 84, 22, 56, 30, 24);
+    cairo_close_path(cr);
+    Fill_Outline(cr, foil);
+    // Crimped seams.
+    for (double y : {24.0, 108.0}) {
+        cairo_move_to(cr, 28, y);
+        for (int i = 0; i <= 12; ++i) cairo_line_to(cr, 28 + i * 6, y + (i % 2 ? 6 : 0));
+        Set(cr, Shade(foil, 0.7));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    // The window with chips in it.
+    Ellipse(cr, 64, 70, 27, 22);
+    Fill_Outline(cr, {0.99, 0.95, 0.80}, 3);
+    const double chips[3][3] = {{54, 74, -20}, {74, 66, 25}, {62, 62, 5}};
+    for (const auto& ch : chips) {
+        cairo_save(cr);
+        cairo_translate(cr, ch[0], ch[1]);
+        cairo_rotate(cr, ch[2] * PI / 180);
+        cairo_move_to(cr, -14, 0);
+        cairo_curve_to(cr, -12, -12, 12, -12, 14, 0);
+        cairo_curve_to(cr, 12, 10, -12, 12, -14, 0);
+        cairo_close_path(cr);
+        Fill_Outline(cr, chip, 2.5);
+        cairo_arc(cr, -4, -2, 1.6, 0, 2 * PI);
+        cairo_arc(cr, 5, 2, 1.3, 0, 2 * PI);
+        Set(cr, Shade(chip, 0.7));
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    Round_Rect(cr, 32, 34, 7, 66, 3.5);
+    Shine(cr, 0.35);
+    Leave_Box(c);
+}
+
+void Look_Watercan(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Rgb paint = Pick(c.rng, PALETTE);
+    if (c.rng.pick(3) == 0) paint = Pick(c.rng, METALS);
+    Enter_Box(c);
+    cairo_move_to(cr, 80, 92);
+    cairo_line_to(cr, 114, 40);
+    Stroke_Outline(cr, paint, 8);
+    cairo_save(cr);
+    cairo_translate(cr, 116, 37);
+    cairo_rotate(cr, -0.98);
+    Round_Rect(cr, -6, -11, 12, 22, 4);
+    cairo_restore(cr);
+    Fill_Outline(cr, Shade(paint, 0.9), 3);
+    cairo_move_to(cr, 32, 52);
+    cairo_curve_to(cr, 32, 16, 80, 16, 80, 52);
+    Stroke_Outline(cr, paint, 8);
+    Round_Rect(cr, 16, 48, 76, 66, 14);
+    Fill_Outline(cr, paint);
+    Round_Rect(cr, 16, 98, 76, 8, 4);
+    Set(cr, Shade(paint, 0.8));
+    cairo_fill(cr);
+    Round_Rect(cr, 24, 56, 8, 40, 4);
+    Shine(cr, 0.38);
+    Leave_Box(c);
+}
+
+void Look_Shovel(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Rgb wood = Pick(c.rng, WOODS);
+    Rgb blade = c.rng.pick(3) ? Pick(c.rng, METALS) : Pick(c.rng, PALETTE);
+    Enter_Box(c);
+    Round_Rect(cr, 46, 4, 36, 22, 8);
+    Round_Rect(cr, 53, 10, 22, 10, 4);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    Fill_Outline(cr, Shade(wood, 0.8), 3);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    Round_Rect(cr, 59, 22, 10, 62, 4);
+    Fill_Outline(cr, wood);
+    cairo_move_to(cr, 42, 84);
+    cairo_line_to(cr, 86, 84);
+    cairo_curve_to(cr, 90, 104, 80, 116, 64, 126);
+    cairo_curve_to(cr, 48, 116, 38, 104, 42, 84);
+    cairo_close_path(cr);
+    Fill_Outline(cr, blade);
+    Round_Rect(cr, 55, 76, 18, 12, 3);
+    Fill_Outline(cr, Shade(blade, 0.8), 3);
+    cairo_move_to(cr, 50, 92);
+    cairo_curve_to(cr, 48, 104, 54, 112, 60, 116);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+    cairo_set_line_width(cr, 4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    Leave_Box(c);
+}
+
+void Look_Crucifix(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    int kind = c.rng.pick(3);  // wood, gold, silver
+    Rgb base = kind == 0 ? Pick(c.rng, WOODS) : kind == 1 ? GOLD : Rgb{0.78, 0.80, 0.84};
+    Enter_Box(c);
+    const double pts[12][2] = {{54, 6},   {74, 6},   {74, 32},  {102, 32}, {102, 52}, {74, 52},
+                               {74, 122}, {54, 122}, {54, 52},  {26, 52},  {26, 32},  {54, 32}};
+    cairo_move_to(cr, pts[0][0], pts[0][1]);
+    for (int i = 1; i < 12; ++i) cairo_line_to(cr, pts[i][0], pts[i][1]);
+    cairo_close_path(cr);
+    if (kind == 0) {
+        Fill_Outline(cr, base);
+        // Grain along both beams.
+        Set(cr, Shade(base, 0.7), 0.8);
+        cairo_set_line_width(cr, 1.5);
+        for (double x : {60.0, 67.0}) {
+            cairo_move_to(cr, x, 10);
+            cairo_line_to(cr, x + 1, 118);
+        }
+        for (double y : {38.0, 46.0}) {
+            cairo_move_to(cr, 30, y);
+            cairo_line_to(cr, 98, y + 1);
+        }
+        cairo_stroke(cr);
+    } else {
+        cairo_pattern_t* g = cairo_pattern_create_linear(26, 6, 102, 122);
+        cairo_pattern_add_color_stop_rgb(g, 0, Lighter(base, 0.5).r, Lighter(base, 0.5).g, Lighter(base, 0.5).b);
+        cairo_pattern_add_color_stop_rgb(g, 0.5, base.r, base.g, base.b);
+        cairo_pattern_add_color_stop_rgb(g, 1, Shade(base, 0.7).r, Shade(base, 0.7).g, Shade(base, 0.7).b);
+        cairo_set_source(cr, g);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(g);
+        Set(cr, Shade(base, 0.5));
+        cairo_set_line_width(cr, 4);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    }
+    // The figure, small and pale.
+    if (c.rng.pick(3)) {
+        Rgb body = kind == 1 ? Rgb{0.98, 0.88, 0.55} : Rgb{0.94, 0.86, 0.72};
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cr, 36, 40);
+        cairo_curve_to(cr, 50, 46, 78, 46, 92, 40);
+        cairo_move_to(cr, 64, 46);
+        cairo_line_to(cr, 64, 84);
+        cairo_move_to(cr, 64, 84);
+        cairo_line_to(cr, 64, 106);
+        Stroke_Outline(cr, body, 5, 2.5);
+        cairo_arc(cr, 64, 36, 5.5, 0, 2 * PI);
+        Fill_Outline(cr, body, 2);
+    }
+    Round_Rect(cr, 56, 10, 4, 20, 2);
+    Round_Rect(cr, 30, 34, 22, 4, 2);
+    Shine(cr, 0.4);
+    Leave_Box(c);
+}
+
+void Look_Kettle(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Rgb body = c.rng.pick(3) ? Pick(c.rng, PALETTE) : Pick(c.rng, METALS);
+    Enter_Box(c);
+    cairo_move_to(cr, 32, 58);
+    cairo_curve_to(cr, 28, 10, 96, 10, 92, 58);
+    Stroke_Outline(cr, {0.20, 0.18, 0.18}, 7);
+    cairo_move_to(cr, 86, 74);
+    cairo_line_to(cr, 114, 46);
+    cairo_line_to(cr, 120, 52);
+    cairo_line_to(cr, 96, 98);
+    cairo_close_path(cr);
+    Fill_Outline(cr, body);
+    cairo_move_to(cr, 18, 112);
+    cairo_curve_to(cr, 12, 74, 32, 48, 62, 48);
+    cairo_curve_to(cr, 92, 48, 112, 74, 106, 112);
+    cairo_close_path(cr);
+    Fill_Outline(cr, body);
+    Round_Rect(cr, 18, 104, 88, 10, 4);
+    Fill_Outline(cr, Shade(body, 0.7), 3);
+    Ellipse(cr, 62, 50, 22, 6);
+    Fill_Outline(cr, Shade(body, 0.85), 3);
+    cairo_arc(cr, 62, 42, 6, 0, 2 * PI);
+    Fill_Outline(cr, {0.2, 0.18, 0.18}, 3);
+    Ellipse(cr, 40, 72, 8, 14);
+    Shine(cr, 0.4);
+    Leave_Box(c);
+}
+
+void Look_Mug(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Rgb glaze = Pick(c.rng, PALETTE);
+    if (c.rng.pick(4) == 0) glaze = {0.95, 0.94, 0.90};
+    Enter_Box(c);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 90, 72, 20, -PI / 2, PI / 2);
+    Stroke_Outline(cr, glaze, 10);
+    Round_Rect(cr, 24, 34, 68, 80, 10);
+    Fill_Outline(cr, glaze);
+    int deco = c.rng.pick(3);
+    if (deco == 0) {
+        cairo_rectangle(cr, 26, 62, 64, 10);
+        Set(cr, Lighter(glaze, 0.75));
+        cairo_fill(cr);
+    } else if (deco == 1) {
+        // A heart on the side.
+        cairo_move_to(cr, 58, 96);
+        cairo_curve_to(cr, 40, 84, 42, 64, 58, 72);
+        cairo_curve_to(cr, 74, 64, 76, 84, 58, 96);
+        Set(cr, glaze.r + glaze.g + glaze.b > 2.6 ? Rgb{0.86, 0.22, 0.2} : Lighter(glaze, 0.8));
+        cairo_fill(cr);
+    }
+    Ellipse(cr, 58, 36, 33, 8);
+    Fill_Outline(cr, Shade(glaze, 0.85), 3);
+    Ellipse(cr, 58, 37, 27, 5.5);
+    cairo_set_source_rgb(cr, 0.36, 0.20, 0.10);
+    cairo_fill(cr);
+    Round_Rect(cr, 30, 46, 7, 56, 3.5);
+    Shine(cr, 0.38);
+    Leave_Box(c);
+}
+
+void Look_Coffee_Beans(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    static const double SPOTS[5][3] = {{44, 50, -30}, {82, 48, 40}, {62, 80, 10}, {36, 86, 70}, {92, 84, -50}};
+    int count = 3 + c.rng.pick(3);
+    double roast = c.rng.range(0.85, 1.1);
+    Rgb bean = Shade({0.45, 0.26, 0.13}, roast);
+    Enter_Box(c);
+    for (int i = 0; i < count; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, SPOTS[i][0], SPOTS[i][1]);
+        cairo_rotate(cr, (SPOTS[i][2] + c.rng.range(-15, 15)) * PI / 180);
+        Ellipse(cr, 0, 0, 23, 16);
+        Fill_Outline(cr, bean, 3.5);
+        cairo_move_to(cr, -17, -2);
+        cairo_curve_to(cr, -6, 7, 6, -7, 17, 2);
+        Set(cr, Shade(bean, 0.45));
+        cairo_set_line_width(cr, 4);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+        Ellipse(cr, -7, -8, 7, 3);
+        Shine(cr, 0.3);
+        cairo_restore(cr);
+    }
+    Leave_Box(c);
+}
+
+// A plain luggage tag: what an unknown name gets, so nothing is missing.
+void Look_Tag(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Enter_Box(c);
+    cairo_move_to(cr, 30, 30);
+    cairo_line_to(cr, 98, 30);
+    cairo_line_to(cr, 98, 98);
+    cairo_line_to(cr, 30, 98);
+    cairo_line_to(cr, 14, 64);
+    cairo_close_path(cr);
+    Fill_Outline(cr, {0.93, 0.80, 0.52});
+    cairo_arc(cr, 32, 64, 6, 0, 2 * PI);
+    Set(cr, {0.5, 0.35, 0.2});
+    cairo_fill(cr);
+    Leave_Box(c);
+}
+
+// ---------------------------------------------------------------------------
+// The look table
+
+using Draw_Fn = void (*)(Look_Ctx&);
+
+enum class Tints {
+    None,     // the glyph's own colours
+    Soft,     // a little lighter or darker
+    Colours,  // now and then another colour
+};
+
+struct Look {
+    const char* Names;   // display names sharing this look, '|' between
+    const char* Emoji;   // glyph choices, '|' between (emoji looks)
+    Draw_Fn Draw;        // composite or drawn look; Look_Emoji for plain glyphs
+    double Size;         // usual glyph cell, pixels
+    double Max_Angle;    // turned up to this many degrees either way
+    bool Flip;           // may be mirrored
+    Tints Tint;
+};
+
+const Look LOOKS[] = {
+    // name(s)                                   emoji          draw              size angle flip tint
+    {"Butterfly", "🦋", Look_Emoji, 66, 30, true, Tints::Colours},
+    {"Coin", "🪙", Look_Emoji, 56, 20, false, Tints::Soft},
+    {"Frog", "🐸", Look_Emoji, 62, 15, true, Tints::Soft},
+    {"Guitar", "🎸", Look_Emoji, 76, 25, true, Tints::Colours},
+    {"Lizard", "🦎", Look_Emoji, 70, 40, true, Tints::Soft},
+    {"Magnifier", "🔍|🔎", Look_Emoji, 62, 25, false, Tints::Soft},
+    {"Mask", "🎭", Look_Emoji, 66, 20, true, Tints::Colours},
+    {"Owl", "🦉", Look_Emoji, 64, 12, true, Tints::Soft},
+    {"Star", "⭐|🌟", Look_Emoji, 58, 30, false, Tints::Soft},
+    {"Wallet", "👛", Look_Emoji, 60, 20, true, Tints::Colours},
+    {"Anchor", "⚓", Look_Emoji, 66, 25, true, Tints::Soft},
+    {"Apple|RedApple", "🍎", Look_Emoji, 58, 18, true, Tints::Soft},
+    {"Greenapple|Grrenapple", "🍏", Look_Emoji, 58, 18, true, Tints::Soft},
+    {"Bag", "👜", Look_Emoji, 66, 15, true, Tints::Colours},
+    {"Fish", "🐟|🐠", Look_Emoji, 64, 25, true, Tints::Soft},
+    {"Globe", "🌍|🌎|🌏", Look_Emoji, 60, 15, false, Tints::None},
+    {"Sandglass", "⏳|⌛", Look_Emoji, 64, 15, false, Tints::Soft},
+    {"Teddybear", "🧸", Look_Emoji, 66, 15, true, Tints::Soft},
+    {"Torch", "🔦", Look_Emoji, 66, 35, true, Tints::Colours},
+    {"Banana", "🍌", Look_Emoji, 64, 30, true, Tints::None},
+    {"Bananas", "", Look_Bananas, 66, 20, true, Tints::None},
+    {"Cookies", "", Look_Cookies, 66, 20, true, Tints::Soft},
+    {"Corn", "🌽", Look_Emoji, 68, 30, true, Tints::None},
+    {"Hammer", "🔨", Look_Emoji, 66, 30, true, Tints::Soft},
+    {"Shoe", "👞|👟", Look_Emoji, 66, 15, true, Tints::Colours},
+    {"Tomato", "🍅", Look_Emoji, 58, 15, true, Tints::None},
+    {"Broom|Brrom", "🧹", Look_Emoji, 76, 25, true, Tints::Soft},
+    {"Diamond", "💎", Look_Emoji, 56, 15, false, Tints::Colours},
+    {"Fox", "🦊", Look_Emoji, 62, 15, true, Tints::Soft},
+    {"Paintbucket", "", Look_Paintbucket, 64, 12, true, Tints::Colours},
+    {"Saw", "🪚", Look_Emoji, 74, 25, true, Tints::Soft},
+    {"Scissor", "✂️", Look_Emoji, 64, 40, true, Tints::Colours},
+    {"Trumpet", "🎺", Look_Emoji, 70, 25, true, Tints::Soft},
+    {"Walnut", "🌰", Look_Emoji, 56, 30, true, Tints::Soft},
+    {"Bell", "🔔", Look_Emoji, 60, 20, true, Tints::Soft},
+    {"Cat", "🐈|🐈‍⬛", Look_Emoji, 68, 10, true, Tints::None},
+    {"Money", "💵|💶|💷", Look_Emoji, 66, 25, false, Tints::None},
+    {"Hat", "🎩|👒", Look_Emoji, 66, 15, true, Tints::Colours},
+    {"Jar", "🫙", Look_Emoji, 60, 12, true, Tints::None},
+    {"watch|Watch", "⌚", Look_Emoji, 60, 30, false, Tints::Colours},
+    {"Chair", "🪑", Look_Emoji, 68, 10, true, Tints::Soft},
+    {"Skull", "💀", Look_Emoji, 56, 20, true, Tints::None},
+    {"Rope", "🪢", Look_Emoji, 64, 30, true, Tints::Soft},
+    {"Burger", "🍔", Look_Emoji, 60, 12, false, Tints::None},
+    {"Crow", "🐦‍⬛", Look_Emoji, 66, 15, true, Tints::None},
+    {"Scarf", "🧣", Look_Emoji, 66, 20, true, Tints::Colours},
+    {"Trophy", "🏆", Look_Emoji, 64, 10, false, Tints::Soft},
+    {"FruitBasket|Fruitbasket", "", Look_Fruitbasket, 72, 10, true, Tints::Soft},
+    {"Spider", "🕷️", Look_Emoji, 64, 40, true, Tints::None},
+    {"Raccoon", "🦝", Look_Emoji, 62, 15, true, Tints::Soft},
+    {"Books", "📚", Look_Emoji, 66, 15, true, Tints::Soft},
+    {"Book", "📕|📗|📘|📙", Look_Emoji, 60, 30, true, Tints::None},
+    {"Knife", "🔪", Look_Emoji, 70, 40, true, Tints::Soft},
+    {"Magnet", "🧲", Look_Emoji, 60, 35, true, Tints::None},
+    {"Coffee beans|Coffebeans|Coffee bean|Coffebean", "", Look_Coffee_Beans, 84, 30, true, Tints::None},
+    {"Pinkflowers", "", Look_Pinkflowers, 70, 15, true, Tints::None},
+    {"Sparrow", "🐦", Look_Emoji, 60, 15, true, Tints::None},
+    {"Goldenbird", "🐦", Look_Emoji, 62, 15, true, Tints::None},
+    {"Yarn", "🧶", Look_Emoji, 58, 30, true, Tints::Colours},
+    {"Cap", "🧢", Look_Emoji, 62, 20, true, Tints::Colours},
+    {"Brush", "🖌️", Look_Emoji, 70, 35, true, Tints::Colours},
+    {"Mug", "", Look_Mug, 62, 15, true, Tints::None},
+    {"Headphone", "🎧", Look_Emoji, 64, 20, false, Tints::Colours},
+    {"Telephone", "☎️", Look_Emoji, 62, 12, true, Tints::Colours},
+    {"Monkey", "🐒", Look_Emoji, 66, 12, true, Tints::None},
+    {"Axe", "🪓", Look_Emoji, 70, 30, true, Tints::Soft},
+    {"Fishinggrod|Fishingrod", "🎣", Look_Emoji, 76, 20, true, Tints::None},
+    {"Ink-bottle", "", Look_Ink_Bottle, 74, 12, true, Tints::None},
+    {"Belt", "", Look_Belt, 72, 25, true, Tints::None},
+    {"Pipe", "", Look_Pipe, 80, 20, true, Tints::None},
+    {"Warcannon", "", Look_Warcannon, 78, 8, true, Tints::None},
+    {"Rake", "", Look_Rake, 80, 35, true, Tints::None},
+    {"Potatochips", "", Look_Potatochips, 80, 15, true, Tints::None},
+    {"Watercan", "", Look_Watercan, 70, 10, true, Tints::None},
+    {"Shovel", "", Look_Shovel, 80, 35, true, Tints::None},
+    {"Crucifix", "", Look_Crucifix, 70, 12, false, Tints::None},
+    {"Kettle", "", Look_Kettle, 66, 8, true, Tints::None},
+};
+
+const Look FALLBACK = {"", "", Look_Tag, 60, 10, false, Tints::None};
+
+bool Name_In(const char* names, const std::string& name) {
+    const char* p = names;
+    while (*p) {
+        const char* bar = std::strchr(p, '|');
+        size_t len = bar ? static_cast<size_t>(bar - p) : std::strlen(p);
+        if (len == name.size() && std::strncmp(p, name.c_str(), len) == 0) return true;
+        if (!bar) break;
+        p = bar + 1;
+    }
+    return false;
+}
+
+const Look* Find_Look(const std::string& name) {
+    for (const Look& l : LOOKS)
+        if (Name_In(l.Names, name)) return &l;
+    return nullptr;
+}
+
+/// The n-th glyph of a '|' list, as its own string.
+std::string Nth_Choice(const char* list, int n) {
+    std::string all = list, cur;
+    int i = 0;
+    for (char ch : all) {
+        if (ch == '|') {
+            if (i == n) return cur;
+            cur.clear();
+            ++i;
+        } else {
+            cur += ch;
+        }
+    }
+    return cur;
+}
+
+int Choice_Count(const char* list) { return 1 + static_cast<int>(std::count(list, list + std::strlen(list), '|')); }
+
+// Items whose authored spots leave them little room: their longest side is
+// kept to this many pixels (two neighbours, or the picture's edge).
+struct Size_Cap {
+    int Level, Item, Max_Side;
+};
+const Size_Cap CAPS[] = {
+    {1, 6, 46},   // magnifier and wallet of level 1 sit 55 units apart
+    {1, 10, 46},
+    {7, 6, 62},   // 35 units from the left edge
+};
+
+int Max_Side_For(int level, int k) {
+    for (const Size_Cap& c : CAPS)
+        if (c.Level == level && c.Item == k) return c.Max_Side;
+    return ITEM_ART_MAX_SIDE;
+}
+
+constexpr int CANVAS = 200;
+
+/// Paints one item at `size` onto a fresh canvas and trims it.
+Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k, double size_factor) {
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CANVAS, CANVAS);
+    cairo_t* cr = cairo_create(surf);
+
+    // Every choice comes from (level, item): the same item always looks the same.
+    Rng rng{0x51ED2701u ^ (static_cast<std::uint64_t>(level) << 20) ^ (static_cast<std::uint64_t>(k) << 8)};
+    for (char ch : name) rng.state = rng.state * 131 + static_cast<unsigned char>(ch);
+    Look_Ctx c{cr, CANVAS / 2.0, CANVAS / 2.0, 0, 0, false, Rng{rng.next()}, {}, {1, 1, 1}, nullptr};
+    c.size = look.Size * rng.range(0.88, 1.12) * size_factor;
+    c.angle = rng.range(-look.Max_Angle, look.Max_Angle);
+    c.flip = look.Flip && rng.pick(2) == 1;
+    c.colour = Pick(rng, PALETTE);
+    std::string glyph = Nth_Choice(look.Emoji, rng.pick(Choice_Count(look.Emoji)));
+    c.emoji = glyph.c_str();
+    switch (look.Tint) {
+        case Tints::None:
+            break;
+        case Tints::Soft:
+            c.style.Brightness = rng.range(0.88, 1.08);
+            break;
+        case Tints::Colours:
+            c.style.Brightness = rng.range(0.92, 1.06);
+            if (rng.pick(5) >= 2) {
+                Rgb t = Pick(rng, PALETTE);
+                c.style.Tint = {t.r, t.g, t.b};
+                c.style.Tint_Amount = rng.range(0.5, 0.7);
+            }
+            break;
+    }
+    if (name == "Goldenbird") {
+        c.style.Tint = {0.98, 0.78, 0.18};
+        c.style.Tint_Amount = 0.9;
+    } else if (name == "Sparrow") {
+        c.style.Tint = {0.66, 0.46, 0.28};
+        c.style.Tint_Amount = rng.range(0.7, 0.85);
+    }
+    look.Draw(c);
+    cairo_destroy(cr);
+    cairo_surface_flush(surf);
+
+    // Trim to the pixels that were drawn at all.
+    const unsigned char* data = cairo_image_surface_get_data(surf);
+    int stride = cairo_image_surface_get_stride(surf);
+    int x0 = CANVAS, y0 = CANVAS, x1 = -1, y1 = -1;
+    for (int y = 0; y < CANVAS; ++y) {
+        const std::uint32_t* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < CANVAS; ++x)
+            if (row[x] >> 24) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    }
+    Item_Art_Image img;
+    if (x1 >= x0) {
+        img.Width = x1 - x0 + 1;
+        img.Height = y1 - y0 + 1;
+        img.Pixels.resize(static_cast<size_t>(img.Width) * img.Height);
+        for (int y = 0; y < img.Height; ++y) {
+            const std::uint32_t* row = reinterpret_cast<const std::uint32_t*>(data + (y + y0) * stride);
+            std::copy(row + x0, row + x0 + img.Width, img.Pixels.begin() + static_cast<long>(y) * img.Width);
+        }
+    }
+    cairo_surface_destroy(surf);
+    return img;
+}
+
+}  // namespace
+
+Item_Art_Image Render_Item_Art(const std::string& name, int level, int k) {
+    const Look* found = Find_Look(name);
+    const Look& look = found ? *found : FALLBACK;
+    int max_side = Max_Side_For(level, k);
+    // Glyphs fill their cells differently; a correction or two brings an
+    // item that came out too big or too small back into range.
+    double factor = 1.0;
+    Item_Art_Image img = Paint(look, name, level, k, factor);
+    for (int round = 0; round < 4; ++round) {
+        int side = std::max(img.Width, img.Height);
+        if (side == 0 || (side <= max_side && side >= ITEM_ART_MIN_SIDE)) break;
+        double target = side > max_side ? max_side - 1.0 : ITEM_ART_MIN_SIDE + 1.0;
+        factor *= target / side;
+        img = Paint(look, name, level, k, factor);
+    }
+    return img;
+}
+
+Item_Art_Size Measure_Item_Art(const std::string& name, int level, int k) {
+    Item_Art_Image img = Render_Item_Art(name, level, k);
+    return {img.Width, img.Height};
+}
+
+bool Item_Art_Known(const std::string& name) { return Find_Look(name) != nullptr; }

@@ -1,0 +1,38 @@
+#pragma once
+// The look of every findable item: one drawing per display name (a colour
+// emoji where one fits, a vector drawing in the same style where none
+// does), varied per level and item number in size, angle, tint and form, so
+// that the ten items of a level and the same name in two levels differ.
+//
+//   Item_Art_Image img = Render_Item_Art("Owl", 1, 8);   // trimmed, premultiplied ARGB
+//   Measure_Item_Art("Owl", 1, 8);                       // {img.Width, img.Height}
+//
+// The image is trimmed to its drawn pixels, so its size is the item's hit
+// box; the placement tool and the asset generator both call this code, so
+// the sizes they see are the same. Deterministic; safe from several threads.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Item_Art_Size {
+    int Width = 0;
+    int Height = 0;
+};
+
+struct Item_Art_Image {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint32_t> Pixels;  // premultiplied ARGB32 (cairo's layout), rows packed
+};
+
+/// Item k (1..10) of a level (1..50) whose display name is `name`. An
+/// unknown name gets a plain tag shape, so nothing is ever missing.
+Item_Art_Image Render_Item_Art(const std::string& name, int level, int k);
+Item_Art_Size Measure_Item_Art(const std::string& name, int level, int k);
+
+/// True when `name` has a drawing of its own (not the tag shape).
+bool Item_Art_Known(const std::string& name);
+
+/// Longest side the images keep to (pixels at scale 1).
+inline constexpr int ITEM_ART_MIN_SIDE = 40;
+inline constexpr int ITEM_ART_MAX_SIDE = 90;

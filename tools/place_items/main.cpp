@@ -1,0 +1,145 @@
+// place_items [--out FILE] [--report]
+// Writes the level catalogue source (game/play/level_catalogue.cpp) to
+// stdout or FILE: the names of every level with a centre for each item,
+// placed from the real sizes of the generated item images. The output is
+// the checked-in file; running the tool again gives the same bytes.
+// --report lists, on stderr, what the authored positions break.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/artgen/emoji.hpp"
+#include "tools/artgen/item_art.hpp"
+#include "tools/place_items/level_table.hpp"
+#include "tools/place_items/placement.hpp"
+
+namespace {
+
+// Changing the seed moves every generated item (and the art drawn around
+// them); keep it unless the layouts must be redone.
+constexpr unsigned PLACEMENT_SEED = 1931;
+
+std::string Quoted(const char* s) {
+    std::string out = "\"";
+    for (const char* p = s; *p; ++p) {
+        if (*p == '"' || *p == '\\') out += '\\';
+        out += *p;
+    }
+    return out + "\"";
+}
+
+void Write_Head(std::ostream& out) {
+    out << "// The 50 levels: display names in item order and the centre of each item\n"
+           "// in the 1024 x 768 design frame. Written by tools/place_items from its\n"
+           "// name table and the sizes of the item images; change the tool and run it\n"
+           "// again rather than editing this file.\n"
+           "#include \"game/play/level_catalogue.hpp\"\n"
+           "\n"
+           "#include <cstdio>\n"
+           "\n"
+           "namespace {\n"
+           "\n"
+           "const Level_Entry LEVELS[LEVEL_COUNT] = {\n";
+}
+
+void Write_Tail(std::ostream& out) {
+    out << "};\n"
+           "\n"
+           "}  // namespace\n"
+           "\n"
+           "const Level_Entry* Level_Catalogue(int level) {\n"
+           "    if (level < 1 || level > LEVEL_COUNT) return nullptr;\n"
+           "    return &LEVELS[level - 1];\n"
+           "}\n"
+           "\n"
+           "std::string Level_Bg_File(int level) {\n"
+           "    char buf[32];\n"
+           "    std::snprintf(buf, sizeof buf, \"Level_BG_%d.jpg\", level);\n"
+           "    return buf;\n"
+           "}\n"
+           "\n"
+           "std::string Level_Item_File(int level, int k) {\n"
+           "    char buf[32];\n"
+           "    std::snprintf(buf, sizeof buf, \"Level%d_obj_%d.png\", level, k);\n"
+           "    return buf;\n"
+           "}\n"
+           "\n"
+           "engine::Vec2 Level_Item_Screen_Pos(const Level_Item& item, float scale_x, float scale_y) {\n"
+           "    // The whole-number spots were placed with float arithmetic; keep\n"
+           "    // them on the same pixels.\n"
+           "    if (item.Whole_Number)\n"
+           "        return {static_cast<float>(item.Design_X) * scale_x, static_cast<float>(item.Design_Y) * scale_y};\n"
+           "    return {static_cast<float>(item.Design_X * static_cast<double>(scale_x)),\n"
+           "            static_cast<float>(item.Design_Y * static_cast<double>(scale_y))};\n"
+           "}\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string out_file;
+    bool report = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out_file = argv[++i];
+        else if (!std::strcmp(argv[i], "--report")) report = true;
+        else {
+            std::fprintf(stderr, "usage: place_items [--out FILE] [--report]\n");
+            return 2;
+        }
+    }
+
+    // Without the emoji font every size would be wrong: stop instead.
+    std::string font_error = Emoji_Font_Error();
+    if (!font_error.empty()) {
+        std::fprintf(stderr, "place_items: %s\n", font_error.c_str());
+        return 1;
+    }
+
+    std::ostringstream src;
+    Write_Head(src);
+    int problem_count = 0;
+    for (int level = 1; level <= TABLE_LEVELS; ++level) {
+        std::vector<Place_Item> items(TABLE_ITEMS);
+        for (int k = 1; k <= TABLE_ITEMS; ++k) {
+            Place_Item& it = items[k - 1];
+            Item_Art_Size size = Measure_Item_Art(Level_Names[level - 1][k - 1], level, k);
+            it.Width = size.Width;
+            it.Height = size.Height;
+            if (auto a = Find_Authored_Position(level, k)) {
+                it.Fixed_X = a->X;
+                it.Fixed_Y = a->Y;
+            }
+        }
+        Place_Result r = Place_Level(items, level, PLACEMENT_SEED);
+        for (const std::string& p : r.Problems) {
+            ++problem_count;
+            if (report) std::fprintf(stderr, "level %d: %s\n", level, p.c_str());
+        }
+        src << "    {" << level << ",\n     {";
+        for (int k = 1; k <= TABLE_ITEMS; ++k) {
+            const Placed_Position& p = r.Positions[k - 1];
+            bool whole = Find_Authored_Position(level, k) && Find_Authored_Position(level, k)->Whole_Number;
+            if (k > 1) src << "      ";
+            src << "{" << Quoted(Level_Names[level - 1][k - 1]) << ", " << p.X << ", " << p.Y << ", "
+                << (whole ? "true" : "false") << "}" << (k < TABLE_ITEMS ? ",\n" : "}},\n");
+        }
+    }
+    Write_Tail(src);
+
+    if (report) std::fprintf(stderr, "place_items: %d problem(s)\n", problem_count);
+    if (out_file.empty()) {
+        std::cout << src.str();
+        return std::cout ? 0 : 1;
+    }
+    std::ofstream f(out_file, std::ios::binary);
+    f << src.str();
+    if (!f) {
+        std::fprintf(stderr, "place_items: cannot write %s\n", out_file.c_str());
+        return 1;
+    }
+    return 0;
+}

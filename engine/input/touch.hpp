@@ -19,9 +19,9 @@ struct Touch {
 /// The one listener a scene has. Swallowing: a touch whose began handler
 /// returns true is claimed, and its moved/ended events come to this listener.
 struct TouchListener {
-    std::function<bool(const Touch&)> onBegan;
-    std::function<void(const Touch&)> onMoved;
-    std::function<void(const Touch&)> onEnded;
+    std::function<bool(const Touch&)> onBegan{};
+    std::function<void(const Touch&)> onMoved{};
+    std::function<void(const Touch&)> onEnded{};
     bool swallow = true;
 };
 

@@ -20,10 +20,10 @@ class Director;
 struct RunOptions {
     Size size{1024, 768};
     bool fullscreen = false;
-    std::string assetsDir;
-    std::string dataDir;
+    std::string assetsDir{};
+    std::string dataDir{};
     double quitAfter = -1;  ///< game seconds; the store is flushed as usual
-    std::string scriptPath; ///< headless: optional file of timed taps (see headless run)
+    std::string scriptPath{}; ///< headless: optional file of timed taps (see headless run)
 };
 
 using Configure = std::function<void(Director&)>;

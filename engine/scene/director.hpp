@@ -65,8 +65,8 @@ public:
 };
 
 struct DirectorConfig {
-    std::string assetsDir;   ///< folder the asset names are relative to
-    std::string dataDir;     ///< writable folder: store, settings, captures
+    std::string assetsDir{}; ///< folder the asset names are relative to
+    std::string dataDir{};   ///< writable folder: store, settings, captures
     bool inMemoryStore = false;
 };
 

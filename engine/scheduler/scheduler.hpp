@@ -41,6 +41,10 @@ public:
     /// `interval`; later calls every `interval` (0: every frame).
     void schedule(Callback fn, const void* owner, const std::string& key, float interval,
                   unsigned repeat, float delay, bool paused = false);
+    /// Repeats every `interval` seconds, forever, starting one interval from now.
+    void schedule(Callback fn, const void* owner, const std::string& key, float interval) {
+        schedule(std::move(fn), owner, key, interval, kForever, 0.0f);
+    }
     void scheduleOnce(Callback fn, const void* owner, const std::string& key, float delay);
     void unschedule(const void* owner, const std::string& key);
     bool isScheduled(const void* owner, const std::string& key) const;

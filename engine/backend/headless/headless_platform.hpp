@@ -111,8 +111,8 @@ private:
 
 struct HarnessConfig {
     Size size{1024, 768};
-    std::string assetsDir;       ///< default: the build's asset folder
-    std::string dataDir;         ///< default: a fresh temporary folder, removed at the end
+    std::string assetsDir{};     ///< default: the build's asset folder
+    std::string dataDir{};       ///< default: a fresh temporary folder, removed at the end
     bool inMemoryStore = false;
     bool echoLog = false;        ///< also print log lines to stderr
 };

@@ -1,0 +1,238 @@
+// Assets and what is built on them: sprite sizes from real image headers,
+// label sizes from a real TrueType font, missing files, settings and the log.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/platform/assets.hpp"
+#include "engine/platform/log.hpp"
+#include "engine/platform/settings.hpp"
+#include "engine/scene/director.hpp"
+#include "engine/scene/label.hpp"
+#include "engine/scene/sprite.hpp"
+#include "engine_test_util.hpp"
+
+namespace {
+
+class AssetsTest : public ::testing::Test {
+protected:
+    AssetsTest() : h(config()) { h.log().clear(); }  // start-up lines are not ours
+    engine::headless::HarnessConfig config() {
+        auto c = qm_test::quietConfig();
+        c.assetsDir = dir.str();
+        return c;
+    }
+    qm_test::ScratchDir dir;
+    engine::headless::Harness h;
+};
+
+// Image headers written on the spot: the sprite's size is the file's, for
+// both formats, odd sizes included (no power-of-two rounding, no swap).
+struct ImageCase {
+    const char* file;
+    int w, h;
+};
+
+TEST_F(AssetsTest, SpriteSizeComesFromThePngOrJpegHeader) {
+    const ImageCase pngs[] = {{"wide.png", 1024, 768}, {"odd.png", 37, 3}, {"one.png", 1, 1}};
+    for (const auto& c : pngs) ASSERT_TRUE(qm_test::writePng(dir.file(c.file), c.w, c.h));
+    const ImageCase jpegs[] = {{"bg.jpg", 1024, 768}, {"tall.jpg", 300, 4000}, {"big.jpeg", 65535, 2}};
+    for (const auto& c : jpegs) qm_test::writeJpegHeader(dir.file(c.file), c.w, c.h);
+    qm_test::writeJpegHeader(dir.file("progressive.jpg"), 640, 480, 0xC2);
+
+    for (const auto* group : {&pngs, &jpegs}) {
+        for (const auto& c : *group) {
+            auto s = engine::Sprite::create(c.file);
+            EXPECT_TRUE(s->hasImage()) << c.file;
+            EXPECT_EQ(s->contentSize(), (engine::Size{float(c.w), float(c.h)})) << c.file;
+        }
+    }
+    auto prog = engine::Sprite::create("progressive.jpg");
+    EXPECT_EQ(prog->contentSize(), (engine::Size{640, 480}));
+    // Swapping the image takes the new file's size.
+    prog->setTexture("odd.png");
+    EXPECT_EQ(prog->contentSize(), (engine::Size{37, 3}));
+    EXPECT_EQ(prog->textureName(), "odd.png");
+    EXPECT_TRUE(h.log().lines().empty());
+}
+
+TEST_F(AssetsTest, MissingImageLogsOneLineAndGivesAnEmptySprite) {
+    auto s = engine::Sprite::create("Nowhere.png");
+    EXPECT_FALSE(s->hasImage());
+    EXPECT_EQ(s->contentSize(), (engine::Size{0, 0}));
+    EXPECT_EQ(s->boundingBox().size, (engine::Size{0, 0}));
+    auto again = engine::Sprite::create("Nowhere.png");
+    EXPECT_EQ(h.log().count("missing image: Nowhere.png"), 1u);
+    EXPECT_EQ(h.log().lines().size(), 1u);
+
+    // An empty sprite draws nothing.
+    auto scene = std::make_unique<engine::Scene>();
+    ASSERT_TRUE(scene->init());
+    scene->addChild(std::move(s));
+    h.director().setDisplayStats(false);
+    h.director().runWithScene(std::move(scene));
+    h.step();
+    EXPECT_EQ(h.platform().countingRenderer().sprites, 0u);
+}
+
+// Files that exist but are no image of ours: named in the log, never a crash.
+TEST_F(AssetsTest, BrokenImagesAreNamedAndGiveEmptySprites) {
+    const std::pair<const char*, std::string> files[] = {
+        {"text.png", "hello, not an image"},
+        {"empty.png", ""},
+        {"cut.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIH", 14)},
+        {"cut.jpg", std::string("\xFF\xD8\xFF\xE0\x00\x10JF", 8)},
+        {"nosof.jpg", std::string("\xFF\xD8\xFF\xDA\x00\x02\xFF\xD9", 8)},
+        {"zero.jpg", std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\x00\x00\x00\x00", 11)},
+        {"badlen.jpg", std::string("\xFF\xD8\xFF\xE0\x00\x00", 6)},
+    };
+    for (const auto& [name, bytes] : files) {
+        qm_test::writeFile(dir.file(name), bytes);
+        auto s = engine::Sprite::create(name);
+        EXPECT_FALSE(s->hasImage()) << name;
+        EXPECT_EQ(s->contentSize(), (engine::Size{0, 0})) << name;
+        EXPECT_TRUE(h.log().contains(std::string("unreadable image: ") + name)) << name;
+    }
+}
+
+TEST_F(AssetsTest, LabelIsMeasuredWithTheRealFont) {
+    const std::string font = qm_test::findTrueTypeFont();
+    if (font.empty()) GTEST_SKIP() << "no TrueType font on this machine";
+    std::filesystem::create_directories(dir.file("fonts"));
+    std::filesystem::copy_file(font, dir.file("fonts/test.ttf"));
+
+    auto l = engine::Label::create("Done", "fonts/test.ttf", 28);
+    const engine::Size done = l->contentSize();
+    EXPECT_GT(done.width, 28.0f);       // four glyphs, each wider than a tenth of the size
+    EXPECT_LT(done.width, 4 * 28.0f);
+    EXPECT_GT(done.height, 28.0f * 0.9f);  // a line is at least about the size tall
+    EXPECT_LT(done.height, 28.0f * 2.0f);
+
+    // Twice the size, twice the extent; a longer text, a wider label.
+    auto big = engine::Label::create("Done", "fonts/test.ttf", 56);
+    EXPECT_NEAR(big->contentSize().width, 2 * done.width, 0.05 * done.width);
+    EXPECT_NEAR(big->contentSize().height, 2 * done.height, 0.05 * done.height);
+
+    const unsigned rev = l->revision();
+    l->setString("Done Done");
+    EXPECT_GT(l->contentSize().width, 2 * done.width);
+    EXPECT_EQ(l->contentSize().height, done.height);
+    EXPECT_EQ(l->revision(), rev + 1);
+    l->setString("");
+    EXPECT_EQ(l->contentSize(), (engine::Size{0, 0}));
+
+    // Non-ASCII text measures too (UTF-8), and a broken byte does not stop it.
+    auto accented = engine::Label::create("\xC3\xA9t\xC3\xA9", "fonts/test.ttf", 28);
+    EXPECT_GT(accented->contentSize().width, 0);
+    auto broken = engine::Label::create("a\xFF" "b", "fonts/test.ttf", 28);
+    EXPECT_GT(broken->contentSize().width, 0);
+    EXPECT_TRUE(h.log().lines().empty());
+}
+
+TEST_F(AssetsTest, MissingFontLogsOnceAndMeasuresZero) {
+    auto a = engine::Label::create("Score : 07", "fonts/Missing.ttf", 28);
+    auto b = engine::Label::create("Hints : 03", "fonts/Missing.ttf", 30);
+    EXPECT_EQ(a->contentSize(), (engine::Size{0, 0}));
+    EXPECT_EQ(b->contentSize(), (engine::Size{0, 0}));
+    EXPECT_EQ(h.log().count("missing font: fonts/Missing.ttf"), 1u);
+    qm_test::writeFile(dir.file("fonts.ttf"), "not a font");
+    auto c = engine::Label::create("x", "fonts.ttf", 28);
+    EXPECT_EQ(c->contentSize(), (engine::Size{0, 0}));
+    EXPECT_TRUE(h.log().contains("unreadable font: fonts.ttf"));
+}
+
+// --- settings -------------------------------------------------------------------
+
+TEST(Settings, ParsesKeyValueLinesAndSkipsMalformedOnesByNumber) {
+    engine::StderrLog log(false, true);
+    const std::string text =
+        "# deployment values\n"
+        "store.rate_url = https://example.org/app#reviews\n"
+        "  spaced   =   value with spaces  \n"
+        "\n"
+        "no equals sign here\n"
+        "empty.value =\n"
+        "= no key\n"
+        "unknown.key=kept\r\n"
+        "store.rate_url = second wins\n";
+    auto s = engine::Settings::parse(text, log, "settings.ini");
+    const std::pair<const char*, const char*> expected[] = {
+        {"spaced", "value with spaces"}, {"empty.value", ""}, {"unknown.key", "kept"},
+        {"store.rate_url", "second wins"}};
+    for (const auto& [k, v] : expected) {
+        EXPECT_TRUE(s->has(k)) << k;
+        EXPECT_EQ(s->get(k), v) << k;
+    }
+    EXPECT_EQ(s->all().size(), 4u);
+    EXPECT_EQ(s->get("absent", "fallback"), "fallback");
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"settings.ini line 5: expected 'key = value', line skipped",
+                                                     "settings.ini line 7: expected 'key = value', line skipped"}));
+}
+
+TEST(Settings, MissingFileGivesDefaultsWithoutAnError) {
+    engine::StderrLog log(false, true);
+    qm_test::ScratchDir dir;
+    auto s = engine::Settings::load(dir.file("settings.ini"), log);
+    EXPECT_TRUE(s->all().empty());
+    EXPECT_EQ(log.lines().size(), 1u);
+
+    qm_test::writeFile(dir.file("settings.ini"), "a = 1\nb=2");
+    log.clear();
+    auto t = engine::Settings::load(dir.file("settings.ini"), log);
+    EXPECT_EQ(t->get("a"), "1");
+    EXPECT_EQ(t->get("b"), "2");
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST(Settings, TheDirectorReadsSettingsFromItsDataFolder) {
+    qm_test::ScratchDir data;
+    qm_test::writeFile(data.file("settings.ini"), "links.more = https://example.org/more\n");
+    engine::headless::HarnessConfig c = qm_test::quietConfig();
+    c.dataDir = data.str();
+    engine::headless::Harness h(c);
+    EXPECT_EQ(h.director().settings().get("links.more"), "https://example.org/more");
+}
+
+// --- log --------------------------------------------------------------------------
+
+TEST(Log, KeepsMessagesAndFormatsLongLines) {
+    engine::StderrLog log(false, true);
+    log.debugf("is connected: %d", 1);
+    log.debugf("cache %s again", "rewarded");
+    const std::string longText(1000, 'x');
+    log.errorf("%s!", longText.c_str());
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"is connected: 1", "cache rewarded again", longText + "!"}));
+    EXPECT_TRUE(log.contains("is connected: 1"));
+    EXPECT_FALSE(log.contains("is connected"));
+    EXPECT_TRUE(log.mentions("is connected"));
+}
+
+TEST(Log, WritesTagAndMessageToStandardError) {
+    engine::StderrLog log(true, false);
+    ::testing::internal::CaptureStderr();
+    log.write("main", "library loaded");
+    log.debug("===================7");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "main: library loaded\ndebug: ===================7\n");
+    EXPECT_TRUE(log.lines().empty());  // not kept unless asked
+}
+
+// --- bridge -----------------------------------------------------------------------
+
+TEST(StaticBridge, FindsRegisteredMethodsBySignatureOnly) {
+    engine::StaticBridge bridge;
+    EXPECT_FALSE(bridge.findStaticBool("Connectivity", "isConnectedToInternet", "()Z"));
+    bool online = true;
+    bridge.registerStaticBool("Connectivity", "isConnectedToInternet", "()Z", [&] { return online; });
+    auto fn = bridge.findStaticBool("Connectivity", "isConnectedToInternet", "()Z");
+    ASSERT_TRUE(fn);
+    EXPECT_TRUE(fn());
+    online = false;
+    EXPECT_FALSE(fn());
+    EXPECT_FALSE(bridge.findStaticBool("Connectivity", "isConnectedToInternet", "()I"));
+    EXPECT_FALSE(bridge.findStaticBool("Other", "isConnectedToInternet", "()Z"));
+    bridge.unregister("Connectivity", "isConnectedToInternet");
+    EXPECT_FALSE(bridge.findStaticBool("Connectivity", "isConnectedToInternet", "()Z"));
+}
+
+}  // namespace

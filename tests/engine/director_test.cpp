@@ -1,0 +1,297 @@
+// Director: frame order, the stopped frame loop, scene changes with the fade
+// through black, touch routing, overlays and the idle check.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/action/action.hpp"
+#include "engine/scene/director.hpp"
+#include "engine_test_util.hpp"
+
+using engine::Director;
+using engine::Scene;
+using engine::Touch;
+using engine::TouchPhase;
+using engine::Vec2;
+
+namespace {
+
+/// A scene that reports its own destruction and records the touches it gets.
+class ProbeScene : public Scene {
+public:
+    ProbeScene(std::string name, std::vector<std::string>& journal) : name_(std::move(name)), journal_(journal) {}
+    ~ProbeScene() override { journal_.push_back(name_ + " destroyed"); }
+    bool init() override {
+        if (!Scene::init()) return false;
+        addChild(std::make_unique<qm_test::Box>());
+        setTouchListener({
+            .onBegan = [this](const Touch& t) { journal_.push_back(name_ + " began " + pt(t.location)); return claim; },
+            .onMoved = [this](const Touch& t) { journal_.push_back(name_ + " moved " + pt(t.location)); },
+            .onEnded = [this](const Touch& t) {
+                journal_.push_back(name_ + " ended " + pt(t.location) + " from " + pt(t.startLocation));
+            },
+        });
+        return true;
+    }
+    static std::string pt(Vec2 p) { return std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); }
+    bool claim = true;
+
+private:
+    std::string name_;
+    std::vector<std::string>& journal_;
+};
+
+class DirectorTest : public ::testing::Test {
+protected:
+    DirectorTest() : h(qm_test::quietConfig()), d(h.director()) { d.setDisplayStats(false); }
+
+    std::unique_ptr<ProbeScene> make(const std::string& name) {
+        auto s = std::make_unique<ProbeScene>(name, journal);
+        EXPECT_TRUE(s->init());
+        return s;
+    }
+    bool destroyed(const std::string& name) const {
+        return std::find(journal.begin(), journal.end(), name + " destroyed") != journal.end();
+    }
+
+    std::vector<std::string> journal;  // outlives the harness: scenes write to it when destroyed
+    engine::headless::Harness h;
+    Director& d;
+};
+
+TEST_F(DirectorTest, ScenesAreSizedToTheVisibleSize) {
+    auto s = make("a");  // the fixture's harness is 1024 x 768
+    EXPECT_EQ(s->contentSize(), (engine::Size{1024, 768}));
+    EXPECT_EQ(d.visibleSize(), (engine::Size{1024, 768}));
+}
+
+TEST_F(DirectorTest, FrameRunsActionsThenUpdatesThenTimersThenDraws) {
+    auto s = make("a");
+    std::vector<std::string> order;
+    // Timers and updates were scheduled before the action; order in the
+    // frame is still actions, updates, timers.
+    s->schedule([&](float) { order.push_back("timer"); }, "t", 0.0f);
+    d.scheduler().scheduleUpdate(s.get(), [&](float) { order.push_back("update"); });
+    s->runAction(engine::callFunc([&] { order.push_back("action"); }));
+    d.runWithScene(std::move(s));
+    h.step();
+    EXPECT_EQ(order, (std::vector<std::string>{"action", "update", "timer"}));
+    EXPECT_EQ(h.platform().countingRenderer().frames, 1u);
+}
+
+TEST_F(DirectorTest, StoppedFrameLoopRunsNothing) {
+    auto s = make("a");
+    int timer = 0, update = 0;
+    s->schedule([&](float) { ++timer; }, "t", 0.0f);
+    d.scheduler().scheduleUpdate(s.get(), [&](float) { ++update; });
+    s->runAction(engine::moveTo(1.0f, {100, 100}));
+    engine::Scene* scene = s.get();
+    d.runWithScene(std::move(s));
+    auto& r = h.platform().countingRenderer();
+    d.stopAnimation();
+    h.step(120);
+    EXPECT_EQ(timer, 0);
+    EXPECT_EQ(update, 0);
+    EXPECT_EQ(r.frames, 0u);
+    EXPECT_EQ(scene->position(), (Vec2{0, 0}));
+    EXPECT_EQ(d.frameCount(), 0u);
+    EXPECT_EQ(d.elapsedTime(), 0.0);
+    d.startAnimation();
+    h.step(2);
+    EXPECT_EQ(timer, 2);
+    EXPECT_EQ(update, 2);
+    EXPECT_EQ(r.frames, 2u);
+}
+
+TEST_F(DirectorTest, FadeDestroysTheOutgoingSceneAtHalfASecond) {
+    const long baseline = d.liveNodes();
+    d.runWithScene(make("a"));
+    const long withOne = d.liveNodes();
+    auto& r = h.platform().countingRenderer();
+    r.recordDraws = true;
+    h.step();
+    d.replaceScene(make("b"));
+    EXPECT_TRUE(d.isInTransition());
+
+    // First half: "a" under rising black; second half: "b" under falling black.
+    std::vector<float> alphas;
+    std::vector<const engine::Node*> shown;
+    for (int f = 1; f <= 29; ++f) {
+        h.step();
+        ASSERT_FALSE(destroyed("a")) << "frame " << f;
+        ASSERT_EQ(r.draws.size(), 2u);
+        shown.push_back(r.draws[0].node->parent());
+        alphas.push_back(r.draws[1].opacity);
+    }
+    EXPECT_EQ(shown.front(), d.outgoingScene());
+    EXPECT_EQ(shown.back(), d.runningScene());
+    EXPECT_NEAR(alphas[0], 1.0f / 15.0f, 1e-5);    // 1/60 s of 0.25 s rising
+    EXPECT_NEAR(alphas[13], 14.0f / 15.0f, 1e-5);
+    EXPECT_NEAR(alphas[14], 1.0f, 1e-5);           // black at the middle
+    EXPECT_NEAR(alphas[28], 1.0f / 15.0f, 1e-5);
+    h.step();  // frame 30: 0.5 s
+    EXPECT_TRUE(destroyed("a"));
+    EXPECT_FALSE(d.isInTransition());
+    EXPECT_EQ(r.draws.size(), 1u);  // no black left
+    EXPECT_EQ(d.liveNodes(), withOne);
+    d.runWithScene(make("c"));
+    h.step();
+    EXPECT_TRUE(destroyed("b"));
+    EXPECT_EQ(d.liveNodes(), withOne);
+    EXPECT_GT(withOne, baseline);
+}
+
+TEST_F(DirectorTest, BothScenesKeepRunningTheirCallbacksDuringTheFade) {
+    auto a = make("a");
+    auto b = make("b");
+    int ticksA = 0, ticksB = 0;
+    a->schedule([&](float) { ++ticksA; }, "t", 0.0f);
+    b->schedule([&](float) { ++ticksB; }, "t", 0.0f);
+    d.runWithScene(std::move(a));
+    d.replaceScene(std::move(b));
+    h.step(10);
+    EXPECT_EQ(ticksA, 10);
+    EXPECT_EQ(ticksB, 10);
+    h.step(30);
+    EXPECT_EQ(ticksA, 30);  // gone with its scene
+    EXPECT_EQ(ticksB, 40);
+}
+
+TEST_F(DirectorTest, TouchesAreDroppedDuringTheFade) {
+    d.runWithScene(make("a"));
+    d.replaceScene(make("b"));
+    h.tap({10, 10});
+    h.step(10);
+    h.tap({20, 20});
+    EXPECT_TRUE(journal.empty());
+    h.step(30);
+    h.tap({30, 30});
+    EXPECT_EQ(journal, (std::vector<std::string>{"a destroyed", "b began 30,30", "b ended 30,30 from 30,30"}));
+}
+
+TEST_F(DirectorTest, ReplacingDuringTheFadeDiscardsTheSceneThatWasComingIn) {
+    d.runWithScene(make("a"));
+    d.replaceScene(make("b"));
+    h.step(5);
+    d.replaceScene(make("c"));
+    EXPECT_FALSE(destroyed("b"));  // not while a call-back could be on its stack
+    h.step();
+    EXPECT_TRUE(destroyed("b"));
+    EXPECT_FALSE(destroyed("a"));
+    h.step(24);  // the fade still ends 0.5 s after it started
+    EXPECT_TRUE(destroyed("a"));
+    EXPECT_FALSE(destroyed("c"));
+    EXPECT_FALSE(d.isInTransition());
+}
+
+TEST_F(DirectorTest, ASceneMayReplaceItselfFromItsOwnCallback) {
+    auto a = make("a");
+    ProbeScene* raw = a.get();
+    raw->scheduleOnce([&](float) {
+        d.replaceScene(make("b"));
+        raw->setPosition(1, 1);  // still alive: it fades out first
+    }, 0.1f, "go");
+    d.runWithScene(std::move(a));
+    h.step(6);
+    EXPECT_TRUE(d.isInTransition());
+    // The fade counts from the frame after the call-back.
+    h.step(29);
+    EXPECT_FALSE(destroyed("a"));
+    h.step();
+    EXPECT_TRUE(destroyed("a"));
+}
+
+TEST_F(DirectorTest, ClaimedTouchSendsMovedAndEndedToTheSameListener) {
+    auto a = make("a");
+    ProbeScene* raw = a.get();
+    d.runWithScene(std::move(a));
+    h.touch(TouchPhase::Began, {1, 2});
+    h.touch(TouchPhase::Moved, {3, 4});
+    h.touch(TouchPhase::Ended, {5, 6});
+    raw->claim = false;
+    h.touch(TouchPhase::Began, {7, 8});
+    h.touch(TouchPhase::Moved, {9, 9});
+    h.touch(TouchPhase::Ended, {9, 9});
+    EXPECT_EQ(journal, (std::vector<std::string>{"a began 1,2", "a moved 3,4", "a ended 5,6 from 1,2", "a began 7,8"}));
+}
+
+class FakeOverlay : public engine::Overlay {
+public:
+    bool isActive() const override { return active; }
+    void update(float dt) override { updated += dt; }
+    void draw(engine::Renderer& r, engine::Size) override { r.fillScreen({0, 0, 0, 0.5f}); }
+    void onTouch(TouchPhase phase, Vec2) override { touches.push_back(phase); }
+    bool active = true;
+    float updated = 0;
+    std::vector<TouchPhase> touches;
+};
+
+TEST_F(DirectorTest, ActiveOverlayTakesEveryTouchAndIsDrawnOnTop) {
+    d.runWithScene(make("a"));
+    FakeOverlay low, top;
+    d.addOverlay(&low);
+    d.addOverlay(&top);
+    h.tap({1, 1});
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(top.touches.size(), 2u);
+    EXPECT_TRUE(low.touches.empty());
+    EXPECT_FALSE(d.isIdle());
+    EXPECT_EQ(h.platform().countingRenderer().fills, 2u);  // both drawn
+
+    top.active = false;
+    h.tap({2, 2});
+    EXPECT_EQ(low.touches.size(), 2u);
+    low.active = false;
+    h.tap({3, 3});
+    EXPECT_EQ(journal.size(), 2u);
+    d.removeOverlay(&low);
+    d.removeOverlay(&top);
+    EXPECT_NEAR(top.updated, 3.0f / 60.0f, 1e-6);
+}
+
+TEST_F(DirectorTest, IdleOnlyWhenNothingCanChangeNextFrame) {
+    auto a = make("a");
+    ProbeScene* raw = a.get();
+    d.runWithScene(std::move(a));
+    EXPECT_TRUE(d.isIdle());
+    raw->scheduleOnce([](float) {}, 1.0f, "later");
+    EXPECT_TRUE(d.isIdle());  // a second away
+    h.step(59);
+    EXPECT_FALSE(d.isIdle());  // due within the next frame
+    h.step();
+    EXPECT_TRUE(d.isIdle());
+    raw->runAction(engine::delayTime(0.1f));
+    EXPECT_FALSE(d.isIdle());
+    h.step(6);
+    EXPECT_TRUE(d.isIdle());
+    raw->scheduleUpdate();
+    EXPECT_FALSE(d.isIdle());
+    raw->unscheduleUpdate();
+    d.replaceScene(make("b"));
+    EXPECT_FALSE(d.isIdle());
+}
+
+TEST_F(DirectorTest, StatsOverlayFollowsTheSwitch) {
+    d.runWithScene(make("a"));
+    auto& r = h.platform().countingRenderer();
+    d.setDisplayStats(true);
+    h.step();
+    EXPECT_EQ(r.texts, 1u);
+    d.setDisplayStats(false);
+    h.step();
+    EXPECT_EQ(r.texts, 1u);
+    d.setAnimationInterval(1.0 / 30.0);
+    EXPECT_DOUBLE_EQ(d.animationInterval(), 1.0 / 30.0);
+}
+
+TEST_F(DirectorTest, DefaultAdPluginsNeverFill) {
+    d.admob().cache("rewarded");
+    d.chartboost().cache("Level Complete");
+    h.advance(5.0);
+    EXPECT_FALSE(d.admob().isAvailable("rewarded"));
+    EXPECT_FALSE(d.chartboost().isAvailable("Level Complete"));
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// Headless back end: the harness's data folder, recording services, PNG
+// captures and the scripted run() used by end-to-end checks.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/backend/headless/headless_run.hpp"
+#include "engine/scene/director.hpp"
+#include "engine_test_util.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Reads a PNG's size and colour type back with libpng; false if unreadable.
+bool readPng(const std::string& path, png_uint_32& w, png_uint_32& h, int& colourType) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    png_read_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    w = png_get_image_width(png, info);
+    h = png_get_image_height(png, info);
+    colourType = png_get_color_type(png, info);
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(f);
+    return true;
+}
+
+TEST(Harness, OwnsAFreshDataFolderAndRemovesIt) {
+    std::string dir;
+    {
+        engine::headless::Harness h;
+        dir = h.dataDir();
+        ASSERT_FALSE(dir.empty());
+        EXPECT_TRUE(fs::is_directory(dir));
+        EXPECT_EQ(fs::path(dir).parent_path(), fs::temp_directory_path());
+    }
+    EXPECT_FALSE(fs::exists(dir));
+    engine::headless::Harness next;
+    EXPECT_NE(next.dataDir(), dir);  // never reused by the next harness
+}
+
+TEST(Harness, LeavesAGivenDataFolderInPlace) {
+    qm_test::ScratchDir data;
+    engine::headless::HarnessConfig c;
+    c.dataDir = data.str();
+    c.inMemoryStore = true;
+    { engine::headless::Harness h(c); EXPECT_EQ(h.dataDir(), data.str()); }
+    EXPECT_TRUE(fs::is_directory(data.str()));
+}
+
+TEST(Harness, AdvanceRoundsToWholeFramesAndRecordsServices) {
+    engine::headless::Harness h(qm_test::quietConfig());
+    h.advance(1.0);
+    EXPECT_EQ(h.director().frameCount(), 60u);
+    EXPECT_NEAR(h.director().elapsedTime(), 1.0, 1e-9);
+    h.advance(0.5);
+    EXPECT_EQ(h.director().frameCount(), 90u);
+
+    auto& d = h.director();
+    d.audio().playBackgroundMusic("BG_Sound.mp3", true);
+    d.audio().setBackgroundMusicVolume(0.0f);
+    d.audio().playEffect("click.mp3");
+    d.messageBox().show("Please Connect to Internet", "Connect");
+    EXPECT_TRUE(d.urlOpener().open("https://example.org/"));
+    EXPECT_EQ(h.audio().music(), "BG_Sound.mp3");
+    EXPECT_EQ(h.audio().backgroundMusicVolume(), 0.0f);
+    EXPECT_EQ(h.audio().effects(), (std::vector<std::string>{"click.mp3"}));
+    ASSERT_EQ(h.messages().size(), 1u);
+    EXPECT_EQ(h.messages()[0].text, "Please Connect to Internet");
+    EXPECT_EQ(h.messages()[0].title, "Connect");
+    EXPECT_EQ(h.openedUrls(), (std::vector<std::string>{"https://example.org/"}));
+    EXPECT_FALSE(d.hasView());
+    d.createView("Quillmere");
+    EXPECT_TRUE(d.hasView());
+    EXPECT_EQ(h.platform().title(), "Quillmere");
+}
+
+TEST(CountingRenderer, CaptureWritesARealPngOfTheRequestedSize) {
+    engine::headless::Harness h(qm_test::quietConfig());
+    qm_test::ScratchDir out;
+    engine::Node root;
+    const std::pair<int, int> sizes[] = {{1024, 768}, {1, 1}, {1136, 640}};
+    for (auto [w, ht] : sizes) {
+        const std::string path = out.file("snapshot.png");
+        ASSERT_TRUE(h.director().renderer().captureToPng(root, w, ht, path));
+        png_uint_32 rw = 0, rh = 0;
+        int type = -1;
+        ASSERT_TRUE(readPng(path, rw, rh, type));
+        EXPECT_EQ(rw, png_uint_32(w));
+        EXPECT_EQ(rh, png_uint_32(ht));
+        EXPECT_EQ(type, PNG_COLOR_TYPE_RGBA);
+    }
+    EXPECT_FALSE(h.director().renderer().captureToPng(root, 0, 10, out.file("zero.png")));
+    EXPECT_FALSE(h.director().renderer().captureToPng(root, 10, 10, out.file("no/such/folder/x.png")));
+}
+
+/// Counts its hooks; its scene logs every tap.
+class ScriptedApp : public engine::Application {
+public:
+    bool onLaunched() override {
+        ++launched;
+        auto& d = engine::Director::instance();
+        auto s = std::make_unique<engine::Scene>();
+        s->init();
+        s->setTouchListener({.onBegan = [](const engine::Touch& t) {
+            engine::Director::instance().log().debugf("tap %.0f %.0f at frame %llu", t.location.x, t.location.y,
+                                                      engine::Director::instance().frameCount());
+            return true;
+        }});
+        d.runWithScene(std::move(s));
+        d.store().setInteger("SCORE", 150);
+        return true;
+    }
+    void onEnterBackground() override {
+        ++background;
+        engine::Director::instance().stopAnimation();
+    }
+    void onEnterForeground() override {
+        ++foreground;
+        engine::Director::instance().startAnimation();
+        framesAtForeground = engine::Director::instance().frameCount();
+    }
+    int launched = 0, background = 0, foreground = 0;
+    unsigned long long framesAtForeground = 0;
+};
+
+TEST(HeadlessRun, FollowsTheScriptAndFlushesTheStore) {
+    qm_test::ScratchDir dir;
+    qm_test::writeFile(dir.file("script.txt"),
+                       "# taps in screen pixels\n"
+                       "0.5 tap 100 200\n"
+                       "\n"
+                       "1 background\n"
+                       "2 foreground\n"
+                       "0.25 tap 1 2\n"
+                       "2.5 jump 3 4\n"
+                       "3.0 tap 5\n");
+    engine::RunOptions o;
+    o.size = {1136, 640};
+    o.quitAfter = 4.0;
+    o.dataDir = dir.file("data");
+    o.scriptPath = dir.file("script.txt");
+    ScriptedApp app;
+    bool configured = false;
+    ::testing::internal::CaptureStderr();
+    const int rc = engine::headless::run(app, o, [&](engine::Director& d) {
+        configured = true;
+        EXPECT_EQ(d.visibleSize(), (engine::Size{1136, 640}));
+        EXPECT_EQ(app.launched, 0);  // configured before the launch hook
+    });
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(configured);
+    EXPECT_EQ(app.launched, 1);
+    EXPECT_EQ(app.background, 1);
+    EXPECT_EQ(app.foreground, 1);
+    // Steps come in time order, before the frame that starts at their time;
+    // the second of background spent no frames.
+    EXPECT_NE(err.find("debug: tap 1 2 at frame 15\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("debug: tap 100 200 at frame 30\n"), std::string::npos) << err;
+    EXPECT_EQ(app.framesAtForeground, 60u);
+    EXPECT_NE(err.find("script.txt line 7: not a script step, skipped"), std::string::npos) << err;
+    EXPECT_NE(err.find("script.txt line 8: not a script step, skipped"), std::string::npos) << err;
+    // The store was flushed to the data folder.
+    EXPECT_TRUE(fs::exists(dir.file("data/store.sqlite")));
+    {
+        engine::StderrLog quiet(false, false);
+        auto store = engine::Store::open(dir.file("data"), quiet);
+        EXPECT_EQ(store->getInteger("SCORE"), 150);
+    }
+}
+
+TEST(HeadlessRun, RefusesWithoutAQuitTimeOrWithAnUnreadableScript) {
+    ScriptedApp app;
+    engine::RunOptions o;
+    ::testing::internal::CaptureStderr();
+    EXPECT_NE(engine::headless::run(app, o, nullptr), 0);
+    o.quitAfter = 1;
+    o.scriptPath = "no-such-script.txt";
+    EXPECT_NE(engine::headless::run(app, o, nullptr), 0);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(app.launched, 0);
+    EXPECT_NE(err.find("cannot read touch script: no-such-script.txt"), std::string::npos);
+}
+
+}  // namespace

@@ -41,6 +41,10 @@ public:
     /// are on disk (or nothing was pending); false when they stay in memory.
     bool flush();
     std::size_t pendingWrites() const;
+    /// set calls since the store was opened (tests check who wrote what).
+    std::size_t writeCount() const;
+    /// True while the store has a working file behind it.
+    bool isOnDisk() const;
     /// Path of the file, empty for in-memory stores.
     const std::string& path() const;
 

@@ -2,6 +2,8 @@
 // every malformed text is refused with a message naming its fault.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/ads/ads_spec.hpp"
 
 using engine::ads::AdsSpec;
@@ -128,6 +130,45 @@ TEST(AdsSpecMessage, NamesTheItemAmongSeveral) {
     std::string error;
     EXPECT_FALSE(parseAdsSpec("admob=ready,chartboost=delay:x,all=none", error));
     EXPECT_NE(error.find("'chartboost=delay:x'"), std::string::npos) << error;
+}
+
+// Texts stitched from the grammar's own pieces, many of them nearly right:
+// each must either parse into behaviours within the limits or be refused
+// with a message; never crash, never let an out-of-range value through.
+TEST(AdsSpecMessage, StitchedTextsParseWithinLimitsOrAreRefused) {
+    const char* pieces[] = {"admob", "chartboost", "all", ".", "=", "+", ",", ":", "ready", "none",
+                            "fail", "delay", "video", "close", "watch", "1", "0", "0.5", "-", "x",
+                            " ", "rewarded", "Level Complete", "3601", "e9", "nan", "99999999999", ""};
+    std::mt19937 rng(20261223);
+    std::uniform_int_distribution<int> piece(0, static_cast<int>(std::size(pieces)) - 1);
+    std::uniform_int_distribution<int> length(0, 14);
+    int parsed = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        for (int n = length(rng); n > 0; --n) text += pieces[piece(rng)];
+        std::string error;
+        auto spec = parseAdsSpec(text, error);
+        if (!spec) {
+            EXPECT_EQ(error.rfind("--ads: ", 0), 0u) << text << " -> " << error;
+            continue;
+        }
+        ++parsed;
+        for (Network net : {Network::AdMob, Network::Chartboost}) {
+            for (const char* place : {"rewarded", "Level Complete", "gameover"}) {
+                PlacementBehaviour b = spec->behaviourFor(net, place);
+                EXPECT_GE(b.loadDelay, 0) << text;
+                EXPECT_LE(b.loadDelay, engine::ads::kMaxAdSeconds) << text;
+                EXPECT_GT(b.videoLength, 0) << text;
+                EXPECT_LE(b.videoLength, engine::ads::kMaxAdSeconds) << text;
+                EXPECT_GE(b.failCount, 0) << text;
+                EXPECT_LE(b.failCount, engine::ads::kMaxFailCount) << text;
+                if (b.closeAfter) {
+                    EXPECT_GE(*b.closeAfter, 0) << text;
+                }
+            }
+        }
+    }
+    EXPECT_GT(parsed, 100) << "the pieces should make some valid texts too";
 }
 
 }  // namespace

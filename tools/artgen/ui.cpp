@@ -1,4 +1,64 @@
-// Placeholder: this kind of asset is not generated yet.
-#include "tools/artgen/artgen.hpp"
+// Buttons, boards, titles and stars: every interface image, painted in one
+// look with the game font for the words.
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
+#include <stdexcept>
 
-void Generate_Ui(const Artgen_Context& ctx) { (void)ctx; }
+#include "tools/artgen/artgen.hpp"
+#include "tools/artgen/paint_base.hpp"
+#include "tools/artgen/ui_parts.hpp"
+
+void Save_Round_Button(const std::string& path, int size, paint::Rgb colour, paint::Icon_Kind icon,
+                       double icon_scale) {
+    paint::Canvas c(size, size);
+    const double r = size / 2.0 - size * 0.07;
+    paint::Round_Button(c, size / 2.0, size / 2.0 - size * 0.03, r, colour);
+    paint::Icon(c.cr, icon, size / 2.0, size / 2.0 - size * 0.04, size * icon_scale, paint::kWhite,
+                paint::Shade(colour, -0.6));
+    c.Save(path);
+}
+
+void Save_Title(const std::string& path, int w, int h, const std::string& words, paint::Rgb colour,
+                double text_size) {
+    paint::Canvas c(w, h);
+    paint::Ribbon(c, w / 2.0, h / 2.0, w, h, colour, words, text_size);
+    c.Save(path);
+}
+
+void Save_Word_Button(const std::string& path, int w, int h, paint::Rgb colour, const std::string& words, double size,
+                      paint::Icon_Kind icon, bool icon_right, double glow) {
+    paint::Canvas c(w, h);
+    const double pad = glow > 0 ? glow : 2;
+    if (glow > 0) {
+        paint::Soft_Shadow(c, [&](cairo_t* m) { paint::Rounded_Rect(m, pad - 4, pad - 4, w - 2 * pad + 8, h - 2 * pad + 8, h / 2.0); },
+                    0, 0, static_cast<int>(glow), 0.95, paint::Hex(0xffe45c));
+    }
+    const double bx = pad, by = pad, bw = w - 2 * pad, bh = h - 2 * pad;
+    paint::Pill_Button(c, bx, by, bw, bh, colour);
+    const double lip = std::max(3.0, bh * 0.08);
+    const double mid = by + (bh - lip) / 2;
+    const double icon_s = bh * 0.48;
+    const double text_w = bw - icon_s - 44;
+    const double icon_x = icon_right ? bx + bw - 20 - icon_s / 2 : bx + 20 + icon_s / 2;
+    const double text_cx = icon_right ? bx + 18 + text_w / 2 : bx + bw - 18 - text_w / 2;
+    paint::Icon(c.cr, icon, icon_x, mid, icon_s, paint::kWhite, paint::Shade(colour, -0.6));
+    paint::Outlined_Text(c.cr, words, text_cx, mid, size, paint::kWhite, paint::Shade(colour, -0.6), size * 0.09, text_w);
+    c.Save(path);
+}
+
+void Generate_Ui(const Artgen_Context& ctx) {
+    try {
+        // The font step of the build puts the TrueType file into the asset folder first.
+        paint::Load_Game_Font(ctx.out_dir + "/fonts/WendyOne-Regular.ttf");
+        Paint_Ui_Hud(ctx.out_dir);
+        if (ctx.progress) ctx.progress("ui", 1, 3);
+        Paint_Ui_Boards(ctx.out_dir);
+        if (ctx.progress) ctx.progress("ui", 2, 3);
+        Paint_Ui_Menus(ctx.out_dir);
+        if (ctx.progress) ctx.progress("ui", 3, 3);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "artgen: interface images failed: %s\n", e.what());
+        std::exit(1);
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The interface images, split by where they appear. Each function paints its
+// images into `dir` (the asset folder) under the names the game loads.
+#include <string>
+
+#include "tools/artgen/paint_widgets.hpp"
+
+void Paint_Ui_Hud(const std::string& dir);     // play screen strips, plates, HUD buttons
+void Paint_Ui_Boards(const std::string& dir);  // pause, game over, settings, level complete, hint shop
+void Paint_Ui_Menus(const std::string& dir);   // main menu, bunch and level selection
+
+// Shared by the three: one look for every round icon button and every title.
+void Save_Round_Button(const std::string& path, int size, paint::Rgb colour, paint::Icon_Kind icon,
+                       double icon_scale = 0.5);
+void Save_Title(const std::string& path, int w, int h, const std::string& words, paint::Rgb colour,
+                double text_size);
+/// A pill button with words and an icon on one side; `glow` > 0 adds a yellow halo of that width.
+void Save_Word_Button(const std::string& path, int w, int h, paint::Rgb colour, const std::string& words,
+                      double size, paint::Icon_Kind icon, bool icon_right, double glow = 0);

@@ -36,6 +36,14 @@ void Generate_Items(const Artgen_Context& ctx) {
     std::string font_error = Emoji_Font_Error();
     if (!font_error.empty()) throw std::runtime_error("items: " + font_error);
 
+    // A name without a look of its own would get the stand-in tag: that is
+    // a content mistake, caught here rather than by a player.
+    for (int level = 1; level <= LEVEL_COUNT; ++level)
+        for (const Level_Item& item : Level_Catalogue(level)->Items)
+            if (!Item_Art_Known(item.Display_Name))
+                throw std::runtime_error(std::string("items: no look for \"") + item.Display_Name + "\" (level " +
+                                         std::to_string(level) + ")");
+
     const int total = LEVEL_COUNT * ITEMS_PER_LEVEL;
     std::atomic<int> next{0};
     std::mutex report_mutex;

@@ -10,6 +10,7 @@
 
 #include "engine/ads/simulated_ads.hpp"
 #include "engine/backend/headless/headless_platform.hpp"
+#include "game/ads/ad_names.hpp"
 #include "game/app/globals.hpp"
 
 class Ads_Fixture : public ::testing::Test {
@@ -19,10 +20,7 @@ protected:
         engine::headless::HarnessConfig config;
         config.inMemoryStore = true;
         harness = std::make_unique<engine::headless::Harness>(config);
-        // What the deployment settings say about the placements.
-        director().settings().set("admob.kind.home", "banner");
-        director().settings().set("admob.kind.gameover", "interstitial");
-        director().settings().set("admob.kind.rewarded", "rewarded");
+        Declare_Ad_Kinds(director().settings());
     }
     void TearDown() override {
         // The listeners outlive every director; leave none installed.

@@ -112,3 +112,18 @@ TEST(Desktop_Connectivity, ModesAnswerAsForcedOrAsTheMachine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game declares its placements' kinds, but a deployment's settings file
+// has the last word.
+TEST(Ad_Kinds, DeclaredKindsKeepTheSettingsFileValues) {
+    engine::StderrLog log(false);
+    auto settings = engine::Settings::parse("admob.kind.gameover = rewarded\n", log);
+    Declare_Ad_Kinds(*settings);
+    EXPECT_EQ(settings->get("admob.kind.gameover"), "rewarded");
+    EXPECT_EQ(settings->get("admob.kind.home"), "banner");
+    EXPECT_EQ(settings->get("chartboost.kind.Level Complete"), "rewarded");
+}
+
+}  // namespace

@@ -27,6 +27,14 @@ SimulatedNetwork::SimulatedNetwork(Director& director, Network network, std::str
       overlay_(director, [this] { return secondsLeft(); }, [this] { closeVideo(); }) {}
 
 SimulatedNetwork::~SimulatedNetwork() {
+    // One summary line per run, so a whole session can be checked from its
+    // log (e.g. that nothing but rewarded videos was ever shown).
+    const SimulatedAdStats& s = stats_;
+    director_.log().debugf(
+        "%s: %d loads (%d filled, %d failed), %d videos shown, %d rewarded, %d closed early, "
+        "%d shows refused, %d interstitial or banner shows",
+        label_.c_str(), s.loadsStarted, s.fills, s.failures, s.videosShown, s.rewards, s.closedEarly,
+        s.refusedShows, s.nonRewardedShows);
     director_.scheduler().unscheduleAll(this);
     if (overlayAdded_) director_.removeOverlay(&overlay_);
 }

@@ -306,6 +306,12 @@ TEST_F(Simulated_Network, NonRewardedShowIsRefusedLoggedAndCounted) {
     EXPECT_EQ(recorder.events, Events{});
     EXPECT_FALSE(admob().network().isVideoUp());
     EXPECT_TRUE(director().admob().isAvailable("gameover")) << "a refused show uses nothing up";
+
+    // The run's summary, written when the plug-ins go, carries the count.
+    director().setAdPlugins(nullptr, nullptr, nullptr);
+    EXPECT_EQ(Count_Log("admob: 2 loads (2 filled, 0 failed), 0 videos shown, 0 rewarded, 0 closed early, "
+                        "0 shows refused, 2 interstitial or banner shows"),
+              1);
 }
 
 // Asking for an ad that has not loaded fails softly, with no screen.

@@ -79,8 +79,6 @@ bool SimulatedNetwork::isAvailable(const std::string& name) const {
     return it != placements_.end() && it->second.loaded;
 }
 
-void SimulatedNetwork::hide(const std::string& name) { placement(name).hidden = true; }
-
 // --- showing ---------------------------------------------------------------
 
 void SimulatedNetwork::show(const std::string& name) {

@@ -26,7 +26,7 @@ namespace engine::ads {
 
 enum class AdKind { Rewarded, Interstitial, Banner };
 
-/// What happened so far on one network (tests and the log at exit).
+/// What happened so far on one network (tests, and one log line when the network goes).
 struct SimulatedAdStats {
     int loadsStarted = 0;
     int fills = 0;
@@ -63,7 +63,8 @@ public:
     void cache(const std::string& name);
     bool isAvailable(const std::string& name) const;
     void show(const std::string& name);
-    void hide(const std::string& name);
+    /// Banners are never drawn here, so there is nothing to take down.
+    void hide(const std::string&) {}
 
     /// The player's close button: ends the running video without a reward.
     void closeVideo();
@@ -80,7 +81,6 @@ private:
     struct Placement {
         bool loading = false;
         bool loaded = false;
-        bool hidden = false;
         int failuresSoFar = 0;
     };
     Placement& placement(const std::string& name) { return placements_[name]; }

@@ -1,4 +1,199 @@
-// Placeholder: this kind of asset is not generated yet.
-#include "tools/artgen/artgen.hpp"
+// The two particle effects and their textures: a short colourful burst
+// where an item is found ("dressParticle.plist") and a looping ring of stars
+// that marks a hinted item ("StarRoundParticle.plist").
+//
+// The textures are white so each particle's colour tints them.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
-void Generate_Particles(const Artgen_Context& ctx) { (void)ctx; }
+#include "tools/artgen/artgen.hpp"
+#include "tools/artgen/paint_base.hpp"
+
+namespace {
+
+constexpr int kTextureSize = 32;
+
+struct Emitter {
+    std::string file;
+    std::vector<std::pair<std::string, double>> numbers;  // in file order
+    std::string texture;
+};
+
+// Found item: 60 particles in 0.3 s (emission rate = maxParticles / life),
+// flying out in every direction and falling a little.
+Emitter Found_Burst() {
+    return {"dressParticle.plist",
+            {
+                {"maxParticles", 100},
+                {"duration", 0.3},
+                {"emitterType", 0},
+                {"angle", 90},
+                {"angleVariance", 180},
+                {"speed", 230},
+                {"speedVariance", 90},
+                {"gravityx", 0},
+                {"gravityy", -320},
+                {"radialAcceleration", -60},
+                {"radialAccelVariance", 0},
+                {"tangentialAcceleration", 0},
+                {"tangentialAccelVariance", 40},
+                {"sourcePositionVariancex", 14},
+                {"sourcePositionVariancey", 14},
+                {"particleLifespan", 0.5},
+                {"particleLifespanVariance", 0.15},
+                {"startParticleSize", 24},
+                {"startParticleSizeVariance", 8},
+                {"finishParticleSize", 6},
+                {"finishParticleSizeVariance", 3},
+                {"rotationStart", 0},
+                {"rotationStartVariance", 180},
+                {"rotationEnd", 0},
+                {"rotationEndVariance", 360},
+                {"startColorRed", 0.85},
+                {"startColorGreen", 0.6},
+                {"startColorBlue", 0.45},
+                {"startColorAlpha", 1},
+                {"startColorVarianceRed", 0.25},
+                {"startColorVarianceGreen", 0.4},
+                {"startColorVarianceBlue", 0.55},
+                {"startColorVarianceAlpha", 0},
+                {"finishColorRed", 1},
+                {"finishColorGreen", 0.9},
+                {"finishColorBlue", 0.5},
+                {"finishColorAlpha", 0},
+                {"finishColorVarianceRed", 0},
+                {"finishColorVarianceGreen", 0.1},
+                {"finishColorVarianceBlue", 0.3},
+                {"finishColorVarianceAlpha", 0},
+                {"blendFuncSource", 770},
+                {"blendFuncDestination", 1},
+            },
+            "particle_dot.png"};
+}
+
+// Hint marker: forever, stars orbiting about 50 points from the item's
+// centre, drifting slightly inwards while they fade, gold and glowing.
+Emitter Hint_Ring() {
+    return {"StarRoundParticle.plist",
+            {
+                {"maxParticles", 48},
+                {"duration", -1},
+                {"emitterType", 1},
+                {"angle", 90},
+                {"angleVariance", 180},
+                {"maxRadius", 56},
+                {"maxRadiusVariance", 4},
+                {"minRadius", 42},
+                {"minRadiusVariance", 0},
+                {"rotatePerSecond", 150},
+                {"rotatePerSecondVariance", 20},
+                {"sourcePositionVariancex", 0},
+                {"sourcePositionVariancey", 0},
+                {"particleLifespan", 1.2},
+                {"particleLifespanVariance", 0.2},
+                {"startParticleSize", 30},
+                {"startParticleSizeVariance", 8},
+                {"finishParticleSize", 10},
+                {"finishParticleSizeVariance", 4},
+                {"rotationStart", 0},
+                {"rotationStartVariance", 45},
+                {"rotationEnd", 180},
+                {"rotationEndVariance", 45},
+                {"startColorRed", 1},
+                {"startColorGreen", 0.86},
+                {"startColorBlue", 0.3},
+                {"startColorAlpha", 1},
+                {"startColorVarianceRed", 0},
+                {"startColorVarianceGreen", 0.1},
+                {"startColorVarianceBlue", 0.2},
+                {"startColorVarianceAlpha", 0},
+                {"finishColorRed", 1},
+                {"finishColorGreen", 0.55},
+                {"finishColorBlue", 0.1},
+                {"finishColorAlpha", 0.15},
+                {"finishColorVarianceRed", 0},
+                {"finishColorVarianceGreen", 0},
+                {"finishColorVarianceBlue", 0},
+                {"finishColorVarianceAlpha", 0},
+                {"blendFuncSource", 770},
+                {"blendFuncDestination", 1},
+            },
+            "particle_star.png"};
+}
+
+std::string Number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.4g", v);
+    return buf;
+}
+
+void Write_Plist(const std::string& dir, const Emitter& e) {
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+        "<plist version=\"1.0\">\n<dict>\n";
+    for (const auto& [key, value] : e.numbers) {
+        const bool whole = value == std::floor(value) && (key == "maxParticles" || key == "emitterType" ||
+                                                          key.rfind("blendFunc", 0) == 0);
+        xml += "\t<key>" + key + "</key>\n\t<" + (whole ? "integer" : "real") + ">" + Number(value) + "</" +
+               (whole ? "integer" : "real") + ">\n";
+    }
+    xml += "\t<key>textureFileName</key>\n\t<string>" + e.texture + "</string>\n</dict>\n</plist>\n";
+    const std::string path = dir + "/" + e.file;
+    std::ofstream out(path, std::ios::binary);
+    out << xml;
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+// A rounded five-point star with a faint glow around it.
+void Star_Texture(const std::string& path) {
+    paint::Canvas c(kTextureSize, kTextureSize);
+    const double m = kTextureSize / 2.0;
+    cairo_pattern_t* glow = cairo_pattern_create_radial(m, m, 0, m, m, m);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, 0.55);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 1, 0);
+    cairo_set_source(c.cr, glow);
+    cairo_paint(c.cr);
+    cairo_pattern_destroy(glow);
+    paint::Star_Path(c.cr, m, m + 1, m * 0.85, m * 0.4);
+    cairo_set_line_join(c.cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(c.cr, 2);
+    cairo_set_source_rgba(c.cr, 1, 1, 1, 1);
+    cairo_stroke_preserve(c.cr);
+    cairo_fill(c.cr);
+    c.Save(path);
+}
+
+void Dot_Texture(const std::string& path) {
+    paint::Canvas c(kTextureSize, kTextureSize);
+    const double m = kTextureSize / 2.0;
+    cairo_pattern_t* p = cairo_pattern_create_radial(m, m, 0, m, m, m);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0.4, 1, 1, 1, 0.8);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+    cairo_set_source(c.cr, p);
+    cairo_paint(c.cr);
+    cairo_pattern_destroy(p);
+    c.Save(path);
+}
+
+}  // namespace
+
+void Generate_Particles(const Artgen_Context& ctx) {
+    try {
+        Write_Plist(ctx.out_dir, Found_Burst());
+        Write_Plist(ctx.out_dir, Hint_Ring());
+        Star_Texture(ctx.out_dir + "/particle_star.png");
+        Dot_Texture(ctx.out_dir + "/particle_dot.png");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "artgen: particles failed: %s\n", e.what());
+        std::exit(1);
+    }
+    if (ctx.progress) ctx.progress("particles", 1, 1);
+}

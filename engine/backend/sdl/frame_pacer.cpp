@@ -1,0 +1,25 @@
+#include "engine/backend/sdl/frame_pacer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+
+double FramePacer::timeout(double now, const PaceState& s) const {
+    if (!s.animating) return s.frameWanted ? 0.0 : -1.0;  // background: time stands still
+    if (!s.idle || s.frameWanted || last_ < 0) return std::max(0.0, nextDue_ - now);
+    const double wake = std::min(s.untilTimer, s.untilQuit);
+    if (!std::isfinite(wake)) return -1.0;
+    return std::max(0.0, wake);
+}
+
+double FramePacer::beginFrame(double now, bool afterIdleSleep) {
+    double dt = last_ < 0 ? interval_ : now - last_;
+    last_ = now;
+    nextDue_ += interval_;
+    if (nextDue_ <= now) nextDue_ = now + interval_;  // late or after a sleep: new grid
+    dt = std::max(0.0, dt);
+    return afterIdleSleep ? dt : std::min(dt, maxFrame_);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,45 @@
+#pragma once
+// FramePacer: when the desktop loop wakes up and how much game time each
+// frame gets. Pure arithmetic on seconds, so it is tested without a window.
+//
+//   FramePacer pacer(1.0 / 60);
+//   double wait = pacer.timeout(now, state);   // <0: sleep until input arrives
+//   ... wait for events ...
+//   double dt = pacer.beginFrame(now, state.idle && !state.frameWanted);
+//
+// While something moves, frames land on a fixed 1/60 s grid (never a busy
+// loop; a late frame restarts the grid rather than racing to catch up) and a
+// frame never advances the game by more than maxFrame (a stall is not a
+// jump). While nothing moves, the loop sleeps until the next timer, the quit
+// time or input, and the whole sleep is game time, so timers fire on time.
+namespace engine::sdl {
+
+struct PaceState {
+    bool animating = true;  ///< false while the app is in the background
+    bool idle = false;      ///< the director says the next frame changes nothing
+    bool frameWanted = false;  ///< input arrived or the window needs repainting
+    double untilTimer = 0;  ///< seconds to the next scheduled call-back (may be infinity)
+    double untilQuit = 0;   ///< game seconds left before quitting (infinity: no limit)
+};
+
+class FramePacer {
+public:
+    explicit FramePacer(double interval, double maxFrame = 0.1)
+        : interval_(interval), maxFrame_(maxFrame) {}
+
+    /// Seconds to wait for events before the next frame; negative: until an
+    /// event arrives.
+    double timeout(double now, const PaceState& state) const;
+    /// Starts a frame at `now` and returns its game time. `afterIdleSleep`:
+    /// the loop slept through an idle wait, so the real time passed counts
+    /// in full.
+    double beginFrame(double now, bool afterIdleSleep);
+    double interval() const { return interval_; }
+
+private:
+    double interval_, maxFrame_;
+    double last_ = -1;
+    double nextDue_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,68 @@
+#pragma once
+// SdlPlatform: the desktop window and device services for the Director.
+//
+//   SdlPlatform platform(options, log);        // SDL video already initialised
+//   Director director(platform, log, config);
+//   platform.attach(director.assets());         // audio and drawing need the assets
+//   director.createView("Quillmere");           // opens the window
+//
+// The visible size is the window's size in pixels, fixed when the window
+// opens (options.size, default 1024x768, or the desktop with fullscreen).
+// Before the window exists drawing goes nowhere; without a sound device the
+// audio is silent.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/backend/sdl/sdl_audio.hpp"
+#include "engine/backend/sdl/sdl_renderer.hpp"
+#include "engine/backend/sdl/sdl_services.hpp"
+#include "engine/platform/run_options.hpp"
+#include "engine/scene/director.hpp"
+
+namespace engine::sdl {
+
+class SdlPlatform : public Platform {
+public:
+    SdlPlatform(const RunOptions& options, Log& log);
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    /// Opens the audio device and readies drawing; call once the director exists.
+    void attach(Assets& assets);
+
+    bool hasView() const override { return window_ != nullptr; }
+    void createView(const std::string& title) override;
+    Size frameSize() const override { return size_; }
+    Renderer& renderer() override;
+    Audio& audio() override;
+    MessageBox& messageBox() override { return messages_; }
+    UrlOpener& urlOpener() override { return links_; }
+
+    SDL_Window* window() const { return window_; }
+    /// The drawing back end once the window is open, else nullptr.
+    SdlRenderer* sdlRenderer() const { return drawing_.get(); }
+    /// Window coordinates (mouse, fingers) to y-up pixels of the visible area.
+    Vec2 toScreen(float windowX, float windowY) const;
+    /// Normalised finger coordinates (0..1) to y-up pixels.
+    Vec2 fingerToScreen(float nx, float ny) const;
+
+private:
+    RunOptions options_;
+    Log& log_;
+    Assets* assets_ = nullptr;
+    Size size_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<SdlRenderer> drawing_;
+    std::unique_ptr<Renderer> noDrawing_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<Audio> silence_;
+    SdlMessageBox messages_;
+    SdlUrlOpener links_;
+    float pixelsPerPointX_ = 1, pixelsPerPointY_ = 1;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,462 @@
+#include "engine/backend/sdl/sdl_renderer.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/platform/assets.hpp"
+#include "engine/platform/log.hpp"
+#include "engine/scene/label.hpp"
+#include "engine/scene/particle_config.hpp"
+#include "engine/scene/sprite.hpp"
+
+namespace engine::sdl {
+
+namespace {
+
+// Cached entries not used for this many recorded frames are released: a
+// picture of a screen left ten seconds ago, text not shown for two seconds.
+constexpr unsigned long long kImageKeepFrames = 600;
+constexpr unsigned long long kTextKeepFrames = 120;
+constexpr int kDotSize = 32;
+
+std::uint8_t toByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color tint(Color3B c, float opacity) { return {c.r, c.g, c.b, toByte(opacity)}; }
+
+SDL_Color toColour(Color4F c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+
+bool sameTransform(const AffineTransform& x, const AffineTransform& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+
+bool sameColour(SDL_Color x, SDL_Color y) {
+    return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+}
+
+// Text is rendered at a size close to what the screen needs, in steps of a
+// quarter octave, so a label under an animated scale is not re-rendered on
+// every frame yet stays sharp when scaled up.
+float textScaleStep(float scale) {
+    if (scale <= 0) return 0;
+    return std::exp2(std::ceil(std::log2(scale) * 4.0f) / 4.0f);
+}
+
+double seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+bool SdlRenderer::Command::operator==(const Command& o) const {
+    return kind == o.kind && resource == o.resource && font == o.font && fontSize == o.fontSize &&
+           sameTransform(world, o.world) && size == o.size && sameColour(colour, o.colour) &&
+           rect == o.rect && additive == o.additive && firstQuad == o.firstQuad &&
+           quadCount == o.quadCount;
+}
+
+bool SdlRenderer::Frame::operator==(const Frame& o) const {
+    if (commands != o.commands || quads.size() != o.quads.size()) return false;
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        const ParticleQuad& p = quads[i];
+        const ParticleQuad& q = o.quads[i];
+        for (int k = 0; k < 4; ++k)
+            if (!(p.corners[k] == q.corners[k])) return false;
+        if (!(p.colour == q.colour)) return false;
+    }
+    return true;
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Assets& assets, Log& log)
+    : renderer_(renderer), assets_(assets), log_(log), captionFont_(captionFont()) {
+    statsSince_ = seconds();
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [name, t] : images_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    if (dot_) SDL_DestroyTexture(dot_);
+}
+
+// --- recording ------------------------------------------------------------------
+
+void SdlRenderer::beginFrame() {
+    ++frameNo_;
+    recording_.clear();
+    target_ = &recording_;
+}
+
+void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& world, float opacity) {
+    Command c;
+    c.kind = Kind::Sprite;
+    c.resource = sprite.textureName();
+    c.world = world;
+    c.size = sprite.contentSize();
+    c.colour = tint(sprite.color(), opacity);
+    if (c.colour.a == 0 || c.size.width <= 0 || c.size.height <= 0) return;
+    target_->commands.push_back(std::move(c));
+}
+
+void SdlRenderer::drawLabel(const Label& label, const AffineTransform& world, float opacity) {
+    Command c;
+    c.kind = Kind::Label;
+    c.resource = label.string();
+    c.font = label.fontFile();
+    c.fontSize = label.fontSize();
+    c.world = world;
+    c.size = label.contentSize();
+    c.colour = tint(label.color(), opacity);
+    if (c.colour.a == 0 || c.resource.empty()) return;
+    target_->commands.push_back(std::move(c));
+}
+
+void SdlRenderer::drawParticles(const ParticleSystem& system, const AffineTransform& world,
+                                float opacity) {
+    system.screenQuads(world, opacity, scratchQuads_);
+    if (scratchQuads_.empty()) return;
+    Command c;
+    c.kind = Kind::Particles;
+    c.resource = system.textureName();
+    c.additive = system.config() && system.config()->isAdditive();
+    c.firstQuad = static_cast<std::uint32_t>(target_->quads.size());
+    c.quadCount = static_cast<std::uint32_t>(scratchQuads_.size());
+    target_->quads.insert(target_->quads.end(), scratchQuads_.begin(), scratchQuads_.end());
+    target_->commands.push_back(std::move(c));
+}
+
+void SdlRenderer::fillScreen(Color4F colour) {
+    Command c;
+    c.kind = Kind::Fill;
+    c.colour = toColour(colour);
+    if (c.colour.a == 0) return;
+    target_->commands.push_back(std::move(c));
+}
+
+void SdlRenderer::fillRect(const Rect& screenRect, Color4F colour) {
+    Command c;
+    c.kind = Kind::Fill;
+    c.rect = screenRect;
+    c.colour = toColour(colour);
+    if (c.colour.a == 0 || screenRect.size.width <= 0 || screenRect.size.height <= 0) return;
+    target_->commands.push_back(std::move(c));
+}
+
+void SdlRenderer::drawText(const std::string& text, Vec2 centre, float fontSize, Color4F colour) {
+    Command c;
+    c.kind = Kind::Text;
+    c.resource = text;
+    c.fontSize = fontSize;
+    c.world = AffineTransform::translation(centre.x, centre.y);
+    c.colour = toColour(colour);
+    if (c.colour.a == 0 || text.empty()) return;
+    target_->commands.push_back(std::move(c));
+}
+
+void SdlRenderer::endFrame() {
+    if (stats_) {
+        ++statsFrames_;
+        const double now = seconds();
+        if (now - statsSince_ >= 0.5) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "fps %.1f", statsFrames_ / (now - statsSince_));
+            statsText_ = buf;
+            statsSince_ = now;
+            statsFrames_ = 0;
+        }
+        drawText(statsText_, {48, 30}, 14, {1, 1, 1, 1});  // above the director's frame count
+    }
+    evictUnused();
+    // Nothing changed and the window still shows the last frame: skip the
+    // paint and the present altogether.
+    if (!damaged_ && recording_ == shown_) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const double start = seconds();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    paint(recording_, static_cast<float>(h));
+    SDL_RenderPresent(renderer_);
+    paintSeconds_ = seconds() - start;
+    ++presented_;
+    damaged_ = false;
+    std::swap(shown_, recording_);
+}
+
+// --- painting -------------------------------------------------------------------
+
+void SdlRenderer::quad(SDL_Texture* tex, const Vec2 (&c)[4], SDL_Color colour, float height) {
+    ++drawCalls_;
+    // An unrotated, unskewed quad is a plain copy, the fast path of every
+    // renderer; anything else goes through triangles.
+    const bool axisAligned = c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
+    if (axisAligned && tex) {
+        const float x0 = std::min(c[0].x, c[1].x), x1 = std::max(c[0].x, c[1].x);
+        const float y0 = std::min(c[0].y, c[3].y), y1 = std::max(c[0].y, c[3].y);
+        const SDL_FRect dst{x0, height - y1, x1 - x0, y1 - y0};
+        int flip = SDL_FLIP_NONE;
+        if (c[1].x < c[0].x) flip |= SDL_FLIP_HORIZONTAL;
+        if (c[3].y < c[0].y) flip |= SDL_FLIP_VERTICAL;
+        SDL_SetTextureColorMod(tex, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(tex, colour.a);
+        // Plain copies take the renderers' fastest path; flips need the general one.
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+        else
+            SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    // Corners bottom-left, bottom-right, top-right, top-left; image rows run
+    // top to bottom, hence v = 1 at the bottom.
+    static constexpr SDL_FPoint kUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    SDL_Vertex v[4];
+    for (int k = 0; k < 4; ++k) v[k] = {{c[k].x, height - c[k].y}, colour, kUv[k]};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, tex, v, 4, kIndices, 6);
+}
+
+void SdlRenderer::paint(const Frame& frame, float height) {
+    drawCalls_ = 0;
+    for (const Command& c : frame.commands) {
+        switch (c.kind) {
+        case Kind::Sprite: {
+            const Texture* t = imageTexture(c.resource);
+            if (!t) break;
+            const float w = c.size.width, h = c.size.height;
+            const Vec2 corners[4] = {c.world.apply({0, 0}), c.world.apply({w, 0}), c.world.apply({w, h}),
+                                     c.world.apply({0, h})};
+            SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
+            quad(t->texture, corners, c.colour, height);
+            break;
+        }
+        case Kind::Label:
+        case Kind::Text: {
+            const float scale = std::sqrt(std::fabs(c.world.a * c.world.d - c.world.b * c.world.c));
+            const float step = textScaleStep(scale);
+            if (step <= 0) break;
+            const int pixels = std::clamp(static_cast<int>(std::lround(c.fontSize * step)), 4, 512);
+            const std::string& fontName = c.kind == Kind::Label ? c.font : captionFont_;
+            const Texture* t = textTexture(fontName, pixels, c.resource);
+            if (!t) break;
+            // The rendered text keeps its own proportions, centred where the
+            // label's measured box is centred.
+            const float k = static_cast<float>(pixels) / c.fontSize;
+            const float hw = t->width / k * 0.5f, hh = t->height / k * 0.5f;
+            const Vec2 mid{c.size.width * 0.5f, c.size.height * 0.5f};
+            const Vec2 corners[4] = {c.world.apply({mid.x - hw, mid.y - hh}), c.world.apply({mid.x + hw, mid.y - hh}),
+                                     c.world.apply({mid.x + hw, mid.y + hh}), c.world.apply({mid.x - hw, mid.y + hh})};
+            SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
+            quad(t->texture, corners, c.colour, height);
+            break;
+        }
+        case Kind::Particles: {
+            SDL_Texture* tex = nullptr;
+            if (!c.resource.empty())
+                if (const Texture* t = imageTexture(c.resource)) tex = t->texture;
+            if (!tex) tex = dotTexture();
+            if (tex) SDL_SetTextureBlendMode(tex, c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+            if (tex) {
+                SDL_SetTextureColorMod(tex, 255, 255, 255);
+                SDL_SetTextureAlphaMod(tex, 255);
+            }
+            vertices_.clear();
+            indices_.clear();
+            static constexpr SDL_FPoint kUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+            for (std::uint32_t i = 0; i < c.quadCount; ++i) {
+                const ParticleQuad& q = frame.quads[c.firstQuad + i];
+                const SDL_Color colour = toColour(q.colour);
+                if (colour.a == 0) continue;
+                const int base = static_cast<int>(vertices_.size());
+                for (int k = 0; k < 4; ++k)
+                    vertices_.push_back({{q.corners[k].x, height - q.corners[k].y}, colour, kUv[k]});
+                for (int idx : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + idx);
+            }
+            if (!vertices_.empty()) {
+                ++drawCalls_;
+                SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()),
+                                   indices_.data(), static_cast<int>(indices_.size()));
+            }
+            break;
+        }
+        case Kind::Fill: {
+            ++drawCalls_;
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+            if (c.rect.size.width <= 0) {
+                SDL_RenderFillRect(renderer_, nullptr);
+            } else {
+                const SDL_FRect r{c.rect.minX(), height - c.rect.maxY(), c.rect.size.width, c.rect.size.height};
+                SDL_RenderFillRectF(renderer_, &r);
+            }
+            break;
+        }
+        }
+    }
+}
+
+// --- caches ---------------------------------------------------------------------
+
+const SdlRenderer::Texture* SdlRenderer::imageTexture(const std::string& name) {
+    auto it = images_.find(name);
+    if (it == images_.end()) {
+        Texture t;
+        if (!assets_.exists(name)) {
+            assets_.reportMissing("missing image", name);
+        } else if (SDL_Texture* tex = IMG_LoadTexture(renderer_, assets_.path(name).c_str())) {
+            t.texture = tex;
+            SDL_QueryTexture(tex, nullptr, nullptr, &t.width, &t.height);
+        } else {
+            assets_.reportMissing("unreadable image", name + " (" + IMG_GetError() + ")");
+        }
+        it = images_.emplace(name, t).first;
+    }
+    it->second.lastUsed = frameNo_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+TTF_Font* SdlRenderer::font(const std::string& name, int pixelSize) {
+    const auto key = std::make_pair(name, pixelSize);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = nullptr;
+    if (name.empty()) {
+        assets_.reportMissing("missing font", "(no caption font)");
+    } else {
+        // Caption fonts may be absolute paths outside the asset folder.
+        const std::string path = name.front() == '/' ? name : assets_.path(name);
+        f = TTF_OpenFont(path.c_str(), pixelSize);
+        if (!f) assets_.reportMissing("missing font", name);
+    }
+    fonts_.emplace(key, f);
+    return f;
+}
+
+const SdlRenderer::Texture* SdlRenderer::textTexture(const std::string& fontName, int pixelSize,
+                                                     const std::string& text) {
+    const auto key = std::make_tuple(fontName, pixelSize, text);
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        Texture t;
+        if (TTF_Font* f = font(fontName, pixelSize)) {
+            // White text, tinted per draw: a colour change needs no new texture.
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+                t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+                t.width = s->w;
+                t.height = s->h;
+                SDL_FreeSurface(s);
+            }
+        }
+        it = texts_.emplace(key, t).first;
+    }
+    it->second.lastUsed = frameNo_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+SDL_Texture* SdlRenderer::dotTexture() {
+    if (dot_) return dot_;
+    // A soft round dot for particle files that name no image.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    auto* px = static_cast<std::uint8_t*>(s->pixels);
+    const float r = kDotSize * 0.5f;
+    for (int y = 0; y < kDotSize; ++y) {
+        for (int x = 0; x < kDotSize; ++x) {
+            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
+            const float a = std::clamp(1.0f - d, 0.0f, 1.0f);
+            std::uint8_t* p = px + y * s->pitch + x * 4;
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(a * a * 255.0f);
+        }
+    }
+    dot_ = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    return dot_;
+}
+
+void SdlRenderer::evictUnused() {
+    if (frameNo_ % 60 != 0) return;
+    for (auto it = images_.begin(); it != images_.end();) {
+        if (it->second.texture && frameNo_ - it->second.lastUsed > kImageKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = images_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frameNo_ - it->second.lastUsed > kTextKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::string SdlRenderer::captionFont() const {
+    // Overlay captions use the first font shipped with the assets, else a
+    // common system font.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(fs::path(assets_.root()) / "fonts", ec))
+        if (e.path().extension() == ".ttf") found.push_back("fonts/" + e.path().filename().string());
+    if (!found.empty()) return *std::min_element(found.begin(), found.end());
+    const char* system = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    return fs::exists(system, ec) ? system : "";
+}
+
+// --- capture --------------------------------------------------------------------
+
+bool SdlRenderer::captureToPng(Node& root, int width, int height, const std::string& path) {
+    if (width <= 0 || height <= 0) {
+        log_.errorf("capture %s: bad size %dx%d", path.c_str(), width, height);
+        return false;
+    }
+    SDL_Texture* canvas =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!canvas) {
+        log_.errorf("capture %s: no render target (%s)", path.c_str(), SDL_GetError());
+        return false;
+    }
+    Frame captured;
+    Frame* saved = target_;
+    target_ = &captured;
+    root.visit(*this, AffineTransform::identity(), 1.0f);
+    target_ = saved;
+
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, canvas);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);  // transparent where nothing is drawn
+    SDL_RenderClear(renderer_);
+    paint(captured, static_cast<float>(height));
+
+    bool ok = false;
+    if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0)
+            ok = IMG_SavePNG(s, path.c_str()) == 0;
+        if (!ok) log_.errorf("capture %s failed: %s", path.c_str(), SDL_GetError());
+        SDL_FreeSurface(s);
+    }
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_DestroyTexture(canvas);
+    // Some renderers lose the window's back buffer when switching targets.
+    damaged_ = true;
+    return ok;
+}
+
+}  // namespace engine::sdl

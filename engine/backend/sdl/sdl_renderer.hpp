@@ -1,0 +1,128 @@
+#pragma once
+// SdlRenderer: draws the scene graph into an SDL window.
+//
+//   SdlRenderer r(sdlRenderer, assets, log);
+//   r.beginFrame(); scene.visit(r, identity, 1); r.endFrame();   // the director does this
+//   r.invalidate();                       // window exposed: repaint next frame
+//   r.captureToPng(scene, 1024, 768, path);
+//
+// A frame is first recorded as a list of draw commands; endFrame() compares
+// it with the last frame shown and paints and presents only when something
+// changed (or the window needs repainting), so a still screen costs almost
+// nothing. Sprites, labels and particles are textured quads under their full
+// world transform (engine y-up, flipped to SDL's y-down here). Textures are
+// cached by file name, text by (font, pixel size, text); entries unused for a
+// while are released. Missing images and fonts are logged once and draw
+// nothing. What this does not do: no batching across nodes, no clipping.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/particle_system.hpp"
+#include "engine/scene/renderer.hpp"
+
+namespace engine {
+class Assets;
+class Log;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class SdlRenderer : public Renderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, Assets& assets, Log& log);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void beginFrame() override;
+    void endFrame() override;
+    void drawSprite(const Sprite& sprite, const AffineTransform& world, float opacity) override;
+    void drawLabel(const Label& label, const AffineTransform& world, float opacity) override;
+    void drawParticles(const ParticleSystem& system, const AffineTransform& world,
+                       float opacity) override;
+    void fillScreen(Color4F colour) override;
+    void fillRect(const Rect& screenRect, Color4F colour) override;
+    void drawText(const std::string& text, Vec2 centre, float fontSize, Color4F colour) override;
+    bool captureToPng(Node& root, int width, int height, const std::string& path) override;
+
+    /// The window lost its contents (exposed, restored): paint the next frame.
+    void invalidate() { damaged_ = true; }
+    /// Shows a frames-per-second caption in the corner of every painted frame.
+    void setStatsVisible(bool on) { stats_ = on; }
+    /// Frames painted and presented so far (frames that changed nothing are not).
+    unsigned long long presentedFrames() const { return presented_; }
+    /// Draw calls of the last painted frame (benchmarks).
+    unsigned lastDrawCalls() const { return drawCalls_; }
+    /// Seconds the last painted frame took from its first draw to the present.
+    double lastPaintSeconds() const { return paintSeconds_; }
+
+private:
+    enum class Kind : std::uint8_t { Sprite, Label, Particles, Fill, Text };
+    struct Command {
+        Kind kind = Kind::Fill;
+        std::string resource;  ///< image name, or the text of a label or caption
+        std::string font;      ///< label font name
+        float fontSize = 0;    ///< points
+        AffineTransform world;
+        Size size;             ///< content size (sprites, labels)
+        SDL_Color colour{255, 255, 255, 255};
+        Rect rect;             ///< fill: screen rectangle, y-up; empty fills the screen
+        bool additive = false;
+        std::uint32_t firstQuad = 0, quadCount = 0;  ///< particles, into the frame's pool
+        bool operator==(const Command&) const;
+    };
+    struct Frame {
+        std::vector<Command> commands;
+        std::vector<ParticleQuad> quads;
+        bool operator==(const Frame&) const;
+        void clear() { commands.clear(); quads.clear(); }
+    };
+    struct Texture {
+        SDL_Texture* texture = nullptr;  ///< nullptr: missing, already reported
+        int width = 0, height = 0;
+        unsigned long long lastUsed = 0;
+    };
+
+    void paint(const Frame& frame, float height);
+    const Texture* imageTexture(const std::string& name);
+    const Texture* textTexture(const std::string& font, int pixelSize, const std::string& text);
+    TTF_Font* font(const std::string& name, int pixelSize);
+    SDL_Texture* dotTexture();
+    void quad(SDL_Texture* tex, const Vec2 (&corners)[4], SDL_Color colour, float height);
+    void evictUnused();
+    std::string captionFont() const;
+
+    SDL_Renderer* renderer_;
+    Assets& assets_;
+    Log& log_;
+    Frame recording_, shown_;
+    Frame* target_ = &recording_;
+    bool damaged_ = true;
+    bool stats_ = false;
+    unsigned long long frameNo_ = 0, presented_ = 0;
+    unsigned drawCalls_ = 0;
+    double paintSeconds_ = 0;
+    std::vector<ParticleQuad> scratchQuads_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+
+    std::unordered_map<std::string, Texture> images_;
+    std::map<std::tuple<std::string, int, std::string>, Texture> texts_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    SDL_Texture* dot_ = nullptr;
+    std::string captionFont_;
+
+    // Frames-per-second caption.
+    double statsSince_ = 0;
+    unsigned statsFrames_ = 0;
+    std::string statsText_ = "fps --";
+};
+
+}  // namespace engine::sdl

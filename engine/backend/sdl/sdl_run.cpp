@@ -1,0 +1,267 @@
+#include "engine/backend/sdl/sdl_run.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "engine/backend/sdl/frame_pacer.hpp"
+#include "engine/backend/sdl/sdl_platform.hpp"
+#include "engine/platform/log.hpp"
+
+namespace engine::sdl {
+
+namespace {
+
+// Read only by the QM_TIMING start-up line: taken while the program is
+// loaded, before main runs, as close to process start as the program sees.
+const std::chrono::steady_clock::time_point kProgramLoaded = std::chrono::steady_clock::now();
+
+double secondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool envIs(const char* name, const char* value) {
+    const char* v = std::getenv(name);
+    return v && std::strcmp(v, value) == 0;
+}
+
+std::string defaultAssetsDir() {
+    // Next to the program's folder: <build>/bin/quillmere reads <build>/assets.
+    std::string dir;
+    if (char* base = SDL_GetBasePath()) {
+        dir = std::string(base) + "../assets";
+        SDL_free(base);
+    }
+    return dir.empty() ? "assets" : dir;
+}
+
+std::string defaultDataDir() {
+    std::string dir;
+    if (char* pref = SDL_GetPrefPath("Quillmere", "Quillmere")) {
+        dir = pref;
+        SDL_free(pref);
+    }
+    return dir.empty() ? "." : dir;
+}
+
+// One touch at a time: the left mouse button or the first finger down, never
+// both (a touch screen also sends made-up mouse events, which are dropped).
+class TouchInput {
+public:
+    TouchInput(SdlPlatform& platform, Director& director) : platform_(platform), director_(director) {}
+
+    /// True when the event was input for the game.
+    bool handle(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || down_) return false;
+            down_ = Source::Mouse;
+            send(TouchPhase::Began, platform_.toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            return true;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || down_ != Source::Mouse) return false;
+            send(TouchPhase::Moved, platform_.toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            return true;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || down_ != Source::Mouse)
+                return false;
+            down_ = Source::None;
+            send(TouchPhase::Ended, platform_.toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            return true;
+        case SDL_FINGERDOWN:
+            if (down_) return false;
+            down_ = Source::Finger;
+            finger_ = e.tfinger.fingerId;
+            send(TouchPhase::Began, platform_.fingerToScreen(e.tfinger.x, e.tfinger.y));
+            return true;
+        case SDL_FINGERMOTION:
+            if (down_ != Source::Finger || e.tfinger.fingerId != finger_) return false;
+            send(TouchPhase::Moved, platform_.fingerToScreen(e.tfinger.x, e.tfinger.y));
+            return true;
+        case SDL_FINGERUP:
+            if (down_ != Source::Finger || e.tfinger.fingerId != finger_) return false;
+            down_ = Source::None;
+            send(TouchPhase::Ended, platform_.fingerToScreen(e.tfinger.x, e.tfinger.y));
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    enum Source { None = 0, Mouse, Finger };
+    void send(TouchPhase phase, Vec2 p) { director_.dispatchTouch(phase, p); }
+
+    SdlPlatform& platform_;
+    Director& director_;
+    Source down_ = None;
+    SDL_FingerID finger_ = 0;
+};
+
+class Loop {
+public:
+    Loop(Application& app, const RunOptions& options, SdlPlatform& platform, Director& director, Log& log)
+        : app_(app), options_(options), platform_(platform), director_(director), log_(log),
+          input_(platform, director), pacer_(director.animationInterval()) {}
+
+    int run() {
+        const bool timing = envIs("QM_TIMING", "1");
+        bool timed = false;
+        std::vector<SDL_Event> events;
+        while (!quit_) {
+            // Sleep until the next frame is due, or, with nothing moving,
+            // until a timer, the quit time or input.
+            PaceState state;
+            state.animating = director_.isAnimating();
+            state.idle = director_.isIdle();
+            state.untilTimer = director_.scheduler().timeToNextEvent();
+            state.untilQuit = options_.quitAfter >= 0 ? options_.quitAfter - director_.elapsedTime()
+                                                      : std::numeric_limits<double>::infinity();
+            const double wait = pacer_.timeout(secondsNow(), state);
+            const bool idleSleep = state.animating && state.idle;
+            waitForEvents(wait, events);
+
+            const double dt = pacer_.beginFrame(secondsNow(), idleSleep);
+            if (SdlRenderer* r = platform_.sdlRenderer()) r->setStatsVisible(director_.isDisplayStats());
+            if (idleSleep && !events.empty()) {
+                // The time slept belongs before the input: timers due in it
+                // fire first, and the touch's own animations start from now.
+                director_.mainLoop(dt);
+                for (const SDL_Event& e : events) handle(e);
+                director_.mainLoop(0);
+            } else {
+                for (const SDL_Event& e : events) handle(e);
+                director_.mainLoop(dt);
+            }
+
+            if (timing && !timed && platform_.sdlRenderer() && platform_.sdlRenderer()->presentedFrames() > 0) {
+                timed = true;
+                const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                            kProgramLoaded).count();
+                log_.debugf("first frame presented: %.1f ms after start", ms);
+            }
+            if (options_.quitAfter >= 0 && director_.elapsedTime() >= options_.quitAfter - 1e-9) quit_ = true;
+        }
+        return 0;
+    }
+
+private:
+    void waitForEvents(double wait, std::vector<SDL_Event>& events) {
+        events.clear();
+        SDL_Event e;
+        bool got = false;
+        if (wait < 0) {
+            got = SDL_WaitEvent(&e) == 1;
+        } else if (wait > 0) {
+            // Whole milliseconds, rounded up: waking a little late keeps the
+            // frame on time at the next grid point, waking early would spin.
+            const double ms = std::ceil(wait * 1000.0);
+            got = SDL_WaitEventTimeout(&e, static_cast<int>(std::min(ms, 3600.0 * 1000.0))) == 1;
+        }
+        if (got) events.push_back(e);
+        while (SDL_PollEvent(&e)) events.push_back(e);
+    }
+
+    void handle(const SDL_Event& e) {
+        if (input_.handle(e)) return;
+        switch (e.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_APP_WILLENTERBACKGROUND: toBackground(); break;
+        case SDL_APP_DIDENTERFOREGROUND: toForeground(); break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: toBackground(); break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_MAXIMIZED: toForeground(); break;
+            case SDL_WINDOWEVENT_EXPOSED: repaint(); break;
+            case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+            default: break;
+            }
+            break;
+        default: break;
+        }
+    }
+
+    void toBackground() {
+        if (background_) return;
+        background_ = true;
+        app_.onEnterBackground();
+    }
+    void toForeground() {
+        repaint();
+        if (!background_) return;
+        background_ = false;
+        app_.onEnterForeground();
+    }
+    void repaint() {
+        if (SdlRenderer* r = platform_.sdlRenderer()) r->invalidate();
+    }
+
+    Application& app_;
+    const RunOptions& options_;
+    SdlPlatform& platform_;
+    Director& director_;
+    Log& log_;
+    TouchInput input_;
+    FramePacer pacer_;
+    bool quit_ = false;
+    bool background_ = false;
+};
+
+}  // namespace
+
+int run(Application& app, const RunOptions& options, const Configure& configure) {
+    StderrLog log(true, false);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // linear filtering of scaled images
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");    // the mouse is not a finger
+    // The software renderer's window surface goes straight to the display;
+    // routing it through an emulated GL (as on a virtual X server) costs a
+    // third of each frame. The environment may still say otherwise.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log.errorf("cannot start the desktop: %s", SDL_GetError());
+        return 1;
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (TTF_Init() != 0) log.errorf("text drawing unavailable: %s", TTF_GetError());
+
+    int code = 0;
+    {
+        SdlPlatform platform(options, log);
+        DirectorConfig config;
+        config.assetsDir = options.assetsDir.empty() ? defaultAssetsDir() : options.assetsDir;
+        config.dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+        Director director(platform, log, config);
+        director.setAnimationInterval(1.0 / 60.0);
+        platform.attach(director.assets());
+        if (configure) configure(director);
+        if (!app.onLaunched()) {
+            log.error("launch failed");
+            code = 1;
+        } else {
+            if (!platform.hasView()) director.createView("Quillmere");
+            if (!platform.hasView()) {
+                code = 1;  // the reason is logged by createView
+            } else {
+                code = Loop(app, options, platform, director, log).run();
+            }
+        }
+        director.store().flush();
+    }
+    if (TTF_WasInit()) TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace engine::sdl

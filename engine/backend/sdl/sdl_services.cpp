@@ -1,0 +1,84 @@
+#include "engine/backend/sdl/sdl_services.hpp"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/platform/log.hpp"
+
+namespace engine::sdl {
+
+SdlMessageBox::SdlMessageBox(Log& log, bool logOnly) : log_(log), logOnly_(logOnly) {
+    const char* mode = std::getenv("QM_MESSAGEBOX");
+    if (mode && std::strcmp(mode, "log") == 0) logOnly_ = true;
+}
+
+SdlMessageBox::~SdlMessageBox() {
+    if (!worker_.joinable()) return;
+    bool busy = false;
+    {
+        std::lock_guard lock(queue_->mutex);
+        queue_->stopping = true;
+        queue_->pending.clear();
+        busy = queue_->showing;
+    }
+    queue_->wake.notify_all();
+    // A box still open waits for a user who has already quit; the process
+    // ends around it rather than waiting (the worker owns its share of the
+    // queue, so nothing it touches goes away under it).
+    if (busy) worker_.detach();
+    else worker_.join();
+}
+
+void SdlMessageBox::show(const std::string& text, const std::string& title) {
+    log_.debug("message box: " + title + ": " + text);
+    if (logOnly_) return;
+    {
+        std::lock_guard lock(queue_->mutex);
+        queue_->pending.emplace_back(title, text);
+    }
+    if (!worker_.joinable()) worker_ = std::thread(work, queue_);
+    queue_->wake.notify_one();
+}
+
+void SdlMessageBox::work(std::shared_ptr<Queue> queue) {
+    std::unique_lock lock(queue->mutex);
+    for (;;) {
+        queue->wake.wait(lock, [&] { return queue->stopping || !queue->pending.empty(); });
+        if (queue->stopping) return;
+        auto [title, text] = std::move(queue->pending.front());
+        queue->pending.pop_front();
+        queue->showing = true;
+        lock.unlock();
+        // No parent window: the window belongs to the main thread.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+        lock.lock();
+        queue->showing = false;
+    }
+}
+
+bool SdlUrlOpener::isAcceptable(const std::string& url) {
+    std::size_t rest = 0;
+    if (url.rfind("https://", 0) == 0) rest = 8;
+    else if (url.rfind("http://", 0) == 0) rest = 7;
+    else return false;
+    if (url.size() <= rest || url[rest] == '/') return false;  // no host
+    for (unsigned char ch : url)
+        if (ch <= 0x20 || ch == 0x7f) return false;
+    return true;
+}
+
+bool SdlUrlOpener::open(const std::string& url) {
+    if (!isAcceptable(url)) {
+        log_.error("refused to open link: " + url);
+        return false;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        log_.error("could not open link " + url + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine::sdl

@@ -76,13 +76,13 @@ void logConfigured(Director& director, const char* network, std::initializer_lis
 }  // namespace
 
 SimulatedAdMob::SimulatedAdMob(Director& director, const AdsSpec& spec)
-    : director_(director), network_(director, Network::AdMob, "admob", spec, admobEvents(listener_)) {}
+    : director_(director), network_(director, this, Network::AdMob, "admob", spec, admobEvents(listener_)) {}
 
 void SimulatedAdMob::init() { logConfigured(director_, "admob", {"admob.app_id"}); }
 
 SimulatedChartboost::SimulatedChartboost(Director& director, const AdsSpec& spec)
     : director_(director),
-      network_(director, Network::Chartboost, "chartboost", spec, chartboostEvents(listener_)) {}
+      network_(director, this, Network::Chartboost, "chartboost", spec, chartboostEvents(listener_)) {}
 
 void SimulatedChartboost::init() {
     logConfigured(director_, "chartboost", {"chartboost.app_id", "chartboost.app_signature"});

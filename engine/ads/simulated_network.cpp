@@ -17,9 +17,10 @@ const char* kindName(AdKind kind) {
 
 }  // namespace
 
-SimulatedNetwork::SimulatedNetwork(Director& director, Network network, std::string label, AdsSpec spec,
-                                   Events events)
+SimulatedNetwork::SimulatedNetwork(Director& director, const void* owner, Network network, std::string label,
+                                   AdsSpec spec, Events events)
     : director_(director),
+      owner_(owner),
       network_(network),
       label_(std::move(label)),
       spec_(std::move(spec)),
@@ -35,7 +36,7 @@ SimulatedNetwork::~SimulatedNetwork() {
         "%d shows refused, %d interstitial or banner shows",
         label_.c_str(), s.loadsStarted, s.fills, s.failures, s.videosShown, s.rewards, s.closedEarly,
         s.refusedShows, s.nonRewardedShows);
-    director_.scheduler().unscheduleAll(this);
+    director_.scheduler().unscheduleAll(owner_);
     if (overlayAdded_) director_.removeOverlay(&overlay_);
 }
 
@@ -54,7 +55,7 @@ void SimulatedNetwork::cache(const std::string& name) {
     p.loading = true;
     ++stats_.loadsStarted;
     double delay = spec_.behaviourFor(network_, name).loadDelay;
-    director_.scheduler().scheduleOnce([this, name](float) { finishLoad(name); }, this, "load:" + name,
+    director_.scheduler().scheduleOnce([this, name](float) { finishLoad(name); }, owner_, "load:" + name,
                                        static_cast<float>(delay));
 }
 
@@ -107,13 +108,13 @@ void SimulatedNetwork::show(const std::string& name) {
             [this, name](float) {
                 if (events_.showFailed) events_.showFailed(name);
             },
-            this, "showfail:" + name, 0.0f);
+            owner_, "showfail:" + name, 0.0f);
         return;
     }
     // Showing uses the loaded ad up; the next show needs a new cache().
     p.loaded = false;
     current_ = name;
-    director_.scheduler().scheduleOnce([this, name](float) { present(name); }, this, "present", 0.0f);
+    director_.scheduler().scheduleOnce([this, name](float) { present(name); }, owner_, "present", 0.0f);
 }
 
 void SimulatedNetwork::present(const std::string& name) {
@@ -135,7 +136,7 @@ void SimulatedNetwork::present(const std::string& name) {
         director_.addOverlay(&overlay_);
         overlayAdded_ = true;
     }
-    director_.scheduler().scheduleOnce([this, watched](float) { endVideo(watched); }, this, "video",
+    director_.scheduler().scheduleOnce([this, watched](float) { endVideo(watched); }, owner_, "video",
                                        static_cast<float>(onScreenFor));
     if (events_.presented) events_.presented(name);
 }
@@ -150,8 +151,8 @@ void SimulatedNetwork::closeVideo() {
     // The screen goes at once; the events follow in the next frame, as the
     // networks send them after their own activity has closed.
     overlay_.setActive(false);
-    director_.scheduler().unschedule(this, "video");
-    director_.scheduler().scheduleOnce([this](float) { endVideo(false); }, this, "video", 0.0f);
+    director_.scheduler().unschedule(owner_, "video");
+    director_.scheduler().scheduleOnce([this](float) { endVideo(false); }, owner_, "video", 0.0f);
 }
 
 void SimulatedNetwork::takeOverlayDown() {

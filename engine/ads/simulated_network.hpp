@@ -4,12 +4,12 @@
 // rewarded video behind the test-ad overlay. The AdMob and Chartboost
 // plug-ins wrap it and turn its events into their own listener call-backs.
 //
-//   SimulatedNetwork net(director, Network::AdMob, "admob", spec, events);
+//   SimulatedNetwork net(director, this, Network::AdMob, "admob", spec, events);
 //   net.cache("rewarded");             // outcome event after the load delay
 //   if (net.isAvailable("rewarded")) net.show("rewarded");
 //
-// Every event is delivered from the director's scheduler (owner: this
-// object), so it always arrives on the main thread inside the frame loop.
+// Every event is delivered from the director's scheduler (owner: the
+// plug-in), so it always arrives on the main thread inside the frame loop.
 // Placement kinds come from the settings ("<network>.kind.<placement>" =
 // rewarded | interstitial | banner; rewarded when not given). Only rewarded
 // videos are ever played; show() of any other kind is refused, logged as an
@@ -54,8 +54,10 @@ public:
         std::function<void(const std::string&)> showFailed;
     };
 
-    /// `label` prefixes log lines and settings keys ("admob", "chartboost").
-    SimulatedNetwork(Director& director, Network network, std::string label, AdsSpec spec, Events events);
+    /// `owner`: the plug-in, owner of every scheduled event. `label` prefixes
+    /// log lines and settings keys ("admob", "chartboost").
+    SimulatedNetwork(Director& director, const void* owner, Network network, std::string label, AdsSpec spec,
+                     Events events);
     ~SimulatedNetwork();
     SimulatedNetwork(const SimulatedNetwork&) = delete;
     SimulatedNetwork& operator=(const SimulatedNetwork&) = delete;
@@ -90,6 +92,7 @@ private:
     void takeOverlayDown();
 
     Director& director_;
+    const void* owner_;
     Network network_;
     std::string label_;
     AdsSpec spec_;

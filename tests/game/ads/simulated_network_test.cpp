@@ -74,6 +74,8 @@ TEST_F(Simulated_Network, AdMobWatchedVideoEventsInOrderAndOnTime) {
     Install("admob=delay:1+video:3");
     Listen();
     director().admob().cache("rewarded");
+    EXPECT_TRUE(director().scheduler().isScheduled(static_cast<const void*>(&admob()), "load:rewarded"))
+        << "events are timers of the plug-in";
     harness->advance(0.9);
     EXPECT_FALSE(director().admob().isAvailable("rewarded"));
     EXPECT_EQ(recorder.events, Events{});

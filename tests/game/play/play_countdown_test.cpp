@@ -166,6 +166,10 @@ TEST_F(Countdown_Test, SwitchesToggleAndAreStored) {
     EXPECT_EQ(fresh->Music1_Switch->textureName(), "pause_sound_off.png");
     EXPECT_EQ(fresh->Music2_Switch->textureName(), "pause_sound_on.png");
     EXPECT_EQ(h->audio().backgroundMusicVolume(), 0.0f);
+    // And on disk, for the next launch of the game.
+    auto reopened = engine::Store::open(h->dataDir(), h->log());
+    EXPECT_EQ(reopened->getInteger(Store_Key::MUSIC1), 0);
+    EXPECT_EQ(reopened->getInteger(Store_Key::MUSIC2), 1);
 }
 
 // Restart from pause: a fresh attempt; the total keeps what was won.

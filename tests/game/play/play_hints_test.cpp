@@ -103,16 +103,20 @@ TEST_F(Hints_Test, ShopPausesCountdown) {
 // Two presses of the video button within 0.5 s make one request.
 TEST_F(Hints_Test, VideoButtonLockedForHalfASecond) {
     Open_Shop();
-    ads->fill = false;  // no video: the request ends in its message
     Tap(play->Shop_Video_Btn);
     Tap(play->Shop_Video_Btn);
-    EXPECT_EQ(h->messages().size(), 1u);
+    EXPECT_EQ(ads->shown.size(), 1u);
     EXPECT_TRUE(Logged("===================1"));
     h->advance(0.5);
+    EXPECT_FALSE(play->is_Touch_Lock);
+
+    // No video from either network: the message, and the shop stays open.
+    ads->fill = false;
     Tap(play->Shop_Video_Btn);
-    ASSERT_EQ(h->messages().size(), 2u);
-    EXPECT_EQ(h->messages()[1].text, "Reward Not Avalible At this Time");
-    EXPECT_EQ(h->messages()[1].title, "Alert");
+    EXPECT_EQ(ads->shown.size(), 1u);
+    ASSERT_EQ(h->messages().size(), 1u);
+    EXPECT_EQ(h->messages()[0].text, "Reward Not Avalible At this Time");
+    EXPECT_EQ(h->messages()[0].title, "Alert");
     EXPECT_TRUE(play->is_Shop_Shown);
 }
 

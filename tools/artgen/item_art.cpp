@@ -141,12 +141,44 @@ void Look_Emoji(Look_Ctx& c) {
     Draw_Emoji(c.cr, c.emoji, c.cx, c.cy, c.size, c.angle, st);
 }
 
-// Three fruits of one bunch, fanned.
+// A bunch of unpeeled bananas joined at the stem (the emoji is one peeled
+// banana).
 void Look_Bananas(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    int ripeness = c.rng.pick(3);  // 0 green-tinged, 1 yellow, 2 spotted
+    Rgb peel = ripeness == 0 ? Rgb{0.93, 0.90, 0.32} : Rgb{1.0, 0.85, 0.26};
+    int count = 3 + c.rng.pick(2);
     Enter_Box(c);
-    Draw_Emoji(c.cr, "🍌", 40, 70, 84, -38, c.style);
-    Draw_Emoji(c.cr, "🍌", 88, 70, 84, 38, c.style);
-    Draw_Emoji(c.cr, "🍌", 64, 58, 90, 0, c.style);
+    for (int i = count - 1; i >= 0; --i) {
+        double a = (14 + i * (62.0 / (count - 1))) * PI / 180;
+        cairo_save(cr);
+        cairo_translate(cr, 24, 26);
+        cairo_rotate(cr, a);
+        cairo_translate(cr, 44, 0);
+        cairo_move_to(cr, -42, -4);
+        cairo_curve_to(cr, -24, 30, 24, 30, 44, -10);
+        cairo_curve_to(cr, 22, 2, -20, 2, -42, -4);
+        cairo_close_path(cr);
+        Fill_Outline(cr, Shade(peel, 1.0 - 0.05 * i), 3.5);
+        // The ridge along the peel.
+        cairo_move_to(cr, -34, 2);
+        cairo_curve_to(cr, -16, 16, 18, 16, 38, -7);
+        Set(cr, Shade(peel, 0.78), 0.8);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        cairo_arc(cr, 43, -9, 3, 0, 2 * PI);
+        Set(cr, {0.30, 0.20, 0.10});
+        cairo_fill(cr);
+        if (ripeness == 2)
+            for (int s = 0; s < 3; ++s) {
+                cairo_arc(cr, -14 + s * 14 + c.rng.range(-3, 3), 10 + c.rng.range(-2, 3), 1.6, 0, 2 * PI);
+                Set(cr, {0.45, 0.30, 0.12});
+                cairo_fill(cr);
+            }
+        cairo_restore(cr);
+    }
+    Round_Rect(cr, 14, 14, 16, 18, 5);
+    Fill_Outline(cr, {0.48, 0.52, 0.20}, 3);
     Leave_Box(c);
 }
 
@@ -178,25 +210,39 @@ void Look_Pinkflowers(Look_Ctx& c) {
 }
 
 void Look_Paintbucket(Look_Ctx& c) {
+    // Plastic blue, galvanised or red pails.
+    Emoji_Style pail = c.style;
+    int kind = c.rng.pick(3);
+    if (kind == 1) pail.Tint = {0.74, 0.77, 0.80}, pail.Tint_Amount = 0.85;
+    if (kind == 2) pail.Tint = {0.90, 0.22, 0.18}, pail.Tint_Amount = 0.95;
     Enter_Box(c);
-    Draw_Emoji(c.cr, "🪣", 64, 64, 128, 0, c.style);
-    // Paint over the rim and running down the front.
+    Draw_Emoji(c.cr, "🪣", 64, 64, 128, 0, pail);
+    // Paint filling the opening and running over the front of the rim
+    // (the glyph's opening is an ellipse near the top of its cell).
     cairo_t* cr = c.cr;
-    Rgb paint = c.colour;
-    cairo_move_to(cr, 26, 34);
-    cairo_curve_to(cr, 40, 28, 88, 28, 102, 34);
-    cairo_line_to(cr, 100, 44);
-    cairo_curve_to(cr, 96, 46, 94, 48, 92, 60);
-    cairo_curve_to(cr, 91, 66, 85, 66, 84, 60);
-    cairo_curve_to(cr, 83, 52, 76, 50, 70, 52);
-    cairo_curve_to(cr, 66, 54, 66, 74, 62, 78);
-    cairo_curve_to(cr, 58, 82, 53, 78, 53, 72);
-    cairo_curve_to(cr, 53, 60, 48, 52, 40, 52);
-    cairo_curve_to(cr, 34, 52, 34, 60, 30, 60);
-    cairo_curve_to(cr, 26, 60, 27, 50, 27, 44);
+    const double cx = 66, cy = 17, rx = 50, ry_top = 11, ry_front = 13;
+    struct Drip {
+        double x, length, width;
+    };
+    const Drip drips[] = {{46, 9 + c.rng.range(0, 5), 5}, {74, 12 + c.rng.range(0, 6), 5.5},
+                          {101, 18 + c.rng.range(0, 8), 6}};
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry_top);
+    cairo_arc(cr, 0, 0, 1, PI, 2 * PI);
+    cairo_restore(cr);
+    for (double x = cx + rx; x >= cx - rx; x -= 1) {
+        double t = (x - cx) / rx;
+        double y = cy + ry_front * std::sqrt(std::max(0.0, 1 - t * t));
+        for (const Drip& d : drips) {
+            double u = (x - d.x) / d.width;
+            if (std::abs(u) < 1) y += d.length * std::sqrt(1 - u * u);
+        }
+        cairo_line_to(cr, x, y);
+    }
     cairo_close_path(cr);
-    Fill_Outline(cr, paint, 3);
-    Ellipse(cr, 44, 40, 8, 3);
+    Fill_Outline(cr, c.colour, 3);
+    Ellipse(cr, 48, 13, 12, 3);
     Shine(cr, 0.45);
     Leave_Box(c);
 }
@@ -708,7 +754,7 @@ const Look LOOKS[] = {
     {"Teddybear", "🧸", Look_Emoji, 66, 15, true, Tints::Soft},
     {"Torch", "🔦", Look_Emoji, 66, 35, true, Tints::Colours},
     {"Banana", "🍌", Look_Emoji, 64, 30, true, Tints::None},
-    {"Bananas", "", Look_Bananas, 66, 20, true, Tints::None},
+    {"Bananas", "", Look_Bananas, 72, 20, true, Tints::None},
     {"Cookies", "", Look_Cookies, 66, 20, true, Tints::Soft},
     {"Corn", "🌽", Look_Emoji, 68, 30, true, Tints::None},
     {"Hammer", "🔨", Look_Emoji, 66, 30, true, Tints::Soft},
@@ -717,7 +763,7 @@ const Look LOOKS[] = {
     {"Broom|Brrom", "🧹", Look_Emoji, 76, 25, true, Tints::Soft},
     {"Diamond", "💎", Look_Emoji, 56, 15, false, Tints::Colours},
     {"Fox", "🦊", Look_Emoji, 62, 15, true, Tints::Soft},
-    {"Paintbucket", "", Look_Paintbucket, 64, 12, true, Tints::Colours},
+    {"Paintbucket", "", Look_Paintbucket, 64, 12, true, Tints::Soft},
     {"Saw", "🪚", Look_Emoji, 74, 25, true, Tints::Soft},
     {"Scissor", "✂️", Look_Emoji, 64, 40, true, Tints::Colours},
     {"Trumpet", "🎺", Look_Emoji, 70, 25, true, Tints::Soft},
@@ -848,7 +894,8 @@ Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k
         case Tints::Colours:
             c.style.Brightness = rng.range(0.92, 1.06);
             if (rng.pick(5) >= 2) {
-                Rgb t = Pick(rng, PALETTE);
+                // Not the yellow: over dark glyphs it turns olive.
+                Rgb t = PALETTE[rng.pick(7)];
                 c.style.Tint = {t.r, t.g, t.b};
                 c.style.Tint_Amount = rng.range(0.5, 0.7);
             }

@@ -1,0 +1,71 @@
+#include "game/app/app_launcher.hpp"
+
+#include "engine/scene/director.hpp"
+#include "game/app/first_run.hpp"
+#include "game/app/first_scene.hpp"
+#include "game/app/globals.hpp"
+#include "game/app/load_globals.hpp"
+#include "game/app/scaling.hpp"
+#include "game/app/store_keys.hpp"
+
+namespace {
+
+constexpr const char* WINDOW_TITLE = "Quillmere";
+constexpr const char* BG_MUSIC = "BG_Sound.mp3";
+// 1/60 s as the single-precision value the frame interval was always set to.
+constexpr float FRAME_INTERVAL = 0.016666668f;
+
+}  // namespace
+
+App_Launcher::~App_Launcher() {
+    if (engine::Director* director = engine::Director::current()) director->audio().end();
+}
+
+engine::ContextAttributes App_Launcher::requestContextAttributes() {
+    engine::ContextAttributes a;
+    a.red = 8;
+    a.green = 8;
+    a.blue = 8;
+    a.alpha = 8;
+    a.depth = 24;
+    a.stencil = 8;
+    a.multisampling = 0;
+    return a;
+}
+
+bool App_Launcher::onLaunched() {
+    engine::Director& director = engine::Director::instance();
+
+    // Ad plug-ins first; each scene attaches its own listeners later.
+    director.chartboost().init();
+    director.admob().init();
+    director.adsLayer().init();
+
+    if (!director.hasView()) director.createView(WINDOW_TITLE);
+    director.setDisplayStats(false);
+    director.setAnimationInterval(static_cast<double>(FRAME_INTERVAL));
+
+    Compute_Scaling(director.visibleSize());
+
+    if (!director.store().getBool(Store_Key::IS_FIRST_TIME)) First_Run_Init();
+    Load_Globals();
+
+    // The music plays from launch to exit; the switches only move its volume.
+    engine::Audio& audio = director.audio();
+    audio.playBackgroundMusic(BG_MUSIC, true);
+    if (MUSIC1 == 0)
+        audio.setBackgroundMusicVolume(0.0f);
+    else if (MUSIC1 == 1)
+        audio.setBackgroundMusicVolume(1.0f);
+    if (MUSIC2 == 0)
+        audio.setEffectsVolume(0.0f);
+    else if (MUSIC2 == 1)
+        audio.setEffectsVolume(1.0f);
+
+    director.runWithScene(First_Scene());
+    return true;
+}
+
+void App_Launcher::onEnterBackground() { engine::Director::instance().stopAnimation(); }
+
+void App_Launcher::onEnterForeground() { engine::Director::instance().startAnimation(); }

@@ -1,0 +1,11 @@
+#pragma once
+// First-run defaults: what a fresh installation starts with (3 normal hints,
+// score 0, music and effects on, every level at 0 stars, only the anchor
+// "LVL_COMPLETED0" set), written in one batch with a single flush.
+//
+//   if (!store.getBool(Store_Key::IS_FIRST_TIME)) First_Run_Init();
+//
+// Uses the running Director's store.
+
+/// Writes every first-run key and flushes once at the end.
+void First_Run_Init();

@@ -1,0 +1,5 @@
+#include "game/app/first_scene.hpp"
+
+#include "game/menus/main_screen.hpp"
+
+std::unique_ptr<engine::Scene> First_Scene() { return Main_Screen::createScene(); }

@@ -1,0 +1,10 @@
+#pragma once
+// The scene the game opens on, made by the launcher as its last step.
+//
+//   director.runWithScene(First_Scene());
+#include <memory>
+
+#include "engine/scene/scene.hpp"
+
+/// A new main menu.
+std::unique_ptr<engine::Scene> First_Scene();

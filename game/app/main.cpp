@@ -1,0 +1,85 @@
+// The desktop program: reads the options, checks the asset folder, then
+// hosts App_Launcher in a window (or headless, on the deterministic clock).
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/ads/simulated_ads.hpp"
+#include "engine/backend/headless/headless_run.hpp"
+#include "engine/platform/log.hpp"
+#include "engine/platform/run_options.hpp"
+#include "engine/scene/director.hpp"
+#include "game/ads/desktop_connectivity.hpp"
+#include "game/app/app_launcher.hpp"
+#include "game/app/options.hpp"
+
+#ifdef QM_WITH_SDL
+#include "engine/backend/sdl/sdl_run.hpp"
+#endif
+
+namespace {
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+std::string Exe_Path() {
+    std::error_code ec;
+    const auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : p.string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const Options_Result parsed = Parse_Options(args, {Env("XDG_DATA_HOME"), Env("HOME"), Exe_Path()});
+    if (!parsed.ok) {
+        std::fprintf(stderr, "quillmere: %s\nTry 'quillmere --help'.\n", parsed.error.c_str());
+        return 2;
+    }
+    const Launch_Options& o = parsed.options;
+    if (o.help) {
+        std::fputs(Options_Usage().c_str(), stdout);
+        return 0;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(o.assetsDir, ec)) {
+        std::fprintf(stderr, "quillmere: asset folder not found: %s (give --assets DIR)\n", o.assetsDir.c_str());
+        return 1;
+    }
+
+    engine::StderrLog log;
+    log.write("main", "Quillmere starting: " + std::to_string(static_cast<int>(o.size.width)) + "x" +
+                          std::to_string(static_cast<int>(o.size.height)) +
+                          (o.headless ? " headless" : " window") + ", data in " + o.dataDir);
+
+    engine::RunOptions run;
+    run.size = o.size;
+    run.fullscreen = o.fullscreen;
+    run.assetsDir = o.assetsDir;
+    run.dataDir = o.dataDir;
+    run.quitAfter = o.quitAfter;
+    run.scriptPath = o.scriptPath;
+
+    const auto configure = [&o](engine::Director& director) {
+        // A desktop has no ad SDKs: simulated networks stand behind the same
+        // plug-in interfaces. The spec was checked with the options.
+        std::string error;
+        if (!engine::ads::installSimulated(director, o.ads, error)) director.log().error("--ads: " + error);
+        Register_Desktop_Connectivity(director.bridge(), o.connectivity);
+    };
+
+    App_Launcher app;
+    if (o.headless) return engine::headless::run(app, run, configure);
+#ifdef QM_WITH_SDL
+    return engine::sdl::run(app, run, configure);
+#else
+    std::fputs("quillmere: this build has no desktop window (built without SDL); use --headless\n", stderr);
+    return 1;
+#endif
+}

@@ -1,0 +1,168 @@
+#include "game/app/options.hpp"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "engine/ads/ads_spec.hpp"
+
+namespace {
+
+// Bounds that catch typos without limiting any real screen or session.
+constexpr int MAX_SIDE = 16384;
+constexpr double MAX_QUIT_AFTER = 1.0e6;  // game seconds, about 11 days
+
+std::optional<int> Parse_Side(const std::string& s) {
+    if (s.empty() || s.size() > 5) return std::nullopt;
+    int v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    if (v < 1 || v > MAX_SIDE) return std::nullopt;
+    return v;
+}
+
+std::optional<engine::Size> Parse_Size(const std::string& s) {
+    const auto x = s.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    const auto w = Parse_Side(s.substr(0, x));
+    const auto h = Parse_Side(s.substr(x + 1));
+    if (!w || !h) return std::nullopt;
+    return engine::Size{static_cast<float>(*w), static_cast<float>(*h)};
+}
+
+std::optional<double> Parse_Seconds(const std::string& s) {
+    if (s.empty()) return std::nullopt;
+    errno = 0;
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    if (errno != 0 || end != s.c_str() + s.size() || !std::isfinite(v) || !(v > 0) ||
+        v > MAX_QUIT_AFTER)
+        return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+std::string Options_Usage() {
+    return "Usage: quillmere [options]\n"
+           "  --help              print this text and exit\n"
+           "  --size WxH          window size in pixels (default 1024x768)\n"
+           "  --fullscreen        fill the screen\n"
+           "  --data-dir DIR      where progress is kept (default $XDG_DATA_HOME/quillmere,\n"
+           "                      else ~/.local/share/quillmere)\n"
+           "  --assets DIR        the game's asset folder (default: assets beside the bin folder)\n"
+           "  --headless          no window; the clock runs as fast as it can (needs --quit-after)\n"
+           "  --quit-after SECONDS  leave after this much game time, progress saved\n"
+           "  --script FILE       headless: timed taps, one per line \"<seconds> tap <x> <y>\"\n"
+           "  --ads SPEC  simulated ad networks, e.g. admob=ready,chartboost=none or all=fail (see docs)\n"
+           "  --offline           act as if there were no network\n"
+           "  --online            act as if there always were a network\n";
+}
+
+Options_Result Parse_Options(const std::vector<std::string>& args, const Option_Env& env) {
+    Options_Result r;
+    Launch_Options& o = r.options;
+    auto fail = [&](const std::string& message) {
+        r.ok = false;
+        r.error = message;
+        return r;
+    };
+    for (const auto& a : args)
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            r.ok = true;
+            return r;
+        }
+
+    bool online = false, offline = false, dataGiven = false, assetsGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        const bool takesValue = name == "--size" || name == "--data-dir" || name == "--assets" ||
+                                name == "--quit-after" || name == "--script" || name == "--ads";
+        const bool isFlag = name == "--fullscreen" || name == "--headless" || name == "--offline" ||
+                            name == "--online";
+        if (!takesValue && !isFlag) {
+            if (name.rfind("-", 0) == 0) return fail("unknown option " + name);
+            return fail("unexpected argument \"" + args[i] + "\"");
+        }
+        if (isFlag && inlineValue) return fail(name + " takes no value");
+        std::string value;
+        if (takesValue) {
+            if (inlineValue) {
+                value = *inlineValue;
+            } else {
+                if (i + 1 >= args.size()) return fail(name + " needs a value");
+                value = args[++i];
+            }
+        }
+
+        if (name == "--size") {
+            const auto size = Parse_Size(value);
+            if (!size)
+                return fail("--size wants WIDTHxHEIGHT in pixels, 1 to " + std::to_string(MAX_SIDE) +
+                            " each (e.g. 1136x640), not \"" + value + "\"");
+            o.size = *size;
+        } else if (name == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (name == "--data-dir") {
+            if (value.empty()) return fail("--data-dir needs a folder");
+            o.dataDir = value;
+            dataGiven = true;
+        } else if (name == "--assets") {
+            if (value.empty()) return fail("--assets needs a folder");
+            o.assetsDir = value;
+            assetsGiven = true;
+        } else if (name == "--headless") {
+            o.headless = true;
+        } else if (name == "--quit-after") {
+            const auto s = Parse_Seconds(value);
+            if (!s)
+                return fail("--quit-after wants a number of seconds above 0 (at most 1000000), not \"" + value +
+                            "\"");
+            o.quitAfter = *s;
+        } else if (name == "--script") {
+            if (value.empty()) return fail("--script needs a file");
+            o.scriptPath = value;
+        } else if (name == "--ads") {
+            std::string why;
+            if (!engine::ads::parseAdsSpec(value, why)) return fail("--ads: " + why);
+            o.ads = value;
+        } else if (name == "--offline") {
+            offline = true;
+            o.connectivity = 0;
+        } else if (name == "--online") {
+            online = true;
+            o.connectivity = 1;
+        }
+    }
+
+    if (online && offline) return fail("--offline and --online cannot both be given");
+    if (o.headless && o.quitAfter < 0) return fail("--headless needs --quit-after SECONDS");
+    if (!o.headless && !o.scriptPath.empty()) return fail("--script works only with --headless");
+
+    if (!dataGiven) {
+        // A relative XDG_DATA_HOME is invalid and ignored, as the XDG rules say.
+        if (!env.xdgDataHome.empty() && env.xdgDataHome[0] == '/')
+            o.dataDir = (std::filesystem::path(env.xdgDataHome) / "quillmere").string();
+        else if (!env.home.empty())
+            o.dataDir = (std::filesystem::path(env.home) / ".local" / "share" / "quillmere").string();
+        else
+            return fail("neither XDG_DATA_HOME nor HOME is set: give --data-dir DIR");
+    }
+    if (!assetsGiven) {
+        if (env.exePath.empty()) return fail("cannot tell where the program lives: give --assets DIR");
+        o.assetsDir =
+            (std::filesystem::path(env.exePath).parent_path().parent_path() / "assets").string();
+    }
+    r.ok = true;
+    return r;
+}

@@ -2,7 +2,9 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <hb.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -95,17 +97,35 @@ std::vector<char32_t> decodeUtf8(const std::string& s) {
 }  // namespace
 
 struct Assets::Fonts {
+    /// FreeType gives the line height; HarfBuzz the advances with the font's
+    /// kerning (modern fonts keep it in GPOS, which FreeType alone ignores).
+    struct Font {
+        FT_Face face = nullptr;
+        hb_font_t* shaper = nullptr;
+    };
     FT_Library library = nullptr;
-    std::map<std::string, FT_Face> faces;  // nullptr marks a font that failed to load
+    std::map<std::string, Font> fonts;  // a null face marks a font that failed to load
     std::map<std::string, std::optional<Size>> images;
 
     Fonts() {
         if (FT_Init_FreeType(&library) != 0) library = nullptr;
     }
     ~Fonts() {
-        for (auto& [name, face] : faces)
-            if (face) FT_Done_Face(face);
+        for (auto& [name, f] : fonts) {
+            if (f.shaper) hb_font_destroy(f.shaper);
+            if (f.face) FT_Done_Face(f.face);
+        }
         if (library) FT_Done_FreeType(library);
+    }
+    Font load(const std::string& path) const {
+        Font f;
+        if (!library || FT_New_Face(library, path.c_str(), 0, &f.face) != 0) return {};
+        hb_blob_t* blob = hb_blob_create_from_file(path.c_str());
+        hb_face_t* face = hb_face_create(blob, 0);
+        if (hb_face_get_glyph_count(face) > 0) f.shaper = hb_font_create(face);
+        hb_face_destroy(face);
+        hb_blob_destroy(blob);
+        return f;
     }
 };
 
@@ -144,40 +164,55 @@ std::optional<Size> Assets::imageSize(const std::string& name) const {
 }
 
 Size Assets::measureText(const std::string& fontName, float points, const std::string& text) const {
-    auto it = fonts_->faces.find(fontName);
-    if (it == fonts_->faces.end()) {
-        FT_Face face = nullptr;
+    auto it = fonts_->fonts.find(fontName);
+    if (it == fonts_->fonts.end()) {
+        Fonts::Font f;
         if (!exists(fontName)) {
             reportMissing("missing font", fontName);
-        } else if (!fonts_->library ||
-                   FT_New_Face(fonts_->library, path(fontName).c_str(), 0, &face) != 0) {
-            face = nullptr;
-            reportMissing("unreadable font", fontName);
+        } else {
+            f = fonts_->load(path(fontName));
+            if (!f.face) reportMissing("unreadable font", fontName);
         }
-        it = fonts_->faces.emplace(fontName, face).first;
+        it = fonts_->fonts.emplace(fontName, f).first;
     }
-    FT_Face face = it->second;
-    if (!face || text.empty() || !(points > 0)) return {0, 0};
+    const Fonts::Font& font = it->second;
+    if (!font.face || text.empty() || !(points > 0)) return {0, 0};
 
     // 72 dpi makes one point one pixel, so fractional sizes stay exact.
-    const auto charSize = static_cast<FT_F26Dot6>(std::lround(points * 64.0f));
-    if (FT_Set_Char_Size(face, 0, charSize, 72, 72) != 0) return {0, 0};
+    const auto size26 = static_cast<FT_F26Dot6>(std::lround(points * 64.0f));
+    if (FT_Set_Char_Size(font.face, 0, size26, 72, 72) != 0) return {0, 0};
+    const double height = font.face->size->metrics.height / 64.0;
 
-    const bool kerning = FT_HAS_KERNING(face);
     double width = 0;
-    FT_UInt previous = 0;
-    for (char32_t cp : decodeUtf8(text)) {
-        const FT_UInt glyph = FT_Get_Char_Index(face, cp);
-        if (kerning && previous && glyph) {
-            FT_Vector k;
-            if (FT_Get_Kerning(face, previous, glyph, FT_KERNING_UNFITTED, &k) == 0) width += k.x / 64.0;
+    if (font.shaper) {
+        // Positions come out in 1/64 pixel at this scale.
+        hb_font_set_scale(font.shaper, static_cast<int>(size26), static_cast<int>(size26));
+        hb_buffer_t* buf = hb_buffer_create();
+        hb_buffer_add_utf8(buf, text.data(), static_cast<int>(text.size()), 0, static_cast<int>(text.size()));
+        hb_buffer_guess_segment_properties(buf);
+        hb_shape(font.shaper, buf, nullptr, 0);
+        unsigned n = 0;
+        const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &n);
+        long long advance = 0;
+        for (unsigned i = 0; i < n; ++i) advance += pos[i].x_advance;
+        hb_buffer_destroy(buf);
+        width = static_cast<double>(advance) / 64.0;
+    } else {
+        // No shaper for this file: plain advances plus the old-style kern table.
+        const bool kerning = FT_HAS_KERNING(font.face);
+        FT_UInt previous = 0;
+        for (char32_t cp : decodeUtf8(text)) {
+            const FT_UInt glyph = FT_Get_Char_Index(font.face, cp);
+            if (kerning && previous && glyph) {
+                FT_Vector k;
+                if (FT_Get_Kerning(font.face, previous, glyph, FT_KERNING_UNFITTED, &k) == 0) width += k.x / 64.0;
+            }
+            if (FT_Load_Glyph(font.face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0)
+                width += font.face->glyph->linearHoriAdvance / 65536.0;
+            previous = glyph;
         }
-        if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0)
-            width += face->glyph->linearHoriAdvance / 65536.0;
-        previous = glyph;
     }
-    const double height = face->size->metrics.height / 64.0;
-    return {static_cast<float>(width), static_cast<float>(height)};
+    return {static_cast<float>(std::max(0.0, width)), static_cast<float>(height)};
 }
 
 void Assets::reportMissing(const std::string& what, const std::string& name) const {

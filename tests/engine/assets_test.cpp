@@ -121,6 +121,16 @@ TEST_F(AssetsTest, LabelIsMeasuredWithTheRealFont) {
     l->setString("");
     EXPECT_EQ(l->contentSize(), (engine::Size{0, 0}));
 
+    // Kerning: classic pairs come out narrower than their letters measured
+    // one by one (the game's font keeps its kerning in GPOS).
+    auto width = [&](const char* t) { return engine::Label::create(t, "fonts/test.ttf", 100)->contentSize().width; };
+    int kerned = 0;
+    for (const char* pair : {"AV", "To", "Wa", "LT", "Ty", "AT", "VA", "Yo", "YA", "SE"}) {
+        const float apart = width(std::string(1, pair[0]).c_str()) + width(pair + 1);
+        if (width(pair) < apart - 0.5f) ++kerned;
+    }
+    EXPECT_GT(kerned, 0);
+
     // Non-ASCII text measures too (UTF-8), and a broken byte does not stop it.
     auto accented = engine::Label::create("\xC3\xA9t\xC3\xA9", "fonts/test.ttf", 28);
     EXPECT_GT(accented->contentSize().width, 0);

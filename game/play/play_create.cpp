@@ -78,32 +78,27 @@ void Game_Play3::click_Sound() {
 }
 
 bool Game_Play3::init() {
-    // 1. Base initialisation.
     if (!Scene::init()) return false;
 
-    // 2. Start values (the member initialisers) and a fresh reward flag.
+    // The members start at their declared values; a reward left over from
+    // another screen must not count here.
     is_Reward_comp = false;
 
-    // 3-4.
     Set_Ads();
     Set_Volumes();
-
-    // 5-13.
     Set_Hud();
-
-    // 14-15.
     Set_Items();
 
-    // 16. Hidden panels, in drawing order.
+    // Hidden panels, in drawing order.
     Set_Pause_Panel();
     Set_Go_Panel();
     Set_Lc_Panel();
     Set_Hint_Shop();
 
-    // 17. The countdown; the per-frame update waits for a rewarded video.
+    // The countdown starts now; the per-frame update waits for a rewarded video.
     Schedule_Timer();
 
-    // 18. One single-touch listener that swallows what it claims.
+    // One single-touch listener that swallows what it claims.
     setTouchListener({.onBegan = [this](const engine::Touch& t) { return onTouchBegan(t); },
                       .onMoved = [this](const engine::Touch& t) { onTouchMoved(t); },
                       .onEnded = [this](const engine::Touch& t) { onTouchEnded(t); },
@@ -136,7 +131,7 @@ void Game_Play3::Set_Hud() {
     const engine::Size visible = D().visibleSize();
     const float hud = Hud_Scale();
 
-    // 5. Picture, header and footer fill the screen exactly.
+    // Picture, header and footer fill the screen exactly.
     auto bg = engine::Sprite::create(Level_Bg_File(SEL_LEVELS));
     bg->setScale(SCALE_X, SCALE_Y);
     bg->setPosition(visible.width / 2, visible.height / 2);
@@ -150,7 +145,7 @@ void Game_Play3::Set_Hud() {
     footer->setScale(SCALE_X, SCALE_Y);
     Play_Footer = Place(addChild(std::move(footer)), FOOTER_POS);
 
-    // 6. Plates behind the level number, the countdown and the score.
+    // Plates behind the level number, the countdown and the score.
     for (int i = 0; i < 3; ++i) {
         auto plate = engine::Sprite::create(Str_Format("Play_Panel%d.png", i + 1));
         plate->setScale(hud);
@@ -158,7 +153,7 @@ void Game_Play3::Set_Hud() {
     }
     for (int i = 0; i < 3; ++i) Place(Play_Panel[i], PLAY_PANEL_POS[i]);
 
-    // 7. Level number, total score and countdown read-outs.
+    // Level number, total score and countdown read-outs.
     auto level = engine::Label::create(Str_Format("LEVEL : %02d", SEL_LEVELS), GAME_FONT, HUD_FONT_SIZE);
     level->setScale(hud);
     level->setTextColor(engine::Color3B::white());
@@ -176,7 +171,7 @@ void Game_Play3::Set_Hud() {
     clock->setTextColor(engine::Color3B::white());
     Timer_Label = Place(addChild(std::move(clock)), TIMER_LABEL_POS);
 
-    // 8. Slot backs and their hidden "Done" labels.
+    // Slot backs and their hidden "Done" labels.
     for (int s = 0; s < SLOTS; ++s) {
         auto back = engine::Sprite::create("obj_pannel.png");
         back->setScale(hud);
@@ -193,12 +188,12 @@ void Game_Play3::Set_Hud() {
         Obj_Panel[s]->setPosition(Design_Pos(SLOT_X[s], SLOT_BACK_Y));
     }
 
-    // 9. Hint mirrors.
+    // Hint mirrors.
     Normal_Hints = store.getInteger(Store_Key::NHINTS);
     Selected_Hints = store.getInteger(Store_Key::SHINTS);
     Flash_Hints = store.getInteger(Store_Key::FHINTS);
 
-    // 10. Hint button, its badge and the count.
+    // Hint button, its badge and the count.
     auto hint_btn = engine::Sprite::create(Str_Format("Hint_Btn%d.png", 1));
     hint_btn->setScale(hud);
     Hint_Btn = addChild(std::move(hint_btn));
@@ -217,7 +212,7 @@ void Game_Play3::Set_Hud() {
     Place(Hint_Panel, HINT_PANEL_POS);
     Place(Hint_Btn, HINT_BTN_POS);
 
-    // 11. Pause and back buttons.
+    // Pause and back buttons.
     auto pause = engine::Sprite::create("Pause_Btn.png");
     pause->setScale(hud);
     Place(pause.get(), PAUSE_BTN_POS);
@@ -228,7 +223,7 @@ void Game_Play3::Set_Hud() {
     Place(back.get(), BACK_BTN_POS);
     Back_Btn = addChild(std::move(back));
 
-    // 12. Name k is added just before item k, so each item draws above its
+    // Name k is added just before item k, so each item draws above its
     // own name and every name below it.
     for (int k = 1; k <= ITEMS; ++k) {
         auto name = engine::Label::create("", GAME_FONT, HUD_FONT_SIZE);
@@ -241,7 +236,7 @@ void Game_Play3::Set_Hud() {
         Obj_Sprite[k - 1] = addChild(std::move(item));
     }
 
-    // 13. Slot s lists item s first; item s+5 waits, unseen, in the same place.
+    // Slot s lists item s first; item s+5 waits, unseen, in the same place.
     for (int k = SLOTS; k < ITEMS; ++k) Obj_Name[k]->setOpacity(0);
     for (int s = 0; s < SLOTS; ++s) {
         Obj_Name[s]->setPosition(Design_Pos(SLOT_X[s], SLOT_NAME_Y));
@@ -251,7 +246,7 @@ void Game_Play3::Set_Hud() {
 
 void Game_Play3::Set_Items() {
     using namespace Play_Layout;
-    // 14. The level's names and item positions; any other number keeps empty
+    // The level's names and item positions; any other number keeps empty
     // names and items at the origin.
     if (const Level_Entry* entry = Level_Catalogue(SEL_LEVELS)) {
         for (int k = 0; k < ITEMS; ++k) Obj_Name[k]->setString(entry->Items[k].Display_Name);
@@ -259,7 +254,7 @@ void Game_Play3::Set_Items() {
             Obj_Sprite[k]->setPosition(Level_Item_Screen_Pos(entry->Items[k], SCALE_X, SCALE_Y));
     }
 
-    // 15. The hint marker waits off screen; the dimmer waits at scale 0.
+    // The hint marker waits off screen; the dimmer waits at scale 0.
     auto marker = engine::ParticleSystem::create("StarRoundParticle.plist");
     marker->setScale(SCALE_XY);
     marker->setPosition(PARKED, PARKED);

@@ -98,6 +98,32 @@ TEST_F(NodeTest, ChildBoundingBoxIsInParentSpaceAndParentScaleShowsInWorld) {
     EXPECT_EQ(child->convertToWorldSpace({10, 20}), (Vec2{210, 220}));
 }
 
+// The panel pattern: a board scaled on screen, a button placed in the board's
+// own unscaled space, a screen tap converted into board space and tested
+// against the button's box. Taps just inside and just outside the scaled
+// button's edges decide correctly.
+TEST_F(NodeTest, TapOnAButtonOfAScaledBoardHitsInBoardSpace) {
+    Node board;
+    board.setContentSize({600, 400});
+    board.setPosition(512, 384);
+    board.setScale(0.85f);
+    Node* button = board.addChild(std::make_unique<Node>());
+    button->setContentSize({100, 60});
+    button->setPosition(450, 80);  // board space: box (400..500, 50..110)
+
+    // Board space (x, y) shows on screen at 512 + 0.85 * (x - 300), 384 + 0.85 * (y - 200).
+    auto screen = [](float x, float y) { return Vec2{512 + 0.85f * (x - 300), 384 + 0.85f * (y - 200)}; };
+    const std::pair<Vec2, bool> taps[] = {
+        {screen(450, 80), true},   {screen(401, 51), true},  {screen(499, 109), true},
+        {screen(399, 80), false},  {screen(501, 80), false}, {screen(450, 49), false},
+        {screen(450, 111), false}, {{512, 384}, false},
+    };
+    for (const auto& [tap, hit] : taps) {
+        const Vec2 p = board.convertToNodeSpace(tap);
+        EXPECT_EQ(button->boundingBox().containsPoint(p), hit) << tap.x << "," << tap.y;
+    }
+}
+
 TEST_F(NodeTest, WorldAndNodeSpaceRoundTripThroughNestedTransforms) {
     Node root;
     root.setPosition(300, 200);

@@ -883,7 +883,18 @@ Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k
     c.angle = rng.range(-look.Max_Angle, look.Max_Angle);
     c.flip = look.Flip && rng.pick(2) == 1;
     c.colour = Pick(rng, PALETTE);
-    std::string glyph = Nth_Choice(look.Emoji, rng.pick(Choice_Count(look.Emoji)));
+    int choices = Choice_Count(look.Emoji);
+    int chosen = rng.pick(choices);
+    std::string glyph = Nth_Choice(look.Emoji, chosen);
+    // An older emoji font may lack the newest glyphs: take another choice
+    // of the same look if there is one.
+    for (int i = 1; i < choices && look.Draw == Look_Emoji && !Emoji_Available(glyph); ++i)
+        glyph = Nth_Choice(look.Emoji, (chosen + i) % choices);
+    bool dark_bird = false;
+    if (look.Draw == Look_Emoji && glyph == "🐦‍⬛" && !Emoji_Available(glyph)) {
+        glyph = "🐦";  // the black bird is a newer sequence: darken the plain bird instead
+        dark_bird = true;
+    }
     c.emoji = glyph.c_str();
     switch (look.Tint) {
         case Tints::None:
@@ -901,7 +912,10 @@ Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k
             }
             break;
     }
-    if (name == "Goldenbird") {
+    if (dark_bird) {
+        c.style.Tint = {0.16, 0.16, 0.2};
+        c.style.Tint_Amount = 0.92;
+    } else if (name == "Goldenbird") {
         c.style.Tint = {0.98, 0.78, 0.18};
         c.style.Tint_Amount = 0.9;
     } else if (name == "Sparrow") {

@@ -55,9 +55,14 @@ void Generate_Items(const Artgen_Context& ctx) {
             int level = i / ITEMS_PER_LEVEL + 1, k = i % ITEMS_PER_LEVEL + 1;
             const Level_Item& item = Level_Catalogue(level)->Items[k - 1];
             std::string path = ctx.out_dir + "/" + Level_Item_File(level, k);
-            bool ok = Write_Png(Render_Item_Art(item.Display_Name, level, k), path);
+            Item_Art_Image img = Render_Item_Art(item.Display_Name, level, k);
+            bool drawn = img.Width > 0 && img.Height > 0;
+            bool ok = drawn && Write_Png(img, path);
             std::lock_guard<std::mutex> lock(report_mutex);
-            if (!ok) failures.push_back(path);
+            if (!drawn)
+                failures.push_back(path + " (\"" + item.Display_Name + "\" drew nothing: is its glyph missing from the emoji font?)");
+            else if (!ok)
+                failures.push_back(path + " (cannot write)");
             ++done;
             if (ctx.progress) ctx.progress("items", done, total);
         }
@@ -69,6 +74,6 @@ void Generate_Items(const Artgen_Context& ctx) {
     for (std::thread& t : pool) t.join();
 
     if (!failures.empty())
-        throw std::runtime_error("items: cannot write " + failures.front() + " (and " +
-                                 std::to_string(failures.size() - 1) + " more)");
+        throw std::runtime_error("items: " + failures.front() + " and " + std::to_string(failures.size() - 1) +
+                                 " more");
 }

@@ -259,8 +259,8 @@ TEST_F(Wide_Main_Screen_Test, PressFeedbackScales) {
     EXPECT_FLOAT_EQ(menu->Play_Btn->scale(), SCALE_XY * 0.85f);
     EXPECT_FLOAT_EQ(menu->Reward_Btn->scale(), SCALE_XY);
     EXPECT_FLOAT_EQ(menu->Main_Title->scale(), SCALE_XY * 0.8f);
-    Tap(menu->Setting_Btn);
-    h.advance(0.1);
+    Tap(menu->Setting_Btn);  // the tap's own frame is the press's first 1/60 s
+    h.step(5);
     EXPECT_FLOAT_EQ(menu->Setting_Btn->scale(), SCALE_XY * 0.75f);
     h.advance(0.2);
     EXPECT_FLOAT_EQ(menu->Setting_Btn->scale(), SCALE_XY * 0.85f);

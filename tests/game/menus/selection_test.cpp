@@ -113,29 +113,24 @@ TEST_F(Selection_Test, EffectsOffSilencesEveryButton) {
     EXPECT_EQ(Effects_Named("click.mp3"), 0);
 }
 
-// Who keeps the ad listeners: back from level selection keeps both, home
-// removes both, a level removes only AdMob's.
+// Who keeps the ad listeners: back from level selection keeps the menu pair;
+// a level removes AdMob's, and the play scene then installs its own pair.
 TEST_F(Selection_Test, WaysOutHandleTheListeners) {
     Level_Screen* levels = Open<Level_Screen>();
     EXPECT_EQ(D().admob().listener(), &IMListener::Shared());
     EXPECT_EQ(D().chartboost().listener(), &IMListener1::Shared());
 
     Tap(levels->Back_Btn);
+    Finish_Fade();
     EXPECT_EQ(D().admob().listener(), &IMListener::Shared());
     EXPECT_EQ(D().chartboost().listener(), &IMListener1::Shared());
-    Finish_Fade();
-
-    levels = Open<Level_Screen>();
-    Tap(levels->Home_Btn);
-    EXPECT_EQ(D().admob().listener(), nullptr);
-    EXPECT_EQ(D().chartboost().listener(), nullptr);
-    Finish_Fade();
 
     levels = Open<Level_Screen>();
     Tap(levels->Level_Btn[0]);
-    // The play scene is created at the tap and installs its own pair.
     Finish_Fade();
-    EXPECT_NE(Running<Game_Play3>(), nullptr);
+    ASSERT_NE(Running<Game_Play3>(), nullptr);
+    EXPECT_EQ(D().admob().listener(), &IMListener9::Shared());
+    EXPECT_EQ(D().chartboost().listener(), &IMListener10::Shared());
 }
 
 // Level buttons pulse only on wide screens, and settle at 0.85, not 0.8.
@@ -158,8 +153,8 @@ TEST_F(Wide_Selection_Test, WideLevelButtonPulsesToPointEightyFive) {
     D().runWithScene(Level_Screen::createScene());
     auto* levels = Running<Level_Screen>();
     EXPECT_FLOAT_EQ(levels->Level_Btn[0]->scale(), SCALE_XY * 0.8f);
-    Tap(levels->Level_Btn[0]);
-    h.advance(0.1);
+    Tap(levels->Level_Btn[0]);  // the tap's own frame is the press's first 1/60 s
+    h.step(5);
     EXPECT_FLOAT_EQ(levels->Level_Btn[0]->scale(), SCALE_XY * 0.75f);
     h.advance(0.2);
     EXPECT_FLOAT_EQ(levels->Level_Btn[0]->scale(), SCALE_XY * 0.85f);

@@ -1,0 +1,151 @@
+// Command-line options: what each one sets, the defaults made from the
+// environment, and the faults that must stop the program with a message.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/app/options.hpp"
+
+namespace {
+
+const Option_Env ENV{"", "/home/ann", "/opt/quillmere/bin/quillmere"};
+
+TEST(Options_Test, Good_Command_Lines) {
+    struct Case {
+        std::vector<std::string> args;
+        void (*check)(const Launch_Options&);
+    };
+    const Case cases[] = {
+        {{},
+         [](const Launch_Options& o) {
+             EXPECT_EQ(o.size.width, 1024);
+             EXPECT_EQ(o.size.height, 768);
+             EXPECT_FALSE(o.fullscreen);
+             EXPECT_FALSE(o.headless);
+             EXPECT_LT(o.quitAfter, 0);
+             EXPECT_EQ(o.connectivity, -1);
+             EXPECT_EQ(o.dataDir, "/home/ann/.local/share/quillmere");
+             EXPECT_EQ(o.assetsDir, "/opt/quillmere/assets");
+             EXPECT_TRUE(o.ads.empty());
+             EXPECT_FALSE(o.help);
+         }},
+        {{"--size", "1136x640", "--fullscreen"},
+         [](const Launch_Options& o) {
+             EXPECT_EQ(o.size.width, 1136);
+             EXPECT_EQ(o.size.height, 640);
+             EXPECT_TRUE(o.fullscreen);
+         }},
+        {{"--size=2048x1536"}, [](const Launch_Options& o) { EXPECT_EQ(o.size.width, 2048); }},
+        {{"--headless", "--quit-after", "2.5", "--script", "taps.txt"},
+         [](const Launch_Options& o) {
+             EXPECT_TRUE(o.headless);
+             EXPECT_DOUBLE_EQ(o.quitAfter, 2.5);
+             EXPECT_EQ(o.scriptPath, "taps.txt");
+         }},
+        {{"--quit-after", "10"}, [](const Launch_Options& o) { EXPECT_DOUBLE_EQ(o.quitAfter, 10); }},
+        {{"--data-dir", "/tmp/d", "--assets", "art"},
+         [](const Launch_Options& o) {
+             EXPECT_EQ(o.dataDir, "/tmp/d");
+             EXPECT_EQ(o.assetsDir, "art");
+         }},
+        {{"--ads", "admob=ready,chartboost=none"},
+         [](const Launch_Options& o) { EXPECT_EQ(o.ads, "admob=ready,chartboost=none"); }},
+        {{"--ads=chartboost.Level Complete=none"},
+         [](const Launch_Options& o) { EXPECT_EQ(o.ads, "chartboost.Level Complete=none"); }},
+        {{"--offline"}, [](const Launch_Options& o) { EXPECT_EQ(o.connectivity, 0); }},
+        {{"--online"}, [](const Launch_Options& o) { EXPECT_EQ(o.connectivity, 1); }},
+        {{"--size", "800x600", "--size", "640x480"},
+         [](const Launch_Options& o) { EXPECT_EQ(o.size.width, 640); }},  // the later one wins
+        {{"--bogus", "--help"}, [](const Launch_Options& o) { EXPECT_TRUE(o.help); }},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const auto& a : c.args) line += a + " ";
+        SCOPED_TRACE(line);
+        const Options_Result r = Parse_Options(c.args, ENV);
+        ASSERT_TRUE(r.ok) << r.error;
+        c.check(r.options);
+    }
+}
+
+// Each fault is refused with a message that names what is wrong.
+TEST(Options_Test, Bad_Command_Lines) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"stray"}, "unexpected argument"},
+        {{"--size"}, "--size needs a value"},
+        {{"--size", "1024"}, "--size wants"},
+        {{"--size", "0x768"}, "--size wants"},
+        {{"--size", "1024x-768"}, "--size wants"},
+        {{"--size", "99999x768"}, "--size wants"},
+        {{"--size", "1024x768x2"}, "--size wants"},
+        {{"--size", " 1024x768"}, "--size wants"},
+        {{"--quit-after", "0"}, "--quit-after wants"},
+        {{"--quit-after", "-3"}, "--quit-after wants"},
+        {{"--quit-after", "soon"}, "--quit-after wants"},
+        {{"--quit-after", "nan"}, "--quit-after wants"},
+        {{"--quit-after", "inf"}, "--quit-after wants"},
+        {{"--quit-after", "5s"}, "--quit-after wants"},
+        {{"--quit-after"}, "--quit-after needs a value"},
+        {{"--headless"}, "--headless needs --quit-after"},
+        {{"--script", "taps.txt"}, "--script works only with --headless"},
+        {{"--offline", "--online"}, "cannot both"},
+        {{"--fullscreen=yes"}, "takes no value"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--assets="}, "--assets needs a folder"},
+        {{"--ads", "admob=sometimes"}, "--ads"},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const auto& a : c.args) line += "[" + a + "] ";
+        SCOPED_TRACE(line);
+        const Options_Result r = Parse_Options(c.args, ENV);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
+    }
+}
+
+// Where progress goes by default: XDG_DATA_HOME when it is an absolute path,
+// else under HOME; neither is an error rather than a guess.
+TEST(Options_Test, Data_Folder_From_The_Environment) {
+    struct Case {
+        Option_Env env;
+        const char* dataDir;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {{"/xdg", "/home/ann", "/a/bin/q"}, "/xdg/quillmere"},
+        {{"", "/home/ann", "/a/bin/q"}, "/home/ann/.local/share/quillmere"},
+        {{"relative/xdg", "/home/ann", "/a/bin/q"}, "/home/ann/.local/share/quillmere"},
+        {{"", "", "/a/bin/q"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.env.xdgDataHome + " | " + c.env.home);
+        const Options_Result r = Parse_Options({}, c.env);
+        if (!c.dataDir) {
+            EXPECT_FALSE(r.ok);
+            EXPECT_NE(r.error.find("--data-dir"), std::string::npos) << r.error;
+            // An explicit folder needs no environment.
+            EXPECT_TRUE(Parse_Options({"--data-dir", "/d"}, c.env).ok);
+            continue;
+        }
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.options.dataDir, c.dataDir);
+    }
+}
+
+// The usage text lists every option the parser knows.
+TEST(Options_Test, Usage_Names_Every_Option) {
+    const std::string usage = Options_Usage();
+    for (const char* opt : {"--help", "--size WxH", "--fullscreen", "--data-dir DIR", "--assets DIR", "--headless",
+                            "--quit-after SECONDS", "--script FILE", "--offline", "--online"})
+        EXPECT_NE(usage.find(opt), std::string::npos) << opt;
+    EXPECT_NE(usage.find("--ads SPEC  simulated ad networks, e.g. admob=ready,chartboost=none or all=fail (see docs)"),
+              std::string::npos);
+}
+
+}  // namespace

@@ -196,31 +196,37 @@ void SdlRenderer::endFrame() {
 
 void SdlRenderer::quad(SDL_Texture* tex, const Vec2 (&c)[4], SDL_Color colour, float height) {
     ++drawCalls_;
-    // An unrotated, unskewed quad is a plain copy, the fast path of every
-    // renderer; anything else goes through triangles.
-    const bool axisAligned = c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
-    if (axisAligned && tex) {
-        const float x0 = std::min(c[0].x, c[1].x), x1 = std::max(c[0].x, c[1].x);
-        const float y0 = std::min(c[0].y, c[3].y), y1 = std::max(c[0].y, c[3].y);
-        const SDL_FRect dst{x0, height - y1, x1 - x0, y1 - y0};
-        int flip = SDL_FLIP_NONE;
-        if (c[1].x < c[0].x) flip |= SDL_FLIP_HORIZONTAL;
-        if (c[3].y < c[0].y) flip |= SDL_FLIP_VERTICAL;
+    // Corners bottom-left, bottom-right, top-right, top-left, y-up. In SDL's
+    // y-down space: the image's top-left corner, its rightward edge and its
+    // downward edge.
+    const SDL_FPoint topLeft{c[3].x, height - c[3].y};
+    const SDL_FPoint across{c[2].x - c[3].x, c[3].y - c[2].y};
+    const SDL_FPoint down{c[0].x - c[3].x, c[3].y - c[0].y};
+    const float w = std::hypot(across.x, across.y), h = std::hypot(down.x, down.y);
+    if (tex && w > 0 && h > 0 && std::fabs(across.x * down.x + across.y * down.y) <= 1e-4f * w * h) {
+        // Square corners: any turn, scale and mirror is a rotated copy, which
+        // every renderer does exactly (the software one has its fast paths
+        // for it, and mishandles quarter-turned triangles).
+        const double angle = std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
+        // Unmirrored, "down" is "across" turned a quarter clockwise on screen.
+        const bool mirrored = across.x * down.y - across.y * down.x < 0;
+        const SDL_FPoint centre{topLeft.x + (across.x + down.x) * 0.5f, topLeft.y + (across.y + down.y) * 0.5f};
+        const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
         SDL_SetTextureColorMod(tex, colour.r, colour.g, colour.b);
         SDL_SetTextureAlphaMod(tex, colour.a);
-        // Plain copies take the renderers' fastest path; flips need the general one.
-        if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+        if (!mirrored && std::fabs(angle) < 1e-3)
+            SDL_RenderCopyF(renderer_, tex, nullptr, &dst);  // the fastest path of all
         else
-            SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr,
+                              mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         return;
     }
+    // Skewed (a turned child of a stretched parent): two textured triangles.
     if (tex) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
     }
-    // Corners bottom-left, bottom-right, top-right, top-left; image rows run
-    // top to bottom, hence v = 1 at the bottom.
+    // Image rows run top to bottom, hence v = 1 at the bottom.
     static constexpr SDL_FPoint kUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     SDL_Vertex v[4];
     for (int k = 0; k < 4; ++k) v[k] = {{c[k].x, height - c[k].y}, colour, kUv[k]};
@@ -352,6 +358,7 @@ const SdlRenderer::Texture* SdlRenderer::textTexture(const std::string& fontName
         Texture t;
         if (TTF_Font* f = font(fontName, pixelSize)) {
             // White text, tinted per draw: a colour change needs no new texture.
+            ++textRenders_;
             if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
                 t.texture = SDL_CreateTextureFromSurface(renderer_, s);
                 t.width = s->w;

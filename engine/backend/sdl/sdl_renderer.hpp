@@ -62,6 +62,8 @@ public:
     unsigned lastDrawCalls() const { return drawCalls_; }
     /// Seconds the last painted frame took from its first draw to the present.
     double lastPaintSeconds() const { return paintSeconds_; }
+    /// Texts rendered into textures so far (each distinct text and size once).
+    unsigned long long textRenders() const { return textRenders_; }
 
 private:
     enum class Kind : std::uint8_t { Sprite, Label, Particles, Fill, Text };
@@ -108,6 +110,7 @@ private:
     bool stats_ = false;
     unsigned long long frameNo_ = 0, presented_ = 0;
     unsigned drawCalls_ = 0;
+    unsigned long long textRenders_ = 0;
     double paintSeconds_ = 0;
     std::vector<ParticleQuad> scratchQuads_;
     std::vector<SDL_Vertex> vertices_;

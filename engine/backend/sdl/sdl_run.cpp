@@ -13,6 +13,7 @@
 
 #include "engine/backend/sdl/frame_pacer.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
+#include "engine/backend/sdl/touch_input.hpp"
 #include "engine/platform/log.hpp"
 
 namespace engine::sdl {
@@ -51,60 +52,6 @@ std::string defaultDataDir() {
     }
     return dir.empty() ? "." : dir;
 }
-
-// One touch at a time: the left mouse button or the first finger down, never
-// both (a touch screen also sends made-up mouse events, which are dropped).
-class TouchInput {
-public:
-    TouchInput(SdlPlatform& platform, Director& director) : platform_(platform), director_(director) {}
-
-    /// True when the event was input for the game.
-    bool handle(const SDL_Event& e) {
-        switch (e.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || down_) return false;
-            down_ = Source::Mouse;
-            send(TouchPhase::Began, platform_.toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-            return true;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || down_ != Source::Mouse) return false;
-            send(TouchPhase::Moved, platform_.toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
-            return true;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || down_ != Source::Mouse)
-                return false;
-            down_ = Source::None;
-            send(TouchPhase::Ended, platform_.toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-            return true;
-        case SDL_FINGERDOWN:
-            if (down_) return false;
-            down_ = Source::Finger;
-            finger_ = e.tfinger.fingerId;
-            send(TouchPhase::Began, platform_.fingerToScreen(e.tfinger.x, e.tfinger.y));
-            return true;
-        case SDL_FINGERMOTION:
-            if (down_ != Source::Finger || e.tfinger.fingerId != finger_) return false;
-            send(TouchPhase::Moved, platform_.fingerToScreen(e.tfinger.x, e.tfinger.y));
-            return true;
-        case SDL_FINGERUP:
-            if (down_ != Source::Finger || e.tfinger.fingerId != finger_) return false;
-            down_ = Source::None;
-            send(TouchPhase::Ended, platform_.fingerToScreen(e.tfinger.x, e.tfinger.y));
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    enum Source { None = 0, Mouse, Finger };
-    void send(TouchPhase phase, Vec2 p) { director_.dispatchTouch(phase, p); }
-
-    SdlPlatform& platform_;
-    Director& director_;
-    Source down_ = None;
-    SDL_FingerID finger_ = 0;
-};
 
 class Loop {
 public:

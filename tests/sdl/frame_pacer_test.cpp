@@ -1,0 +1,76 @@
+// Frame pacing of the desktop loop: how long it sleeps in each state and how
+// much game time a frame gets.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "engine/backend/sdl/frame_pacer.hpp"
+
+namespace {
+
+using engine::sdl::FramePacer;
+using engine::sdl::PaceState;
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+PaceState busy() { return {.animating = true, .idle = false}; }
+PaceState idle(double untilTimer, double untilQuit = kNever) {
+    return {.animating = true, .idle = true, .untilTimer = untilTimer, .untilQuit = untilQuit};
+}
+
+TEST(FramePacer, SleepsAsLongAsTheStateAllows) {
+    struct Case {
+        const char* what;
+        PaceState state;
+        double expected;  // seconds, -1: until input
+    };
+    const Case cases[] = {
+        {"moving: until the next grid point", busy(), kFrame},
+        {"still, timer in 0.3 s", idle(0.3), 0.3},
+        {"still, quitting sooner than the timer", idle(5, 2), 2},
+        {"still, nothing scheduled, no quit time", idle(kNever), -1},
+        {"still, but input wants a frame", {.animating = true, .idle = true, .frameWanted = true, .untilTimer = kNever, .untilQuit = kNever}, kFrame},
+        {"in the background", {.animating = false, .idle = false, .untilTimer = 0.1, .untilQuit = 1}, -1},
+    };
+    for (const Case& c : cases) {
+        FramePacer pacer(kFrame);
+        pacer.beginFrame(100.0, false);
+        EXPECT_NEAR(pacer.timeout(100.0, c.state), c.expected, 1e-9) << c.what;
+    }
+}
+
+// The first frame runs at once; a frame that is already late does not wait.
+TEST(FramePacer, NeverWaitsWhenAFrameIsDue) {
+    FramePacer pacer(kFrame);
+    EXPECT_EQ(pacer.timeout(5.0, busy()), 0.0);
+    pacer.beginFrame(5.0, false);
+    EXPECT_EQ(pacer.timeout(5.0 + 0.05, busy()), 0.0);
+}
+
+// Frames stay on a 1/60 s grid even when the wake-up comes a little late,
+// and a long stall starts a new grid instead of a burst of catch-up frames.
+TEST(FramePacer, KeepsAFixedGridAndRestartsItAfterAStall) {
+    FramePacer pacer(kFrame);
+    pacer.beginFrame(10.0, false);
+    pacer.beginFrame(10.0 + kFrame + 0.002, false);  // woke 2 ms late
+    EXPECT_NEAR(pacer.timeout(10.0 + kFrame + 0.004, busy()), kFrame - 0.004, 1e-9);
+    pacer.beginFrame(11.0, false);                   // a stall of most of a second
+    EXPECT_NEAR(pacer.timeout(11.0, busy()), kFrame, 1e-9);
+}
+
+TEST(FramePacer, GameTimeIsRealTimeClampedExceptAfterAnIdleSleep) {
+    struct Case { const char* what; double gap; bool idleSleep; double expected; };
+    const Case cases[] = {
+        {"normal frame", kFrame, false, kFrame},
+        {"a stall counts as a tenth of a second", 2.5, false, 0.1},
+        {"an idle sleep counts in full, so timers fire on time", 2.5, true, 2.5},
+    };
+    for (const Case& c : cases) {
+        FramePacer pacer(kFrame);
+        pacer.beginFrame(1.0, false);
+        EXPECT_NEAR(pacer.beginFrame(1.0 + c.gap, c.idleSleep), c.expected, 1e-9) << c.what;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,337 @@
+// The desktop renderer drawing into an in-memory surface: placement and
+// orientation under the world transform (the y flip), rotation and mirroring,
+// tint and opacity, text, particle blending, skipped repaints of still
+// frames, captures with alpha, and broken images.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/backend/headless/headless_platform.hpp"
+#include "engine/backend/sdl/sdl_renderer.hpp"
+#include "engine/scene/label.hpp"
+#include "engine/scene/particle_system.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/sprite.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kSide = 64;
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+// Writes a w x h PNG whose pixel (x, y) (y down, as in the file) is fn(x, y).
+template <class Fn>
+void writePng(const fs::path& path, int w, int h, Fn fn) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Rgba c = fn(x, y);
+            auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = static_cast<Uint8>(c.r); p[1] = static_cast<Uint8>(c.g);
+            p[2] = static_cast<Uint8>(c.b); p[3] = static_cast<Uint8>(c.a);
+        }
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+}
+
+class SdlDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        assets_ = fs::temp_directory_path() /
+                  ("qm_sdl_draw_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(assets_ / "fonts");
+        // Quadrants: green top-left, blue top-right, red bottom-left, white
+        // bottom-right, so any flip or turn shows.
+        writePng(assets_ / "quad.png", 4, 4, [](int x, int y) {
+            if (y < 2) return x < 2 ? Rgba{0, 255, 0, 255} : Rgba{0, 0, 255, 255};
+            return x < 2 ? Rgba{255, 0, 0, 255} : Rgba{255, 255, 255, 255};
+        });
+        writePng(assets_ / "white.png", 4, 4, [](int, int) { return Rgba{255, 255, 255, 255}; });
+        const fs::path font = fs::path(QM_BINARY_DIR) / "assets" / "fonts" / "WendyOne-Regular.ttf";
+        ASSERT_TRUE(fs::exists(font)) << "the asset build provides the font";
+        fs::copy_file(font, assets_ / "fonts" / "text.ttf");
+
+        ASSERT_EQ(TTF_Init(), 0);
+        engine::headless::HarnessConfig config;
+        config.assetsDir = assets_.string();
+        config.inMemoryStore = true;
+        harness_ = std::make_unique<engine::headless::Harness>(config);
+        auto scene = std::make_unique<engine::Scene>();
+        ASSERT_TRUE(scene->init());
+        scene_ = scene.get();
+        harness_->director().runWithScene(std::move(scene));
+
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+        sdl_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(sdl_, nullptr) << SDL_GetError();
+        renderer_ = std::make_unique<engine::sdl::SdlRenderer>(sdl_, harness_->director().assets(),
+                                                               harness_->log());
+    }
+    void TearDown() override {
+        renderer_.reset();
+        if (sdl_) SDL_DestroyRenderer(sdl_);
+        if (surface_) SDL_FreeSurface(surface_);
+        harness_.reset();
+        TTF_Quit();
+        std::error_code ec;
+        fs::remove_all(assets_, ec);
+    }
+
+    void frame() {
+        renderer_->beginFrame();
+        scene_->visit(*renderer_, engine::AffineTransform::identity(), 1.0f);
+        renderer_->endFrame();
+    }
+    // The pixel whose y-up square is [x, x+1) x [y, y+1).
+    Rgba at(int x, int yUp) const {
+        const auto* p = static_cast<const Uint8*>(surface_->pixels) + (kSide - 1 - yUp) * surface_->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    engine::Sprite* sprite(const std::string& name, engine::Vec2 at, float scale) {
+        auto s = engine::Sprite::create(name);
+        s->setPosition(at);
+        s->setScale(scale);
+        return scene_->addChild(std::move(s));
+    }
+    long linesMentioning(const std::string& text) const {
+        long n = 0;
+        for (const std::string& l : harness_->log().lines()) n += l.find(text) != std::string::npos;
+        return n;
+    }
+
+    fs::path assets_;
+    std::unique_ptr<engine::headless::Harness> harness_;
+    engine::Scene* scene_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<engine::sdl::SdlRenderer> renderer_;
+};
+
+// Colour checks allow for filtering at quadrant borders; the sampled pixels
+// are two pixels inside each 8x8 quadrant.
+void expectColour(Rgba got, Rgba want, const char* where) {
+    EXPECT_NEAR(got.r, want.r, 40) << where;
+    EXPECT_NEAR(got.g, want.g, 40) << where;
+    EXPECT_NEAR(got.b, want.b, 40) << where;
+}
+
+constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
+// Each quadrant of the image must land where the node's own transform puts
+// that part of the image, whatever the turn, mirror or skew.
+TEST_F(SdlDrawing, SpritesKeepTheirOrientationUnderEveryTransform) {
+    struct Case {
+        const char* what;
+        float parentScaleX, scaleX, scaleY, rotation;
+    };
+    const Case cases[] = {
+        {"upright", 1, 6, 6, 0},
+        {"quarter turn clockwise", 1, 6, 6, 90},
+        {"half turn", 1, 6, 6, 180},
+        {"three quarters", 1, 6, 6, 270},
+        {"turned 30 degrees", 1, 6, 6, 30},
+        {"mirrored", 1, -6, 6, 0},
+        {"upside down", 1, 6, -6, 0},
+        {"mirrored and turned", 1, -6, 5, 90},
+        {"stretched", 1, 8, 4, 0},
+        {"skewed: turned inside a stretched parent", 1.6f, 5, 5, 45},
+    };
+    // Quadrant centres in the image's own space (y up: green is the top-left).
+    struct Sample { engine::Vec2 local; Rgba colour; };
+    const Sample samples[] = {{{1, 3}, kGreen}, {{3, 3}, kBlue}, {{1, 1}, kRed}, {{3, 1}, kWhite}};
+
+    auto parent = std::make_unique<engine::Node>();
+    parent->setAnchorPoint({0, 0});
+    engine::Node* group = scene_->addChild(std::move(parent));
+    auto child = engine::Sprite::create("quad.png");
+    engine::Sprite* s = group->addChild(std::move(child));
+    for (const Case& c : cases) {
+        group->setScale(c.parentScaleX, 1);
+        s->setPosition(32 / c.parentScaleX, 32);
+        s->setScale(c.scaleX, c.scaleY);
+        s->setRotation(c.rotation);
+        frame();
+        for (const Sample& q : samples) {
+            const engine::Vec2 p = s->convertToWorldSpace(q.local);
+            expectColour(at(static_cast<int>(p.x), static_cast<int>(p.y)), q.colour, c.what);
+        }
+        expectColour(at(2, 2), kBlack, c.what);  // nothing drawn in the corners
+        expectColour(at(61, 61), kBlack, c.what);
+    }
+}
+
+TEST_F(SdlDrawing, TintAndCascadedOpacityModulateTheImage) {
+    auto parent = std::make_unique<engine::Node>();
+    parent->setOpacity(128);
+    engine::Node* group = scene_->addChild(std::move(parent));
+    auto child = engine::Sprite::create("white.png");
+    child->setPosition(32, 32);
+    child->setScale(8);
+    child->setColor({255, 0, 255});
+    group->addChild(std::move(child));
+    frame();
+    const Rgba p = at(32, 32);
+    EXPECT_NEAR(p.r, 128, 3);
+    EXPECT_NEAR(p.g, 0, 3);
+    EXPECT_NEAR(p.b, 128, 3);
+}
+
+TEST_F(SdlDrawing, StillFramesAreNotPaintedAgain) {
+    engine::Sprite* s = sprite("white.png", {32, 32}, 2);
+    frame();
+    frame();
+    frame();
+    EXPECT_EQ(renderer_->presentedFrames(), 1u);
+    s->setPosition(30, 32);
+    frame();
+    EXPECT_EQ(renderer_->presentedFrames(), 2u);
+    renderer_->invalidate();  // the window was uncovered
+    frame();
+    EXPECT_EQ(renderer_->presentedFrames(), 3u);
+    s->setOpacity(0);  // vanishing is a change too
+    frame();
+    EXPECT_EQ(renderer_->presentedFrames(), 4u);
+    expectColour(at(32, 32), kBlack, "faded out");
+}
+
+TEST_F(SdlDrawing, LabelsDrawInTheirColourAndRenderTextOnce) {
+    auto l = engine::Label::create("Done", "fonts/text.ttf", 20);
+    l->setPosition(32, 32);
+    l->setColor({0, 255, 0});
+    engine::Label* label = scene_->addChild(std::move(l));
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(renderer_->textRenders(), 1u);
+
+    auto countPixels = [this](auto pred) {
+        int n = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) n += pred(at(x, y));
+        return n;
+    };
+    const int green = countPixels([](Rgba p) { return p.g > 150 && p.r < 60; });
+    EXPECT_GT(green, 20);
+    // Every lit pixel lies inside the label's box (plus a pixel of filtering).
+    const engine::Rect box = label->boundingBox();
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            if (at(x, y).g > 60) {
+                EXPECT_GE(x + 1, box.minX() - 1);
+                EXPECT_LE(x, box.maxX() + 1);
+                EXPECT_GE(y + 1, box.minY() - 1);
+                EXPECT_LE(y, box.maxY() + 1);
+            }
+
+    label->setTextColor({255, 0, 0});  // tinted, not rendered again
+    frame();
+    EXPECT_EQ(renderer_->textRenders(), 1u);
+    EXPECT_EQ(countPixels([](Rgba p) { return p.g > 150; }), 0);
+    EXPECT_GT(countPixels([](Rgba p) { return p.r > 150; }), 20);
+    label->setString("Dome");
+    frame();
+    EXPECT_EQ(renderer_->textRenders(), 2u);
+}
+
+TEST_F(SdlDrawing, ParticleBlendFollowsTheFileBlendFactors) {
+    // One green particle, 24 points wide and standing still, over red.
+    auto file = [](int destination) {
+        return "<plist><dict><key>maxParticles</key><integer>1000</integer>"
+               "<key>particleLifespan</key><real>10</real><key>duration</key><real>0.01</real>"
+               "<key>startParticleSize</key><real>24</real><key>finishParticleSize</key><real>-1</real>"
+               "<key>startColorRed</key><real>0</real><key>startColorGreen</key><real>1</real>"
+               "<key>startColorBlue</key><real>0</real><key>startColorAlpha</key><real>1</real>"
+               "<key>finishColorRed</key><real>0</real><key>finishColorGreen</key><real>1</real>"
+               "<key>finishColorBlue</key><real>0</real><key>finishColorAlpha</key><real>1</real>"
+               "<key>blendFuncSource</key><integer>770</integer>"
+               "<key>blendFuncDestination</key><integer>" + std::to_string(destination) +
+               "</integer></dict></plist>";
+    };
+    std::ofstream(assets_ / "add.plist") << file(1);
+    std::ofstream(assets_ / "mix.plist") << file(771);
+    engine::Sprite* back = sprite("white.png", {32, 32}, 16);
+    back->setColor({255, 0, 0});
+    struct Case { const char* name; bool additive; };
+    for (const Case c : {Case{"add.plist", true}, Case{"mix.plist", false}}) {
+        auto p = engine::ParticleSystem::create(c.name);
+        p->setPosition(32, 32);
+        engine::ParticleSystem* system = scene_->addChild(std::move(p), 1);
+        harness_->step(1);
+        ASSERT_EQ(system->particleCount(), 1u) << c.name;
+        frame();
+        const Rgba centre = at(32, 32);
+        EXPECT_GT(centre.g, 200) << c.name;
+        if (c.additive) EXPECT_GT(centre.r, 240) << c.name;  // red + green
+        else EXPECT_LT(centre.r, 60) << c.name;              // green over red
+        expectColour(at(2, 2), kRed, c.name);  // outside the particle
+        system->removeFromParent();
+        harness_->step(1);
+    }
+}
+
+TEST_F(SdlDrawing, FadeDarkensTheWholeScreen) {
+    sprite("white.png", {32, 32}, 16);
+    renderer_->beginFrame();
+    scene_->visit(*renderer_, engine::AffineTransform::identity(), 1.0f);
+    renderer_->fillScreen({0, 0, 0, 0.5f});
+    renderer_->fillRect({{0, 0}, {8, 8}}, {0, 0, 1, 1});
+    renderer_->endFrame();
+    EXPECT_NEAR(at(32, 32).r, 128, 3);
+    expectColour(at(3, 3), kBlue, "rectangle in the bottom-left corner");
+    EXPECT_NEAR(at(3, 60).r, 128, 3);
+}
+
+TEST_F(SdlDrawing, CaptureKeepsOrientationAndTransparency) {
+    sprite("quad.png", {20, 30}, 4);  // covers x 12..28, y 22..38
+    const fs::path out = assets_ / "snapshot.png";
+    ASSERT_TRUE(renderer_->captureToPng(*scene_, kSide, kSide, out.string()));
+    SDL_Surface* loaded = IMG_Load(out.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* img = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->w, kSide);
+    EXPECT_EQ(img->h, kSide);
+    auto px = [img](int x, int yUp) {
+        const auto* p = static_cast<const Uint8*>(img->pixels) + (kSide - 1 - yUp) * img->pitch + x * 4;
+        return Rgba{p[0], p[1], p[2], p[3]};
+    };
+    expectColour(px(14, 36), kGreen, "top-left");
+    expectColour(px(25, 24), kWhite, "bottom-right");
+    EXPECT_EQ(px(14, 36).a, 255);
+    EXPECT_EQ(px(5, 5).a, 0);  // nothing drawn: transparent, not black
+    SDL_FreeSurface(img);
+
+    EXPECT_FALSE(renderer_->captureToPng(*scene_, kSide, kSide, (assets_ / "no" / "such" / "x.png").string()));
+    EXPECT_EQ(linesMentioning("capture"), 1);
+}
+
+TEST_F(SdlDrawing, AnUnreadableImageDrawsNothingAndIsNamedOnce) {
+    // A valid header (so the sprite has a size) over a body cut short.
+    std::ifstream in(assets_ / "quad.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(assets_ / "broken.png", std::ios::binary) << bytes.substr(0, 40);
+    engine::Sprite* s = sprite("broken.png", {32, 32}, 8);
+    ASSERT_TRUE(s->hasImage());
+    sprite("white.png", {5, 5}, 2);
+    for (int i = 0; i < 3; ++i) {
+        s->setPosition(32.0f + i, 32);  // a new frame each time
+        frame();
+    }
+    EXPECT_EQ(linesMentioning("broken.png"), 1);
+    expectColour(at(32, 32), kBlack, "nothing where the broken image is");
+    expectColour(at(5, 5), kWhite, "the rest still draws");
+}
+
+}  // namespace

@@ -720,6 +720,7 @@ enum class Tints {
     None,     // the glyph's own colours
     Soft,     // a little lighter or darker
     Colours,  // now and then another colour
+    Plush,    // the soft-toy shades: honey, cream, grey, pink, sky
 };
 
 struct Look {
@@ -751,7 +752,7 @@ const Look LOOKS[] = {
     {"Fish", "🐟|🐠", Look_Emoji, 64, 25, true, Tints::Soft},
     {"Globe", "🌍|🌎|🌏", Look_Emoji, 60, 15, false, Tints::None},
     {"Sandglass", "⏳|⌛", Look_Emoji, 64, 15, false, Tints::Soft},
-    {"Teddybear", "🧸", Look_Emoji, 66, 15, true, Tints::Soft},
+    {"Teddybear", "🧸", Look_Emoji, 66, 15, true, Tints::Plush},
     {"Torch", "🔦", Look_Emoji, 66, 35, true, Tints::Colours},
     {"Banana", "🍌", Look_Emoji, 64, 30, true, Tints::None},
     {"Bananas", "", Look_Bananas, 72, 20, true, Tints::None},
@@ -911,6 +912,18 @@ Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k
                 c.style.Tint_Amount = rng.range(0.5, 0.7);
             }
             break;
+        case Tints::Plush: {
+            static const Rgb PLUSH[] = {
+                {0.90, 0.66, 0.34}, {0.97, 0.90, 0.76}, {0.66, 0.66, 0.70}, {0.96, 0.62, 0.72}, {0.56, 0.70, 0.94},
+            };
+            c.style.Brightness = rng.range(0.92, 1.06);
+            if (rng.pick(5) >= 2) {
+                Rgb t = Pick(rng, PLUSH);
+                c.style.Tint = {t.r, t.g, t.b};
+                c.style.Tint_Amount = rng.range(0.6, 0.8);
+            }
+            break;
+        }
     }
     if (dark_bird) {
         c.style.Tint = {0.16, 0.16, 0.2};

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The desktop program from the outside: --help, refused options, a missing
+# asset folder, a headless first and second run, a store that cannot be
+# written and a store file that is not ours. Usage: app_cli.sh BUILD_DIR
+set -u
+BUILD=${1:?build folder}
+BIN="$BUILD/bin/quillmere"
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+fails=0
+fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
+
+run() {  # run EXPECTED_CODE ARGS... ; output in $WORK/out
+    local want=$1; shift
+    "$BIN" "$@" >"$WORK/out" 2>&1
+    local got=$?
+    [ "$got" = "$want" ] || fail "quillmere $* exited $got, wanted $want: $(head -3 "$WORK/out")"
+}
+rows() { sqlite3 "$1/store.sqlite" "$2"; }
+
+[ -x "$BIN" ] || { echo "FAIL: $BIN not built"; exit 1; }
+
+run 0 --help
+grep -q -- "--quit-after SECONDS" "$WORK/out" || fail "--help does not list --quit-after"
+
+run 2 --size 12
+grep -q -- "--size" "$WORK/out" || fail "bad --size not named"
+run 2 --no-such-option
+run 2 --headless
+run 2 --ads "admob=sometimes" --headless --quit-after 1
+
+run 1 --assets "$WORK/missing-assets" --headless --quit-after 1
+grep -q "missing-assets" "$WORK/out" || fail "missing asset folder not named"
+
+# First run writes the defaults; the second changes nothing.
+DATA="$WORK/data"
+run 0 --headless --quit-after 2 --data-dir "$DATA"
+[ "$(rows "$DATA" "SELECT count(*) FROM kv")" = 109 ] || fail "first run did not write the 109 keys"
+[ "$(rows "$DATA" "SELECT value FROM kv WHERE key = 'NHINTS'")" = 3 ] || fail "first run hints not 3"
+sqlite3 "$DATA/store.sqlite" "UPDATE kv SET value = 640 WHERE key = 'SCORE'"
+run 0 --headless --quit-after 1 --data-dir "$DATA"
+[ "$(rows "$DATA" "SELECT value FROM kv WHERE key = 'SCORE'")" = 640 ] || fail "second run reset the score"
+
+# A data folder that cannot exist (under a file): the game still runs.
+echo "a file" >"$WORK/blocker"
+run 0 --headless --quit-after 1 --data-dir "$WORK/blocker/data"
+grep -q "cannot save" "$WORK/out" || fail "unwritable folder not reported"
+
+# A store file that is not ours is moved aside and a fresh store starts.
+BAD="$WORK/bad"
+mkdir -p "$BAD"
+head -c 3000 /dev/urandom >"$BAD/store.sqlite"
+cp "$BAD/store.sqlite" "$WORK/bad-copy"
+run 0 --headless --quit-after 1 --data-dir "$BAD"
+aside=$(ls "$BAD" | grep '^store\.sqlite\.corrupt-' | head -1)
+[ -n "$aside" ] || fail "bad store not moved aside"
+[ -n "$aside" ] && { cmp -s "$BAD/$aside" "$WORK/bad-copy" || fail "bad store changed when moved"; }
+[ "$(rows "$BAD" "SELECT value FROM kv WHERE key = 'ISFristTime'")" = 1 ] || fail "no fresh store after a bad one"
+
+[ "$fails" = 0 ] && echo "app_cli: all good"
+exit $((fails > 0))

@@ -257,7 +257,7 @@ enum Kind {
     K_TREE, K_FENCE, K_BUSH, K_SHED, K_BENCH, K_POND, K_FLOWERBED, K_HILL,
     K_BEAM, K_CRATE, K_TRUNK, K_BULB, K_ROUNDWINDOW, K_MIRROR,
     K_CABINET, K_COUNTER, K_STOVE, K_FRIDGE, K_RAIL,
-    K_PALM, K_PIER, K_HUT, K_UMBRELLA, K_ROCK, K_BOAT, K_TOWEL,
+    K_PALM, K_PIER, K_HUT, K_UMBRELLA, K_ROCK, K_BOAT, K_TOWEL, K_WALLSHELF,
 };
 
 void Paint_Window(cairo_t* cr, Bg_Rng& rng, const Bg_Layout& l, const Bg_Piece& p, const Palette& pal) {
@@ -321,6 +321,22 @@ void Paint_Shelf(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette& pal
         cairo_fill(cr);
         Box(cr, p.X + 4, y - 8, p.W - 8, 14, Light(w, 0.1), 2);
     }
+}
+
+// A board on two brackets, hung on the wall.
+void Paint_Wall_Shelf(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
+    Set(cr, {0, 0, 0}, 0.15);
+    cairo_rectangle(cr, p.X + 6, p.Y + 14, p.W, 8);
+    cairo_fill(cr);
+    for (double bx : {p.X + 24, p.X + p.W - 38}) {
+        cairo_move_to(cr, bx, p.Y + 12);
+        cairo_line_to(cr, bx + 14, p.Y + 12);
+        cairo_line_to(cr, bx + 14, p.Y + 44);
+        cairo_close_path(cr);
+        Set(cr, Dark(pal.wood, 0.25));
+        cairo_fill(cr);
+    }
+    Box(cr, p.X, p.Y, p.W, 14, Light(pal.wood, 0.1), 3);
 }
 
 void Paint_Table(cairo_t* cr, const Bg_Piece& p, const Palette& pal, bool cloth) {
@@ -1083,41 +1099,86 @@ void Add_Shelf_Surfaces(Bg_Layout& l, const Bg_Piece& p) {
     for (int i = 1; i <= p.Shelves; ++i) Add_Surface(l, p.X + 12, p.X + p.W - 12, p.Y + 10 + i * step - 8);
 }
 
+// Three room plans: bookcase and fireplace round a middle window; a wide
+// window with hanging shelves and an armchair; two windows either side of
+// the fireplace with low cupboards.
 void Plan_Room(Bg_Layout& l, Bg_Rng& r) {
     l.Horizon = r.Range(480, 530);
-    double h = l.Horizon;
-    double win_x = r.Range(360, 520), win_w = r.Range(170, 230);
-    Add(l, {K_WINDOW, Flip(l, win_x, win_w), 150, win_w, r.Range(190, 230), 0, l.Variant % 3});
-    // Tall bookshelf at one side.
-    double sh_w = r.Range(190, 240);
-    Bg_Piece shelf{K_SHELF, Flip(l, r.Range(20, 60), sh_w), r.Range(120, 160), sh_w, 0, 4, 0};
-    shelf.H = h + 30 - shelf.Y;
-    Add(l, shelf);
-    Add_Shelf_Surfaces(l, shelf);
-    // Frames on the wall.
-    double fx = win_x + win_w + 60;
-    for (int i = 0; i < 2; ++i) {
-        double fw = r.Range(80, 120), fh = r.Range(70, 110);
-        if (fx + fw < 1000) Add(l, {K_FRAME, Flip(l, fx, fw), r.Range(130, 200), fw, fh, 0, i});
-        fx += fw + r.Range(30, 60);
+    const double h = l.Horizon;
+    const int plan = l.Variant % 3;
+    auto add_table = [&](double x, double w) {
+        Bg_Piece t{K_TABLE, Flip(l, x, w), h + r.Range(30, 60), w, 90, 0, 0};
+        Add(l, t);
+        Add_Surface(l, t.X, t.X + t.W, t.Y + 2);
+    };
+    auto add_sofa = [&](double x, double w) {
+        Bg_Piece s{K_SOFA, Flip(l, x, w), h - 40, w, r.Range(150, 170), 0, 0};
+        Add(l, s);
+        Add_Surface(l, s.X + 50, s.X + s.W - 50, s.Y + s.H * 0.45);
+    };
+    auto add_fire = [&](double x, double w, bool fire) {
+        Bg_Piece f{fire ? K_FIREPLACE : K_DRESSER, Flip(l, x, w), h - r.Range(150, 190), w, 0, 0, 0};
+        f.H = h + 20 - f.Y;
+        Add(l, f);
+        Add_Surface(l, f.X - 10, f.X + f.W + 10, f.Y - 8);
+    };
+    auto add_frames = [&](double x0, double x1) {
+        for (double fx = x0; fx < x1;) {
+            double fw = r.Range(80, 120), fh = r.Range(70, 110);
+            if (fx + fw > x1) break;
+            Add(l, {K_FRAME, Flip(l, fx, fw), r.Range(130, 200), fw, fh, 0, r.Int(0, 1)});
+            fx += fw + r.Range(30, 70);
+        }
+    };
+    if (plan == 0) {
+        double win_x = r.Range(360, 520), win_w = r.Range(170, 230);
+        Add(l, {K_WINDOW, Flip(l, win_x, win_w), 150, win_w, r.Range(190, 230), 0, 0});
+        double sh_w = r.Range(190, 240);
+        Bg_Piece shelf{K_SHELF, Flip(l, r.Range(20, 60), sh_w), r.Range(120, 160), sh_w, 0, 4, 0};
+        shelf.H = h + 30 - shelf.Y;
+        Add(l, shelf);
+        Add_Shelf_Surfaces(l, shelf);
+        add_frames(win_x + win_w + 60, 1000);
+        double fw = r.Range(220, 260);
+        add_fire(r.Range(730, 1000 - fw), fw, l.Variant % 2 == 0);
+        Add(l, {K_RUG, r.Range(200, 340), h + 110, r.Range(420, 560), r.Range(110, 150), 0, 0});
+        add_sofa(r.Range(270, 380), r.Range(290, 340));
+        add_table(r.Range(600, 680), 130);
+        Add(l, {K_LAMP, Flip(l, r.Range(210, 230), 90), h - 170, 90, 260, 0, 0});
+        Add(l, {K_PLANT, Flip(l, r.Range(880, 930), 100), h + 10, 100, 170, 0, 0});
+    } else if (plan == 1) {
+        double win_w = r.Range(300, 360);
+        Add(l, {K_WINDOW, Flip(l, r.Range(70, 120), win_w), 140, win_w, r.Range(220, 250), 0, 0});
+        for (int i = 0; i < 3; ++i) {
+            double sw = r.Range(220, 300), sx = r.Range(560, 1010 - sw), sy = 150 + i * r.Range(95, 115);
+            Bg_Piece ws{K_WALLSHELF, Flip(l, sx, sw), sy, sw, 14, 0, 0};
+            Add(l, ws);
+            Add_Surface(l, ws.X + 6, ws.X + ws.W - 6, ws.Y);
+        }
+        Add(l, {K_RUG, r.Range(150, 400), h + 100, r.Range(460, 600), r.Range(120, 150), 0, 0});
+        double dw = r.Range(200, 240);
+        add_fire(r.Range(560, 620), dw, false);
+        add_sofa(r.Range(120, 200), r.Range(210, 250));
+        add_table(r.Range(420, 470), 120);
+        Add(l, {K_PLANT, Flip(l, r.Range(880, 930), 100), h - 10, 100, 190, 0, 0});
+        Add(l, {K_LAMP, Flip(l, r.Range(10, 30), 90), h - 160, 90, 250, 0, 0});
+    } else {
+        double win_w = r.Range(150, 180);
+        Add(l, {K_WINDOW, Flip(l, r.Range(110, 160), win_w), 150, win_w, r.Range(190, 220), 0, 0});
+        Add(l, {K_WINDOW, Flip(l, r.Range(1000 - 160 - win_w, 1000 - 110 - win_w), win_w), 150, win_w, r.Range(190, 220), 0, 1});
+        add_frames(400, 640);
+        for (double cx : {r.Range(10, 40), r.Range(780, 820)}) {
+            Bg_Piece c{K_SHELF, Flip(l, cx, 200), h - 150, 200, 180, 2, 1};
+            Add(l, c);
+            Add_Shelf_Surfaces(l, c);
+            Add_Surface(l, c.X + 4, c.X + c.W - 4, c.Y + 2);
+        }
+        double fw = r.Range(240, 280);
+        add_fire(512 - fw / 2 + r.Range(-30, 30), fw, true);
+        Add(l, {K_RUG, r.Range(250, 320), h + 110, r.Range(400, 480), r.Range(110, 140), 0, 0});
+        add_table(r.Range(230, 300), 150);
+        add_table(r.Range(620, 680), 120);
     }
-    // Fireplace or dresser on the far side.
-    bool fire = l.Variant % 2 == 0;
-    double fw = r.Range(220, 260), fpx = r.Range(730, 1000 - fw);
-    Bg_Piece f{fire ? K_FIREPLACE : K_DRESSER, Flip(l, fpx, fw), h - r.Range(150, 190), fw, 0, 0, 0};
-    f.H = h + 20 - f.Y;
-    Add(l, f);
-    Add_Surface(l, f.X - 10, f.X + f.W + 10, f.Y - 8);
-    Add(l, {K_RUG, r.Range(200, 340), h + 110, r.Range(420, 560), r.Range(110, 150), 0, 0});
-    double so_w = r.Range(290, 340);
-    Bg_Piece sofa{K_SOFA, Flip(l, r.Range(270, 380), so_w), h - 40, so_w, r.Range(150, 170), 0, 0};
-    Add(l, sofa);
-    Add_Surface(l, sofa.X + 50, sofa.X + sofa.W - 50, sofa.Y + sofa.H * 0.45);
-    Bg_Piece table{K_TABLE, Flip(l, r.Range(600, 680), 130), h + 40, 130, 90, 0, 0};
-    Add(l, table);
-    Add_Surface(l, table.X, table.X + table.W, table.Y + 2);
-    Add(l, {K_LAMP, Flip(l, r.Range(250, 270) - 40, 90), h - 170, 90, 260, 0, 0});
-    Add(l, {K_PLANT, Flip(l, r.Range(880, 930), 100), h + 10, 100, 170, 0, 0});
 }
 
 void Plan_Garden(Bg_Layout& l, Bg_Rng& r) {
@@ -1155,8 +1216,8 @@ void Plan_Garden(Bg_Layout& l, Bg_Rng& r) {
 void Plan_Attic(Bg_Layout& l, Bg_Rng& r) {
     l.Horizon = r.Range(500, 540);
     double h = l.Horizon;
-    Add(l, {K_ROUNDWINDOW, r.Range(420, 520), 150, 150, 150, 0, 0});
     for (int i = 0; i < 5; ++i) Add(l, {K_BEAM, i * 230.0 - 120 + r.Range(-20, 20), 0, 260, h, 0, 0});
+    Add(l, {K_ROUNDWINDOW, r.Range(420, 520), 150, 150, 150, 0, 0});
     Add(l, {K_BULB, r.Range(250, 330), r.Range(150, 200), 40, 40, 0, 0});
     double sw = r.Range(200, 250);
     Bg_Piece shelf{K_SHELF, Flip(l, r.Range(700, 1000 - sw), sw), r.Range(140, 190), sw, 0, 4, 1};
@@ -1348,6 +1409,7 @@ void Paint_Scene(cairo_t* cr, const Bg_Layout& l) {
         case K_ROCK: Paint_Rock(cr, r, p); break;
         case K_BOAT: Paint_Boat(cr, p, pal); break;
         case K_TOWEL: Paint_Towel(cr, p, pal); break;
+        case K_WALLSHELF: Paint_Wall_Shelf(cr, p, pal); break;
         default: break;
         }
     }

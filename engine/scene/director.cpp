@@ -115,6 +115,7 @@ void Director::mainLoop(double dt) {
         ++frames_;
         elapsed_ += dt;
 
+        scheduler_.beginFrame();
         actions_.step(dt);
         scheduler_.step(dt);
 

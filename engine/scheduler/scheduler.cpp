@@ -110,10 +110,17 @@ double Scheduler::timeToNextEvent() const {
     return next;
 }
 
+void Scheduler::beginFrame() {
+    if (frameOpen_) return;
+    ++stepId_;
+    frameOpen_ = true;
+}
+
 void Scheduler::step(double dt) {
     const bool outer = !stepping_;
     stepping_ = true;
-    ++stepId_;
+    if (!frameOpen_) ++stepId_;
+    frameOpen_ = false;
 
     // Entries added by call-backs during this step wait for the next one.
     const std::size_t nUpdates = updates_.size();

@@ -59,6 +59,11 @@ public:
     double timeToNextEvent() const;
 
     void step(double dt);
+    /// Marks the start of a frame whose step comes later (the director runs
+    /// actions first). Call-backs scheduled from then on, in any phase of the
+    /// frame, start counting with the next frame's step, so a one-second
+    /// timer set from an end-of-action call-back also waits a full second.
+    void beginFrame();
 
 private:
     struct Timer;
@@ -71,6 +76,7 @@ private:
     std::vector<std::unique_ptr<Update>> updates_;
     bool stepping_ = false;
     unsigned long long stepId_ = 0;
+    bool frameOpen_ = false;  // beginFrame() already counted this step
     void purge();
 };
 

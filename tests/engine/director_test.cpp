@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,67 @@ TEST_F(DirectorTest, FrameRunsActionsThenUpdatesThenTimersThenDraws) {
     h.step();
     EXPECT_EQ(order, (std::vector<std::string>{"action", "update", "timer"}));
     EXPECT_EQ(h.platform().countingRenderer().frames, 1u);
+}
+
+// Whatever phase of frame 6 starts a one-second timer or action (an action's
+// call-back, a timer, a per-frame update, an overlay, a touch between frames),
+// it ends on frame 66: a full second, never one frame early.
+TEST_F(DirectorTest, TimersAndActionsStartedAnywhereInAFrameWaitTheirFullTime) {
+    enum class Phase { Action, Timer, Update, Overlay, BetweenFrames };
+    const std::pair<Phase, const char*> phases[] = {{Phase::Action, "action call-back"}, {Phase::Timer, "timer"},
+                                                    {Phase::Update, "update"}, {Phase::Overlay, "overlay"},
+                                                    {Phase::BetweenFrames, "between frames"}};
+    struct StartingOverlay : engine::Overlay {
+        std::function<void()> atFrame6;
+        unsigned long long base = 0;
+        bool isActive() const override { return false; }
+        void update(float) override {
+            if (engine::Director::instance().frameCount() - base == 6 && atFrame6) atFrame6();
+        }
+        void draw(engine::Renderer&, engine::Size) override {}
+        void onTouch(TouchPhase, Vec2) override {}
+    };
+    for (bool useAction : {false, true}) {
+        for (const auto& [phase, name] : phases) {
+            SCOPED_TRACE(std::string(name) + (useAction ? ", action" : ", timer"));
+            // Frame numbers are counted from this case's start.
+            const unsigned long long base = d.frameCount();
+            engine::Node node;
+            unsigned long long endedAt = 0;
+            auto start = [&] {
+                if (useAction)
+                    node.runAction(engine::sequence(engine::delayTime(1.0f),
+                                                    engine::callFunc([&] { endedAt = d.frameCount() - base; })));
+                else
+                    node.scheduleOnce([&](float) { endedAt = d.frameCount() - base; }, 1.0f, "second");
+            };
+            StartingOverlay overlay;
+            overlay.base = base;
+            switch (phase) {
+            case Phase::Action:
+                node.runAction(engine::sequence(engine::delayTime(0.1f), engine::callFunc(start)));
+                break;
+            case Phase::Timer: node.scheduleOnce([&](float) { start(); }, 0.1f, "kick"); break;
+            case Phase::Update:
+                d.scheduler().scheduleUpdate(&overlay, [&](float) {
+                    if (d.frameCount() - base == 6) start();
+                });
+                break;
+            case Phase::Overlay:
+                overlay.atFrame6 = start;
+                d.addOverlay(&overlay);
+                break;
+            case Phase::BetweenFrames: break;
+            }
+            for (int f = 1; f <= 100; ++f) {
+                    if (phase == Phase::BetweenFrames && f == 7) start();  // after frame 6
+                h.step();
+            }
+            d.removeOverlay(&overlay);
+            d.scheduler().unscheduleAll(&overlay);
+            EXPECT_EQ(endedAt, 66u);
+        }
+    }
 }
 
 TEST_F(DirectorTest, StoppedFrameLoopRunsNothing) {

@@ -225,13 +225,10 @@ std::optional<AdsSpec> parseAdsSpec(const std::string& text, std::string& error)
     for (std::string_view item : split(all, ',')) {
         item = trim(item);
         if (item.empty()) {
-            error = "--ads: empty item (two commas in a row, or one at an end)";
+            error = "empty item (two commas in a row, or one at an end)";
             return std::nullopt;
         }
-        if (!parseItem(item, spec, error)) {
-            error = "--ads: " + error;
-            return std::nullopt;
-        }
+        if (!parseItem(item, spec, error)) return std::nullopt;
     }
     return spec;
 }

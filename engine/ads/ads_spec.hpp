@@ -66,7 +66,8 @@ inline constexpr double kMaxAdSeconds = 3600.0;
 inline constexpr int kMaxFailCount = 1000000;
 
 /// Parses the option text. On a fault returns nothing and puts a message
-/// naming the offending item into `error`. Empty text: the defaults.
+/// naming the offending item into `error` (without an option name: callers
+/// say where the text came from). Empty text: the defaults.
 std::optional<AdsSpec> parseAdsSpec(const std::string& text, std::string& error);
 
 }  // namespace engine::ads

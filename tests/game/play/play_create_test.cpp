@@ -98,4 +98,16 @@ TEST_F(Wide_Play_Test, HudAtEightyFivePercent) {
     EXPECT_FLOAT_EQ(p->Play_Footer->scaleY(), SCALE_Y);
 }
 
+
+// The header and footer buttons dip one tenth of SCALE_XY below where they
+// rest: 0.75 on a wide screen, back to 0.85.
+TEST_F(Wide_Play_Test, HudPressDipsFromEightyFive) {
+    Game_Play3* p = Start(7);
+    Tap(p->Hint_Btn);  // frame 1 of the press
+    h->step(5);
+    EXPECT_FLOAT_EQ(p->Hint_Btn->scale(), SCALE_XY * 0.75f);
+    h->step(12);
+    EXPECT_FLOAT_EQ(p->Hint_Btn->scale(), SCALE_XY * 0.85f);
+}
+
 }  // namespace

@@ -98,7 +98,6 @@ TEST_F(Wide_Play_Test, HudAtEightyFivePercent) {
     EXPECT_FLOAT_EQ(p->Play_Footer->scaleY(), SCALE_Y);
 }
 
-
 // The header and footer buttons dip one tenth of SCALE_XY below where they
 // rest: 0.75 on a wide screen, back to 0.85.
 TEST_F(Wide_Play_Test, HudPressDipsFromEightyFive) {

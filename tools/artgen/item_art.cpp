@@ -171,7 +171,10 @@ void Look_Bananas(Look_Ctx& c) {
         cairo_fill(cr);
         if (ripeness == 2)
             for (int s = 0; s < 3; ++s) {
-                cairo_arc(cr, -14 + s * 14 + c.rng.range(-3, 3), 10 + c.rng.range(-2, 3), 1.6, 0, 2 * PI);
+                // Separate draws: argument order is up to the compiler.
+                double dy = c.rng.range(-2, 3);
+                double dx = c.rng.range(-3, 3);
+                cairo_arc(cr, -14 + s * 14 + dx, 10 + dy, 1.6, 0, 2 * PI);
                 Set(cr, {0.45, 0.30, 0.12});
                 cairo_fill(cr);
             }

@@ -120,8 +120,13 @@ bool Try_Place(const std::vector<Place_Item>& items, Rng& rng, std::vector<Place
         double best_clear = -1;
         int found = 0;
         for (int t = 0; t < TRIES_PER_ITEM && found < CANDIDATES; ++t) {
-            Placed_Position p = Make_Position(rng.range(GRID_MIN_X, GRID_MAX_X), rng.range(NUDGE_MIN, NUDGE_MAX),
-                                              rng.range(GRID_MIN_Y, GRID_MAX_Y), rng.range(NUDGE_MIN, NUDGE_MAX));
+            // One draw per statement: the order in which a call's arguments
+            // are worked out differs between compilers.
+            long nudge_y = rng.range(NUDGE_MIN, NUDGE_MAX);
+            long half_y = rng.range(GRID_MIN_Y, GRID_MAX_Y);
+            long nudge_x = rng.range(NUDGE_MIN, NUDGE_MAX);
+            long half_x = rng.range(GRID_MIN_X, GRID_MAX_X);
+            Placed_Position p = Make_Position(half_x, nudge_x, half_y, nudge_y);
             double c = Clearance(items, pos, placed, i, p.Value_X, p.Value_Y);
             if (c < 0) continue;
             ++found;

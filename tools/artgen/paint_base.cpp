@@ -119,7 +119,11 @@ void Soft_Shadow(Canvas& c, const std::function<void(cairo_t*)>& shape, double d
                  double alpha, Rgb colour) {
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, c.w, c.h);
     cairo_t* m = cairo_create(mask);
+    // The shape is given in the canvas's current user space; the mask is in pixels.
+    cairo_matrix_t user;
+    cairo_get_matrix(c.cr, &user);
     cairo_translate(m, dx, dy);
+    cairo_transform(m, &user);
     shape(m);
     cairo_set_source_rgba(m, 0, 0, 0, 1);
     cairo_fill(m);
@@ -138,6 +142,7 @@ void Soft_Shadow(Canvas& c, const std::function<void(cairo_t*)>& shape, double d
     cairo_surface_mark_dirty(mask);
 
     cairo_save(c.cr);
+    cairo_identity_matrix(c.cr);
     Set(c.cr, colour, alpha);
     cairo_mask_surface(c.cr, mask, 0, 0);
     cairo_restore(c.cr);

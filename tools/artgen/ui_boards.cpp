@@ -17,7 +17,14 @@ namespace {
 // buttons at y 99, close button at (438, 475) / (448, 479).
 constexpr int kBoardW = 470, kBoardH = 530;
 // Level complete: ribbon at (400, 562), stars at y 470, buttons at x 550.
+// The total score is a white label at (168, 133) whose own plate stays
+// transparent, so the board carries a dark plate there; the gift box at
+// (205, 170) sits on top of that plate, its picture ending above the words.
 constexpr int kLcW = 800, kLcH = 630;
+constexpr double kLcScoreX = 168, kLcScoreY = 134, kLcScoreW = 210, kLcScoreH = 52;
+constexpr int kGiftW = 150, kGiftH = 170;
+constexpr double kGiftY = 170;  // the box's centre on the board
+constexpr double kGiftFloor = 161;  // board y of the box's bottom: just above the score plate
 // Hint shop: title at (225, 509), video button at (225, 69).
 constexpr int kShopW = 450, kShopH = 580;
 
@@ -96,10 +103,18 @@ void Sparkle(cairo_t* cr, double x, double y, double r, double alpha = 0.95) {
 }
 
 void Gift(const std::string& path) {
-    Canvas c(130, 130);
-    Gift_Box(c, 65, 68, 136);
-    Sparkle(c.cr, 14, 22, 9);
-    Sparkle(c.cr, 118, 30, 7);
+    Canvas c(kGiftW, kGiftH);
+    // Board y to image y: the image is centred on kGiftY.
+    const double floor = kGiftH / 2.0 + (kGiftY - kGiftFloor);
+    const double size = (floor - 4) / 0.89;  // the box with its bow spans 0.89 of its size
+    // Widened a little: a flat, chunky box reads better at this height.
+    cairo_save(c.cr);
+    cairo_translate(c.cr, kGiftW / 2.0, 0);
+    cairo_scale(c.cr, 1.25, 1.0);
+    Gift_Box(c, 0, floor - 0.42 * size, size);
+    cairo_restore(c.cr);
+    Sparkle(c.cr, 16, 16, 9);
+    Sparkle(c.cr, kGiftW - 14, 30, 7);
     c.Save(path);
 }
 
@@ -139,6 +154,9 @@ void Lc_Board(const std::string& path) {
     cairo_line_to(c.cr, kLcW - 80, kLcH - 320);
     cairo_stroke(c.cr);
     cairo_restore(c.cr);
+    const double px = kLcScoreX - kLcScoreW / 2, py = kLcH - kLcScoreY - kLcScoreH / 2;
+    Plate(c, px, py, kLcScoreW, kLcScoreH, 20);
+    Star(c, px + 24, py + kLcScoreH / 2 - 2, 17, true);
     c.Save(path);
 }
 

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
 
     const auto configure = [&o](engine::Director& director) {
         // A desktop has no ad SDKs: simulated networks stand behind the same
-        // plug-in interfaces. The spec was checked with the options.
+        // plug-in interfaces. The --ads text was checked with the options.
         std::string error;
         if (!engine::ads::installSimulated(director, o.ads, error)) director.log().error("--ads: " + error);
         Register_Desktop_Connectivity(director.bridge(), o.connectivity);

@@ -17,7 +17,7 @@ constexpr float kCountdownY = 0.45f;     // countdown centre
 constexpr float kCountdownSize = 0.12f;
 constexpr float kButtonTextSize = 0.06f;
 
-constexpr Color4F kDim{0, 0, 0, 0.92f};  // the game stays faintly visible, as under a real ad
+constexpr Color4F kDim{0, 0, 0, 0.92f};  // the game stays faintly visible behind the test ad
 constexpr Color4F kText{1, 1, 1, 1};
 constexpr Color4F kButton{0.8f, 0.8f, 0.8f, 1};
 constexpr Color4F kButtonText{0, 0, 0, 1};

@@ -853,28 +853,34 @@ void Paint_Hut(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette& pal) 
 }
 
 void Paint_Umbrella(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
-    double cx = p.X + p.W / 2;
-    Ellipse(cr, cx + 30, p.Y + p.H, p.W * 0.45, 14);
+    const double cx = p.X + p.W / 2, top = p.Y + 10, rx = p.W / 2, ry = 60, rim = top + ry;
+    Ellipse(cr, cx + 40, p.Y + p.H, p.W * 0.45, 14);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.15);
     cairo_fill(cr);
-    cairo_move_to(cr, cx, p.Y + 20);
-    cairo_line_to(cr, cx + 10, p.Y + p.H);
+    cairo_move_to(cr, cx, top);
+    cairo_line_to(cr, cx + 8, p.Y + p.H);
     Set(cr, Hex(0xF2F2F2));
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
-    int n = 6;
+    // Canopy: a dome of alternating panels with a scalloped rim.
+    const int n = 6;
     for (int i = 0; i < n; ++i) {
-        double a0 = M_PI + i * M_PI / n, a1 = M_PI + (i + 1) * M_PI / n;
-        cairo_move_to(cr, cx, p.Y + 40);
-        cairo_line_to(cr, cx + std::cos(a0) * p.W / 2, p.Y + 40 + std::sin(a0) * 50 + 40);
-        cairo_line_to(cr, cx + std::cos(a1) * p.W / 2, p.Y + 40 + std::sin(a1) * 50 + 40);
+        double x0 = cx - rx + 2 * rx * i / n, x1 = cx - rx + 2 * rx * (i + 1) / n;
+        double t0 = (x0 - cx) / rx, t1 = (x1 - cx) / rx;
+        double y0 = rim - ry * std::sqrt(std::max(0.0, 1 - t0 * t0)), y1 = rim - ry * std::sqrt(std::max(0.0, 1 - t1 * t1));
+        cairo_move_to(cr, cx, top);
+        cairo_line_to(cr, x0, std::max(y0, rim - 4));
+        cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, rim + 12, x0 + (x1 - x0) * 0.7, rim + 12, x1, std::max(y1, rim - 4));
         cairo_close_path(cr);
         Set(cr, i % 2 ? Hex(0xFAF4E8) : pal.fabric);
         cairo_fill_preserve(cr);
-        Set(cr, Dark(pal.fabric, 0.4), 0.6);
+        Set(cr, Dark(pal.fabric, 0.45), 0.7);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
     }
+    Ellipse(cr, cx, top, 5, 5);
+    Set(cr, Dark(pal.fabric, 0.3));
+    cairo_fill(cr);
 }
 
 void Paint_Rock(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p) {
@@ -1249,7 +1255,7 @@ void Plan_Attic(Bg_Layout& l, Bg_Rng& r) {
     }
 }
 
-void Plan_Kitchen(Bg_Layout& l, Bg_Rng& r) {
+void Plan_Kitchen_Counters(Bg_Layout& l, Bg_Rng& r) {
     l.Horizon = r.Range(520, 560);
     double h = l.Horizon;
     double counter_top = h - 130;
@@ -1278,6 +1284,68 @@ void Plan_Kitchen(Bg_Layout& l, Bg_Rng& r) {
     Bg_Piece table{K_TABLE, Flip(l, r.Range(320, 520), 260), h + r.Range(40, 70), 260, 120, 0, 0};
     Add(l, table);
     Add_Surface(l, table.X, table.X + table.W, table.Y + 2);
+}
+
+// A kitchen with a wide window over the sink, a long island in front and
+// hanging pans above it.
+void Plan_Kitchen_Island(Bg_Layout& l, Bg_Rng& r) {
+    l.Horizon = r.Range(500, 530);
+    const double h = l.Horizon, counter_top = h - 120;
+    double ww = r.Range(300, 360), wx = r.Range(80, 140);
+    Add(l, {K_WINDOW, Flip(l, wx, ww), 130, ww, r.Range(160, 190), 0, 0});
+    Bg_Piece back{K_COUNTER, Flip(l, 0, 700), counter_top, 700, h - counter_top + 20, 0, 1};
+    Add(l, back);
+    Add_Surface(l, back.X, back.X + back.W, counter_top + 2);
+    Bg_Piece tall{K_SHELF, Flip(l, 720, 280), 110, 280, h + 20 - 110, 4, 1};
+    Add(l, tall);
+    Add_Shelf_Surfaces(l, tall);
+    Bg_Piece cab{K_CABINET, Flip(l, wx + ww + 40, 700 - wx - ww - 40), 100, 700 - wx - ww - 40, 140, 0, 0};
+    if (cab.W > 100) {
+        Add(l, cab);
+        Bg_Piece ws{K_WALLSHELF, cab.X + 10, cab.Y + cab.H + 50, cab.W - 20, 14, 0, 0};
+        Add(l, ws);
+        Add_Surface(l, ws.X + 6, ws.X + ws.W - 6, ws.Y);
+    }
+    Add(l, {K_RAIL, Flip(l, 200, 420), 110, 420, 0, 0, 0});
+    Bg_Piece island{K_COUNTER, Flip(l, r.Range(150, 260), 520), h + 40, 520, 150, 0, 0};
+    Add(l, island);
+    Add_Surface(l, island.X + 4, island.X + island.W - 4, island.Y + 2);
+}
+
+// A kitchen with a tall plate dresser, the stove in the middle and a round
+// breakfast table.
+void Plan_Kitchen_Dresser(Bg_Layout& l, Bg_Rng& r) {
+    l.Horizon = r.Range(520, 550);
+    const double h = l.Horizon, counter_top = h - 130;
+    Bg_Piece dresser{K_SHELF, Flip(l, r.Range(20, 50), 260), 100, 260, h + 20 - 100, 4, 0};
+    Add(l, dresser);
+    Add_Shelf_Surfaces(l, dresser);
+    double ww = r.Range(200, 240), wx = r.Range(620, 720);
+    Add(l, {K_WINDOW, Flip(l, wx, ww), 140, ww, r.Range(150, 180), 0, 0});
+    for (int i = 0; i < 2; ++i) {
+        Bg_Piece ws{K_WALLSHELF, Flip(l, 330, 240), 150.0 + i * 100, 240, 14, 0, 0};
+        Add(l, ws);
+        Add_Surface(l, ws.X + 6, ws.X + ws.W - 6, ws.Y);
+    }
+    Bg_Piece c1{K_COUNTER, Flip(l, 300, 160), counter_top, 160, h - counter_top + 30, 0, 1};
+    Bg_Piece st{K_STOVE, Flip(l, 460, 170), counter_top, 170, h - counter_top + 30, 0, 0};
+    Bg_Piece c2{K_COUNTER, Flip(l, 630, 394), counter_top, 394, h - counter_top + 30, 0, 1};
+    Add(l, c1);
+    Add(l, st);
+    Add(l, c2);
+    Add_Surface(l, c1.X, c1.X + c1.W, counter_top + 2);
+    Add_Surface(l, c2.X, c2.X + c2.W, counter_top + 2);
+    Bg_Piece table{K_TABLE, Flip(l, r.Range(500, 640), 220), h + r.Range(50, 80), 220, 110, 0, 0};
+    Add(l, table);
+    Add_Surface(l, table.X, table.X + table.W, table.Y + 2);
+}
+
+void Plan_Kitchen(Bg_Layout& l, Bg_Rng& r) {
+    switch (l.Variant % 3) {
+    case 0: Plan_Kitchen_Counters(l, r); break;
+    case 1: Plan_Kitchen_Island(l, r); break;
+    default: Plan_Kitchen_Dresser(l, r); break;
+    }
 }
 
 void Plan_Seashore(Bg_Layout& l, Bg_Rng& r) {

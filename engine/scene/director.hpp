@@ -141,6 +141,7 @@ public:
     ads::ChartboostPlugin& chartboost() { return *chartboost_; }
     ads::AdsLayer& adsLayer() { return *adsLayer_; }
     /// Back ends and tests install the plug-ins; by default both never fill.
+    /// A null argument keeps the plug-in installed now.
     void setAdPlugins(std::unique_ptr<ads::AdMobPlugin> admob,
                       std::unique_ptr<ads::ChartboostPlugin> chartboost,
                       std::unique_ptr<ads::AdsLayer> layer);

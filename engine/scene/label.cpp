@@ -26,7 +26,8 @@ void Label::measure() {
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& world, float opacity) {
-    if (!text_.empty()) renderer.drawLabel(*this, world, opacity);
+    // Nothing measured (empty text, missing font): nothing to draw.
+    if (!text_.empty() && contentSize().width > 0) renderer.drawLabel(*this, world, opacity);
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/platform/assets.hpp"
 #include "engine/platform/log.hpp"
@@ -92,6 +94,25 @@ TEST_F(AssetsTest, BrokenImagesAreNamedAndGiveEmptySprites) {
         EXPECT_FALSE(s->hasImage()) << name;
         EXPECT_EQ(s->contentSize(), (engine::Size{0, 0})) << name;
         EXPECT_TRUE(h.log().contains(std::string("unreadable image: ") + name)) << name;
+    }
+}
+
+// Every cut of a valid header reads as unreadable or as the right size,
+// never as a wrong size or a crash (a download cut short, a full disk).
+TEST_F(AssetsTest, EveryTruncationOfAnImageHeaderIsHandled) {
+    ASSERT_TRUE(qm_test::writePng(dir.file("full.png"), 321, 123));
+    qm_test::writeJpegHeader(dir.file("full.jpg"), 321, 123);
+    for (const char* ext : {"png", "jpg"}) {
+        std::ifstream in(dir.file(std::string("full.") + ext), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::size_t n = 0; n < bytes.size(); ++n) {
+            const std::string name = "cut" + std::to_string(n) + "." + ext;
+            qm_test::writeFile(dir.file(name), bytes.substr(0, n));
+            const auto size = h.director().assets().imageSize(name);
+            if (size) {
+                EXPECT_EQ(*size, (engine::Size{321, 123})) << name;
+            }
+        }
     }
 }
 

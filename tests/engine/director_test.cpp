@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/action/action.hpp"
+#include "engine/ads/null_plugins.hpp"
 #include "engine/scene/director.hpp"
 #include "engine_test_util.hpp"
 
@@ -346,6 +347,17 @@ TEST_F(DirectorTest, StatsOverlayFollowsTheSwitch) {
     EXPECT_EQ(r.texts, 1u);
     d.setAnimationInterval(1.0 / 30.0);
     EXPECT_DOUBLE_EQ(d.animationInterval(), 1.0 / 30.0);
+}
+
+TEST_F(DirectorTest, InstallingOnePluginKeepsTheOthers) {
+    struct FillingChartboost : engine::ads::NullChartboost {
+        bool isAvailable(const std::string&) override { return true; }
+    };
+    d.setAdPlugins(nullptr, std::make_unique<FillingChartboost>(), nullptr);
+    engine::ads::AdMobPlugin* admob = &d.admob();
+    d.setAdPlugins(nullptr, nullptr, nullptr);
+    EXPECT_TRUE(d.chartboost().isAvailable("Level Complete"));
+    EXPECT_EQ(&d.admob(), admob);
 }
 
 TEST_F(DirectorTest, DefaultAdPluginsNeverFill) {

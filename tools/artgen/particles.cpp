@@ -2,7 +2,7 @@
 // where an item is found ("dressParticle.plist") and a looping ring of stars
 // that marks a hinted item ("StarRoundParticle.plist").
 //
-// The textures are white so each particle's colour tints them.
+// The texture is white so each particle's colour tints it.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -35,7 +35,7 @@ Emitter Found_Burst() {
                 {"emitterType", 0},
                 {"angle", 90},
                 {"angleVariance", 180},
-                {"speed", 230},
+                {"speed", 260},
                 {"speedVariance", 90},
                 {"gravityx", 0},
                 {"gravityy", -320},
@@ -47,34 +47,36 @@ Emitter Found_Burst() {
                 {"sourcePositionVariancey", 14},
                 {"particleLifespan", 0.5},
                 {"particleLifespanVariance", 0.15},
-                {"startParticleSize", 24},
-                {"startParticleSizeVariance", 8},
-                {"finishParticleSize", 6},
-                {"finishParticleSizeVariance", 3},
+                {"startParticleSize", 30},
+                {"startParticleSizeVariance", 10},
+                {"finishParticleSize", 10},
+                {"finishParticleSizeVariance", 4},
                 {"rotationStart", 0},
                 {"rotationStartVariance", 180},
                 {"rotationEnd", 0},
                 {"rotationEndVariance", 360},
+                // Bright, warm-leaning confetti: channels high on average, wide spread.
                 {"startColorRed", 0.85},
-                {"startColorGreen", 0.6},
-                {"startColorBlue", 0.45},
+                {"startColorGreen", 0.65},
+                {"startColorBlue", 0.55},
                 {"startColorAlpha", 1},
-                {"startColorVarianceRed", 0.25},
-                {"startColorVarianceGreen", 0.4},
-                {"startColorVarianceBlue", 0.55},
+                {"startColorVarianceRed", 0.15},
+                {"startColorVarianceGreen", 0.35},
+                {"startColorVarianceBlue", 0.45},
                 {"startColorVarianceAlpha", 0},
-                {"finishColorRed", 1},
-                {"finishColorGreen", 0.9},
-                {"finishColorBlue", 0.5},
+                {"finishColorRed", 0.85},
+                {"finishColorGreen", 0.65},
+                {"finishColorBlue", 0.55},
                 {"finishColorAlpha", 0},
-                {"finishColorVarianceRed", 0},
-                {"finishColorVarianceGreen", 0.1},
-                {"finishColorVarianceBlue", 0.3},
+                {"finishColorVarianceRed", 0.15},
+                {"finishColorVarianceGreen", 0.35},
+                {"finishColorVarianceBlue", 0.45},
                 {"finishColorVarianceAlpha", 0},
+                // Plain blending: added light would wash out to white on the pale pictures.
                 {"blendFuncSource", 770},
-                {"blendFuncDestination", 1},
+                {"blendFuncDestination", 771},
             },
-            "particle_dot.png"};
+            "particle_star.png"};
 }
 
 // Hint marker: forever, stars orbiting about 50 points from the item's
@@ -106,23 +108,25 @@ Emitter Hint_Ring() {
                 {"rotationEnd", 180},
                 {"rotationEndVariance", 45},
                 {"startColorRed", 1},
-                {"startColorGreen", 0.86},
-                {"startColorBlue", 0.3},
+                {"startColorGreen", 0.84},
+                {"startColorBlue", 0.2},
                 {"startColorAlpha", 1},
                 {"startColorVarianceRed", 0},
-                {"startColorVarianceGreen", 0.1},
-                {"startColorVarianceBlue", 0.2},
+                {"startColorVarianceGreen", 0.08},
+                {"startColorVarianceBlue", 0.15},
                 {"startColorVarianceAlpha", 0},
                 {"finishColorRed", 1},
-                {"finishColorGreen", 0.55},
+                {"finishColorGreen", 0.6},
                 {"finishColorBlue", 0.1},
-                {"finishColorAlpha", 0.15},
+                {"finishColorAlpha", 0.2},
                 {"finishColorVarianceRed", 0},
                 {"finishColorVarianceGreen", 0},
                 {"finishColorVarianceBlue", 0},
                 {"finishColorVarianceAlpha", 0},
+                // Plain blending keeps the gold gold on pale pictures; the
+                // texture's darker rim outlines each star.
                 {"blendFuncSource", 770},
-                {"blendFuncDestination", 1},
+                {"blendFuncDestination", 771},
             },
             "particle_star.png"};
 }
@@ -151,35 +155,22 @@ void Write_Plist(const std::string& dir, const Emitter& e) {
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
-// A rounded five-point star with a faint glow around it.
+// A rounded five-point star: white inside, a grey rim that the particle
+// colour turns into a darker outline of the same hue.
 void Star_Texture(const std::string& path) {
     paint::Canvas c(kTextureSize, kTextureSize);
     const double m = kTextureSize / 2.0;
-    cairo_pattern_t* glow = cairo_pattern_create_radial(m, m, 0, m, m, m);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, 0.55);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 1, 0);
-    cairo_set_source(c.cr, glow);
-    cairo_paint(c.cr);
-    cairo_pattern_destroy(glow);
-    paint::Star_Path(c.cr, m, m + 1, m * 0.85, m * 0.4);
     cairo_set_line_join(c.cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(c.cr, 2);
-    cairo_set_source_rgba(c.cr, 1, 1, 1, 1);
+    paint::Star_Path(c.cr, m, m + 1, m * 0.8, m * 0.38);
+    cairo_set_line_width(c.cr, 4);
+    cairo_set_source_rgba(c.cr, 0.45, 0.45, 0.45, 1);
     cairo_stroke_preserve(c.cr);
+    cairo_set_source_rgba(c.cr, 1, 1, 1, 1);
     cairo_fill(c.cr);
-    c.Save(path);
-}
-
-void Dot_Texture(const std::string& path) {
-    paint::Canvas c(kTextureSize, kTextureSize);
-    const double m = kTextureSize / 2.0;
-    cairo_pattern_t* p = cairo_pattern_create_radial(m, m, 0, m, m, m);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0.4, 1, 1, 1, 0.8);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
-    cairo_set_source(c.cr, p);
-    cairo_paint(c.cr);
-    cairo_pattern_destroy(p);
+    // A small shine keeps them lively.
+    paint::Circle(c.cr, m - 3, m - 3, 2.2);
+    cairo_set_source_rgba(c.cr, 1, 1, 1, 1);
+    cairo_fill(c.cr);
     c.Save(path);
 }
 
@@ -190,7 +181,6 @@ void Generate_Particles(const Artgen_Context& ctx) {
         Write_Plist(ctx.out_dir, Found_Burst());
         Write_Plist(ctx.out_dir, Hint_Ring());
         Star_Texture(ctx.out_dir + "/particle_star.png");
-        Dot_Texture(ctx.out_dir + "/particle_dot.png");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artgen: particles failed: %s\n", e.what());
         std::exit(1);

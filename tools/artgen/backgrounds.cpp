@@ -24,7 +24,7 @@
 namespace {
 
 constexpr int JPEG_QUALITY = 88;
-constexpr double GRAIN = 7.0;  // +- levels of the paper grain
+constexpr double GRAIN = 5.0;  // +- levels of the paper grain
 
 // Cheap hash noise: same grain for the same pixel on every run.
 inline uint32_t Hash(uint32_t x) {

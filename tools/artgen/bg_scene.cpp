@@ -257,7 +257,7 @@ enum Kind {
     K_TREE, K_FENCE, K_BUSH, K_SHED, K_BENCH, K_POND, K_FLOWERBED, K_HILL,
     K_BEAM, K_CRATE, K_TRUNK, K_BULB, K_ROUNDWINDOW, K_MIRROR,
     K_CABINET, K_COUNTER, K_STOVE, K_FRIDGE, K_RAIL,
-    K_PALM, K_PIER, K_HUT, K_UMBRELLA, K_ROCK, K_BOAT, K_TOWEL, K_WALLSHELF,
+    K_PALM, K_PIER, K_HUT, K_UMBRELLA, K_ROCK, K_BOAT, K_TOWEL, K_WALLSHELF, K_SHEET, K_ROOF,
 };
 
 void Paint_Window(cairo_t* cr, Bg_Rng& rng, const Bg_Layout& l, const Bg_Piece& p, const Palette& pal) {
@@ -320,6 +320,49 @@ void Paint_Shelf(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette& pal
         cairo_rectangle(cr, p.X + 10, y - 14, p.W - 20, 6);
         cairo_fill(cr);
         Box(cr, p.X + 4, y - 8, p.W - 8, 14, Light(w, 0.1), 2);
+    }
+}
+
+// Old furniture under a dust sheet: a lumpy cloth with folds.
+void Paint_Sheet(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p) {
+    Ellipse(cr, p.X + p.W / 2, p.Y + p.H, p.W * 0.55, 12);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.2);
+    cairo_fill(cr);
+    double bump = rng.Range(0.3, 0.7);
+    cairo_move_to(cr, p.X, p.Y + p.H);
+    cairo_curve_to(cr, p.X + 4, p.Y + p.H * 0.4, p.X + p.W * 0.1, p.Y + p.H * 0.1, p.X + p.W * bump * 0.6, p.Y + p.H * 0.08);
+    cairo_curve_to(cr, p.X + p.W * bump, p.Y - 10, p.X + p.W * (bump + 0.2), p.Y + p.H * 0.2, p.X + p.W * 0.9, p.Y + p.H * 0.15);
+    cairo_curve_to(cr, p.X + p.W, p.Y + p.H * 0.3, p.X + p.W - 4, p.Y + p.H * 0.7, p.X + p.W, p.Y + p.H);
+    for (int i = 6; i >= 0; --i) cairo_line_to(cr, p.X + p.W * i / 6.0, p.Y + p.H - (i % 2) * 8);
+    cairo_close_path(cr);
+    Set(cr, Hex(0xEDE6D6));
+    cairo_fill_preserve(cr);
+    Set(cr, Hex(0x9C9282));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    for (int f = 0; f < 4; ++f) {
+        double fx = p.X + p.W * rng.Range(0.15, 0.85);
+        cairo_move_to(cr, fx, p.Y + p.H * rng.Range(0.15, 0.35));
+        cairo_curve_to(cr, fx + rng.Range(-15, 15), p.Y + p.H * 0.6, fx + rng.Range(-15, 15), p.Y + p.H * 0.8, fx + rng.Range(-10, 10), p.Y + p.H - 6);
+        Set(cr, Hex(0xB8AE9C), 0.8);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+}
+
+// The underside of the roof: darker slopes closing in at the top corners.
+void Paint_Roof(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
+    for (int side = 0; side < 2; ++side) {
+        double x = side ? BG_W : 0, dir = side ? -1 : 1;
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x + dir * p.W, 0);
+        cairo_line_to(cr, x, p.H);
+        cairo_close_path(cr);
+        Set(cr, Dark(pal.wall, 0.35));
+        cairo_fill_preserve(cr);
+        Set(cr, Dark(pal.wood, 0.4));
+        cairo_set_line_width(cr, 8);
+        cairo_stroke(cr);
     }
 }
 
@@ -1223,7 +1266,9 @@ void Plan_Attic(Bg_Layout& l, Bg_Rng& r) {
     l.Horizon = r.Range(500, 540);
     double h = l.Horizon;
     for (int i = 0; i < 5; ++i) Add(l, {K_BEAM, i * 230.0 - 120 + r.Range(-20, 20), 0, 260, h, 0, 0});
+    Add(l, {K_ROOF, 0, 0, r.Range(260, 340), r.Range(260, 330), 0, 0});
     Add(l, {K_ROUNDWINDOW, r.Range(420, 520), 150, 150, 150, 0, 0});
+    Add(l, {K_RUG, r.Range(250, 450), h + 120, r.Range(380, 480), r.Range(90, 120), 0, 0});
     Add(l, {K_BULB, r.Range(250, 330), r.Range(150, 200), 40, 40, 0, 0});
     double sw = r.Range(200, 250);
     Bg_Piece shelf{K_SHELF, Flip(l, r.Range(700, 1000 - sw), sw), r.Range(140, 190), sw, 0, 4, 1};
@@ -1234,7 +1279,13 @@ void Plan_Attic(Bg_Layout& l, Bg_Rng& r) {
     double x = r.Range(10, 60);
     while (x < 900) {
         double cw = r.Range(110, 170), ch = r.Range(90, 150);
-        if (r.Chance(0.35)) {
+        if (r.Chance(0.2)) {
+            double sw = r.Range(170, 230), shh = r.Range(150, 200);
+            Bg_Piece sheet{K_SHEET, Flip(l, x, sw), h + r.Range(40, 110) - shh, sw, shh, 0, 0};
+            Add(l, sheet);
+            Add_Surface(l, sheet.X + sw * 0.25, sheet.X + sw * 0.75, sheet.Y + shh * 0.1);
+            x += sw + r.Range(20, 60);
+        } else if (r.Chance(0.35)) {
             Bg_Piece t{K_TRUNK, Flip(l, x, 200), h + r.Range(30, 120) - 100, 200, 110, 0, 0};
             Add(l, t);
             Add_Surface(l, t.X + 6, t.X + t.W - 6, t.Y + 2);
@@ -1478,6 +1529,8 @@ void Paint_Scene(cairo_t* cr, const Bg_Layout& l) {
         case K_BOAT: Paint_Boat(cr, p, pal); break;
         case K_TOWEL: Paint_Towel(cr, p, pal); break;
         case K_WALLSHELF: Paint_Wall_Shelf(cr, p, pal); break;
+        case K_SHEET: Paint_Sheet(cr, r, p); break;
+        case K_ROOF: Paint_Roof(cr, p, pal); break;
         default: break;
         }
     }

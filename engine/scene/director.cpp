@@ -64,13 +64,10 @@ Director::~Director() {
 void Director::setAdPlugins(std::unique_ptr<ads::AdMobPlugin> admob,
                             std::unique_ptr<ads::ChartboostPlugin> chartboost,
                             std::unique_ptr<ads::AdsLayer> layer) {
-    // A null argument keeps what is installed (null plug-ins at first).
-    if (admob) admob_ = std::move(admob);
-    else if (!admob_) admob_ = std::make_unique<ads::NullAdMob>();
-    if (chartboost) chartboost_ = std::move(chartboost);
-    else if (!chartboost_) chartboost_ = std::make_unique<ads::NullChartboost>();
-    if (layer) adsLayer_ = std::move(layer);
-    else if (!adsLayer_) adsLayer_ = std::make_unique<ads::NullAdsLayer>();
+    // A null argument installs the null plug-in, so every slot always holds one.
+    admob_ = admob ? std::move(admob) : std::make_unique<ads::NullAdMob>();
+    chartboost_ = chartboost ? std::move(chartboost) : std::make_unique<ads::NullChartboost>();
+    adsLayer_ = layer ? std::move(layer) : std::make_unique<ads::NullAdsLayer>();
 }
 
 // --- scenes ------------------------------------------------------------------

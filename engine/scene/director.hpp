@@ -141,7 +141,8 @@ public:
     ads::ChartboostPlugin& chartboost() { return *chartboost_; }
     ads::AdsLayer& adsLayer() { return *adsLayer_; }
     /// Back ends and tests install the plug-ins; by default both never fill.
-    /// A null argument keeps the plug-in installed now.
+    /// A null argument installs the null plug-in in that slot (plug-ins being
+    /// replaced are destroyed here, after their successors are in place).
     void setAdPlugins(std::unique_ptr<ads::AdMobPlugin> admob,
                       std::unique_ptr<ads::ChartboostPlugin> chartboost,
                       std::unique_ptr<ads::AdsLayer> layer);

@@ -349,15 +349,15 @@ TEST_F(DirectorTest, StatsOverlayFollowsTheSwitch) {
     EXPECT_DOUBLE_EQ(d.animationInterval(), 1.0 / 30.0);
 }
 
-TEST_F(DirectorTest, InstallingOnePluginKeepsTheOthers) {
+TEST_F(DirectorTest, NullPluginArgumentsPutNeverFillingPluginsBack) {
     struct FillingChartboost : engine::ads::NullChartboost {
         bool isAvailable(const std::string&) override { return true; }
     };
     d.setAdPlugins(nullptr, std::make_unique<FillingChartboost>(), nullptr);
-    engine::ads::AdMobPlugin* admob = &d.admob();
-    d.setAdPlugins(nullptr, nullptr, nullptr);
     EXPECT_TRUE(d.chartboost().isAvailable("Level Complete"));
-    EXPECT_EQ(&d.admob(), admob);
+    EXPECT_FALSE(d.admob().isAvailable("rewarded"));
+    d.setAdPlugins(nullptr, nullptr, nullptr);
+    EXPECT_FALSE(d.chartboost().isAvailable("Level Complete"));
 }
 
 TEST_F(DirectorTest, DefaultAdPluginsNeverFill) {

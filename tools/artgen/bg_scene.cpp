@@ -680,8 +680,8 @@ void Paint_Hill(cairo_t* cr, const Bg_Piece& p, Col c) {
 }
 
 void Paint_Beam(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette& pal) {
+    // A rafter slanting down to the right across the wall.
     cairo_save(cr);
-    // Kind-specific: W sign chooses the slant direction.
     double x0 = p.X, x1 = p.X + p.W;
     cairo_move_to(cr, x0, p.Y);
     cairo_line_to(cr, x0 + 36, p.Y);
@@ -743,13 +743,12 @@ void Paint_Round_Window(cairo_t* cr, Bg_Rng& rng, const Bg_Layout& l, const Bg_P
     Ellipse(cr, cx, cy, r, r);
     cairo_clip(cr);
     Paint_Sky(cr, rng, p.X, p.Y, p.W, p.H, l.Time);
-    // Light falling in.
     cairo_restore(cr);
     Set(cr, Dark(pal.wood, 0.1));
     cairo_rectangle(cr, cx - 4, cy - r, 8, 2 * r);
     cairo_rectangle(cr, cx - r, cy - 4, 2 * r, 8);
     cairo_fill(cr);
-    if (l.Time != Bg_Time::Night) {
+    if (l.Time != Bg_Time::Night) {  // light falling in
         cairo_move_to(cr, cx - r * 0.7, cy);
         cairo_line_to(cr, cx + r * 0.7, cy);
         cairo_line_to(cr, cx + r * 2.6, BG_H);
@@ -1012,11 +1011,6 @@ void Wallpaper(cairo_t* cr, Bg_Rng& rng, const Bg_Layout& l, const Palette& pal,
 
 void Floor(cairo_t* cr, Bg_Rng& rng, const Palette& pal, double y) {
     Wood(cr, rng, 0, y, BG_W, BG_H - y, pal.floor, 34, false);
-    Fill_VGrad(cr, 0, y, BG_W, 60, {0, 0, 0}, pal.floor);  // a dimmer band where the wall meets the floor
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.0);
-    Set(cr, pal.floor);
-    cairo_rectangle(cr, 0, y, BG_W, 0);
-    cairo_fill(cr);
 }
 
 // Shadow band at the foot of the wall (drawn after the floor wood).

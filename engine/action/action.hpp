@@ -96,7 +96,9 @@ ActionPtr sequence(ActionPtr first, A&&... rest) {
 }
 /// Restarts `inner` each time it ends, forever. Never done.
 ActionPtr repeatForever(ActionPtr inner);
-/// Eases with overshoot 1.70158: backIn(t) = t^2((s+1)t - s).
+/// Eases bend the time of one interval action (move, scale, rotate, fade,
+/// delay); around a sequence, a repeat or an instant they run it unchanged.
+/// Overshoot 1.70158: backIn(t) = t^2((s+1)t - s).
 ActionPtr easeBackIn(ActionPtr inner);
 /// backOut(t) = (t-1)^2((s+1)(t-1) + s) + 1: overshoots, then settles.
 ActionPtr easeBackOut(ActionPtr inner);

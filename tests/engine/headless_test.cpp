@@ -49,6 +49,12 @@ TEST(Harness, OwnsAFreshDataFolderAndRemovesIt) {
     EXPECT_NE(next.dataDir(), dir);  // never reused by the next harness
 }
 
+TEST(Harness, DefaultAssetFolderIsTheBuildsOwn) {
+    const fs::path assets = engine::headless::Harness::defaultAssetsDir();
+    EXPECT_TRUE(assets.is_absolute()) << assets;
+    EXPECT_EQ(assets.filename(), "assets");
+}
+
 TEST(Harness, LeavesAGivenDataFolderInPlace) {
     qm_test::ScratchDir data;
     engine::headless::HarnessConfig c;

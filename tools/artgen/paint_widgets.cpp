@@ -235,7 +235,7 @@ void Ribbon(Canvas& c, double cx, double cy, double w, double h, Rgb base, const
     };
     Soft_Shadow(c, [&](cairo_t* m) { tails(m); body(m); }, 0, 4, 8, 0.45);
     tails(cr);
-    Fill_Vertical(cr, Shade(base, -0.25), Shade(base, -0.45), y0, y1 + drop);
+    Fill_Vertical(cr, Shade(base, -0.12), Shade(base, -0.3), y0, y1 + drop);
     cairo_set_line_width(cr, 3);
     Set(cr, Shade(base, -0.65));
     cairo_stroke(cr);

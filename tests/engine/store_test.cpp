@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +17,6 @@
 #include <iterator>
 #include <map>
 #include <random>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,6 +65,22 @@ std::vector<std::string> asideFiles(const std::string& dir) {
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+/// "store.sqlite.corrupt-YYYYMMDDTHHMMSSZ", optionally followed by "-<n>".
+bool isAsideName(const std::string& n, bool wantSuffix = false) {
+    const std::string prefix = "store.sqlite.corrupt-";
+    if (n.rfind(prefix, 0) != 0) return false;
+    const std::string stamp = n.substr(prefix.size());
+    if (stamp.size() < 16 || stamp[8] != 'T' || stamp[15] != 'Z') return false;
+    for (std::size_t i = 0; i < 15; ++i)
+        if (i != 8 && !std::isdigit(static_cast<unsigned char>(stamp[i]))) return false;
+    const std::string rest = stamp.substr(16);
+    if (rest.empty()) return !wantSuffix;
+    if (rest[0] != '-' || rest.size() < 2) return false;
+    for (std::size_t i = 1; i < rest.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(rest[i]))) return false;
+    return true;
 }
 
 struct StoreTest : ::testing::Test {
@@ -301,7 +317,6 @@ TEST_F(StoreTest, BadStoreFilesAreMovedAsideUntouched) {
          },
          false},
     };
-    const std::regex asideName(R"(store\.sqlite\.corrupt-\d{8}T\d{6}Z(-\d+)?)");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchDir d;
@@ -326,7 +341,7 @@ TEST_F(StoreTest, BadStoreFilesAreMovedAsideUntouched) {
         std::string base = aside.front();
         for (const char* sidecar : {"-wal", "-shm"})
             if (base.size() > 4 && base.compare(base.size() - 4, 4, sidecar) == 0) base.resize(base.size() - 4);
-        EXPECT_TRUE(std::regex_match(base, asideName)) << base;
+        EXPECT_TRUE(isAsideName(base)) << base;
         EXPECT_NE(l.lines()[0].find(base), std::string::npos) << l.lines()[0];
         for (const auto& [suffix, bytes] : before) {
             const std::string moved = d.file(base + suffix);
@@ -365,7 +380,7 @@ TEST_F(StoreTest, AsideNameThatExistsGetsASuffix) {
     ASSERT_EQ(aside.size(), 4u);
     for (const auto& t : taken) EXPECT_EQ(readBytes(dir.file(t)), "earlier") << t;
     bool suffixed = false;
-    for (const auto& a : aside) suffixed = suffixed || std::regex_match(a, std::regex(R"(.*Z-\d+)"));
+    for (const auto& a : aside) suffixed = suffixed || isAsideName(a, true);
     EXPECT_TRUE(suffixed);
 }
 

@@ -148,7 +148,8 @@ public:
     double step(double dt) override {
         if (!inner_) return -1;
         double left = dt;
-        for (;;) {
+        // A frame hours long replays at most this many rounds.
+        for (int rounds = 0; rounds < 1000; ++rounds) {
             const double rest = inner_->step(left);
             if (stopped() || rest < 0) return -1;
             inner_->start(*target_);
@@ -157,6 +158,7 @@ public:
             if (rest <= 0 || rest >= left) return -1;
             left = rest;
         }
+        return -1;
     }
     bool isDone() const override { return false; }
     double duration() const override { return std::numeric_limits<double>::infinity(); }

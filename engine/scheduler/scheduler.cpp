@@ -1,6 +1,7 @@
 #include "engine/scheduler/scheduler.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -9,6 +10,9 @@ namespace {
 // Frame times are sums of doubles; a call-back due at 1.2 s must fire on the
 // frame whose accumulated time is 1.2 give or take rounding.
 constexpr double kEpsilon = 1e-6;
+// A frame hours long (a suspended laptop, a debugger) must not hang the game
+// replaying every missed tick; past this many in one step the rest is dropped.
+constexpr unsigned kMaxCatchUp = 1000;
 }  // namespace
 
 struct Scheduler::Timer {
@@ -134,9 +138,13 @@ void Scheduler::step(double dt) {
         Timer* t = timers_[i].get();
         if (t->dead || t->paused || t->startStep > stepId_) continue;
         t->elapsed += dt;
-        for (;;) {
+        for (unsigned fires = 0;; ++fires) {
             const double due = t->due();
             if (t->elapsed + kEpsilon < due) break;
+            if (fires == kMaxCatchUp) {
+                t->elapsed = std::fmod(t->elapsed, due);
+                break;
+            }
             const bool everyFrame = !t->useDelay && t->interval <= 0;
             // Subtracting (not resetting) keeps long runs free of drift.
             t->elapsed = everyFrame ? 0.0 : t->elapsed - due;

@@ -16,7 +16,8 @@
 // due time within 1e-6 s; after a fire the interval is subtracted (not reset),
 // so 180 one-second ticks at 60 frames/s land on frame 10800 with no drift.
 // A frame longer than the interval fires the call-back once per interval
-// elapsed, each with the interval as its argument.
+// elapsed, each with the interval as its argument (at most 1000 times in one
+// frame; a longer gap is dropped rather than replayed).
 // Order within a frame: per-frame updates (in scheduling order), then timers
 // (in scheduling order). Changes made from inside a call-back are safe.
 #include <functional>

@@ -80,6 +80,17 @@ TEST(Scheduler, ALongFrameFiresOncePerIntervalElapsed) {
     EXPECT_EQ(args, (std::vector<float>{0.25f, 0.25f, 0.25f, 0.25f}));
 }
 
+TEST(Scheduler, AnHoursLongFrameDoesNotReplayEveryMissedTick) {
+    Scheduler s;
+    long calls = 0;
+    s.schedule([&](float) { ++calls; }, A, "t", 0.001f);
+    s.step(3600.0);
+    EXPECT_EQ(calls, 1000);
+    s.step(0.0015);  // back to normal: the dropped time is not owed
+    EXPECT_LE(calls, 1002);
+    EXPECT_GE(calls, 1001);
+}
+
 TEST(Scheduler, SchedulingTheSameKeyTwiceKeepsOneCallbackAndTheFirstFunction) {
     Scheduler s;
     std::string log;

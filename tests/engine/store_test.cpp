@@ -3,7 +3,9 @@
 // that are not stores of ours (moved aside, never touched), a folder that
 // cannot be written (memory until it can), and a file taken away mid-run.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -415,21 +417,62 @@ TEST_F(StoreTest, UnwritableFolderKeepsValuesUntilItCanSave) {
     EXPECT_EQ(back->getInteger("NHINTS"), 4);
 }
 
-// A read-only folder; root writes anywhere, so this only means something for
-// other users.
-TEST_F(StoreTest, ReadOnlyFolderKeepsValuesInMemory) {
-    if (::geteuid() == 0) GTEST_SKIP() << "running as root: permissions do not stop writes";
+/// The read-only story, step by step; returns 0 or the number of the step
+/// that went wrong (run in a child process when root needs a mount).
+int readOnlyStory(const std::string& data, const std::function<bool()>& makeReadOnly,
+                  const std::function<bool()>& makeWritable) {
+    engine::StderrLog l(false, true);
+    if (!makeReadOnly()) return 100;  // cannot set the scene up here
+    auto s = Store::open(data, l);
+    if (s->isOnDisk()) return 1;
+    if (l.lines().size() != 1 || l.lines()[0].find(data) == std::string::npos) return 2;
+    s->setInteger("SCORE", 10);
+    if (s->flush()) return 3;
+    if (s->getInteger("SCORE") != 10) return 4;
+    if (s->flush() || l.lines().size() != 1) return 5;
+    if (!makeWritable()) return 6;
+    if (!s->flush()) return 7;
+    s.reset();
+    if (Store::open(data, l)->getInteger("SCORE") != 10) return 8;
+    return 0;
+}
+
+// A read-only folder. Permissions do not stop root, so as root the folder is
+// made read-only with a bind mount in a private mount namespace (skipped
+// where the machine does not allow that).
+TEST_F(StoreTest, ReadOnlyFolderKeepsValuesUntilItCanSave) {
     const std::string data = dir.file("ro");
     fs::create_directories(data);
-    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
-    auto s = Store::open(data, log);
-    s->setInteger("SCORE", 10);
-    EXPECT_FALSE(s->flush());
-    EXPECT_EQ(s->getInteger("SCORE"), 10);
-    EXPECT_EQ(log.lines().size(), 1u);
-    fs::permissions(data, fs::perms::owner_all);
-    EXPECT_TRUE(s->flush());
-    EXPECT_EQ(Store::open(data, log)->getInteger("SCORE"), 10);
+    if (::geteuid() != 0) {
+        const int step = readOnlyStory(
+            data,
+            [&] {
+                fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+                return true;
+            },
+            [&] {
+                fs::permissions(data, fs::perms::owner_all);
+                return true;
+            });
+        EXPECT_EQ(step, 0);
+        return;
+    }
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const auto readOnly = [&] {
+            return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   ::mount(data.c_str(), data.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                   ::mount(nullptr, data.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        };
+        const auto writable = [&] { return ::umount(data.c_str()) == 0; };
+        ::_exit(readOnlyStory(data, readOnly, writable));
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 100) GTEST_SKIP() << "no private mount namespace here for a read-only folder";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed at step " << WEXITSTATUS(status);
 }
 
 // The file removed while the game runs: the next flush makes a new one with

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop program from the outside: --help, refused options, a missing
 # asset folder, a headless first and second run, a store that cannot be
-# written and a store file that is not ours. Usage: app_cli.sh BUILD_DIR
+# written, a store file that is not ours, and the options that reach the
+# connectivity stand-in and the simulated ad networks. Usage: app_cli.sh BUILD_DIR
 set -u
 BUILD=${1:?build folder}
 BIN="$BUILD/bin/quillmere"
@@ -56,6 +57,16 @@ aside=$(ls "$BAD" | grep '^store\.sqlite\.corrupt-' | head -1)
 [ -n "$aside" ] || fail "bad store not moved aside"
 [ -n "$aside" ] && { cmp -s "$BAD/$aside" "$WORK/bad-copy" || fail "bad store changed when moved"; }
 [ "$(rows "$BAD" "SELECT value FROM kv WHERE key = 'ISFristTime'")" = 1 ] || fail "no fresh store after a bad one"
+
+# The options reach the desktop stand-ins: connectivity for the menu's reward
+# button (tapped at its place on a 1024x768 screen) and the simulated networks.
+printf '1.0 tap 73 509\n' >"$WORK/reward.txt"
+run 0 --headless --quit-after 2 --data-dir "$WORK/net" --script "$WORK/reward.txt" --offline
+grep -q "is connected: 0" "$WORK/out" || fail "--offline did not reach the connectivity check"
+run 0 --headless --quit-after 2 --data-dir "$WORK/net" --script "$WORK/reward.txt" --online
+grep -q "is connected: 1" "$WORK/out" || fail "--online did not reach the connectivity check"
+run 0 --headless --quit-after 3 --data-dir "$WORK/net" --ads all=none
+grep -q "admob: .*(0 filled" "$WORK/out" || fail "--ads did not reach the simulated networks"
 
 [ "$fails" = 0 ] && echo "app_cli: all good"
 exit $((fails > 0))

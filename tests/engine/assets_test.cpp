@@ -118,7 +118,7 @@ TEST_F(AssetsTest, EveryTruncationOfAnImageHeaderIsHandled) {
 
 TEST_F(AssetsTest, LabelIsMeasuredWithTheRealFont) {
     const std::string font = qm_test::findTrueTypeFont();
-    if (font.empty()) GTEST_SKIP() << "no TrueType font on this machine";
+    if (font.empty()) GTEST_SKIP() << "the asset folder has no font; build the assets target";
     std::filesystem::create_directories(dir.file("fonts"));
     std::filesystem::copy_file(font, dir.file("fonts/test.ttf"));
 
@@ -142,8 +142,8 @@ TEST_F(AssetsTest, LabelIsMeasuredWithTheRealFont) {
     l->setString("");
     EXPECT_EQ(l->contentSize(), (engine::Size{0, 0}));
 
-    // Kerning: classic pairs come out narrower than their letters measured
-    // one by one (the game's font keeps its kerning in GPOS).
+    // Kerning: pairs the font kerns ("YA", "SE" in the game's font, which keeps
+    // its kerning in GPOS) come out narrower than their letters one by one.
     auto width = [&](const char* t) { return engine::Label::create(t, "fonts/test.ttf", 100)->contentSize().width; };
     int kerned = 0;
     for (const char* pair : {"AV", "To", "Wa", "LT", "Ty", "AT", "VA", "Yo", "YA", "SE"}) {

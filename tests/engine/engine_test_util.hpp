@@ -82,17 +82,11 @@ inline void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-/// A TrueType font to measure with: the game's own font from the build's
-/// asset folder, else a common system font. Empty when none is found.
+/// A real TrueType font to measure with: the game's own, from the build's
+/// asset folder (the tests depend on the assets target). Empty when absent.
 inline std::string findTrueTypeFont() {
-    const std::vector<std::string> candidates = {
-        engine::headless::Harness::defaultAssetsDir() + "/fonts/WendyOne-Regular.ttf",
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-        "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
-    };
-    for (const auto& c : candidates)
-        if (std::filesystem::is_regular_file(c)) return c;
-    return {};
+    const std::string font = engine::headless::Harness::defaultAssetsDir() + "/fonts/WendyOne-Regular.ttf";
+    return std::filesystem::is_regular_file(font) ? font : std::string{};
 }
 
 /// A sprite-like node with a size that always draws, and no image file.

@@ -242,6 +242,21 @@ TEST_F(NodeTest, DestroyingATreeStopsItsCallbacksAndActionsAndCountsNodes) {
     EXPECT_EQ(fired, 0);
 }
 
+TEST_F(NodeTest, RemoveAllChildrenEmptiesTheListAndFreesAfterTheFrame) {
+    Node parent;
+    int ticks = 0;
+    for (int i = 0; i < 5; ++i) {
+        Node* c = parent.addChild(std::make_unique<Node>(), 5 - i);
+        c->addChild(std::make_unique<Node>())->schedule([&](float) { ++ticks; }, "t", 0.0f);
+    }
+    const long before = h.director().liveNodes();
+    parent.removeAllChildren();
+    EXPECT_TRUE(parent.children().empty());
+    h.step();
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(h.director().liveNodes(), before - 10);
+}
+
 TEST_F(NodeTest, RemoveFromParentInsideOwnCallbackIsDeferredAndStopsTheNode) {
     auto scene = std::make_unique<engine::Scene>();
     ASSERT_TRUE(scene->init());

@@ -17,7 +17,7 @@ constexpr int kHeaderW = 1024, kHeaderH = 96;
 constexpr int kFooterW = 1024, kFooterH = 114;
 constexpr int kPlateH = 56;
 constexpr int kPlateW[3] = {200, 150, 230};
-constexpr int kSlotW = 172, kSlotH = 70;
+constexpr int kSlotW = 178, kSlotH = 70;  // slots are 180 apart; "Coffee beans" is ~165 px
 constexpr int kRoundBtn = 74;  // pause, back, home: also on the boards and menus
 constexpr int kHintBtn = 84;
 constexpr int kBadgeW = 48, kBadgeH = 30;
@@ -97,7 +97,7 @@ void Plates(const std::string& dir) {
 
 void Slot(const std::string& dir) {
     Canvas c(kSlotW, kSlotH);
-    Cream_Slot(c, 3, 3, kSlotW - 6, kSlotH - 9, 18);
+    Cream_Slot(c, 2, 3, kSlotW - 4, kSlotH - 9, 18);
     c.Save(dir + "/obj_pannel.png");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 
@@ -140,9 +141,12 @@ std::unique_ptr<ParticleConfig> parseParticleConfig(std::string_view text, std::
             double n = std::floor(*number);
             if (n < 0) return fail("maxParticles is negative");
             if (n > kMaxParticlesLimit) {
+                // Printed as a double: the asked-for count may be far beyond any integer type.
+                char asked[64];
+                std::snprintf(asked, sizeof asked, "%.0f", n);
                 if (warning)
-                    *warning = "maxParticles " + std::to_string(static_cast<long long>(n)) +
-                               " clamped to " + std::to_string(kMaxParticlesLimit);
+                    *warning = "maxParticles " + std::string(asked) + " clamped to " +
+                               std::to_string(kMaxParticlesLimit);
                 n = kMaxParticlesLimit;
             }
             config->maxParticles = static_cast<int>(n);
@@ -153,10 +157,11 @@ std::unique_ptr<ParticleConfig> parseParticleConfig(std::string_view text, std::
             config->mode = *number == 1 ? ParticleConfig::Mode::Radius : ParticleConfig::Mode::Gravity;
             break;
         case IntKey::BlendSource:
-            config->blendSource = static_cast<int>(*number);
-            break;
         case IntKey::BlendDestination:
-            config->blendDestination = static_cast<int>(*number);
+            // GL blend factors are small codes; a value no int holds cannot be one.
+            if (std::fabs(*number) > 1e9) return fail("key " + std::string(name) + " is out of range");
+            (intKey == IntKey::BlendSource ? config->blendSource : config->blendDestination) =
+                static_cast<int>(*number);
             break;
         case IntKey::None:
             if (std::fabs(*number) > 1e9) return fail("key " + std::string(name) + " is out of range");

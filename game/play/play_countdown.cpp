@@ -148,6 +148,10 @@ void Game_Play3::Show_Pause_Panel() {
 
 void Game_Play3::Hide_Pause_Panel() {
     Hide_Black_Layer();
+    // A second press while closing replaces the first closing: an earlier
+    // end-of-close call-back left running would restart the countdown later,
+    // under whatever panel the player has opened by then.
+    Pause_Board->stopAllActions();
     // The panel keeps the touches until it has closed.
     Pause_Board->runAction(engine::sequence(engine::easeBackIn(engine::scaleTo(Play_Layout::PANEL_SECONDS, 0.0f)),
                                             engine::callFunc([this] {

@@ -317,6 +317,31 @@ TEST_F(SdlDrawing, CaptureKeepsOrientationAndTransparency) {
     EXPECT_EQ(linesMentioning("capture"), 1);
 }
 
+// Made before the window: frames are only recorded; what the preload
+// decoded and rendered is what the first painted frame shows, made once.
+TEST_F(SdlDrawing, PreloadedArtIsWhatTheFirstFrameShows) {
+    sprite("quad.png", {20, 30}, 4);
+    auto l = engine::Label::create("Done", "fonts/text.ttf", 20);
+    l->setPosition(40, 10);
+    scene_->addChild(std::move(l));
+    engine::sdl::SdlRenderer early(nullptr, harness_->director().assets(), harness_->log());
+    early.preload(*scene_);
+    early.beginFrame();
+    scene_->visit(early, engine::AffineTransform::identity(), 1.0f);
+    early.endFrame();  // no window yet
+    EXPECT_EQ(early.presentedFrames(), 0u);
+    EXPECT_FALSE(early.captureToPng(*scene_, 8, 8, (assets_ / "early.png").string()));
+
+    early.setRenderer(sdl_);
+    early.beginFrame();
+    scene_->visit(early, engine::AffineTransform::identity(), 1.0f);
+    early.endFrame();
+    EXPECT_EQ(early.presentedFrames(), 1u);
+    EXPECT_EQ(early.textRenders(), 1u);  // by the preload, not again
+    expectColour(at(14, 36), kGreen, "preloaded image, top-left");
+    expectColour(at(25, 24), kWhite, "preloaded image, bottom-right");
+}
+
 TEST_F(SdlDrawing, AnUnreadableImageDrawsNothingAndIsNamedOnce) {
     // A valid header (so the sprite has a size) over a body cut short.
     std::ifstream in(assets_ / "quad.png", std::ios::binary);

@@ -67,6 +67,11 @@ SdlPlatform::~SdlPlatform() {
 void SdlPlatform::attach(Assets& assets) {
     assets_ = &assets;
     if (!audio_) audio_ = std::make_unique<SdlAudio>(assets, log_);
+    if (!drawing_) drawing_ = std::make_unique<SdlRenderer>(sdl_, assets, log_);
+}
+
+void SdlPlatform::preload(Node& root) {
+    if (drawing_ && !sdl_) drawing_->preload(root);
 }
 
 Renderer& SdlPlatform::renderer() {
@@ -78,13 +83,22 @@ Audio& SdlPlatform::audio() {
 }
 
 void SdlPlatform::createView(const std::string& title) {
-    if (window_) return;
+    if (viewWanted_) return;
+    viewWanted_ = true;
+    title_ = title;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) openWindow();
+}
+
+bool SdlPlatform::openWindow() {
+    if (window_) return true;
+    if (!viewWanted_) return false;
+    const std::string& title = title_;
     const Uint32 flags = SDL_WINDOW_SHOWN | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(size_.width), static_cast<int>(size_.height), flags);
     if (!window_) {
         log_.errorf("cannot open the window: %s", SDL_GetError());
-        return;
+        return false;
     }
     // Prefer a renderer that waits for the display; any renderer will do.
     sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
@@ -94,7 +108,7 @@ void SdlPlatform::createView(const std::string& title) {
         log_.errorf("cannot draw into the window: %s", SDL_GetError());
         SDL_DestroyWindow(window_);
         window_ = nullptr;
-        return;
+        return false;
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(sdl_, &info) == 0)
@@ -104,10 +118,13 @@ void SdlPlatform::createView(const std::string& title) {
     int pw = 0, ph = 0, ww = 0, wh = 0;
     SDL_GetRendererOutputSize(sdl_, &pw, &ph);
     SDL_GetWindowSize(window_, &ww, &wh);
-    if (pw > 0 && ph > 0) size_ = {static_cast<float>(pw), static_cast<float>(ph)};
     pixelsPerPointX_ = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
     pixelsPerPointY_ = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.0f;
-    if (assets_) drawing_ = std::make_unique<SdlRenderer>(sdl_, *assets_, log_);
+    if (pw != static_cast<int>(size_.width) || ph != static_cast<int>(size_.height))
+        log_.errorf("the window is %dx%d pixels, not the %dx%d asked for", pw, ph, static_cast<int>(size_.width),
+                    static_cast<int>(size_.height));
+    if (drawing_) drawing_->setRenderer(sdl_);
+    return true;
 }
 
 Vec2 SdlPlatform::toScreen(float windowX, float windowY) const {

@@ -1,15 +1,20 @@
 #pragma once
 // SdlPlatform: the desktop window and device services for the Director.
 //
-//   SdlPlatform platform(options, log);        // SDL video already initialised
+//   SdlPlatform platform(options, log);
 //   Director director(platform, log, config);
 //   platform.attach(director.assets());         // audio and drawing need the assets
-//   director.createView("Quillmere");           // opens the window
+//   director.createView("Quillmere");           // asks for the window
+//   platform.preload(*director.runningScene()); // first screen's art, on helpers
+//   SDL_InitSubSystem(SDL_INIT_VIDEO);  platform.openWindow();
 //
-// The visible size is the window's size in pixels, fixed when the window
-// opens (options.size, default 1024x768, or the desktop with fullscreen).
-// Before the window exists drawing goes nowhere; without a sound device the
-// audio is silent.
+// Asking for the view opens the window at once when SDL's video is already
+// running; otherwise it opens in openWindow(), which the host calls right
+// after the launch hook, so the first screen's images decode while the
+// display connection starts. The visible size is the window's size in pixels,
+// fixed at launch (options.size, default 1024x768, or the desktop with
+// fullscreen, which needs the video started first). Without a sound device
+// the audio is silent.
 #include <SDL.h>
 
 #include <memory>
@@ -33,7 +38,8 @@ public:
     /// Opens the audio device and readies drawing; call once the director exists.
     void attach(Assets& assets);
 
-    bool hasView() const override { return window_ != nullptr; }
+    /// True once the view was asked for (the window may open a moment later).
+    bool hasView() const override { return viewWanted_; }
     void createView(const std::string& title) override;
     Size frameSize() const override { return size_; }
     Renderer& renderer() override;
@@ -41,8 +47,12 @@ public:
     MessageBox& messageBox() override { return messages_; }
     UrlOpener& urlOpener() override { return links_; }
 
+    /// Opens the window asked for; true when it is open.
+    bool openWindow();
+    /// See SdlRenderer::preload.
+    void preload(Node& root);
     SDL_Window* window() const { return window_; }
-    /// The drawing back end once the window is open, else nullptr.
+    /// The drawing back end once attached, else nullptr.
     SdlRenderer* sdlRenderer() const { return drawing_.get(); }
     /// Window coordinates (mouse, fingers) to y-up pixels of the visible area.
     Vec2 toScreen(float windowX, float windowY) const;
@@ -54,6 +64,8 @@ private:
     Log& log_;
     Assets* assets_ = nullptr;
     Size size_;
+    bool viewWanted_ = false;
+    std::string title_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlRenderer> drawing_;

@@ -3,9 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <thread>
 
 #include "engine/platform/assets.hpp"
 #include "engine/platform/log.hpp"
@@ -34,6 +37,10 @@ SDL_Color toColour(Color4F c) { return {toByte(c.r), toByte(c.g), toByte(c.b), t
 bool sameTransform(const AffineTransform& x, const AffineTransform& y) {
     return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
 }
+
+// Scaled to nothing (a panel waiting at scale 0): nothing to draw, and no
+// reason to load its image before it opens.
+bool collapsed(const AffineTransform& m) { return std::fabs(m.a * m.d - m.b * m.c) < 1e-6f; }
 
 bool sameColour(SDL_Color x, SDL_Color y) {
     return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
@@ -79,6 +86,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Assets& assets, Log& log)
 }
 
 SdlRenderer::~SdlRenderer() {
+    renderer_ = nullptr;  // what a running preload made is only freed
+    finishPreload();
     for (auto& [name, t] : images_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts_)
@@ -103,7 +112,7 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& world,
     c.world = world;
     c.size = sprite.contentSize();
     c.colour = tint(sprite.color(), opacity);
-    if (c.colour.a == 0 || c.size.width <= 0 || c.size.height <= 0) return;
+    if (c.colour.a == 0 || c.size.width <= 0 || c.size.height <= 0 || collapsed(world)) return;
     target_->commands.push_back(std::move(c));
 }
 
@@ -116,7 +125,7 @@ void SdlRenderer::drawLabel(const Label& label, const AffineTransform& world, fl
     c.world = world;
     c.size = label.contentSize();
     c.colour = tint(label.color(), opacity);
-    if (c.colour.a == 0 || c.resource.empty()) return;
+    if (c.colour.a == 0 || c.resource.empty() || collapsed(world)) return;
     target_->commands.push_back(std::move(c));
 }
 
@@ -175,6 +184,8 @@ void SdlRenderer::endFrame() {
         }
         drawText(statsText_, {48, 30}, 14, {1, 1, 1, 1});  // above the director's frame count
     }
+    if (!renderer_) return;  // no window yet: recorded, not shown
+    finishPreload();
     evictUnused();
     // Nothing changed and the window still shows the last frame: skip the
     // paint and the present altogether.
@@ -182,6 +193,7 @@ void SdlRenderer::endFrame() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const double start = seconds();
+    prefetch(recording_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     paint(recording_, static_cast<float>(h));
@@ -244,18 +256,19 @@ void SdlRenderer::paint(const Frame& frame, float height) {
             const float w = c.size.width, h = c.size.height;
             const Vec2 corners[4] = {c.world.apply({0, 0}), c.world.apply({w, 0}), c.world.apply({w, h}),
                                      c.world.apply({0, h})};
-            SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
+            // An opaque picture drawn at full strength needs no blending: the
+            // full-screen backgrounds become plain copies.
+            SDL_SetTextureBlendMode(t->texture, t->opaque && c.colour.a == 255 ? SDL_BLENDMODE_NONE
+                                                                               : SDL_BLENDMODE_BLEND);
             quad(t->texture, corners, c.colour, height);
             break;
         }
         case Kind::Label:
         case Kind::Text: {
-            const float scale = std::sqrt(std::fabs(c.world.a * c.world.d - c.world.b * c.world.c));
-            const float step = textScaleStep(scale);
-            if (step <= 0) break;
-            const int pixels = std::clamp(static_cast<int>(std::lround(c.fontSize * step)), 4, 512);
-            const std::string& fontName = c.kind == Kind::Label ? c.font : captionFont_;
-            const Texture* t = textTexture(fontName, pixels, c.resource);
+            const std::optional<TextKey> key = textKey(c);
+            if (!key) break;
+            const int pixels = std::get<1>(*key);
+            const Texture* t = textTexture(std::get<0>(*key), pixels, c.resource);
             if (!t) break;
             // The rendered text keeps its own proportions, centred where the
             // label's measured box is centred.
@@ -315,15 +328,81 @@ void SdlRenderer::paint(const Frame& frame, float height) {
 
 // --- caches ---------------------------------------------------------------------
 
+void SdlRenderer::prefetch(const Frame& frame) {
+    std::vector<std::string> names, paths;
+    for (const Command& c : frame.commands) {
+        if (c.kind != Kind::Sprite && c.kind != Kind::Particles) continue;
+        if (c.resource.empty() || images_.count(c.resource) ||
+            std::find(names.begin(), names.end(), c.resource) != names.end())
+            continue;
+        if (!assets_.exists(c.resource)) continue;  // reported when drawn
+        names.push_back(c.resource);
+        paths.push_back(assets_.path(c.resource));
+    }
+    // A new screen brings a dozen images at once: decoding them side by side
+    // shortens the first frame (start-up, the middle of a fade) several times.
+    if (names.size() < 2) return;
+    std::vector<Decoded> decoded(names.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < names.size();) decoded[i] = decode(paths[i]);
+    };
+    const std::size_t helpers =
+        std::min<std::size_t>(names.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) - 1;
+    std::vector<std::thread> pool;
+    for (std::size_t k = 0; k < helpers; ++k) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    // Textures are made on this thread, the one that owns the renderer. A
+    // file that did not decode is tried again (and reported) when drawn.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        Texture t = textureFrom(decoded[i]);
+        if (t.texture) images_.emplace(names[i], t);
+    }
+}
+
+SdlRenderer::Decoded SdlRenderer::decode(const std::string& path) {
+    Decoded d;
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!raw) return d;
+    d.surface = raw->format->format == SDL_PIXELFORMAT_ARGB8888
+                    ? raw
+                    : SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (d.surface != raw) SDL_FreeSurface(raw);
+    if (!d.surface) return d;
+    d.opaque = true;
+    for (int y = 0; y < d.surface->h && d.opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(d.surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * d.surface->pitch);
+        for (int x = 0; x < d.surface->w; ++x)
+            if ((row[x] >> 24) != 0xff) {
+                d.opaque = false;
+                break;
+            }
+    }
+    return d;
+}
+
+SdlRenderer::Texture SdlRenderer::textureFrom(Decoded decoded) {
+    Texture t;
+    if (!decoded.surface) return t;
+    t.texture = SDL_CreateTextureFromSurface(renderer_, decoded.surface);
+    t.width = decoded.surface->w;
+    t.height = decoded.surface->h;
+    t.opaque = decoded.opaque;
+    t.lastUsed = frameNo_;
+    SDL_FreeSurface(decoded.surface);
+    return t;
+}
+
 const SdlRenderer::Texture* SdlRenderer::imageTexture(const std::string& name) {
     auto it = images_.find(name);
     if (it == images_.end()) {
         Texture t;
         if (!assets_.exists(name)) {
             assets_.reportMissing("missing image", name);
-        } else if (SDL_Texture* tex = IMG_LoadTexture(renderer_, assets_.path(name).c_str())) {
-            t.texture = tex;
-            SDL_QueryTexture(tex, nullptr, nullptr, &t.width, &t.height);
+        } else if (Texture made = textureFrom(decode(assets_.path(name))); made.texture) {
+            t = made;
         } else {
             assets_.reportMissing("unreadable image", name + " (" + IMG_GetError() + ")");
         }
@@ -350,26 +429,103 @@ TTF_Font* SdlRenderer::font(const std::string& name, int pixelSize) {
     return f;
 }
 
+std::optional<SdlRenderer::TextKey> SdlRenderer::textKey(const Command& c) const {
+    const float scale = std::sqrt(std::fabs(c.world.a * c.world.d - c.world.b * c.world.c));
+    const float step = textScaleStep(scale);
+    if (step <= 0 || c.fontSize <= 0) return std::nullopt;
+    const int pixels = std::clamp(static_cast<int>(std::lround(c.fontSize * step)), 4, 512);
+    return TextKey{c.kind == Kind::Label ? c.font : captionFont_, pixels, c.resource};
+}
+
+SDL_Surface* SdlRenderer::renderText(const TextKey& key) {
+    TTF_Font* f = font(std::get<0>(key), std::get<1>(key));
+    if (!f) return nullptr;
+    ++textRenders_;
+    // White text, tinted per draw: a colour change needs no new texture.
+    return TTF_RenderUTF8_Blended(f, std::get<2>(key).c_str(), SDL_Color{255, 255, 255, 255});
+}
+
+SdlRenderer::Texture SdlRenderer::textureFromText(SDL_Surface* s) {
+    Texture t;
+    if (!s) return t;
+    t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    t.width = s->w;
+    t.height = s->h;
+    t.lastUsed = frameNo_;
+    SDL_FreeSurface(s);
+    return t;
+}
+
 const SdlRenderer::Texture* SdlRenderer::textTexture(const std::string& fontName, int pixelSize,
                                                      const std::string& text) {
-    const auto key = std::make_tuple(fontName, pixelSize, text);
+    const TextKey key{fontName, pixelSize, text};
     auto it = texts_.find(key);
-    if (it == texts_.end()) {
-        Texture t;
-        if (TTF_Font* f = font(fontName, pixelSize)) {
-            // White text, tinted per draw: a colour change needs no new texture.
-            ++textRenders_;
-            if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-                t.texture = SDL_CreateTextureFromSurface(renderer_, s);
-                t.width = s->w;
-                t.height = s->h;
-                SDL_FreeSurface(s);
-            }
-        }
-        it = texts_.emplace(key, t).first;
-    }
+    if (it == texts_.end()) it = texts_.emplace(key, textureFromText(renderText(key))).first;
     it->second.lastUsed = frameNo_;
     return it->second.texture ? &it->second : nullptr;
+}
+
+// --- preloading -------------------------------------------------------------------
+
+void SdlRenderer::preload(Node& root) {
+    if (preloader_.joinable()) return;
+    Frame first;
+    Frame* saved = target_;
+    target_ = &first;
+    root.visit(*this, AffineTransform::identity(), 1.0f);
+    target_ = saved;
+
+    Preloaded job;
+    for (const Command& c : first.commands) {
+        if (c.kind == Kind::Sprite || c.kind == Kind::Particles) {
+            if (c.resource.empty() || images_.count(c.resource) || !assets_.exists(c.resource) ||
+                std::find(job.imageNames.begin(), job.imageNames.end(), c.resource) != job.imageNames.end())
+                continue;
+            job.imageNames.push_back(c.resource);
+            job.imagePaths.push_back(assets_.path(c.resource));
+        } else if (c.kind == Kind::Label || c.kind == Kind::Text) {
+            const std::optional<TextKey> key = textKey(c);
+            if (key && !texts_.count(*key) && std::find(job.texts.begin(), job.texts.end(), *key) == job.texts.end())
+                job.texts.push_back(*key);
+        }
+    }
+    preloaded_ = std::move(job);
+    preloader_ = std::thread([this] {
+        Preloaded& p = preloaded_;
+        p.images.resize(p.imageNames.size());
+        std::atomic<std::size_t> next{0};
+        auto work = [&p, &next] {
+            for (std::size_t i; (i = next++) < p.imageNames.size();) p.images[i] = decode(p.imagePaths[i]);
+        };
+        const std::size_t helpers = std::min<std::size_t>(p.imageNames.size(),
+                                                          std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+        std::vector<std::thread> pool;
+        for (std::size_t k = 0; k < helpers; ++k) pool.emplace_back(work);
+        for (const TextKey& key : p.texts) p.textSurfaces.push_back(renderText(key));
+        for (std::thread& t : pool) t.join();
+    });
+}
+
+void SdlRenderer::finishPreload() {
+    if (!preloader_.joinable()) return;
+    preloader_.join();
+    Preloaded p = std::move(preloaded_);
+    preloaded_ = {};
+    for (std::size_t i = 0; i < p.images.size(); ++i) {
+        if (!renderer_) {
+            if (p.images[i].surface) SDL_FreeSurface(p.images[i].surface);
+            continue;
+        }
+        Texture t = textureFrom(p.images[i]);
+        if (t.texture) images_.emplace(p.imageNames[i], t);
+    }
+    for (std::size_t i = 0; i < p.textSurfaces.size(); ++i) {
+        if (!renderer_) {
+            if (p.textSurfaces[i]) SDL_FreeSurface(p.textSurfaces[i]);
+            continue;
+        }
+        texts_.emplace(p.texts[i], textureFromText(p.textSurfaces[i]));
+    }
 }
 
 SDL_Texture* SdlRenderer::dotTexture() {
@@ -433,6 +589,11 @@ bool SdlRenderer::captureToPng(Node& root, int width, int height, const std::str
         log_.errorf("capture %s: bad size %dx%d", path.c_str(), width, height);
         return false;
     }
+    if (!renderer_) {
+        log_.errorf("capture %s failed: no window yet", path.c_str());
+        return false;
+    }
+    finishPreload();
     SDL_Texture* canvas =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!canvas) {
@@ -450,6 +611,7 @@ bool SdlRenderer::captureToPng(Node& root, int width, int height, const std::str
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);  // transparent where nothing is drawn
     SDL_RenderClear(renderer_);
+    prefetch(captured);
     paint(captured, static_cast<float>(height));
 
     bool ok = false;

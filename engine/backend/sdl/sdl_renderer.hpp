@@ -6,6 +6,11 @@
 //   r.invalidate();                       // window exposed: repaint next frame
 //   r.captureToPng(scene, 1024, 768, path);
 //
+// It may be made before the window (renderer nullptr): frames are then only
+// recorded, and preload(scene) decodes the images and renders the texts of
+// the first screen on helper threads while the window is being opened;
+// setRenderer() hands it the window's renderer.
+//
 // A frame is first recorded as a list of draw commands; endFrame() compares
 // it with the last frame shown and paints and presents only when something
 // changed (or the window needs repainting), so a still screen costs almost
@@ -19,7 +24,9 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -52,6 +59,13 @@ public:
     void drawText(const std::string& text, Vec2 centre, float fontSize, Color4F colour) override;
     bool captureToPng(Node& root, int width, int height, const std::string& path) override;
 
+    /// The renderer of the window, once it is open.
+    void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; damaged_ = true; }
+    bool hasRenderer() const { return renderer_ != nullptr; }
+    /// Starts decoding every image and rendering every text that `root`
+    /// draws now, on helper threads; the first painted frame waits for them.
+    /// Touches nothing of SDL's video side, so it can run while that starts.
+    void preload(Node& root);
     /// The window lost its contents (exposed, restored): paint the next frame.
     void invalidate() { damaged_ = true; }
     /// Shows a frames-per-second caption in the corner of every painted frame.
@@ -89,12 +103,30 @@ private:
     struct Texture {
         SDL_Texture* texture = nullptr;  ///< nullptr: missing, already reported
         int width = 0, height = 0;
+        bool opaque = false;  ///< every pixel opaque: plain copies need no blending
         unsigned long long lastUsed = 0;
     };
 
     void paint(const Frame& frame, float height);
+    /// Waits for a preload and turns what it made into textures.
+    void finishPreload();
+    /// Decodes the frame's images that are not cached yet, several at once.
+    void prefetch(const Frame& frame);
     const Texture* imageTexture(const std::string& name);
+    /// An image file decoded and converted to the renderers' common format
+    /// (safe on any thread), with whether every pixel is opaque.
+    struct Decoded {
+        SDL_Surface* surface = nullptr;
+        bool opaque = false;
+    };
+    static Decoded decode(const std::string& path);
+    Texture textureFrom(Decoded decoded);
     const Texture* textTexture(const std::string& font, int pixelSize, const std::string& text);
+    using TextKey = std::tuple<std::string, int, std::string>;  ///< font, pixel size, text
+    /// The text texture a label or caption command needs; nullopt when it draws nothing.
+    std::optional<TextKey> textKey(const Command& c) const;
+    SDL_Surface* renderText(const TextKey& key);
+    Texture textureFromText(SDL_Surface* surface);
     TTF_Font* font(const std::string& name, int pixelSize);
     SDL_Texture* dotTexture();
     void quad(SDL_Texture* tex, const Vec2 (&corners)[4], SDL_Color colour, float height);
@@ -117,7 +149,7 @@ private:
     std::vector<int> indices_;
 
     std::unordered_map<std::string, Texture> images_;
-    std::map<std::tuple<std::string, int, std::string>, Texture> texts_;
+    std::map<TextKey, Texture> texts_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     SDL_Texture* dot_ = nullptr;
     std::string captionFont_;
@@ -126,6 +158,17 @@ private:
     double statsSince_ = 0;
     unsigned statsFrames_ = 0;
     std::string statsText_ = "fps --";
+
+    // What a preload makes off the main thread, turned into textures by
+    // finishPreload(). The helper owns fonts_ until it is joined.
+    struct Preloaded {
+        std::vector<std::string> imageNames, imagePaths;
+        std::vector<Decoded> images;
+        std::vector<TextKey> texts;
+        std::vector<SDL_Surface*> textSurfaces;
+    };
+    Preloaded preloaded_;
+    std::thread preloader_;
 };
 
 }  // namespace engine::sdl

@@ -175,7 +175,9 @@ int run(Application& app, const RunOptions& options, const Configure& configure)
     // routing it through an emulated GL (as on a virtual X server) costs a
     // third of each frame. The environment may still say otherwise.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // The display connection starts after the launch (see SdlPlatform), unless
+    // the launch needs the desktop's size.
+    if (SDL_Init(SDL_INIT_EVENTS | (options.fullscreen ? SDL_INIT_VIDEO : 0)) != 0) {
         log.errorf("cannot start the desktop: %s", SDL_GetError());
         return 1;
     }
@@ -197,8 +199,12 @@ int run(Application& app, const RunOptions& options, const Configure& configure)
             code = 1;
         } else {
             if (!platform.hasView()) director.createView("Quillmere");
-            if (!platform.hasView()) {
-                code = 1;  // the reason is logged by createView
+            if (Scene* first = director.runningScene()) platform.preload(*first);
+            if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+                log.errorf("cannot open the display: %s", SDL_GetError());
+                code = 1;
+            } else if (!platform.openWindow()) {
+                code = 1;  // the reason is logged
             } else {
                 code = Loop(app, options, platform, director, log).run();
             }

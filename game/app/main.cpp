@@ -12,6 +12,7 @@
 #include "engine/platform/log.hpp"
 #include "engine/platform/run_options.hpp"
 #include "engine/scene/director.hpp"
+#include "game/ads/ad_names.hpp"
 #include "game/ads/desktop_connectivity.hpp"
 #include "game/app/app_launcher.hpp"
 #include "game/app/options.hpp"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     const auto configure = [&o](engine::Director& director) {
         // A desktop has no ad SDKs: simulated networks stand behind the same
         // plug-in interfaces. The --ads text was checked with the options.
+        Declare_Ad_Kinds(director.settings());  // banners and interstitials are never shown
         std::string error;
         if (!engine::ads::installSimulated(director, o.ads, error)) director.log().error("--ads: " + error);
         Register_Desktop_Connectivity(director.bridge(), o.connectivity);

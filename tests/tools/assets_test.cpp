@@ -6,6 +6,7 @@
 // give the same bytes on a second run.
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -370,16 +371,39 @@ TEST(Assets, BunchCardsAndLevelTilesDoNotOverlap) {
     EXPECT_GE(146 + strip.h / 2, tile.h - 10) << "strip should crown the tile";
 }
 
-int Run_Program(const std::vector<std::string>& args) {
+// Runs a program without a shell; its error output goes to `stderr_file` when given.
+int Run_Program(const std::vector<std::string>& args, const std::string& stderr_file = "") {
     std::vector<std::string> copy = args;
     std::vector<char*> argv;
     for (auto& a : copy) argv.push_back(a.data());
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!stderr_file.empty())
+        posix_spawn_file_actions_addopen(&actions, 2, stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return -1;
     int status = 0;
     if (waitpid(pid, &status, 0) < 0) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;  // a crash is -1
+}
+
+// Without the font the interface images cannot carry their words: the
+// generator must say which file is missing and stop with an error, not crash
+// or leave a half-painted set behind.
+TEST(Assets, InterfaceGeneratorStopsCleanlyWithoutTheFont) {
+    if (!fs::exists(ARTGEN)) GTEST_SKIP() << "artgen not built";
+    const fs::path out = fs::temp_directory_path() / ("qm_assets_nofont_" + std::to_string(::getpid()));
+    fs::remove_all(out);
+    fs::create_directories(out);
+    const std::string err = (out / "stderr.txt").string();
+    EXPECT_EQ(Run_Program({ARTGEN, out.string(), "--only", "ui"}, err), 1);
+    const std::string said = Read_File(err);
+    EXPECT_NE(said.find("WendyOne-Regular.ttf"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(out / "Main_BG.png"));
+    fs::remove_all(out);
 }
 
 // A second run of the generator into a fresh folder gives the same bytes.

@@ -140,7 +140,6 @@ std::string Number(double v) {
 void Write_Plist(const std::string& dir, const Emitter& e) {
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
         "<plist version=\"1.0\">\n<dict>\n";
     for (const auto& [key, value] : e.numbers) {
         const bool whole = value == std::floor(value) && (key == "maxParticles" || key == "emitterType" ||

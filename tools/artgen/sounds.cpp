@@ -247,8 +247,8 @@ Track Background_Tune() {
         // four, a shaker on every eighth.
         Kick(tr, t0, 0.35);
         Kick(tr, t0 + 2 * kBeat, 0.3);
-        Noise_Hit(tr, rng, t0 + kBeat, 0.18, 0.07, 0.05, 0.5);
-        Noise_Hit(tr, rng, t0 + 3 * kBeat, 0.18, 0.07, 0.05, 0.5);
+        Noise_Hit(tr, rng, t0 + kBeat, 0.16, 0.045, 0.04, 0.5);
+        Noise_Hit(tr, rng, t0 + 3 * kBeat, 0.16, 0.045, 0.04, 0.5);
         for (int e = 0; e < 8; ++e) Noise_Hit(tr, rng, t0 + e * kBeat / 2, 0.06, e % 2 ? 0.03 : 0.018, 0.015, 0.05);
     }
     Normalise(tr, 0.72);

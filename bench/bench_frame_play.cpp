@@ -1,0 +1,179 @@
+// Frame cost of the real play screen in a desktop window: the software
+// renderer in a virtual X screen (Xvfb), a level played by a script for 10 s
+// of game time: misses every second, three hints (the star effect), all ten
+// finds (each with its particle burst, flight and score pop-up), then the
+// level-complete panel. Every frame is one full frame of the game (events,
+// actions, timers, drawing, present), back to back, 1/60 s of game time each.
+// Prints the median, p99 and worst frame, how many frames were painted, and
+// the peak resident memory of the process. Budgets: median 8 ms, p99 one
+// 60 Hz frame (16.7 ms), peak memory 150 MB.
+//   bench/bench_frame_play           # 10 s of play
+//   bench/bench_frame_play 30
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/bench_startup_screen.hpp"
+#include "engine/backend/sdl/sdl_platform.hpp"
+#include "engine/scene/director.hpp"
+#include "game/app/globals.hpp"
+#include "game/app/scaling.hpp"
+#include "game/app/store_keys.hpp"
+#include "game/play/game_play3.hpp"
+#include "game/play/level_catalogue.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double MEDIAN_BUDGET_MS = 8.0;
+constexpr double P99_BUDGET_MS = 1000.0 / 60.0;
+constexpr double RSS_BUDGET_MB = 150.0;
+constexpr int LEVEL = 7;
+constexpr int FIRST_FIND = 40;   // frames
+constexpr int FIND_EVERY = 55;   // frames; a slot's second name shows 72 frames after its first find
+
+void Fresh_Install(engine::Store& s) {
+    s.setBool(Store_Key::IS_FIRST_TIME, true);
+    s.setInteger(Store_Key::SCORE, 0);
+    s.setInteger(Store_Key::NHINTS, 3);
+    s.setInteger(Store_Key::MUSIC1, 1);
+    s.setInteger(Store_Key::MUSIC2, 1);
+    s.setInteger(Store_Key::DEFAULT_LEVEL, 1);
+    s.flush();
+}
+
+engine::Vec2 Item_Point(int k) {
+    return Level_Item_Screen_Pos(Level_Catalogue(LEVEL)->Items[k - 1], SCALE_X, SCALE_Y);
+}
+
+engine::Vec2 Empty_Point(const Game_Play3& play) {
+    for (float y = 200; y < 640; y += 9)
+        for (float x = 120; x < 900; x += 9) {
+            const engine::Vec2 p = Design_Pos(x, y);
+            bool on_item = false;
+            for (const engine::Sprite* item : play.Obj_Sprite) on_item |= item->boundingBox().containsPoint(p);
+            if (!on_item) return p;
+        }
+    return Design_Pos(512, 400);
+}
+
+void Tap(engine::Director& d, engine::Vec2 p) {
+    d.dispatchTouch(engine::TouchPhase::Began, p);
+    d.dispatchTouch(engine::TouchPhase::Ended, p);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double seconds = argc > 1 ? std::max(1.0, std::atof(argv[1])) : 10.0;
+    bench::VirtualScreen screen(1024, 768);
+    if (!screen.ok()) {
+        std::printf("bench_frame_play: no X display (install Xvfb)\n");
+        return 1;
+    }
+    bench::quietDesktop();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::printf("bench_frame_play: %s\n", SDL_GetError());
+        return 1;
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    TTF_Init();
+    const fs::path data = fs::temp_directory_path() / ("qm_bench_frame_" + std::to_string(getpid()));
+    int code = 0;
+    {
+        engine::StderrLog log(false, true);
+        engine::RunOptions options;
+        options.size = {1024, 768};
+        engine::sdl::SdlPlatform platform(options, log);
+        engine::DirectorConfig config;
+        config.assetsDir = (bench::selfDir().parent_path() / "assets").string();
+        config.dataDir = data.string();
+        engine::Director director(platform, log, config);
+        platform.attach(director.assets());
+        director.createView("Quillmere");
+        director.setDisplayStats(false);
+        engine::sdl::SdlRenderer* renderer = platform.sdlRenderer();
+        if (!platform.window() || !renderer) {
+            std::printf("bench_frame_play: no window\n");
+            return 1;
+        }
+
+        Reset_Globals();
+        Compute_Scaling(director.visibleSize());
+        Fresh_Install(director.store());
+        SEL_LEVELS = LEVEL;
+        director.runWithScene(Game_Play3::createScene());
+        auto* play = dynamic_cast<Game_Play3*>(director.runningScene());
+        if (!play) {
+            std::printf("bench_frame_play: no play scene\n");
+            return 1;
+        }
+        const engine::Vec2 miss = Empty_Point(*play);
+
+        const int frames = static_cast<int>(seconds * 60.0);
+        std::vector<double> cost;
+        cost.reserve(static_cast<std::size_t>(frames));
+        const unsigned long long paintedBefore = renderer->presentedFrames();
+        std::size_t mostParticles = 0;
+        int found = 0, hints = 0;
+        for (int f = 0; f < frames; ++f) {
+            const double t0 = bench::nowMs();
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+            }
+            if (f >= FIRST_FIND && (f - FIRST_FIND) % FIND_EVERY == 0 && found < 10) Tap(director, Item_Point(++found));
+            if (f % 60 == 27 && found < 10) Tap(director, miss);
+            if (f % 60 == 12 && hints < 3) {
+                Tap(director, play->Hint_Btn->position());
+                ++hints;
+            }
+            director.mainLoop(1.0 / 60.0);
+            cost.push_back(bench::nowMs() - t0);
+            std::size_t particles = 0;
+            for (const engine::Node* n : director.runningScene()->children())
+                if (const auto* p = dynamic_cast<const engine::ParticleSystem*>(n)) particles += p->particleCount();
+            mostParticles = std::max(mostParticles, particles);
+        }
+        const unsigned long long painted = renderer->presentedFrames() - paintedBefore;
+
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const double rssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        std::size_t problems = 0;
+        for (const std::string& line : log.lines())
+            if (line.find("missing") != std::string::npos || line.find("unreadable") != std::string::npos ||
+                line.find("malformed") != std::string::npos) {
+                std::printf("asset problem: %s\n", line.c_str());
+                ++problems;
+            }
+
+        const double med = bench::median(cost), p99 = bench::percentile(cost, 0.99);
+        std::printf("play screen, software renderer, %d frames (%.0f s of play):\n", frames, seconds);
+        std::printf("  frame cost median %.2f ms, p99 %.2f ms, worst %.2f ms (budgets %.1f / %.1f)\n", med, p99,
+                    *std::max_element(cost.begin(), cost.end()), MEDIAN_BUDGET_MS, P99_BUDGET_MS);
+        std::printf("  frames painted %llu of %d; %d finds, %d hints; up to %zu live particles\n", painted, frames,
+                    found, hints, mostParticles);
+        std::printf("  peak resident memory %.1f MB (budget %.0f)\n", rssMb, RSS_BUDGET_MB);
+        if (found < 10 || play->Level_Score <= 0) {
+            std::printf("  the script did not play out: %d finds, level score %d\n", found, play->Level_Score);
+            code = 1;
+        }
+        if (med > MEDIAN_BUDGET_MS || p99 > P99_BUDGET_MS || rssMb > RSS_BUDGET_MB || problems) code = 1;
+    }
+    std::error_code ec;
+    fs::remove_all(data, ec);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    return code;
+}

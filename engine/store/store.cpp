@@ -106,6 +106,7 @@ struct Connection {
 enum class Verdict {
     Ours,       // a store of ours; the connection is ready
     NotOurs,    // something else: move it aside, never touch it
+    Unwritable, // a store of ours this library can read but never write: keep its values, move it aside
     CannotTell  // the folder or file cannot be used right now: try later
 };
 
@@ -142,6 +143,7 @@ std::string fileName(const std::string& p) { return fs::path(p).filename().strin
 
 /// Looks at an existing file without changing it. On Ours, `conn.db` is open.
 Verdict inspect(const std::string& path, Connection& conn, std::string& why) {
+    unsigned writeVersion = 0;
     {
         // Cheap first look: every SQLite database starts with this header.
         static const char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
@@ -158,6 +160,10 @@ Verdict inspect(const std::string& path, Connection& conn, std::string& why) {
             why = "not a database";
             return Verdict::NotOurs;
         }
+        // Byte 18 is the format version needed to write the file (1 rollback
+        // journal, 2 write-ahead log). A higher one opens read-only for good,
+        // and every save would fail.
+        writeVersion = static_cast<unsigned char>(head[18]);
     }
     std::string openWhy;
     if (!conn.db.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, openWhy)) {
@@ -215,6 +221,10 @@ Verdict inspect(const std::string& path, Connection& conn, std::string& why) {
         why = "its kv table has other columns";
         return Verdict::NotOurs;
     }
+    if (writeVersion > 2) {
+        why = "its header asks for file format " + std::to_string(writeVersion) + " to write it";
+        return Verdict::Unwritable;
+    }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return Verdict::Ours;
 }
@@ -230,6 +240,7 @@ struct Store::Impl {
     std::size_t writes = 0;
     std::unique_ptr<Connection> conn;
     bool troubleLogged = false;  // one line per stretch of trouble, not one per flush
+    std::function<void()> flushed;  // told after a flush that wrote to the file
 
     void report(const std::string& line) {
         if (troubleLogged || !log) return;
@@ -301,6 +312,20 @@ struct Store::Impl {
         return true;
     }
 
+    /// Every key and value of an open store file.
+    static bool readAll(Connection& c, std::map<std::string, int>& out) {
+        Statement all;
+        if (!all.prepare(c.db.get(), kSelectAll)) return false;
+        int rc;
+        while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
+            const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
+            if (!k) continue;
+            const sqlite3_int64 v = sqlite3_column_int64(all.get(), 1);
+            out[k] = static_cast<int>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v);
+        }
+        return rc == SQLITE_DONE;
+    }
+
     /// Opens (or makes) the file and brings it and the memory view together.
     bool connect() {
         conn.reset();
@@ -317,6 +342,26 @@ struct Store::Impl {
             if (v == Verdict::CannotTell) {
                 cannotSave(fileName(path) + ": " + why);
                 return false;
+            }
+            if (v == Verdict::Unwritable) {
+                // Its values go on in a fresh store (written at the next
+                // flush, as anything the file lacks); the file stays as it was.
+                std::map<std::string, int> kept;
+                const bool read = readAll(*c, kept);
+                c->db.close();
+                std::string aside, moveWhy;
+                if (!moveAside(true, aside, moveWhy)) {
+                    cannotSave(fileName(path) + " cannot be written (" + why + ") and " + moveWhy);
+                    return false;
+                }
+                std::size_t carried = 0;
+                for (const auto& [k, value] : kept)
+                    if (!dirty.count(k)) carried += values.emplace(k, value).second ? 1 : 0;
+                if (log)
+                    log->error("store: " + std::string(kFileName) + " cannot be written (" + why +
+                               "); moved it aside to " + fileName(aside) + " and carried " +
+                               std::to_string(carried) + " values into a fresh store" +
+                               (read ? "" : " (some could not be read)"));
             }
             if (v == Verdict::NotOurs) {
                 c->db.close();
@@ -361,23 +406,9 @@ struct Store::Impl {
             return false;
         }
         std::map<std::string, int> disk;
-        {
-            Statement all;
-            if (!all.prepare(c->db.get(), kSelectAll)) {
-                cannotSave(c->db.error());
-                return false;
-            }
-            int rc;
-            while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
-                const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
-                if (!k) continue;
-                const sqlite3_int64 v = sqlite3_column_int64(all.get(), 1);
-                disk[k] = static_cast<int>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v);
-            }
-            if (rc != SQLITE_DONE) {
-                cannotSave(c->db.error());
-                return false;
-            }
+        if (!readAll(*c, disk)) {
+            cannotSave(c->db.error());
+            return false;
         }
         // The file fills in what this process has not seen yet; whatever the
         // process already holds (pending, or read from an earlier file that
@@ -481,7 +512,14 @@ void Store::setInteger(const std::string& key, int value) {
 
 void Store::setBool(const std::string& key, bool value) { setInteger(key, value ? 1 : 0); }
 
-bool Store::flush() { return impl_->flush(); }
+bool Store::flush() {
+    const bool hadWrites = !impl_->dirty.empty();
+    const bool ok = impl_->flush();
+    if (ok && hadWrites && impl_->conn && impl_->flushed) impl_->flushed();
+    return ok;
+}
+
+void Store::setFlushListener(std::function<void()> listener) { impl_->flushed = std::move(listener); }
 
 std::size_t Store::pendingWrites() const { return impl_->dirty.size(); }
 

@@ -16,6 +16,7 @@
 // memory and the next flush tries again. Values are kept as stored (no range
 // checks). Not thread-safe: the main thread owns it.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +48,11 @@ public:
     bool isOnDisk() const;
     /// Path of the file, empty for in-memory stores.
     const std::string& path() const;
+    /// Called after each flush that put writes into the file (not for an
+    /// empty flush, a failed one or an in-memory store): a host whose files
+    /// need copying elsewhere (a browser's storage) does it here. One
+    /// listener; an empty function removes it.
+    void setFlushListener(std::function<void()> listener);
 
     struct Impl;
     explicit Store(std::unique_ptr<Impl> impl);

@@ -493,4 +493,38 @@ TEST_F(StoreTest, FileRemovedWhileRunningIsWrittenAgainWhole) {
     EXPECT_EQ(back->getInteger("NHINTS"), 2);
 }
 
+// The flush listener (a browser host copies the file out after each save):
+// told once per flush that wrote, never for an empty or failed flush, never
+// for a store without a file.
+TEST_F(StoreTest, FlushListenerHearsOnlyFlushesThatWrote) {
+    const std::string blocker = dir.file("blocker");
+    qm_test::writeFile(blocker, "a file where the folder should be");
+    auto s = Store::open(blocker + "/quillmere", log);
+    int heard = 0;
+    s->setFlushListener([&heard] { ++heard; });
+    s->setInteger("SCORE", 100);
+    EXPECT_FALSE(s->flush());
+    EXPECT_EQ(heard, 0) << "nothing reached a file";
+
+    fs::remove(blocker);
+    EXPECT_TRUE(s->flush());
+    EXPECT_EQ(heard, 1) << "the writes held back reached the file";
+    EXPECT_TRUE(s->flush());
+    EXPECT_EQ(heard, 1) << "an empty flush writes nothing";
+    s->setInteger("SCORE", 150);
+    s->setInteger("NHINTS", 4);
+    EXPECT_TRUE(s->flush());
+    EXPECT_EQ(heard, 2) << "one call per flush, not per key";
+    s->setFlushListener({});
+    s->setInteger("SCORE", 200);
+    EXPECT_TRUE(s->flush());
+    EXPECT_EQ(heard, 2);
+
+    auto memory = Store::inMemory();
+    memory->setFlushListener([&heard] { ++heard; });
+    memory->setInteger("SCORE", 1);
+    EXPECT_TRUE(memory->flush());
+    EXPECT_EQ(heard, 2) << "no file behind it";
+}
+
 }  // namespace

@@ -2,9 +2,17 @@
 // must be refused or clamped with a reason, never undefined behaviour.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "engine/platform/log.hpp"
 #include "engine/scene/particle_config.hpp"
+#include "engine/store/store.hpp"
 
 namespace {
 
@@ -40,6 +48,61 @@ TEST(FuzzFindings, ParticleCountsAndBlendFactorsBeyondAnyInteger) {
             EXPECT_EQ(config->maxParticles, engine::kMaxParticlesLimit) << c.what;
         }
     }
+}
+
+std::string Read_File(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A store whose header asks for a newer format to write it opens read-only
+// for good: every save used to fail while the game played on. Its values now
+// go on in a fresh store and the file itself is kept as it was.
+TEST(FuzzFindings, StoreThatCanBeReadButNeverWritten) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("qm-unwritable-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / "store.sqlite";
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                               "INSERT INTO kv VALUES('SCORE', 1250), ('NHINTS', 4);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(18);
+        f.put(10);  // write version 10
+    }
+    const std::string original = Read_File(file);
+
+    engine::StderrLog log(false, true);
+    {
+        auto store = engine::Store::open(dir.string(), log);
+        EXPECT_EQ(store->getInteger("SCORE"), 1250);
+        EXPECT_EQ(store->getInteger("NHINTS"), 4);
+        store->setInteger("SCORE", 1350);
+        EXPECT_TRUE(store->flush());
+    }
+    EXPECT_TRUE(log.mentions("cannot be written")) << "the moved file is not named in the log";
+    auto again = engine::Store::open(dir.string(), log);
+    EXPECT_EQ(again->getInteger("SCORE"), 1350);
+    EXPECT_EQ(again->getInteger("NHINTS"), 4) << "a value of the old file was lost";
+    int kept = 0;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("store.sqlite.corrupt-", 0) == 0 && name.find('-', 21) == std::string::npos) {
+            ++kept;
+            EXPECT_EQ(Read_File(e.path()), original) << name << " is not the old file byte for byte";
+        }
+    }
+    EXPECT_EQ(kept, 1);
+    fs::remove_all(dir);
 }
 
 }  // namespace

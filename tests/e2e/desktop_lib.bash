@@ -61,12 +61,16 @@ qm_start_x() {
   export DISPLAY="$QM_DISPLAY"
 }
 
-# Starts the game in the virtual screen with no sound card, boxes only logged.
+# Starts the game in the virtual screen with no sound card, message boxes
+# only logged (QM_BOXES=show before the call shows them for real).
 qm_start_game() {
   local build=$1 data=$2 log=$3
   shift 3
   [ -x "$build/bin/quillmere" ] || qm_fail "no program at $build/bin/quillmere"
-  SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software QM_MESSAGEBOX=log QM_TIMING=1 \
+  local boxes=log
+  [ "${QM_BOXES:-log}" = show ] && boxes=show
+  QM_STARTED_AT=$(date +%s%N)
+  SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software QM_MESSAGEBOX=$boxes QM_TIMING=1 \
     "$build/bin/quillmere" --size "${QM_WIDTH}x${QM_HEIGHT}" --data-dir "$data" "$@" 2>"$log" &
   QM_GAME_PID=$!
 }
@@ -103,6 +107,11 @@ qm_shot() {
 # Distinct colours in an image: a blank or single-colour screen has 1.
 qm_colours() {
   convert "$1" -format '%k' info:
+}
+
+# Whole milliseconds since qm_start_game.
+qm_elapsed_ms() {
+  echo $((($(date +%s%N) - QM_STARTED_AT) / 1000000))
 }
 
 qm_wait_exit() {

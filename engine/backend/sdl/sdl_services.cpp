@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -52,7 +53,8 @@ void SdlMessageBox::work(std::shared_ptr<Queue> queue) {
         queue->showing = true;
         lock.unlock();
         // No parent window: the window belongs to the main thread.
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) != 0)
+            std::fprintf(stderr, "error: message box %s not shown: %s\n", title.c_str(), SDL_GetError());
         lock.lock();
         queue->showing = false;
     }

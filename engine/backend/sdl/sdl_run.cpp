@@ -14,6 +14,7 @@
 #include "engine/backend/sdl/frame_pacer.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/backend/sdl/touch_input.hpp"
+#include "engine/backend/sdl/web_platform.hpp"
 #include "engine/platform/log.hpp"
 
 namespace engine::sdl {
@@ -60,10 +61,13 @@ public:
           input_(platform, director), pacer_(director.animationInterval()) {}
 
     int run() {
-        const bool timing = envIs("QM_TIMING", "1");
-        bool timed = false;
-        std::vector<SDL_Event> events;
-        while (!quit_) {
+        return web::runFrames([this] { return frame(); });
+    }
+
+    /// One pass of the loop; false once the game should quit.
+    bool frame() {
+        std::vector<SDL_Event>& events = events_;
+        {
             // Sleep until the next frame is due, or, with nothing moving,
             // until a timer, the quit time or input.
             PaceState state;
@@ -72,7 +76,8 @@ public:
             state.untilTimer = director_.scheduler().timeToNextEvent();
             state.untilQuit = options_.quitAfter >= 0 ? options_.quitAfter - director_.elapsedTime()
                                                       : std::numeric_limits<double>::infinity();
-            const double wait = pacer_.timeout(secondsNow(), state);
+            // The browser paces the frames itself and must get control back.
+            const double wait = web::inBrowser() ? 0.0 : pacer_.timeout(secondsNow(), state);
             const bool idleSleep = state.animating && state.idle;
             waitForEvents(wait, events);
 
@@ -89,15 +94,15 @@ public:
                 director_.mainLoop(dt);
             }
 
-            if (timing && !timed && platform_.sdlRenderer() && platform_.sdlRenderer()->presentedFrames() > 0) {
-                timed = true;
+            if (timing_ && !timed_ && platform_.sdlRenderer() && platform_.sdlRenderer()->presentedFrames() > 0) {
+                timed_ = true;
                 const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
                                                                             kProgramLoaded).count();
                 log_.debugf("first frame presented: %.1f ms after start", ms);
             }
             if (options_.quitAfter >= 0 && director_.elapsedTime() >= options_.quitAfter - 1e-9) quit_ = true;
         }
-        return 0;
+        return !quit_;
     }
 
 private:
@@ -163,6 +168,9 @@ private:
     FramePacer pacer_;
     bool quit_ = false;
     bool background_ = false;
+    const bool timing_ = envIs("QM_TIMING", "1");
+    bool timed_ = false;
+    std::vector<SDL_Event> events_;
 };
 
 }  // namespace
@@ -191,6 +199,7 @@ int run(Application& app, const RunOptions& options, const Configure& configure)
         config.assetsDir = options.assetsDir.empty() ? defaultAssetsDir() : options.assetsDir;
         config.dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
         Director director(platform, log, config);
+        web::keepStore(director.store());
         director.setAnimationInterval(1.0 / 60.0);
         platform.attach(director.assets());
         if (configure) configure(director);

@@ -1,0 +1,34 @@
+#pragma once
+// What differs when the SDL back end runs in a web browser (a WebAssembly
+// build): who drives the frames, and how saved progress outlives the page.
+// Everything else (drawing, sound, touches) is the same SDL code.
+//
+//   web::keepStore(director.store());               // before anything flushes
+//   return web::runFrames([&] { return loop.frame(); });
+//
+// Desktop: runFrames calls the frame function until it returns false, and
+// keepStore does nothing. Browser: runFrames hands the function to the
+// browser's animation frames and never returns to its caller (the objects of
+// the calling frame stay alive: the browser's loop runs on top of it);
+// keepStore copies the data folder into the browser's storage after every
+// flush that wrote (the page mounts it and reads it back before the program
+// starts), and gives the page Module.qmStoreGet(key), a read-only look at a
+// stored value (null when absent).
+#include <functional>
+
+namespace engine {
+class Store;
+}
+
+namespace engine::sdl::web {
+
+/// True in the browser build: frames must not wait for events.
+bool inBrowser();
+
+/// Runs frames while `frame` returns true; the process exit code.
+int runFrames(std::function<bool()> frame);
+
+/// Persists every flush of `store` where the host needs it.
+void keepStore(Store& store);
+
+}  // namespace engine::sdl::web

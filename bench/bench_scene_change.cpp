@@ -1,0 +1,333 @@
+// Scene changes, measured the way the game makes them: the next screen is
+// created and handed to the 0.5 s fade, then the fade runs to its end, one
+// frame of 1/60 s game time after another. For each of the four screens
+// (along the road: main menu, bunch selection, level selection, level 1):
+//   first  wall time of createScene + the fade's start + the first frame
+//   rest   every later frame of the fade (median, max, and which frame of
+//          its change the max was: 2 is the one after the first, 16 the
+//          fade's midpoint, where the new screen is first drawn)
+// Budget: no frame after the first above 16.7 ms (one frame at 60/s).
+//
+// Two back ends, side by side in one run:
+//   headless  the counting renderer; "cold" is the first pass in a fresh
+//             Director (image sizes and the font not read yet), "warm" the
+//             later passes.
+//   desktop   the SDL back end drawing into a real window of a virtual X
+//             screen (Xvfb, software renderer); "cold" is the first pass in a
+//             fresh window (every picture decoded into a texture the first
+//             time it is drawn, which is at the fade's midpoint, a "rest"
+//             frame), "warm" the later passes with the textures cached.
+//             Built only with the desktop back end; uses $DISPLAY when set,
+//             else starts its own Xvfb.
+//
+//   bench/bench_scene_change          # 5 fresh starts of each, 10 warm passes each
+//   bench/bench_scene_change 9 20
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/headless/headless_platform.hpp"
+#include "engine/scene/director.hpp"
+#include "engine/scene/scene.hpp"
+#include "game/app/first_run.hpp"
+#include "game/app/globals.hpp"
+#include "game/app/scaling.hpp"
+#include "game/menus/bunch_screen.hpp"
+#include "game/menus/level_screen.hpp"
+#include "game/menus/main_screen.hpp"
+#include "game/menus/menu_common.hpp"
+#include "game/play/game_play3.hpp"
+
+#ifdef QM_BENCH_DESKTOP
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/backend/sdl/sdl_platform.hpp"
+#include "engine/platform/run_options.hpp"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double FRAME_SECONDS = 1.0 / 60.0;
+constexpr double FRAME_BUDGET_MS = 1000.0 / 60.0;
+constexpr int FRAME_LIMIT = 120;  // a fade that never ends is a fault, not a hang
+
+struct Screen {
+    const char* name;
+    std::unique_ptr<engine::Scene> (*make)();
+};
+// The road's order: each change starts from the screen before it (the first
+// one of a fresh start from an empty scene, later ones from the play scene).
+const Screen SCREENS[] = {
+    {"Main_Screen", &Main_Screen::createScene},
+    {"Bunch_Screen", &Bunch_Screen::createScene},
+    {"Level_Screen", &Level_Screen::createScene},
+    {"Game_Play3", &Game_Play3::createScene},
+};
+constexpr int SCREEN_COUNT = 4;
+
+double Now_Ms() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+/// What one back end's runs gathered, per screen.
+struct Samples {
+    std::vector<double> first[SCREEN_COUNT];
+    std::vector<double> rest[SCREEN_COUNT];
+    std::vector<int> rest_frame[SCREEN_COUNT];  // frame number in its change, 2 on
+};
+
+struct Result {
+    Samples cold, warm;
+    bool fade_ended = true;
+    std::string skipped;  // why this back end was not measured
+};
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+double Max(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+
+/// One change to `screen`; `between` runs before each frame, outside the
+/// timing (the desktop's event pump).
+bool Change(engine::Director& d, int screen, Samples& into, const std::function<void()>& between) {
+    SEL_BUNCH = 1;
+    SEL_LEVELS = 1;
+    between();
+    const double t0 = Now_Ms();
+    Fade_Change(SCREENS[screen].make());
+    d.mainLoop(FRAME_SECONDS);
+    into.first[screen].push_back(Now_Ms() - t0);
+    for (int i = 0; d.isInTransition(); ++i) {
+        if (i == FRAME_LIMIT) return false;
+        between();
+        const double t = Now_Ms();
+        d.mainLoop(FRAME_SECONDS);
+        into.rest[screen].push_back(Now_Ms() - t);
+        into.rest_frame[screen].push_back(i + 2);
+    }
+    return true;
+}
+
+/// A fresh start in `d`: an empty first scene, the first-run store and the
+/// globals as the launcher leaves them; then one cold pass and `warm_passes`
+/// warm ones along the road.
+bool Road(engine::Director& d, int warm_passes, Result& r, const std::function<void()>& between) {
+    Reset_Globals();
+    Compute_Scaling(d.visibleSize());
+    First_Run_Init();
+    d.setDisplayStats(false);
+    auto blank = std::make_unique<engine::Scene>();
+    blank->init();
+    d.runWithScene(std::move(blank));
+    d.mainLoop(FRAME_SECONDS);
+    bool ok = true;
+    for (int s = 0; s < SCREEN_COUNT; ++s) ok &= Change(d, s, r.cold, between);
+    for (int p = 0; p < warm_passes; ++p)
+        for (int s = 0; s < SCREEN_COUNT; ++s) ok &= Change(d, s, r.warm, between);
+    return ok;
+}
+
+Result Headless(int starts, int warm_passes, std::size_t& asset_problems) {
+    Result r;
+    for (int i = 0; i < starts; ++i) {
+        engine::headless::Harness h;
+        r.fade_ended &= Road(h.director(), warm_passes, r, [] {});
+        for (const std::string& line : h.log().lines())
+            if (line.find("missing") != std::string::npos || line.find("unreadable") != std::string::npos) {
+                if (asset_problems++ == 0) std::printf("asset problem: %s\n", line.c_str());
+            }
+    }
+    return r;
+}
+
+#ifdef QM_BENCH_DESKTOP
+
+/// An Xvfb of our own when there is no display, stopped when done.
+class Own_X_Server {
+public:
+    Own_X_Server() {
+        if (const char* d = std::getenv("DISPLAY"); d && *d) return;
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            if (quiet >= 0) dup2(quiet, 2);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        char buf[32] = {};
+        std::size_t got = 0;
+        while (pid_ > 0 && got < sizeof buf - 1) {
+            const ssize_t n = read(fds[0], buf + got, sizeof buf - 1 - got);
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+            if (std::memchr(buf, '\n', got)) break;
+        }
+        close(fds[0]);
+        const int number = std::atoi(buf);
+        if (got > 0) setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
+    }
+    ~Own_X_Server() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    Own_X_Server(const Own_X_Server&) = delete;
+    Own_X_Server& operator=(const Own_X_Server&) = delete;
+
+private:
+    pid_t pid_ = -1;
+};
+
+Result Desktop(int starts, int warm_passes, std::size_t& asset_problems) {
+    Result r;
+    Own_X_Server x;
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("QM_MESSAGEBOX", "log", 1);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        r.skipped = std::string("no desktop: ") + SDL_GetError();
+        return r;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    const fs::path data = fs::temp_directory_path() / ("qm_bench_scene_change_" + std::to_string(getpid()));
+    for (int i = 0; i < starts && r.skipped.empty(); ++i) {
+        fs::remove_all(data);
+        engine::StderrLog log(false, true);
+        engine::RunOptions options;
+        options.size = {1024, 768};
+        engine::sdl::SdlPlatform platform(options, log);
+        engine::DirectorConfig config;
+        config.assetsDir = engine::headless::Harness::defaultAssetsDir();
+        config.dataDir = data.string();
+        engine::Director director(platform, log, config);
+        platform.attach(director.assets());
+        director.createView("Quillmere");
+        if (!platform.hasView() || !platform.sdlRenderer()) {
+            r.skipped = "the window did not open";
+            break;
+        }
+        // The window's own events are taken between frames, as the real
+        // loop does, but outside the timing.
+        r.fade_ended &= Road(director, warm_passes, r, [] {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {}
+        });
+        for (const std::string& line : log.lines())
+            if (line.find("missing") != std::string::npos || line.find("unreadable") != std::string::npos) {
+                if (asset_problems++ == 0) std::printf("asset problem: %s\n", line.c_str());
+            }
+        director.store().flush();
+    }
+    std::error_code ec;
+    fs::remove_all(data, ec);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    return r;
+}
+
+#else
+
+Result Desktop(int, int, std::size_t&) {
+    Result r;
+    r.skipped = "built without the desktop back end";
+    return r;
+}
+
+#endif
+
+/// Prints the table rows of one back end; returns the frames over budget.
+int Report(const char* backend, const Result& r) {
+    if (!r.skipped.empty()) {
+        std::printf("| %-8s | (not measured: %s) |\n", backend, r.skipped.c_str());
+        return 0;
+    }
+    int over = 0;
+    const struct {
+        const char* name;
+        const Samples& s;
+    } kinds[] = {{"cold", r.cold}, {"warm", r.warm}};
+    for (const auto& k : kinds)
+        for (int s = 0; s < SCREEN_COUNT; ++s) {
+            const auto& first = k.s.first[s];
+            const auto& rest = k.s.rest[s];
+            for (double v : rest) over += v >= FRAME_BUDGET_MS;
+            const auto worst = std::max_element(rest.begin(), rest.end());
+            const int worst_frame = worst == rest.end() ? 0 : k.s.rest_frame[s][worst - rest.begin()];
+            std::printf("| %-8s | %-4s | %-12s | %5zu | %8.3f | %8.3f | %8.3f | %8.3f | %8d | %5zu |\n", backend,
+                        k.name, SCREENS[s].name, first.size(), Median(first), Max(first), Median(rest), Max(rest),
+                        worst_frame, rest.size());
+        }
+    return over;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int starts = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int warm_passes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+    std::size_t problems = 0;
+    const Result headless = Headless(starts, warm_passes, problems);
+    const Result desktop = Desktop(starts, warm_passes, problems);
+
+    std::printf("scene changes: %d fresh starts (cold), %d warm passes each; times in ms of wall clock\n", starts,
+                warm_passes);
+    std::printf("| back end | pass | screen       | count | first md | first mx | rest md  | rest max | max at # | rest# |\n");
+    std::printf("|----------|------|--------------|-------|----------|----------|----------|----------|----------|-------|\n");
+    const int over = Report("headless", headless) + Report("desktop", desktop);
+    if (desktop.skipped.empty()) {
+        std::printf("ratios of medians, per screen: desktop first cold / warm, desktop / headless first warm, "
+                    "desktop / headless rest warm\n");
+        for (int s = 0; s < SCREEN_COUNT; ++s) {
+            const double hw = Median(headless.warm.first[s]), dw = Median(desktop.warm.first[s]);
+            const double hr = Median(headless.warm.rest[s]), dr = Median(desktop.warm.rest[s]);
+            std::printf("  %-12s %6.2f %9.1f %9.1f\n", SCREENS[s].name, Median(desktop.cold.first[s]) / dw,
+                        hw > 0 ? dw / hw : 0.0, hr > 0 ? dr / hr : 0.0);
+        }
+    }
+
+    int code = 0;
+    if (problems != 0) {
+        std::printf("FAIL: the asset folder is incomplete (build the assets target first)\n");
+        code = 1;
+    }
+    if (!headless.fade_ended || !desktop.fade_ended) {
+        std::printf("FAIL: a fade did not end within %d frames\n", FRAME_LIMIT);
+        code = 1;
+    }
+    if (over != 0) {
+        std::printf("FAIL: %d frames after the first took %.1f ms or more\n", over, FRAME_BUDGET_MS);
+        code = 1;
+    }
+    return code;
+}

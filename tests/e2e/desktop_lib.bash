@@ -69,6 +69,10 @@ qm_start_game() {
   [ -x "$build/bin/quillmere" ] || qm_fail "no program at $build/bin/quillmere"
   local boxes=log
   [ "${QM_BOXES:-log}" = show ] && boxes=show
+  # Sanitizer builds: leaks of the system's session bus library are not ours.
+  local supp
+  supp="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/desktop_lsan.supp"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$supp:print_suppressions=0"
   QM_STARTED_AT=$(date +%s%N)
   SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software QM_MESSAGEBOX=$boxes QM_TIMING=1 \
     "$build/bin/quillmere" --size "${QM_WIDTH}x${QM_HEIGHT}" --data-dir "$data" "$@" 2>"$log" &

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -60,6 +62,32 @@ double seconds() {
 }
 
 }  // namespace
+
+// A thread made through SDL, which frees what it keeps per thread (the error
+// text a failed load sets) when the thread ends; a plain thread would leave
+// that behind. Runs the work at once, here, when no thread can be made.
+class SdlRenderer::Worker {
+public:
+    explicit Worker(std::function<void()> work) : work_(std::move(work)) {
+        thread_ = SDL_CreateThread(&Worker::entry, "qm-loader", this);
+        if (!thread_) work_();
+    }
+    ~Worker() { join(); }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+    void join() {
+        if (thread_) SDL_WaitThread(thread_, nullptr);
+        thread_ = nullptr;
+    }
+
+private:
+    static int entry(void* self) {
+        static_cast<Worker*>(self)->work_();
+        return 0;
+    }
+    std::function<void()> work_;
+    SDL_Thread* thread_ = nullptr;
+};
 
 bool SdlRenderer::Command::operator==(const Command& o) const {
     return kind == o.kind && resource == o.resource && font == o.font && fontSize == o.fontSize &&
@@ -349,10 +377,10 @@ void SdlRenderer::prefetch(const Frame& frame) {
     };
     const std::size_t helpers =
         std::min<std::size_t>(names.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) - 1;
-    std::vector<std::thread> pool;
-    for (std::size_t k = 0; k < helpers; ++k) pool.emplace_back(work);
+    std::vector<std::unique_ptr<Worker>> pool;
+    for (std::size_t k = 0; k < helpers; ++k) pool.push_back(std::make_unique<Worker>(work));
     work();
-    for (std::thread& t : pool) t.join();
+    pool.clear();  // waits for every helper
     // Textures are made on this thread, the one that owns the renderer. A
     // file that did not decode is tried again (and reported) when drawn.
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -468,7 +496,7 @@ const SdlRenderer::Texture* SdlRenderer::textTexture(const std::string& fontName
 // --- preloading -------------------------------------------------------------------
 
 void SdlRenderer::preload(Node& root) {
-    if (preloader_.joinable()) return;
+    if (preloader_) return;
     Frame first;
     Frame* saved = target_;
     target_ = &first;
@@ -490,7 +518,7 @@ void SdlRenderer::preload(Node& root) {
         }
     }
     preloaded_ = std::move(job);
-    preloader_ = std::thread([this] {
+    preloader_ = std::make_unique<Worker>([this] {
         Preloaded& p = preloaded_;
         p.images.resize(p.imageNames.size());
         std::atomic<std::size_t> next{0};
@@ -499,16 +527,16 @@ void SdlRenderer::preload(Node& root) {
         };
         const std::size_t helpers = std::min<std::size_t>(p.imageNames.size(),
                                                           std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-        std::vector<std::thread> pool;
-        for (std::size_t k = 0; k < helpers; ++k) pool.emplace_back(work);
+        std::vector<std::unique_ptr<Worker>> pool;
+        for (std::size_t k = 0; k < helpers; ++k) pool.push_back(std::make_unique<Worker>(work));
         for (const TextKey& key : p.texts) p.textSurfaces.push_back(renderText(key));
-        for (std::thread& t : pool) t.join();
+        pool.clear();  // waits for every helper
     });
 }
 
 void SdlRenderer::finishPreload() {
-    if (!preloader_.joinable()) return;
-    preloader_.join();
+    if (!preloader_) return;
+    preloader_.reset();  // waits for it
     Preloaded p = std::move(preloaded_);
     preloaded_ = {};
     for (std::size_t i = 0; i < p.images.size(); ++i) {

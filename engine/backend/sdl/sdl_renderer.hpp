@@ -24,9 +24,9 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -168,7 +168,8 @@ private:
         std::vector<SDL_Surface*> textSurfaces;
     };
     Preloaded preloaded_;
-    std::thread preloader_;
+    class Worker;
+    std::unique_ptr<Worker> preloader_;
 };
 
 }  // namespace engine::sdl

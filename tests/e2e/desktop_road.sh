@@ -6,7 +6,8 @@
 # read with the sqlite3 tool. A screenshot of every screen is checked: drawn
 # (many colours) and a new screen (most pixels changed).
 #   bash tests/e2e/desktop_road.sh BUILD_DIR
-# On failure the screenshots and the log are kept in BUILD_DIR/desktop_road-failed.
+# On failure the screenshots and the log are kept in BUILD_DIR/desktop_road-failed;
+# with QM_ROAD_KEEP=1 they are kept in BUILD_DIR/desktop_road-shots in any case.
 set -uo pipefail
 BUILD=${1:?usage: desktop_road.sh BUILD_DIR}
 BUILD=$(cd "$BUILD" && pwd)
@@ -30,7 +31,8 @@ STILL_SHARE=5
 KEEP="$BUILD/desktop_road-failed"
 road_exit() {
   local rc=$?
-  if [ "$rc" != 0 ] && [ -n "$QM_SCRATCH" ] && [ -d "$QM_SCRATCH" ]; then
+  if [ "$rc" = 0 ] && [ "${QM_ROAD_KEEP:-}" = 1 ]; then KEEP="$BUILD/desktop_road-shots"; fi
+  if { [ "$rc" != 0 ] || [ "${QM_ROAD_KEEP:-}" = 1 ]; } && [ -n "$QM_SCRATCH" ] && [ -d "$QM_SCRATCH" ]; then
     rm -rf "$KEEP"
     mkdir -p "$KEEP"
     cp "$QM_SCRATCH"/*.png "$QM_SCRATCH"/game.log "$KEEP"/ 2>/dev/null
@@ -42,17 +44,18 @@ road_exit() {
 
 qm_start_x
 trap road_exit EXIT
-rm -rf "$KEEP"
+rm -rf "$KEEP" "$BUILD/desktop_road-shots"
 DATA="$QM_SCRATCH/data"
 LOG="$QM_SCRATCH/game.log"
 PIXELS=$((QM_WIDTH * QM_HEIGHT))
 
-# Percent of pixels that differ between two images (5% colour tolerance).
-changed_share() {
-  local n
+# Percent of pixels that differ between two images (5% colour tolerance);
+# PIXELS_IN_IMAGE for images other than whole screenshots.
+changed_share() {  # changed_share A B [PIXELS_IN_IMAGE]
+  local n total=${3:-$PIXELS}
   n=$(compare -metric AE -fuzz 5% "$1" "$2" null: 2>&1)
   n=${n%%[^0-9]*}
-  echo $(((${n:-$PIXELS} * 100) / PIXELS))
+  echo $(((${n:-$total} * 100) / total))
 }
 
 # Shoots until the screen is still, and, when PREVIOUS is given, shows a
@@ -84,6 +87,23 @@ settle() {  # settle OUT [PREVIOUS] [SECONDS]
   done
   [ -n "$previous" ] && qm_fail "no new still screen within ${seconds}s after $(basename "$previous")"
   qm_fail "the screen did not come to rest within ${seconds}s"
+}
+
+# The same screen as before, up to a few labels (the score, the stars):
+# a tap that opened something else fails here rather than steps later.
+same_screen() {  # same_screen SHOT EARLIER_SHOT
+  local share
+  share=$(changed_share "$QM_SCRATCH/$1" "$QM_SCRATCH/$2")
+  [ "$share" -lt "$STILL_SHARE" ] || qm_fail "$1 is not the screen of $2 ($share% of the pixels differ)"
+}
+
+# The same 24x24 pixels around a design point in two shots: a button that
+# both screens show in the same place (and nothing drawn over it).
+same_spot() {  # same_spot SHOT EARLIER_SHOT X Y WHAT
+  local x=$(($3 - 12)) y=$((768 - $4 - 12)) a="$QM_SCRATCH/spot-a.png" b="$QM_SCRATCH/spot-b.png"
+  convert "$QM_SCRATCH/$1" -crop "24x24+$x+$y" +repage "$a"
+  convert "$QM_SCRATCH/$2" -crop "24x24+$x+$y" +repage "$b"
+  [ "$(changed_share "$a" "$b" $((24 * 24)))" -lt "$STILL_SHARE" ] || qm_fail "$1 does not show $5 where $2 does"
 }
 
 # Taps a design point and waits for the next screen to come to rest.
@@ -126,8 +146,11 @@ qm_wait_log "$LOG" "^debug: 3 Star$" 15
 settle "$QM_SCRATCH/06-complete.png" "$QM_SCRATCH/05-level1-half.png"
 
 go "$NEXT_X" "$NEXT_Y" 07-level2.png 06-complete.png   # next
+same_spot 07-level2.png 04-level1.png 62 722 "the play screen's back button"
 go 62 722 08-levels.png 07-level2.png                  # back
+same_screen 08-levels.png 03-levels.png
 go 154 633 09-main.png 08-levels.png                   # home
+same_screen 09-main.png 01-main.png
 
 # What a desktop session sends a program it closes; the program treats it
 # as the window being closed.

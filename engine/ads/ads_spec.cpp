@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -62,10 +64,13 @@ std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 bool parseSeconds(std::string_view text, double& out) {
     if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.'))
         return false;
-    double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                     std::chars_format::fixed);
-    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    // Digits and a point only (no exponent, no hex). strtod rather than
+    // from_chars: the browser build's C++ library has no floating from_chars.
+    if (text.find_first_not_of("0123456789.") != std::string_view::npos) return false;
+    const std::string digits(text);
+    char* end = nullptr;
+    const double value = std::strtod(digits.c_str(), &end);
+    if (end != digits.c_str() + digits.size()) return false;
     if (!std::isfinite(value) || value < 0 || value > kMaxAdSeconds) return false;
     out = value;
     return true;

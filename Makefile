@@ -28,3 +28,29 @@ asan:
 
 clean:
 	rm -rf $(BUILD) build-asan
+
+# The browser build (WebAssembly, emscripten) in build-web/site, with the
+# native build's generated assets packed in; the first build also makes the
+# libraries (cached in build-web/third_party and for the machine).
+#   make web          build it
+#   make serve-web    build it and serve it on http://127.0.0.1:8080/
+#   make web-test     build it and run the headless Chromium check
+#                     (WEB_SHOTS=docs/web also saves its screenshots there)
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
+WEB_SHOTS ?=
+
+.PHONY: web web-deps serve-web web-test
+
+web-deps:
+	@./tools/install-web-deps.sh
+
+web: configure web-deps
+	@cmake --build $(BUILD) -j $(JOBS) --target assets
+	@JOBS=$(JOBS) ./tools/web/build.sh $(BUILD)/assets $(WEB_BUILD)
+
+serve-web: web
+	python3 -m http.server --bind 127.0.0.1 $(WEB_PORT) -d $(WEB_BUILD)/site
+
+web-test: web
+	./tests/web/run.sh $(WEB_BUILD)/site $(WEB_SHOTS)

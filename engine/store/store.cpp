@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -240,6 +241,7 @@ struct Store::Impl {
     std::size_t writes = 0;
     std::unique_ptr<Connection> conn;
     bool troubleLogged = false;  // one line per stretch of trouble, not one per flush
+    bool logFlushes = false;     // QM_LOG_FLUSH=1: a line per flush once it is on disk (crash tests)
     std::function<void()> flushed;  // told after a flush that wrote to the file
 
     void report(const std::string& line) {
@@ -473,6 +475,11 @@ struct Store::Impl {
             conn.reset();  // the next save starts over from the folder
             return false;
         }
+        if (logFlushes && log) {
+            std::string line = "store: flushed";
+            for (const std::string& k : dirty) line += " " + k + "=" + std::to_string(values.at(k));
+            log->debug(line);
+        }
         dirty.clear();
         if (troubleLogged && log) log->error("store: saving to " + path + " again");
         troubleLogged = false;
@@ -488,6 +495,8 @@ std::unique_ptr<Store> Store::open(const std::string& dataDir, Log& log) {
     impl->dir = dataDir.empty() ? std::string(".") : dataDir;
     impl->path = (fs::path(impl->dir) / kFileName).string();
     impl->log = &log;
+    const char* logFlushes = std::getenv("QM_LOG_FLUSH");
+    impl->logFlushes = logFlushes && std::string(logFlushes) == "1";
     impl->connect();
     return std::make_unique<Store>(std::move(impl));
 }

@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test build deps configure clean asan
+.PHONY: run test build deps configure clean asan fuzz
 
 deps:
 	@./tools/install-deps.sh
@@ -22,12 +22,38 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The same suite under AddressSanitizer and UndefinedBehaviorSanitizer, leak
+# checks on; tests/lsan.supp names the system libraries whose caches are
+# never freed.
+SAN_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
 asan:
-	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DQM_SANITIZE=ON -DQM_WITH_BENCH=OFF"
+	$(SAN_ENV) $(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DQM_SANITIZE=ON -DQM_WITH_BENCH=OFF"
+
+# Fuzz targets (clang, libFuzzer) in build-fuzz; each runs FUZZ_SECONDS on a
+# scratch copy of its seed corpus in fuzz/corpus/<target>, so the checked-in
+# seeds stay as they are. Findings land in build-fuzz/findings/.
+FUZZ_SECONDS ?= 20
+FUZZ_TARGETS = particle_config store_file ads_spec settings
+
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+	@mkdir -p build-fuzz/findings
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  rm -rf build-fuzz/corpus/$$t; mkdir -p build-fuzz/corpus/$$t; \
+	  echo "fuzz_$$t: $(FUZZ_SECONDS) s"; \
+	  build-fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=30 -rss_limit_mb=2048 \
+	    -artifact_prefix=build-fuzz/findings/$$t- -print_final_stats=1 \
+	    build-fuzz/corpus/$$t fuzz/corpus/$$t >build-fuzz/$$t.log 2>&1 \
+	    || { tail -40 build-fuzz/$$t.log; echo "fuzz_$$t: FINDING (see build-fuzz/findings)"; exit 1; }; \
+	  grep -E 'stat::number_of_executed_units' build-fuzz/$$t.log; \
+	done
 
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-fuzz
 
 # The browser build (WebAssembly, emscripten) in build-web/site, with the
 # native build's generated assets packed in; the first build also makes the

@@ -30,7 +30,6 @@ TEST(FramePacer, SleepsAsLongAsTheStateAllows) {
         {"still, timer in 0.3 s", idle(0.3), 0.3},
         {"still, quitting sooner than the timer", idle(5, 2), 2},
         {"still, nothing scheduled, no quit time", idle(kNever), -1},
-        {"still, but input wants a frame", {.animating = true, .idle = true, .frameWanted = true, .untilTimer = kNever, .untilQuit = kNever}, kFrame},
         {"in the background", {.animating = false, .idle = false, .untilTimer = 0.1, .untilQuit = 1}, -1},
     };
     for (const Case& c : cases) {

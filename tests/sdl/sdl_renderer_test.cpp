@@ -207,6 +207,20 @@ TEST_F(SdlDrawing, StillFramesAreNotPaintedAgain) {
     expectColour(at(32, 32), kBlack, "faded out");
 }
 
+// A panel waits at scale 0 until it opens: its art is not even read before.
+TEST_F(SdlDrawing, ArtScaledToNothingIsNotLoadedUntilItGrows) {
+    std::ifstream in(assets_ / "quad.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(assets_ / "board.png", std::ios::binary) << bytes.substr(0, 40);  // unreadable once read
+    engine::Sprite* board = sprite("board.png", {32, 32}, 0);
+    frame();
+    frame();
+    EXPECT_EQ(linesMentioning("board.png"), 0);
+    board->setScale(0.5f);
+    frame();
+    EXPECT_EQ(linesMentioning("board.png"), 1);
+}
+
 TEST_F(SdlDrawing, LabelsDrawInTheirColourAndRenderTextOnce) {
     auto l = engine::Label::create("Done", "fonts/text.ttf", 20);
     l->setPosition(32, 32);

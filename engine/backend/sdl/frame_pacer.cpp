@@ -6,8 +6,8 @@
 namespace engine::sdl {
 
 double FramePacer::timeout(double now, const PaceState& s) const {
-    if (!s.animating) return s.frameWanted ? 0.0 : -1.0;  // background: time stands still
-    if (!s.idle || s.frameWanted || last_ < 0) return std::max(0.0, nextDue_ - now);
+    if (!s.animating) return -1.0;  // background: time stands still until shown again
+    if (!s.idle || last_ < 0) return std::max(0.0, nextDue_ - now);
     const double wake = std::min(s.untilTimer, s.untilQuit);
     if (!std::isfinite(wake)) return -1.0;
     return std::max(0.0, wake);

@@ -5,19 +5,19 @@
 //   FramePacer pacer(1.0 / 60);
 //   double wait = pacer.timeout(now, state);   // <0: sleep until input arrives
 //   ... wait for events ...
-//   double dt = pacer.beginFrame(now, state.idle && !state.frameWanted);
+//   double dt = pacer.beginFrame(now, state.animating && state.idle);
 //
 // While something moves, frames land on a fixed 1/60 s grid (never a busy
 // loop; a late frame restarts the grid rather than racing to catch up) and a
 // frame never advances the game by more than maxFrame (a stall is not a
 // jump). While nothing moves, the loop sleeps until the next timer, the quit
 // time or input, and the whole sleep is game time, so timers fire on time.
+// Input ends a sleep early; its frame runs in the same pass of the loop.
 namespace engine::sdl {
 
 struct PaceState {
     bool animating = true;  ///< false while the app is in the background
     bool idle = false;      ///< the director says the next frame changes nothing
-    bool frameWanted = false;  ///< input arrived or the window needs repainting
     double untilTimer = 0;  ///< seconds to the next scheduled call-back (may be infinity)
     double untilQuit = 0;   ///< game seconds left before quitting (infinity: no limit)
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
 
 #include "engine/platform/log.hpp"
 
@@ -39,7 +40,17 @@ void SdlMessageBox::show(const std::string& text, const std::string& title) {
         std::lock_guard lock(queue_->mutex);
         queue_->pending.emplace_back(title, text);
     }
-    if (!worker_.joinable()) worker_ = std::thread(work, queue_);
+    if (!worker_.joinable()) {
+        try {
+            worker_ = std::thread(work, queue_);
+        } catch (const std::system_error& e) {
+            // No thread to show it on: the log line above is all there is.
+            log_.error(std::string("message box not shown: ") + e.what());
+            std::lock_guard lock(queue_->mutex);
+            queue_->pending.clear();
+            return;
+        }
+    }
     queue_->wake.notify_one();
 }
 

@@ -2,7 +2,8 @@
 // renderer in a virtual X screen (Xvfb), a level played by a script for 10 s
 // of game time: misses every second, three hints (the star effect), all ten
 // finds (each with its particle burst, flight and score pop-up), then the
-// level-complete panel. Every frame is one full frame of the game (events,
+// level-complete panel, with the music and the effects playing into a dummy
+// sound device. Every frame is one full frame of the game (events,
 // actions, timers, drawing, present), back to back, 1/60 s of game time each.
 // Prints the median, p99 and worst frame, how many frames were painted, and
 // the peak resident memory of the process. Budgets: median 8 ms, p99 one
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
         Compute_Scaling(director.visibleSize());
         Fresh_Install(director.store());
         SEL_LEVELS = LEVEL;
+        director.audio().playBackgroundMusic("BG_Sound.mp3", true);  // as the launch does
         director.runWithScene(Game_Play3::createScene());
         auto* play = dynamic_cast<Game_Play3*>(director.runningScene());
         if (!play) {

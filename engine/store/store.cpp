@@ -112,10 +112,13 @@ enum class Verdict {
 };
 
 bool isReadProblem(int rc) {
+    // Out of memory is not among these: SQLite also reports it for damaged
+    // files whose sizes ask for absurd allocations, and waiting for such a
+    // file to get better would leave every save in memory for good.
     const int primary = rc & 0xff;
     return primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_BUSY ||
            primary == SQLITE_LOCKED || primary == SQLITE_IOERR || primary == SQLITE_PERM ||
-           primary == SQLITE_FULL || primary == SQLITE_NOMEM;
+           primary == SQLITE_FULL;
 }
 
 std::string utcStamp() {

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -102,6 +103,42 @@ TEST(FuzzFindings, StoreThatCanBeReadButNeverWritten) {
         }
     }
     EXPECT_EQ(kept, 1);
+    fs::remove_all(dir);
+}
+
+// Every store file in the fuzz target's seed corpus (findings included), as
+// the target reads it: the first byte picks the layout (bit 0: the rest is
+// split into the database and its write-ahead log at 64 times the second
+// byte). Whatever the file, a save after opening it works and is read back.
+TEST(FuzzFindings, EveryStoreSeedCanBeSavedOver) {
+    namespace fs = std::filesystem;
+    const fs::path corpus = fs::path(QM_SOURCE_DIR) / "fuzz" / "corpus" / "store_file";
+    ASSERT_TRUE(fs::is_directory(corpus)) << corpus;
+    const fs::path dir = fs::temp_directory_path() / ("qm-store-seeds-" + std::to_string(::getpid()));
+    int seeds = 0;
+    for (const auto& entry : fs::directory_iterator(corpus)) {
+        const std::string bytes = Read_File(entry.path());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::string main_file = bytes.size() > 1 ? bytes.substr(1) : std::string();
+        if (bytes.size() >= 2 && (bytes[0] & 1)) {
+            const std::size_t cut = std::min<std::size_t>(bytes.size() - 2, 64u * static_cast<unsigned char>(bytes[1]));
+            main_file = bytes.substr(2, cut);
+            std::ofstream(dir / "store.sqlite-wal", std::ios::binary) << bytes.substr(2 + cut);
+        }
+        std::ofstream(dir / "store.sqlite", std::ios::binary) << main_file;
+        const std::string name = entry.path().filename().string();
+        engine::StderrLog log(false, true);
+        {
+            auto store = engine::Store::open(dir.string(), log);
+            store->setInteger("SCORE", 4242);
+            EXPECT_TRUE(store->flush()) << name << ": the save failed";
+        }
+        auto again = engine::Store::open(dir.string(), log);
+        EXPECT_EQ(again->getInteger("SCORE"), 4242) << name;
+        ++seeds;
+    }
+    EXPECT_GE(seeds, 5);
     fs::remove_all(dir);
 }
 

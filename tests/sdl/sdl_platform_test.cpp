@@ -1,0 +1,169 @@
+// The desktop platform and run loop on SDL's off-screen video driver (no X
+// server needed): the window asked for opens titled and sized as asked, the
+// first screen's art is ready for the first frame, and a whole run launches
+// in order, keeps timers on time through idle sleeps, and leaves after its
+// game time with the store flushed.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/sdl_platform.hpp"
+#include "engine/backend/sdl/sdl_run.hpp"
+#include "engine/scene/director.hpp"
+#include "engine/scene/sprite.hpp"
+#include "engine/store/store.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path freshFolder(const std::string& what) {
+    const fs::path p = fs::temp_directory_path() /
+                       ("qm_sdl_" + what + "_" + std::to_string(::getpid()) + "_" +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::error_code ec;
+    fs::remove_all(p, ec);
+    fs::create_directories(p);
+    return p;
+}
+
+void writeWhitePng(const fs::path& path) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, 0xffffffffu);
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+}
+
+class OffscreenVideo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ::setenv("SDL_RENDER_DRIVER", "software", 1);
+        ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);  // as the desktop run sets it
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::setenv("QM_MESSAGEBOX", "log", 1);
+        assets_ = freshFolder("assets");
+        data_ = freshFolder("data");
+        writeWhitePng(assets_ / "white.png");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(assets_, ec);
+        fs::remove_all(data_, ec);
+    }
+    fs::path assets_, data_;
+};
+
+TEST_F(OffscreenVideo, TheWindowOpensAsAskedAndShowsThePreloadedScreen) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
+    ASSERT_EQ(TTF_Init(), 0);
+    {
+        engine::StderrLog log(false, true);
+        engine::RunOptions options;
+        options.size = {320, 200};
+        engine::sdl::SdlPlatform platform(options, log);
+        engine::DirectorConfig config;
+        config.assetsDir = assets_.string();
+        config.inMemoryStore = true;
+        engine::Director director(platform, log, config);
+        director.setDisplayStats(false);  // its frame counter would change every frame
+        platform.attach(director.assets());
+
+        director.createView("Quillmere");
+        EXPECT_TRUE(platform.hasView());
+        EXPECT_EQ(platform.window(), nullptr);  // video not started yet: opens later
+        EXPECT_EQ(director.visibleSize(), (engine::Size{320, 200}));
+
+        auto scene = std::make_unique<engine::Scene>();
+        ASSERT_TRUE(scene->init());
+        auto s = engine::Sprite::create("white.png");
+        s->setPosition(160, 100);
+        s->setScale(4);
+        scene->addChild(std::move(s));
+        engine::Scene* shown = scene.get();
+        director.runWithScene(std::move(scene));
+        platform.preload(*shown);
+
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+        ASSERT_TRUE(platform.openWindow());
+        ASSERT_NE(platform.window(), nullptr);
+        EXPECT_STREQ(SDL_GetWindowTitle(platform.window()), "Quillmere");
+        int w = 0, h = 0;
+        SDL_GetWindowSize(platform.window(), &w, &h);
+        EXPECT_EQ(w, 320);
+        EXPECT_EQ(h, 200);
+
+        director.mainLoop(1.0 / 60.0);
+        director.mainLoop(1.0 / 60.0);
+        EXPECT_EQ(platform.sdlRenderer()->presentedFrames(), 1u);  // the second frame changed nothing
+        const fs::path shot = data_ / "snapshot.png";
+        EXPECT_TRUE(director.renderer().captureToPng(*shown, 320, 200, shot.string()));
+        EXPECT_TRUE(fs::exists(shot));
+        for (const std::string& line : log.lines()) EXPECT_EQ(line.find("missing"), std::string::npos) << line;
+    }
+    TTF_Quit();
+    SDL_Quit();
+}
+
+// An app whose screen stands still and whose only timer fires after 0.25 s:
+// the loop sleeps through it, the timer still fires on time, and what it
+// stores survives the exit.
+class StillApp : public engine::Application {
+public:
+    std::vector<std::string> calls;
+    bool onLaunched() override {
+        calls.push_back("launched");
+        engine::Director& d = engine::Director::instance();
+        d.createView("Quillmere");
+        d.setDisplayStats(false);
+        auto scene = std::make_unique<engine::Scene>();
+        scene->init();
+        auto s = engine::Sprite::create("white.png");
+        s->setPosition(50, 50);
+        scene->addChild(std::move(s));
+        scene->scheduleOnce(
+            [this](float) {
+                engine::Director& dd = engine::Director::instance();
+                firedAt = dd.elapsedTime();
+                dd.store().setInteger("FIRED", 1);
+                dd.store().flush();
+            },
+            0.25f, "late");
+        d.runWithScene(std::move(scene));
+        return true;
+    }
+    double firedAt = -1;
+};
+
+TEST_F(OffscreenVideo, ARunLaunchesInOrderKeepsTimersOnTimeAndLeavesAfterItsGameTime) {
+    StillApp app;
+    engine::RunOptions options;
+    options.size = {200, 150};
+    options.assetsDir = assets_.string();
+    options.dataDir = data_.string();
+    options.quitAfter = 0.5;
+    bool configured = false;
+    const int code = engine::sdl::run(app, options, [&](engine::Director& d) {
+        configured = true;
+        EXPECT_EQ(d.visibleSize(), (engine::Size{200, 150}));
+        app.calls.push_back("configured");
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(configured);
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"configured", "launched"}));
+    // Within one frame of its time, though the loop slept while waiting.
+    EXPECT_NEAR(app.firedAt, 0.25, 1.0 / 60.0 + 1e-3);
+    engine::StderrLog log(false, true);
+    auto store = engine::Store::open(data_.string(), log);
+    EXPECT_EQ(store->getInteger("FIRED"), 1);
+}
+
+}  // namespace

@@ -22,7 +22,20 @@ namespace engine::headless {
 
 // --- audio -------------------------------------------------------------------
 
+namespace {
+
+// Nothing is played here, but a sound the game names and the asset folder
+// lacks is logged as the desktop back end logs it, so a headless run finds
+// missing files too.
+void checkSound(const std::string& file) {
+    Director* d = Director::current();
+    if (d && !file.empty() && !d->assets().exists(file)) d->assets().reportMissing("missing sound", file);
+}
+
+}  // namespace
+
 void RecordingAudio::playBackgroundMusic(const std::string& file, bool loop) {
+    checkSound(file);
     music_ = file;
     calls_.push_back({"music", file, loop, 0});
 }
@@ -43,6 +56,7 @@ void RecordingAudio::setEffectsVolume(float v) {
 }
 
 unsigned RecordingAudio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+    checkSound(file);
     Call c{"effect", file, loop, gain};
     c.pitch = pitch;
     c.pan = pan;

@@ -245,6 +245,7 @@ struct Store::Impl {
     std::unique_ptr<Connection> conn;
     bool troubleLogged = false;  // one line per stretch of trouble, not one per flush
     bool logFlushes = false;     // QM_LOG_FLUSH=1: a line per flush once it is on disk (crash tests)
+    std::set<std::string> peeked;  // values read without a connection: the file wins when it opens
     std::function<void()> flushed;  // told after a flush that wrote to the file
 
     void report(const std::string& line) {
@@ -318,9 +319,9 @@ struct Store::Impl {
     }
 
     /// Every key and value of an open store file.
-    static bool readAll(Connection& c, std::map<std::string, int>& out) {
+    static bool readAll(sqlite3* db, std::map<std::string, int>& out) {
         Statement all;
-        if (!all.prepare(c.db.get(), kSelectAll)) return false;
+        if (!all.prepare(db, kSelectAll)) return false;
         int rc;
         while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
             const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
@@ -329,6 +330,39 @@ struct Store::Impl {
             out[k] = static_cast<int>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v);
         }
         return rc == SQLITE_DONE;
+    }
+
+    /// A store file that cannot be opened for writing (a read-only folder,
+    /// which also keeps SQLite from making its shared-memory file) is still
+    /// read, once, so the game shows the saved progress instead of taking the
+    /// launch for a first run whose defaults would later be saved over it.
+    void peekReadOnly() {
+        if (!values.empty() || !peeked.empty()) return;
+        std::string uri = "file:";
+        for (const char ch : path) {
+            if (ch == '%' || ch == '?' || ch == '#') {
+                static const char* hex = "0123456789abcdef";
+                uri += '%';
+                uri += hex[(static_cast<unsigned char>(ch) >> 4) & 15];
+                uri += hex[static_cast<unsigned char>(ch) & 15];
+            } else {
+                uri += ch;
+            }
+        }
+        uri += "?immutable=1";
+        Handle h;
+        std::string why;
+        std::map<std::string, int> kept;
+        if (!h.open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, why) ||
+            !readAll(h.get(), kept) || kept.empty())
+            return;
+        for (const auto& [k, v] : kept) {
+            values.emplace(k, v);
+            peeked.insert(k);
+        }
+        if (log)
+            log->error("store: read " + std::to_string(kept.size()) + " saved values from " +
+                       std::string(kFileName) + " without writing; saving waits until the folder can be written");
     }
 
     /// Opens (or makes) the file and brings it and the memory view together.
@@ -345,14 +379,16 @@ struct Store::Impl {
         if (exists(path)) {
             const Verdict v = inspect(path, *c, why);
             if (v == Verdict::CannotTell) {
+                c->db.close();
                 cannotSave(fileName(path) + ": " + why);
+                peekReadOnly();
                 return false;
             }
             if (v == Verdict::Unwritable) {
                 // Its values go on in a fresh store (written at the next
                 // flush, as anything the file lacks); the file stays as it was.
                 std::map<std::string, int> kept;
-                const bool read = readAll(*c, kept);
+                const bool read = readAll(c->db.get(), kept);
                 c->db.close();
                 std::string aside, moveWhy;
                 if (!moveAside(true, aside, moveWhy)) {
@@ -411,7 +447,7 @@ struct Store::Impl {
             return false;
         }
         std::map<std::string, int> disk;
-        if (!readAll(*c, disk)) {
+        if (!readAll(c->db.get(), disk)) {
             cannotSave(c->db.error());
             return false;
         }
@@ -423,9 +459,12 @@ struct Store::Impl {
             auto it = values.find(k);
             if (it == values.end())
                 values.emplace(k, v);
+            else if (peeked.count(k))
+                it->second = v;  // only looked at earlier; the file may have moved on since
             else if (it->second != v)
                 dirty.insert(k);
         }
+        peeked.clear();
         for (const auto& [k, v] : values)
             if (!disk.count(k)) dirty.insert(k);
 

@@ -177,6 +177,8 @@ public:
     bool is_Pause_Shown = false;
     bool is_Shop_Shown = false;
     bool is_Touch_Lock = false;
+    /// The attempt has been rated and its best stars recorded.
+    bool is_Stars_Given = false;
     int Place_Log_Index = 1;
 
 private:
@@ -223,6 +225,9 @@ private:
     void Completion_Check();
     void Gift_Award();
     void Close_Pause_For_Complete();
+    /// Rates the attempt now if the board is still growing, while SEL_LEVELS
+    /// still names this level.
+    void Settle_Stars();
 
     // Hints (play_hints.cpp).
     /// The play scene's step just before a rewarded video is shown.

@@ -182,6 +182,7 @@ void Game_Play3::Show_Lc_Panel(float dt) {
 
 void Game_Play3::Calculate_Star(engine::Node* board) {
     (void)board;
+    is_Stars_Given = true;
     const int s = Level_Score;
     int stars = 1;
     if (s >= THREE_STAR_MIN) {
@@ -210,6 +211,15 @@ void Game_Play3::Calculate_Star(engine::Node* board) {
     }
 }
 
+void Game_Play3::Settle_Stars() {
+    // Next pressed while the board still grows: the stars would otherwise be
+    // given at the end of the growth, after SEL_LEVELS has moved on, and the
+    // rating would land on the next level's record instead of this one's.
+    if (is_Stars_Given) return;
+    Lc_Board->stopAllActions();
+    Calculate_Star(Lc_Board);
+}
+
 void Game_Play3::Lc_Panel_Touch(engine::Vec2 world) {
     const std::optional<engine::Vec2> at = Board_Point(Lc_Board, world);
     if (!at) return;
@@ -219,6 +229,7 @@ void Game_Play3::Lc_Panel_Touch(engine::Vec2 world) {
         click_Sound();
         unscheduleUpdate();
         Press_Panel_Button(Lc_Next_Btn);
+        Settle_Stars();
         if (SEL_LEVELS == LAST_LEVEL) {
             Leave_To(&Bunch_Screen::createScene);
         } else {

@@ -138,6 +138,21 @@ TEST_F(Complete_Test, NextOpensFollowingLevel) {
     EXPECT_EQ(next->Level_Label->string(), "LEVEL : 11");
 }
 
+// Next pressed while the board is still growing: the rating is this level's
+// and lands on this level's record, not on the next one's.
+TEST_F(Complete_Test, NextDuringBoardGrowthRatesThisLevel) {
+    Start(7);
+    Find_All();
+    while (play->Lc_Board->scale() == 0.0f) h->step(1);
+    ASSERT_FALSE(Logged("3 Star"));
+    Tap(play->Lc_Next_Btn);
+    ASSERT_EQ(SEL_LEVELS, 8);
+    h->advance(1.5);  // well past the fade and the growth
+    EXPECT_EQ(store().getInteger(Store_Key::Lvl_Star(7)), 3);
+    EXPECT_EQ(store().getInteger(Store_Key::Lvl_Star(8)), 0);
+    EXPECT_EQ(store().pendingWrites(), 0u);
+}
+
 TEST_F(Complete_Test, NextOnLastLevelOpensBunchSelection) {
     Complete(50);
     Tap(play->Lc_Next_Btn);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/backend/sdl/web_platform.hpp"
 #include "engine/platform/log.hpp"
 
 namespace engine::sdl {
@@ -36,6 +37,13 @@ SdlMessageBox::~SdlMessageBox() {
 void SdlMessageBox::show(const std::string& text, const std::string& title) {
     log_.debug("message box: " + title + ": " + text);
     if (logOnly_) return;
+    if (web::inBrowser()) {
+        // A page has no second thread to block; the browser's own box is
+        // modal to the page alone, so it is shown here and now.
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) != 0)
+            log_.error("message box " + title + " not shown: " + SDL_GetError());
+        return;
+    }
     {
         std::lock_guard lock(queue_->mutex);
         queue_->pending.emplace_back(title, text);

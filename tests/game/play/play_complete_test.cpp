@@ -38,10 +38,10 @@ TEST_F(Complete_Test, PanelOpensAfterLastFind) {
     EXPECT_FALSE(play->is_Playing);
     EXPECT_TRUE(play->is_Lc_Shown);
     EXPECT_EQ(play->Lc_Board->scale(), 0.0f);
-    // 0.7 s after the last "Done"; see Restart_Tick_Frame_Slack.
-    h->step(42 - play_test::Restart_Tick_Frame_Slack - 1);
+    // 0.7 s after the last "Done", to the frame: a timer started from the end of an animation waits its full delay.
+    h->step(42 - 1);
     EXPECT_EQ(Effects_Named("level_complete_sound.mp3"), 0);
-    h->step(play_test::Restart_Tick_Frame_Slack + 1);  // 1.9 s
+    h->step(1);  // 1.9 s
     EXPECT_EQ(Effects_Named("level_complete_sound.mp3"), 1);
     EXPECT_FLOAT_EQ(play->Black_Layer->scaleX(), SCALE_X);
     EXPECT_EQ(play->Lc_Score_Label->string(), "1250");

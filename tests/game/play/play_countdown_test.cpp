@@ -79,10 +79,10 @@ TEST_F(Countdown_Test, PauseAndResume) {
     h->step(29);
     EXPECT_EQ(play->Pause_Board->scale(), 0.0f);
     EXPECT_FALSE(play->is_Pause_Shown);
-    // One second after the close; see Restart_Tick_Frame_Slack.
-    h->step(60 - play_test::Restart_Tick_Frame_Slack - 1);
+    // One second after the close, to the frame: a timer started from the end of an animation waits its full delay.
+    h->step(60 - 1);
     EXPECT_EQ(play->Timer_Label->string(), "01:23");
-    h->step(play_test::Restart_Tick_Frame_Slack + 1);
+    h->step(1);
     EXPECT_EQ(play->Timer_Label->string(), "01:22");
 }
 

@@ -28,13 +28,6 @@
 
 namespace play_test {
 
-/// Frames a timer may come early when it is scheduled from an end-of-action
-/// call-back (the countdown after a panel closes, the level-complete panel
-/// after the last "Done"): such call-backs run in a frame's action phase,
-/// and the engine's scheduler counts that same frame towards the new timer,
-/// so it fires 1/60 s before its full delay. Timers scheduled between frames
-/// (touches, scene creation) are frame-exact and tested without slack.
-inline constexpr int Restart_Tick_Frame_Slack = 1;
 
 /// An AdMob network the test drives: fills when told, counts shows, and
 /// lets the test deliver the reward event to whichever listener is installed.

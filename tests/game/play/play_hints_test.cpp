@@ -93,10 +93,10 @@ TEST_F(Hints_Test, ShopPausesCountdown) {
     h->step(29);
     EXPECT_EQ(play->Shop_Board->scale(), 0.0f);
     EXPECT_TRUE(play->is_Playing);
-    // One second after the close; see Restart_Tick_Frame_Slack.
-    h->step(60 - play_test::Restart_Tick_Frame_Slack - 1);
+    // One second after the close, to the frame: a timer started from the end of an animation waits its full delay.
+    h->step(60 - 1);
     EXPECT_EQ(play->Timer_Label->string(), "02:58");
-    h->step(play_test::Restart_Tick_Frame_Slack + 1);
+    h->step(1);
     EXPECT_EQ(play->Timer_Label->string(), "02:57");
 }
 

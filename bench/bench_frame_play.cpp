@@ -24,6 +24,7 @@
 #include "bench/bench_startup_screen.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/scene/director.hpp"
+#include "game/app/first_run.hpp"
 #include "game/app/globals.hpp"
 #include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
@@ -40,16 +41,6 @@ constexpr double RSS_BUDGET_MB = 150.0;
 constexpr int LEVEL = 7;
 constexpr int FIRST_FIND = 40;   // frames
 constexpr int FIND_EVERY = 55;   // frames; a slot's second name shows 72 frames after its first find
-
-void Fresh_Install(engine::Store& s) {
-    s.setBool(Store_Key::IS_FIRST_TIME, true);
-    s.setInteger(Store_Key::SCORE, 0);
-    s.setInteger(Store_Key::NHINTS, 3);
-    s.setInteger(Store_Key::MUSIC1, 1);
-    s.setInteger(Store_Key::MUSIC2, 1);
-    s.setInteger(Store_Key::DEFAULT_LEVEL, 1);
-    s.flush();
-}
 
 engine::Vec2 Item_Point(int k) {
     return Level_Item_Screen_Pos(Level_Catalogue(LEVEL)->Items[k - 1], SCALE_X, SCALE_Y);
@@ -111,7 +102,7 @@ int main(int argc, char** argv) {
 
         Reset_Globals();
         Compute_Scaling(director.visibleSize());
-        Fresh_Install(director.store());
+        First_Run_Init();
         SEL_LEVELS = LEVEL;
         director.audio().playBackgroundMusic("BG_Sound.mp3", true);  // as the launch does
         director.runWithScene(Game_Play3::createScene());

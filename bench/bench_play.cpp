@@ -21,6 +21,7 @@
 
 #include "engine/backend/headless/headless_platform.hpp"
 #include "engine/scene/director.hpp"
+#include "game/app/first_run.hpp"
 #include "game/app/globals.hpp"
 #include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
@@ -45,24 +46,13 @@ double Wall_Ms() {
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-void Fresh_Install(engine::Store& s) {
-    s.setBool(Store_Key::IS_FIRST_TIME, true);
-    s.setInteger(Store_Key::SCORE, 0);
-    s.setInteger(Store_Key::NHINTS, 3);
-    s.setInteger(Store_Key::MUSIC1, 1);
-    s.setInteger(Store_Key::MUSIC2, 1);
-    s.setInteger(Store_Key::DEFAULT_LEVEL, 1);
-    s.setBool(Store_Key::Lvl_Completed(0), true);
-    s.flush();
-}
-
 struct Harness_Setup {
     engine::headless::Harness h;
     Harness_Setup() {
         h.director().setDisplayStats(false);
         Reset_Globals();
         Compute_Scaling(h.director().visibleSize());
-        Fresh_Install(h.director().store());
+        First_Run_Init();
         SEL_LEVELS = LEVEL;
     }
 };

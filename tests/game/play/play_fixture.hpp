@@ -20,6 +20,7 @@
 #include "engine/ads/null_plugins.hpp"
 #include "engine/backend/headless/headless_platform.hpp"
 #include "engine/scene/director.hpp"
+#include "game/app/first_run.hpp"
 #include "game/app/globals.hpp"
 #include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
@@ -85,21 +86,7 @@ protected:
     }
 
     /// The store of a fresh installation.
-    void Write_First_Run() {
-        auto& s = store();
-        s.setBool(Store_Key::IS_FIRST_TIME, true);
-        s.setInteger(Store_Key::SCORE, 0);
-        s.setInteger(Store_Key::NHINTS, 3);
-        s.setInteger(Store_Key::SHINTS, 0);
-        s.setInteger(Store_Key::FHINTS, 0);
-        s.setInteger(Store_Key::MUSIC1, 1);
-        s.setInteger(Store_Key::MUSIC2, 1);
-        s.setInteger(Store_Key::DEFAULT_LEVEL, 1);
-        for (int n = 1; n <= LEVEL_COUNT; ++n) s.setInteger(Store_Key::Lvl_Star(n), 0);
-        for (int n = 0; n <= LEVEL_COUNT; ++n) s.setBool(Store_Key::Lvl_Completed(n), false);
-        s.setBool(Store_Key::Lvl_Completed(0), true);
-        s.flush();
-    }
+    void Write_First_Run() { First_Run_Init(); }
 
     engine::Director& D() { return h->director(); }
     engine::Store& store() { return h->director().store(); }

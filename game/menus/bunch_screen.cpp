@@ -48,39 +48,22 @@ bool Bunch_Screen::init() {
     auto& store = D().store();
     MUSIC1 = store.getInteger(Store_Key::MUSIC1);
     MUSIC2 = store.getInteger(Store_Key::MUSIC2);
-    D().audio().setBackgroundMusicVolume(MUSIC1 == 1 ? 1.0f : 0.0f);
-    D().audio().setEffectsVolume(MUSIC2 == 1 ? 1.0f : 0.0f);
+    Apply_Switch_Volumes();
 
-    const engine::Size vs = D().visibleSize();
-    auto bg = engine::Sprite::create("Main_BG.png");
-    bg->setPosition(vs.width * 0.5f, vs.height * 0.5f);
-    bg->setScale(SCALE_X, SCALE_Y);
-    Bunch_Bg = addChild(std::move(bg));
-
-    auto title = engine::Sprite::create("Bunch_Title.png");
-    title->setPosition(Design_Pos(TITLE_POS.x, TITLE_POS.y));
-    title->setScale(SCALE_XY);
-    Bunch_Title = addChild(std::move(title));
+    Bunch_Bg = Add_Full_Screen(*this, "Main_BG.png");
+    Bunch_Title = Add_Sprite(*this, "Bunch_Title.png", TITLE_POS, SCALE_XY);
 
     Panel = Build_Hint_Score_Panel(*this);
 
     for (int i = 0; i < 5; ++i) {
-        auto b = engine::Sprite::create(Str_Format("Sel_bunch_%d.png", i + 1));
-        b->setPosition(Design_Pos(BUNCH_POS[i].x, BUNCH_POS[i].y));
-        b->setScale(Resting_Scale(BUNCH_WIDE));
-        Bunch_Btn[i] = addChild(std::move(b));
+        Bunch_Btn[i] = Add_Sprite(*this, Str_Format("Sel_bunch_%d.png", i + 1), BUNCH_POS[i],
+                                  Resting_Scale(BUNCH_WIDE));
     }
 
-    auto home = engine::Sprite::create("Main_Home.png");
-    home->setPosition(Design_Pos(HOME_POS.x, HOME_POS.y));
-    home->setScale(Resting_Scale(CORNER_WIDE));
-    Home_Btn = addChild(std::move(home));
+    Home_Btn = Add_Sprite(*this, "Main_Home.png", HOME_POS, Resting_Scale(CORNER_WIDE));
 
     MUSIC1 = store.getInteger(Store_Key::MUSIC1);
-    auto music = engine::Sprite::create(Music_Button_Image());
-    music->setPosition(Design_Pos(MUSIC_POS.x, MUSIC_POS.y));
-    music->setScale(Resting_Scale(CORNER_WIDE));
-    Music_Btn = addChild(std::move(music));
+    Music_Btn = Add_Sprite(*this, Music_Button_Image(), MUSIC_POS, Resting_Scale(CORNER_WIDE));
 
     setTouchListener({.onBegan = [this](const engine::Touch& t) { return onTouchBegan(t); },
                       .onMoved = [](const engine::Touch&) {},

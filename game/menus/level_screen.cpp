@@ -28,10 +28,7 @@ constexpr float BUTTON_WIDE = 0.8f;
 int Level_Of(int i) { return 10 * (SEL_BUNCH - 1) + i; }
 
 engine::Sprite* Add_Corner(engine::Scene& scene, const char* image, engine::Vec2 pos) {
-    auto s = engine::Sprite::create(image);
-    s->setPosition(Design_Pos(pos.x, pos.y));
-    s->setScale(Resting_Scale(BUTTON_WIDE));
-    return scene.addChild(std::move(s));
+    return Add_Sprite(scene, image, pos, Resting_Scale(BUTTON_WIDE));
 }
 
 }  // namespace
@@ -54,19 +51,10 @@ bool Level_Screen::init() {
     D().admob().setListener(&IMListener::Shared());
     D().chartboost().setListener(&IMListener1::Shared());
 
-    D().audio().setBackgroundMusicVolume(MUSIC1 == 1 ? 1.0f : 0.0f);
-    D().audio().setEffectsVolume(MUSIC2 == 1 ? 1.0f : 0.0f);
+    Apply_Switch_Volumes();
 
-    const engine::Size vs = D().visibleSize();
-    auto bg = engine::Sprite::create("Main_BG.png");
-    bg->setPosition(vs.width * 0.5f, vs.height * 0.5f);
-    bg->setScale(SCALE_X, SCALE_Y);
-    Level_Bg = addChild(std::move(bg));
-
-    auto title = engine::Sprite::create("level_title.png");
-    title->setPosition(Design_Pos(TITLE_POS.x, TITLE_POS.y));
-    title->setScale(SCALE_XY);
-    Level_Title = addChild(std::move(title));
+    Level_Bg = Add_Full_Screen(*this, "Main_BG.png");
+    Level_Title = Add_Sprite(*this, "level_title.png", TITLE_POS, SCALE_XY);
 
     Panel = Build_Hint_Score_Panel(*this);
 

@@ -39,10 +39,7 @@ void Apply_Stored_Volumes() {
 }
 
 engine::Sprite* Add_Button(engine::Scene& scene, const Row& row) {
-    auto s = engine::Sprite::create(row.image);
-    s->setPosition(Design_Pos(row.x, row.y));
-    s->setScale(row.wide == 0 ? 0.0f : Resting_Scale(row.wide));
-    return scene.addChild(std::move(s));
+    return Add_Sprite(scene, row.image, {row.x, row.y}, row.wide == 0 ? 0.0f : Resting_Scale(row.wide));
 }
 
 }  // namespace
@@ -70,11 +67,7 @@ bool Main_Screen::init() {
     D().chartboost().setListener(&IMListener1::Shared());
 
     // Layout, in drawing order.
-    const engine::Size vs = D().visibleSize();
-    auto bg = engine::Sprite::create("Main_BG.png");
-    bg->setPosition(vs.width * 0.5f, vs.height * 0.5f);
-    bg->setScale(SCALE_X, SCALE_Y);
-    Main_Bg = addChild(std::move(bg));
+    Main_Bg = Add_Full_Screen(*this, "Main_BG.png");
     Main_Title = Add_Button(*this, TITLE);
     Play_Btn = Add_Button(*this, PLAY);
     More_Btn = Add_Button(*this, MORE);

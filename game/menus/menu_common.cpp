@@ -84,3 +84,24 @@ bool Is_Hit(const engine::Node* button, engine::Vec2 point) {
 float Resting_Scale(float wide_factor) {
     return is_Iphone ? SCALE_XY * wide_factor : SCALE_XY;
 }
+
+engine::Sprite* Add_Full_Screen(engine::Scene& scene, const std::string& image) {
+    const engine::Size vs = D().visibleSize();
+    auto s = engine::Sprite::create(image);
+    s->setPosition(vs.width * 0.5f, vs.height * 0.5f);
+    s->setScale(SCALE_X, SCALE_Y);
+    return scene.addChild(std::move(s));
+}
+
+engine::Sprite* Add_Sprite(engine::Scene& scene, const std::string& image, engine::Vec2 design,
+                           float scale) {
+    auto s = engine::Sprite::create(image);
+    s->setPosition(Design_Pos(design.x, design.y));
+    s->setScale(scale);
+    return scene.addChild(std::move(s));
+}
+
+void Apply_Switch_Volumes() {
+    D().audio().setBackgroundMusicVolume(MUSIC1 == 1 ? 1.0f : 0.0f);
+    D().audio().setEffectsVolume(MUSIC2 == 1 ? 1.0f : 0.0f);
+}

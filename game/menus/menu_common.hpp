@@ -44,3 +44,13 @@ bool Is_Hit(const engine::Node* button, engine::Vec2 point);
 /// The scale a scene-level button rests at: SCALE_XY, times `wide_factor` on
 /// wide screens.
 float Resting_Scale(float wide_factor);
+
+/// A full-screen picture centred in the visible area, stretched by
+/// (SCALE_X, SCALE_Y) so a 1024 x 768 image fills the screen exactly.
+engine::Sprite* Add_Full_Screen(engine::Scene& scene, const std::string& image);
+/// A sprite placed at a design point with one uniform scale.
+engine::Sprite* Add_Sprite(engine::Scene& scene, const std::string& image, engine::Vec2 design,
+                           float scale);
+/// Music volume 1.0 when MUSIC1 is 1, else 0.0; the same for MUSIC2 and the
+/// effects (the selection screens' rule, which also silences odd values).
+void Apply_Switch_Volumes();

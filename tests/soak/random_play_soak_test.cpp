@@ -424,6 +424,7 @@ private:
         seen_plus_ = seen_minus_ = 0;
         last_tick_at_ = -1;
         last_countdown_ = -1;
+        panel_seen_ = false;
         lock_since_ = -1;
         gift_claimed_ = false;
         seen_scene_ = scene;
@@ -520,7 +521,10 @@ private:
         const bool panel = p.is_Pause_Shown || p.is_Go_Shown || p.is_Lc_Shown || p.is_Shop_Shown;
         bool all_found = true;
         for (int f : p.Obj_Found) all_found = all_found && f == 1;
-        if (ticking)
+        // Once all ten are found a countdown restarted by a closing pause panel
+        // may still be scheduled; its one tick only stops it (checked below:
+        // the read-out never moves under a panel).
+        if (ticking && !all_found)
             EXPECT_TRUE(p.is_Playing && !panel) << "the countdown runs while a panel is open at t=" << game_time_
                                                 << " (" << State_Of(p) << ")";
         else if (p.is_Playing && !panel && !all_found)
@@ -533,12 +537,15 @@ private:
         const double now = D().elapsedTime();
         if (last_countdown_ >= 0 && left != last_countdown_) {
             EXPECT_EQ(left, last_countdown_ - 1) << "the countdown jumped at t=" << game_time_;
+            EXPECT_FALSE(panel_seen_ && panel) << "the countdown moved under a panel at t=" << game_time_ << " ("
+                                               << State_Of(p) << ")";
             if (last_tick_at_ >= 0) {
                 EXPECT_GE(now - last_tick_at_, 1.0 - TIMING_SLACK) << "two countdowns tick at t=" << game_time_;
             }
             last_tick_at_ = now;
         }
         last_countdown_ = left;
+        panel_seen_ = panel;
     }
 
     static std::string State_Of(const Game_Play3& p) {
@@ -656,6 +663,7 @@ private:
     std::map<std::string, int> progress_;
     double lock_since_ = -1;
     int last_countdown_ = -1;
+    bool panel_seen_ = false;  // a panel was open at the last look
     double last_tick_at_ = -1;
 };
 

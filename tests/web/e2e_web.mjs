@@ -11,8 +11,10 @@
 //    empty spot costs 50 exactly once: a touch is not also taken as a mouse
 //    press (one touch line in the game's log per tap).
 // 3. Reload: the store read back from the browser's storage still says 50.
-// 4. The browser is closed and started again on the same profile: still 50;
-//    mouse clicks go to level 1 and one click on an empty spot costs 50.
+// 4. The browser is closed and started again on the same profile: still 50.
+//    With the mouse: a rewarded video asked for too early is refused in a
+//    box (the browser's own), a later one plays and one hint more is stored;
+//    clicks go to level 1 and one click on an empty spot costs 50.
 // No console errors, failed requests or page errors at any point. Prints the
 // measured numbers and a closing "N passed, N failed" line.
 import { chromium } from 'playwright-core';
@@ -36,6 +38,7 @@ const BUNCH_1 = [212, 475];
 const LEVEL_1 = [144, 488];
 const BUTTERFLY = [788.99688702, 636.49633802];  // level 1, item 1
 const EMPTY_SPOT = [450, 450];  // level 1: far from all ten items and the bars
+const REWARD_BUTTON = [73, 509];  // main menu
 const SCORE_BOX = { x: 640, y: 700, w: 140, h: 44 };  // around the play screen's score label (710, 720)
 // A landscape phone: the canvas must be letterboxed left and right.
 const VIEWPORT = { width: 900, height: 560 };
@@ -178,9 +181,9 @@ class GamePage {
 
   async storeGet(key) { return this.page.evaluate((k) => window.Module.qmStoreGet(k), key); }
 
-  /** The stored value once it reads `value` (within 5 s), then still so a second later. */
-  async storeSettlesAt(key, value) {
-    await this.page.waitForFunction(([k, v]) => window.Module.qmStoreGet(k) === v, [key, value], { timeout: 5000 })
+  /** The stored value once it reads `value` (within `ms`), then still so a second later. */
+  async storeSettlesAt(key, value, ms = 5000) {
+    await this.page.waitForFunction(([k, v]) => window.Module.qmStoreGet(k) === v, [key, value], { timeout: ms })
       .catch(() => {});
     await this.page.waitForTimeout(1000);
     return this.storeGet(key);
@@ -228,6 +231,7 @@ async function phoneSession() {
     const main = await game.settle();
     check(colourCount(main) > 16, 'the main menu is drawn');
     await saveShot(main, '01-main-menu.png');
+    await saveShot(await game.page.screenshot({ type: 'png' }), '00-phone-page.png');
     check(await game.storeGet('ISFristTime') === 1 && await game.storeGet('SCORE') === 0 &&
       await game.storeGet('NHINTS') === 3, 'a first run: the defaults are stored');
     check(await game.storeGet('NO_SUCH_KEY') === null, 'an absent key reads as null');
@@ -301,7 +305,21 @@ async function desktopSession() {
       const [x, y] = game.at(point);
       await game.page.mouse.click(x, y);
     };
+    // The menu asks the simulated networks for a video when it opens and they
+    // take 1.5 s to have one: a click at once is told so in a box (the
+    // browser's own), a click later plays the video and earns a hint.
+    const boxes = [];
+    game.page.on('dialog', (d) => { boxes.push(d.message()); d.accept(); });
+    await click(REWARD_BUTTON);
+    for (let i = 0; i < 40 && boxes.length === 0; i++) await game.page.waitForTimeout(250);
+    check(boxes.length === 1 && boxes[0] === 'Alert\n\nReward Not Avalible At this Time',
+      'a video asked for before one is ready: the browser shows the game\'s box', JSON.stringify(boxes));
     let screen = await game.settle();
+    await game.page.waitForTimeout(2500);
+    await click(REWARD_BUTTON);
+    const hints = await game.storeSettlesAt('NHINTS', 4, 30000);
+    check(hints === 4, 'a watched rewarded video stores one more hint', `NHINTS ${hints}`);
+    screen = await game.settle();
     for (const point of [PLAY_BUTTON, BUNCH_1, LEVEL_1]) {
       await click(point);
       screen = await game.settle(screen);

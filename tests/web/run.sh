@@ -14,7 +14,10 @@ command -v "${QM_CHROMIUM:-chromium}" >/dev/null || { echo "web-test: no chromiu
 WORK=$(mktemp -d)
 SERVER=""
 cleanup() {
-  [ -n "$SERVER" ] && kill "$SERVER" 2>/dev/null && wait "$SERVER" 2>/dev/null
+  if [ -n "$SERVER" ]; then
+    kill "$SERVER" 2>/dev/null || true
+    wait "$SERVER" 2>/dev/null || true
+  fi
   rm -rf "$WORK"
 }
 trap cleanup EXIT

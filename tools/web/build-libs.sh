@@ -222,8 +222,21 @@ build_pugixml() {
 
 build_sdl2() {
   local d; d=$(fetch libsdl2)
-  cmake_build "$d" "$OUT/obj/sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
-    -DSDL_THREADS=OFF -DCMAKE_INSTALL_LIBDIR=lib
+  # Compiled file by file against SDL's own emscripten configuration header:
+  # its CMake probe would link a test program with emcc for each of some
+  # hundreds of checks, many minutes for answers that header already holds.
+  local s=$d/src
+  compile_lib libSDL2.a "$OUT/obj/sdl2" $CFLAGS_WASM -I"$d/include" -I"$s" -- \
+    "$s"/*.c "$s"/atomic/*.c "$s"/audio/*.c "$s"/audio/{disk,dummy,emscripten}/*.c "$s"/cpuinfo/*.c \
+    "$s"/dynapi/*.c "$s"/events/*.c "$s"/file/*.c "$s"/filesystem/emscripten/*.c "$s"/haptic/*.c \
+    "$s"/haptic/dummy/*.c "$s"/joystick/*.c "$s"/joystick/emscripten/*.c "$s"/joystick/virtual/*.c \
+    "$s"/loadso/dlopen/*.c "$s"/locale/*.c "$s"/locale/emscripten/*.c "$s"/misc/*.c "$s"/misc/emscripten/*.c \
+    "$s"/power/*.c "$s"/power/emscripten/*.c "$s"/render/*.c "$s"/render/{opengles2,software}/*.c \
+    "$s"/sensor/*.c "$s"/sensor/dummy/*.c "$s"/stdlib/*.c "$s"/thread/*.c "$s"/thread/generic/*.c \
+    "$s"/timer/*.c "$s"/timer/unix/*.c "$s"/video/*.c "$s"/video/emscripten/*.c "$s"/video/yuv2rgb/*.c
+  mkdir -p "$PREFIX/include/SDL2"
+  cp "$d"/include/*.h "$PREFIX/include/SDL2/"
+  pc sdl2 SDL2 2.26.5 "-lSDL2" "-I\${includedir}/SDL2"
 }
 
 build_sdl2_image() {

@@ -34,12 +34,28 @@ say() { echo "web-libs: $*" >&2; }
 
 # --- machine cache -------------------------------------------------------------
 SCRIPT_KEY=$( (cat "$0"; emcc --version | head -1) | sha1sum | cut -c1-16)
-CACHE_DIR=${QM_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quillmere-web}/libs-$SCRIPT_KEY
+CACHE_ROOT=${QM_WEB_CACHE:-}
+if [ -z "$CACHE_ROOT" ]; then
+  if [ -n "${XDG_CACHE_HOME:-}" ]; then CACHE_ROOT=$XDG_CACHE_HOME/quillmere-web
+  elif [ -n "${HOME:-}" ]; then CACHE_ROOT=$HOME/.cache/quillmere-web
+  fi
+fi
+CACHE_DIR=${CACHE_ROOT:+$CACHE_ROOT/libs-$SCRIPT_KEY}  # empty: no machine cache
+keep_for_machine() {
+  [ -n "$CACHE_DIR" ] && [ ! -f "$CACHE_DIR/.complete" ] || return 0
+  mkdir -p "$(dirname "$CACHE_DIR")" 2>/dev/null || return 0
+  rm -rf "$CACHE_DIR.tmp" && cp -a "$PREFIX" "$CACHE_DIR.tmp" && rm -rf "$CACHE_DIR" && mv "$CACHE_DIR.tmp" "$CACHE_DIR" &&
+    say "kept a copy for this machine in $CACHE_DIR"
+  # Copies made by earlier versions of this script are of no further use.
+  find "$(dirname "$CACHE_DIR")" -mindepth 1 -maxdepth 1 -name 'libs-*' ! -name "$(basename "$CACHE_DIR")" \
+    -exec rm -rf {} + 2>/dev/null || true
+}
 if [ -f "$PREFIX/.complete" ] && [ "$(cat "$PREFIX/.complete")" = "$SCRIPT_KEY" ]; then
   say "up to date ($PREFIX)"
+  keep_for_machine
   exit 0
 fi
-if [ -f "$CACHE_DIR/.complete" ]; then
+if [ -n "$CACHE_DIR" ] && [ -f "$CACHE_DIR/.complete" ]; then
   say "copying the machine's cached build ($CACHE_DIR)"
   rm -rf "$PREFIX"
   mkdir -p "$OUT"
@@ -279,8 +295,5 @@ done
 # Relative prefixes, so the folder can be copied from the machine cache.
 sed -i "s|$PREFIX|\${pcfiledir}/../..|g" "$PREFIX"/lib/pkgconfig/*.pc
 echo "$SCRIPT_KEY" > "$PREFIX/.complete"
-if mkdir -p "$(dirname "$CACHE_DIR")" 2>/dev/null; then
-  rm -rf "$CACHE_DIR.tmp" && cp -a "$PREFIX" "$CACHE_DIR.tmp" && rm -rf "$CACHE_DIR" && mv "$CACHE_DIR.tmp" "$CACHE_DIR" &&
-    say "kept a copy for this machine in $CACHE_DIR"
-fi
+keep_for_machine
 say "done ($PREFIX)"

@@ -14,9 +14,10 @@
 //             later passes.
 //   desktop   the SDL back end drawing into a real window of a virtual X
 //             screen (Xvfb, software renderer); "cold" is the first pass in a
-//             fresh window (every picture decoded into a texture the first
-//             time it is drawn, which is at the fade's midpoint, a "rest"
-//             frame), "warm" the later passes with the textures cached.
+//             fresh window (every picture decoded into a texture while the
+//             fade's first half still shows the old screen, and first drawn
+//             at its midpoint, a "rest" frame), "warm" the later passes with
+//             the textures cached.
 //             Built only with the desktop back end; uses $DISPLAY when set,
 //             else starts its own Xvfb.
 //

@@ -80,6 +80,7 @@ void Director::runWithScene(std::unique_ptr<Scene> scene) {
     if (running_) graveyard_.push_back(std::move(running_));
     running_ = std::move(scene);
     fadeElapsed_ = fadeDuration_ = 0;
+    platform_.renderer().prepare(*running_);
 }
 
 void Director::replaceScene(std::unique_ptr<Scene> scene, float seconds) {
@@ -94,6 +95,7 @@ void Director::replaceScene(std::unique_ptr<Scene> scene, float seconds) {
         // carries on towards the new one.
         graveyard_.push_back(std::move(running_));
         running_ = std::move(scene);
+        platform_.renderer().prepare(*running_);
         return;
     }
     outgoing_ = std::move(running_);
@@ -101,6 +103,9 @@ void Director::replaceScene(std::unique_ptr<Scene> scene, float seconds) {
     fadeElapsed_ = 0;
     fadeDuration_ = seconds;
     fadeStartFrame_ = frames_;
+    // The first half of the fade shows the outgoing scene: time enough to
+    // load the incoming one's art before it is first drawn.
+    platform_.renderer().prepare(*running_);
 }
 
 double Director::fadeProgress() const {

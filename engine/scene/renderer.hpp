@@ -4,7 +4,8 @@
 // The director calls beginFrame(), visits the running scene (nodes call the
 // draw* hooks with their full world transform and cascaded opacity), draws
 // any fade or overlay, then endFrame(). The headless back end counts calls;
-// the SDL back end draws for real.
+// the SDL back end draws for real. prepare() tells a back end which scene is
+// about to be shown, so it can load that scene's art ahead of its first draw.
 #include <cstdint>
 #include <string>
 
@@ -37,6 +38,10 @@ public:
     /// Draws `root` and its subtree into an RGBA image of width x height
     /// pixels and writes it as a PNG (with alpha) to `path`. False on failure.
     virtual bool captureToPng(Node& root, int width, int height, const std::string& path) = 0;
+    /// `root` will be drawn soon (the director calls this when a scene is
+    /// run or a fade towards it starts). A back end may start loading what it
+    /// draws; drawing must still work when that is not finished. Default: nothing.
+    virtual void prepare(Node& root) { (void)root; }
 };
 
 }  // namespace engine

@@ -27,6 +27,9 @@ namespace {
 constexpr unsigned long long kImageKeepFrames = 600;
 constexpr unsigned long long kTextKeepFrames = 120;
 constexpr int kDotSize = 32;
+// Pending texts of a coming scene are rendered in slices of about this many
+// seconds per frame, so the frames of the fade stay short.
+constexpr double kTextSliceSeconds = 0.002;
 
 std::uint8_t toByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -89,6 +92,27 @@ private:
     SDL_Thread* thread_ = nullptr;
 };
 
+// The images one prepare() decodes. Helpers take the next index, decode it
+// and mark it done; the drawing thread makes textures of the done ones.
+struct SdlRenderer::PrepareJob {
+    std::vector<std::string> names, paths;
+    std::vector<Decoded> images;
+    std::unique_ptr<std::atomic<bool>[]> done;
+    std::vector<bool> taken;  ///< handed to the cache (or freed): drawing thread only
+    std::size_t left = 0;     ///< not taken yet
+    std::atomic<std::size_t> next{0};
+    std::vector<std::unique_ptr<Worker>> helpers;
+
+    PrepareJob() = default;
+    PrepareJob(const PrepareJob&) = delete;
+    PrepareJob& operator=(const PrepareJob&) = delete;
+    ~PrepareJob() {
+        helpers.clear();  // waits for them
+        for (std::size_t i = 0; i < images.size(); ++i)
+            if (!taken[i] && images[i].surface) SDL_FreeSurface(images[i].surface);
+    }
+};
+
 bool SdlRenderer::Command::operator==(const Command& o) const {
     return kind == o.kind && resource == o.resource && font == o.font && fontSize == o.fontSize &&
            sameTransform(world, o.world) && size == o.size && sameColour(colour, o.colour) &&
@@ -116,6 +140,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Assets& assets, Log& log)
 SdlRenderer::~SdlRenderer() {
     renderer_ = nullptr;  // what a running preload made is only freed
     finishPreload();
+    prepareJobs_.clear();  // waits for the helpers, frees what they decoded
     for (auto& [name, t] : images_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts_)
@@ -140,7 +165,9 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& world,
     c.world = world;
     c.size = sprite.contentSize();
     c.colour = tint(sprite.color(), opacity);
-    if (c.colour.a == 0 || c.size.width <= 0 || c.size.height <= 0 || collapsed(world)) return;
+    // A transparent node about to fade in still needs its picture soon.
+    if ((c.colour.a == 0 && !collecting_) || c.size.width <= 0 || c.size.height <= 0 || collapsed(world))
+        return;
     target_->commands.push_back(std::move(c));
 }
 
@@ -153,7 +180,7 @@ void SdlRenderer::drawLabel(const Label& label, const AffineTransform& world, fl
     c.world = world;
     c.size = label.contentSize();
     c.colour = tint(label.color(), opacity);
-    if (c.colour.a == 0 || c.resource.empty() || collapsed(world)) return;
+    if ((c.colour.a == 0 && !collecting_) || c.resource.empty() || collapsed(world)) return;
     target_->commands.push_back(std::move(c));
 }
 
@@ -214,6 +241,7 @@ void SdlRenderer::endFrame() {
     }
     if (!renderer_) return;  // no window yet: recorded, not shown
     finishPreload();
+    collectPrepared();
     evictUnused();
     // Nothing changed and the window still shows the last frame: skip the
     // paint and the present altogether.
@@ -357,6 +385,11 @@ void SdlRenderer::paint(const Frame& frame, float height) {
 // --- caches ---------------------------------------------------------------------
 
 void SdlRenderer::prefetch(const Frame& frame) {
+    // What a prepare() is still decoding is waited for, not decoded twice.
+    for (const Command& c : frame.commands)
+        if ((c.kind == Kind::Sprite || c.kind == Kind::Particles) && !c.resource.empty() &&
+            !images_.count(c.resource))
+            awaitPrepared(c.resource);
     std::vector<std::string> names, paths;
     for (const Command& c : frame.commands) {
         if (c.kind != Kind::Sprite && c.kind != Kind::Particles) continue;
@@ -390,6 +423,7 @@ void SdlRenderer::prefetch(const Frame& frame) {
 }
 
 SdlRenderer::Decoded SdlRenderer::decode(const std::string& path) {
+    ++imageDecodes_;
     Decoded d;
     SDL_Surface* raw = IMG_Load(path.c_str());
     if (!raw) return d;
@@ -425,6 +459,7 @@ SdlRenderer::Texture SdlRenderer::textureFrom(Decoded decoded) {
 
 const SdlRenderer::Texture* SdlRenderer::imageTexture(const std::string& name) {
     auto it = images_.find(name);
+    if (it == images_.end() && awaitPrepared(name)) it = images_.find(name);
     if (it == images_.end()) {
         Texture t;
         if (!assets_.exists(name)) {
@@ -522,7 +557,7 @@ void SdlRenderer::preload(Node& root) {
         Preloaded& p = preloaded_;
         p.images.resize(p.imageNames.size());
         std::atomic<std::size_t> next{0};
-        auto work = [&p, &next] {
+        auto work = [this, &p, &next] {
             for (std::size_t i; (i = next++) < p.imageNames.size();) p.images[i] = decode(p.imagePaths[i]);
         };
         const std::size_t helpers = std::min<std::size_t>(p.imageNames.size(),
@@ -554,6 +589,123 @@ void SdlRenderer::finishPreload() {
         }
         texts_.emplace(p.texts[i], textureFromText(p.textSurfaces[i]));
     }
+}
+
+// --- preparing coming scenes -------------------------------------------------------
+
+void SdlRenderer::prepare(Node& root) {
+    if (!renderer_) return;  // before the window the host's preload() covers the first screen
+    Frame planned;
+    Frame* saved = target_;
+    target_ = &planned;
+    collecting_ = true;
+    root.visit(*this, AffineTransform::identity(), 1.0f);
+    collecting_ = false;
+    target_ = saved;
+
+    auto job = std::make_unique<PrepareJob>();
+    for (const Command& c : planned.commands) {
+        if (c.kind == Kind::Sprite || c.kind == Kind::Particles) {
+            // A missing file is reported when drawn, as without preparing.
+            if (c.resource.empty() || images_.count(c.resource) || isPreparing(c.resource) ||
+                !assets_.exists(c.resource) ||
+                std::find(job->names.begin(), job->names.end(), c.resource) != job->names.end())
+                continue;
+            job->names.push_back(c.resource);
+            job->paths.push_back(assets_.path(c.resource));
+        } else if (c.kind == Kind::Label || c.kind == Kind::Text) {
+            const std::optional<TextKey> key = textKey(c);
+            if (key && !texts_.count(*key) &&
+                std::find(textsToPrepare_.begin(), textsToPrepare_.end(), *key) == textsToPrepare_.end())
+                textsToPrepare_.push_back(*key);
+        }
+    }
+    if (job->names.empty()) return;
+    PrepareJob& j = *job;
+    const std::size_t n = j.names.size();
+    j.images.resize(n);
+    j.done = std::make_unique<std::atomic<bool>[]>(n);
+    for (std::size_t i = 0; i < n; ++i) j.done[i] = false;
+    j.taken.assign(n, false);
+    j.left = n;
+    // One core stays with the frames that go on meanwhile.
+    const unsigned cores = std::thread::hardware_concurrency();
+    const std::size_t helpers = std::min<std::size_t>(n, std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u));
+    auto work = [this, &j] {
+        for (std::size_t i; (i = j.next++) < j.names.size();) {
+            j.images[i] = decode(j.paths[i]);
+            j.done[i].store(true, std::memory_order_release);
+        }
+    };
+    prepareJobs_.push_back(std::move(job));
+    for (std::size_t k = 0; k < helpers; ++k) j.helpers.push_back(std::make_unique<Worker>(work));
+}
+
+bool SdlRenderer::isPreparing(const std::string& name) const {
+    for (const auto& job : prepareJobs_)
+        for (std::size_t i = 0; i < job->names.size(); ++i)
+            if (!job->taken[i] && job->names[i] == name) return true;
+    return false;
+}
+
+void SdlRenderer::collectPrepared() {
+    for (auto& job : prepareJobs_) {
+        for (std::size_t i = 0; i < job->names.size(); ++i) {
+            if (job->taken[i] || !job->done[i].load(std::memory_order_acquire)) continue;
+            job->taken[i] = true;
+            --job->left;
+            // A file that did not decode is tried again (and reported) when drawn.
+            if (images_.count(job->names[i]) || !renderer_) {
+                if (job->images[i].surface) SDL_FreeSurface(job->images[i].surface);
+                continue;
+            }
+            Texture t = textureFrom(job->images[i]);
+            if (t.texture) images_.emplace(job->names[i], t);
+        }
+    }
+    std::erase_if(prepareJobs_, [](const std::unique_ptr<PrepareJob>& job) { return job->left == 0; });
+
+    // Texts go through the fonts, which a running preload still owns.
+    if (!renderer_ || preloader_ || textsToPrepare_.empty()) return;
+    const double start = seconds();
+    std::size_t done = 0;
+    while (done < textsToPrepare_.size() && (done == 0 || seconds() - start < kTextSliceSeconds)) {
+        const TextKey& key = textsToPrepare_[done++];
+        if (!texts_.count(key)) textTexture(std::get<0>(key), std::get<1>(key), std::get<2>(key));
+    }
+    textsToPrepare_.erase(textsToPrepare_.begin(), textsToPrepare_.begin() + static_cast<std::ptrdiff_t>(done));
+}
+
+bool SdlRenderer::awaitPrepared(const std::string& name) {
+    for (auto& job : prepareJobs_) {
+        for (std::size_t i = 0; i < job->names.size(); ++i) {
+            if (job->taken[i] || job->names[i] != name) continue;
+            for (auto& h : job->helpers) h->join();
+            // Only images: texts keep their slices.
+            std::vector<TextKey> texts = std::move(textsToPrepare_);
+            textsToPrepare_.clear();
+            collectPrepared();
+            textsToPrepare_ = std::move(texts);
+            return true;
+        }
+    }
+    return false;
+}
+
+void SdlRenderer::finishPreparing() {
+    if (!renderer_) return;
+    finishPreload();
+    for (auto& job : prepareJobs_)
+        for (auto& h : job->helpers) h->join();
+    collectPrepared();
+    for (const TextKey& key : textsToPrepare_)
+        if (!texts_.count(key)) textTexture(std::get<0>(key), std::get<1>(key), std::get<2>(key));
+    textsToPrepare_.clear();
+}
+
+bool SdlRenderer::hasImageTexture(const std::string& name) const {
+    auto it = images_.find(name);
+    return it != images_.end() && it->second.texture;
 }
 
 SDL_Texture* SdlRenderer::dotTexture() {

@@ -9,7 +9,12 @@
 // It may be made before the window (renderer nullptr): frames are then only
 // recorded, and preload(scene) decodes the images and renders the texts of
 // the first screen on helper threads while the window is being opened;
-// setRenderer() hands it the window's renderer.
+// setRenderer() hands it the window's renderer. Once the window is open,
+// prepare(scene) (the director calls it when a fade starts) decodes the
+// coming scene's images on helper threads while the outgoing scene is still
+// drawn, turns each into a texture as soon as it is ready, and renders the
+// scene's texts a few per frame; a picture drawn before it is ready is waited
+// for (or, when nobody is loading it, loaded there and then).
 //
 // A frame is first recorded as a list of draw commands; endFrame() compares
 // it with the last frame shown and paints and presents only when something
@@ -22,6 +27,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -58,6 +64,16 @@ public:
     void fillRect(const Rect& screenRect, Color4F colour) override;
     void drawText(const std::string& text, Vec2 centre, float fontSize, Color4F colour) override;
     bool captureToPng(Node& root, int width, int height, const std::string& path) override;
+    /// Starts loading what `root` draws now (transparent nodes included,
+    /// hidden panels at scale 0 not): images on helper threads, texts in
+    /// slices of the coming frames. Nothing before the window is open (see preload).
+    void prepare(Node& root) override;
+    /// Waits for every image prepare() started and renders its pending texts.
+    void finishPreparing();
+    /// True when the image is decoded into a texture and cached.
+    bool hasImageTexture(const std::string& name) const;
+    /// Image files decoded so far, on any thread (each load, once or again).
+    unsigned long long imageDecodes() const { return imageDecodes_.load(); }
 
     /// The renderer of the window, once it is open.
     void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; damaged_ = true; }
@@ -119,7 +135,8 @@ private:
         SDL_Surface* surface = nullptr;
         bool opaque = false;
     };
-    static Decoded decode(const std::string& path);
+    /// Counted in imageDecodes(); safe on any thread.
+    Decoded decode(const std::string& path);
     Texture textureFrom(Decoded decoded);
     const Texture* textTexture(const std::string& font, int pixelSize, const std::string& text);
     using TextKey = std::tuple<std::string, int, std::string>;  ///< font, pixel size, text
@@ -131,6 +148,11 @@ private:
     SDL_Texture* dotTexture();
     void quad(SDL_Texture* tex, const Vec2 (&corners)[4], SDL_Color colour, float height);
     void evictUnused();
+    /// Caches the prepared images that are ready and renders some pending texts.
+    void collectPrepared();
+    /// When a prepare() is loading `name`, waits for it and caches what it made.
+    bool awaitPrepared(const std::string& name);
+    bool isPreparing(const std::string& name) const;
     std::string captionFont() const;
 
     SDL_Renderer* renderer_;
@@ -143,6 +165,7 @@ private:
     unsigned long long frameNo_ = 0, presented_ = 0;
     unsigned drawCalls_ = 0;
     unsigned long long textRenders_ = 0;
+    std::atomic<unsigned long long> imageDecodes_{0};
     double paintSeconds_ = 0;
     std::vector<ParticleQuad> scratchQuads_;
     std::vector<SDL_Vertex> vertices_;
@@ -170,6 +193,13 @@ private:
     Preloaded preloaded_;
     class Worker;
     std::unique_ptr<Worker> preloader_;
+
+    // Images of coming scenes being decoded (one job per prepare()), and
+    // texts still to render for them.
+    struct PrepareJob;
+    std::vector<std::unique_ptr<PrepareJob>> prepareJobs_;
+    std::vector<TextKey> textsToPrepare_;
+    bool collecting_ = false;  ///< prepare() is walking a tree: keep transparent nodes
 };
 
 }  // namespace engine::sdl

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Real kills while a foreign store file is being moved aside: the program
+# starts on a data folder whose store.sqlite is garbage and is killed with
+# SIGKILL within its first milliseconds, again and again. Whatever the
+# moment, the garbage is never lost or changed: it is still store.sqlite, or
+# it sits byte for byte beside a store of ours as store.sqlite.corrupt-*; and
+# the store in its place, if any, is intact.
+#   bash tests/e2e/kill_bad_store.sh BUILD_DIR   (QM_KILLS=N to vary)
+set -uo pipefail
+BUILD=${1:?usage: kill_bad_store.sh BUILD_DIR}
+BIN="$BUILD/bin/quillmere"
+KILLS=${QM_KILLS:-60}
+# The store is opened in the first few milliseconds of a run.
+KILL_WINDOW_US=40000
+
+command -v sqlite3 >/dev/null || { echo "SKIP: sqlite3 is not installed"; exit 0; }
+[ -x "$BIN" ] || { echo "FAIL: $BIN not built"; exit 1; }
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+head -c 5000 /dev/urandom >"$WORK/garbage"
+
+fails=0
+moved=0
+in_place=0
+rng=777
+for ((i = 1; i <= KILLS; i++)); do
+  DATA="$WORK/data$i"
+  mkdir -p "$DATA"
+  cp "$WORK/garbage" "$DATA/store.sqlite"
+  rng=$(((rng * 1103515245 + 12345) % 2147483648))
+  delay_us=$(((rng >> 8) % KILL_WINDOW_US))
+  "$BIN" --headless --quit-after 60 --data-dir "$DATA" >"$WORK/run.log" 2>&1 &
+  pid=$!
+  sleep "$(printf '0.%06d' "$delay_us")"
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+
+  copies=0
+  for f in "$DATA"/store.sqlite "$DATA"/store.sqlite.corrupt-*; do
+    [ -f "$f" ] && cmp -s "$f" "$WORK/garbage" && copies=$((copies + 1))
+  done
+  if [ "$copies" != 1 ]; then
+    echo "FAIL: kill $i after ${delay_us} us: $copies intact copies of the foreign file ($(ls "$DATA" | tr '\n' ' '))"
+    fails=$((fails + 1))
+    continue
+  fi
+  if cmp -s "$DATA/store.sqlite" "$WORK/garbage"; then
+    in_place=$((in_place + 1))
+  else
+    moved=$((moved + 1))
+    if [ -f "$DATA/store.sqlite" ]; then
+      ok=$(sqlite3 "$DATA/store.sqlite" "PRAGMA integrity_check" 2>&1)
+      [ "$ok" = ok ] || { echo "FAIL: kill $i: the new store is damaged: $ok"; fails=$((fails + 1)); }
+    fi
+  fi
+  # The next launch finishes the job whatever state the kill left.
+  "$BIN" --headless --quit-after 1 --data-dir "$DATA" >"$WORK/next.log" 2>&1 ||
+    { echo "FAIL: kill $i: the next launch failed: $(head -3 "$WORK/next.log")"; fails=$((fails + 1)); }
+  [ "$(sqlite3 "$DATA/store.sqlite" "SELECT value FROM kv WHERE key = 'ISFristTime'" 2>&1)" = 1 ] ||
+    { echo "FAIL: kill $i: no working store after the next launch"; fails=$((fails + 1)); }
+  rm -rf "$DATA"
+done
+
+echo "kill_bad_store: $KILLS kills, foreign file still in place $in_place times, moved aside $moved times"
+if [ "$in_place" = 0 ] || [ "$moved" = 0 ]; then
+  echo "NOTE: the kills did not land on both sides of the move; the window may need tuning for this machine"
+fi
+[ "$fails" = 0 ] && echo "kill_bad_store: all good"
+exit $((fails > 0))

@@ -10,8 +10,6 @@ set -uo pipefail
 BUILD=${1:?usage: kill_bad_store.sh BUILD_DIR}
 BIN="$BUILD/bin/quillmere"
 KILLS=${QM_KILLS:-60}
-# The store is opened in the first few milliseconds of a run.
-KILL_WINDOW_US=40000
 
 command -v sqlite3 >/dev/null || { echo "SKIP: sqlite3 is not installed"; exit 0; }
 [ -x "$BIN" ] || { echo "FAIL: $BIN not built"; exit 1; }
@@ -19,6 +17,17 @@ command -v sqlite3 >/dev/null || { echo "SKIP: sqlite3 is not installed"; exit 0
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 head -c 5000 /dev/urandom >"$WORK/garbage"
+
+# The store is opened in the first milliseconds of a run: kills land within
+# one and a half times what a whole short run takes here (slower builds,
+# such as the sanitizer one, get a wider window).
+mkdir -p "$WORK/calibrate"
+cp "$WORK/garbage" "$WORK/calibrate/store.sqlite"
+t0=$(date +%s%N)
+"$BIN" --headless --quit-after 0.05 --data-dir "$WORK/calibrate" >/dev/null 2>&1
+KILL_WINDOW_US=$((($(date +%s%N) - t0) * 3 / 2 / 1000))
+((KILL_WINDOW_US < 1000)) && KILL_WINDOW_US=1000
+((KILL_WINDOW_US > 999999)) && KILL_WINDOW_US=999999
 
 fails=0
 moved=0
@@ -62,7 +71,7 @@ for ((i = 1; i <= KILLS; i++)); do
   rm -rf "$DATA"
 done
 
-echo "kill_bad_store: $KILLS kills, foreign file still in place $in_place times, moved aside $moved times"
+echo "kill_bad_store: $KILLS kills within $((KILL_WINDOW_US / 1000)) ms, foreign file still in place $in_place times, moved aside $moved times"
 if [ "$in_place" = 0 ] || [ "$moved" = 0 ]; then
   echo "NOTE: the kills did not land on both sides of the move; the window may need tuning for this machine"
 fi

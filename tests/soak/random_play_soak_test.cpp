@@ -63,7 +63,7 @@ struct Coverage {
     long videos_shown = 0, videos_watched = 0, videos_closed = 0, gifts = 0;
     long menu_rewards = 0, shop_rewards = 0;
     long pauses = 0, restarts = 0, homes = 0, game_overs = 0, backgrounds = 0, relaunches = 0;
-    long scene_changes = 0, frames = 0;
+    long scene_changes = 0, frames = 0, crashes = 0, lost_in_flight = 0;
     std::set<int> levels_entered, levels_completed;
 };
 
@@ -139,7 +139,9 @@ private:
     /// The program ends (the player swipes it away, or the system reclaims it
     /// while in the background) and starts again: everything stored is back.
     void Relaunch() {
-        Wait(POPUP_SECONDS + 0.1);  // points in flight land first; see below
+        // Points still flying to the read-out are not booked by a process that
+        // dies; the player here quits after they have landed.
+        Wait(POPUP_SECONDS + 0.1);
         const std::map<std::string, int> before = Snapshot();
         Shut_Down();
         Launch();
@@ -148,6 +150,29 @@ private:
         for (const auto& [key, value] : before)
             EXPECT_EQ(after.at(key), value) << key << " changed across a restart at t=" << game_time_;
         ++cov_.relaunches;
+    }
+
+    /// The process dies at once (a crash, the system killing it), whatever is
+    /// on screen, a video included. Only the points still flying to the
+    /// read-out may go; every stored value must be back.
+    void Crash() {
+        const std::map<std::string, int> before = Snapshot();
+        // The score checks of every frame hold the stored score to the points
+        // made, so what it holds now is the account to go on from.
+        const int stored = before.at(Store_Key::SCORE);
+        int landed = expected_score_;
+        std::size_t n = 0;
+        while (n < pending_.size() && landed != stored) landed += pending_[n++].delta;
+        cov_.lost_in_flight += static_cast<long>(pending_.size() - n);
+        expected_score_ = stored;
+        pending_.clear();
+        Shut_Down();
+        Launch();
+        if (::testing::Test::HasFatalFailure()) return;
+        const std::map<std::string, int> after = Snapshot();
+        for (const auto& [key, value] : before)
+            EXPECT_EQ(after.at(key), value) << key << " changed across a crash at t=" << game_time_;
+        ++cov_.crashes;
     }
 
     std::map<std::string, int> Snapshot() {
@@ -165,6 +190,11 @@ private:
     // --- the player ----------------------------------------------------------
 
     void Act() {
+        if (Chance(0.002)) {
+            Note("crash");
+            Crash();
+            return;
+        }
         if (Video_Up()) {
             const double r = Uniform(0, 1);
             if (r < 0.12) {
@@ -681,11 +711,11 @@ TEST(Random_Play_Soak, EveryStepKeepsTheRules) {
         "soak: seed %u, %.0f s of play, %ld frames, %zu levels entered, %zu completed, %ld taps, %ld finds, "
         "%ld misses, %ld hints used, %ld shop visits, %ld videos shown (%ld watched, %ld closed early; "
         "%ld menu and %ld shop rewards), %ld gifts, %ld pauses, %ld restarts, %ld homes, %ld game overs, "
-        "%ld backgrounds, %ld program restarts, %ld scene changes\n",
+        "%ld backgrounds, %ld program restarts, %ld crashes (%ld finds or misses still in flight not booked), %ld scene changes\n",
         seed, soak.game_time(), c.frames, c.levels_entered.size(), c.levels_completed.size(), c.taps, c.finds,
         c.misses, c.hints_used, c.shop_opened, c.videos_shown, c.videos_watched, c.videos_closed, c.menu_rewards,
         c.shop_rewards, c.gifts, c.pauses, c.restarts, c.homes, c.game_overs, c.backgrounds, c.relaunches,
-        c.scene_changes);
+        c.crashes, c.lost_in_flight, c.scene_changes);
     // The player must actually have played, or the checks above proved nothing.
     EXPECT_GT(c.finds, 0);
     EXPECT_GT(c.misses, 0);
@@ -698,6 +728,7 @@ TEST(Random_Play_Soak, EveryStepKeepsTheRules) {
         EXPECT_GT(c.videos_closed, 0);
         EXPECT_GT(c.gifts, 0);
         EXPECT_GT(c.relaunches, 0);
+        EXPECT_GT(c.crashes, 0);
     }
 }
 

@@ -213,7 +213,9 @@ const LAUNCH = {
   executablePath: chromiumPath(),
   headless: true,
   args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-    '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+    '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+    // More flags for measuring, e.g. "--disable-gpu-vsync --disable-frame-rate-limit".
+    ...(process.env.QM_CHROMIUM_ARGS || '').split(' ').filter(Boolean)],
   viewport: VIEWPORT,
 };
 const numbers = {};

@@ -19,8 +19,10 @@ qm_need sqlite3 compare identify
 # slots once those are found.
 LEVEL1_FIRST=("789 636" "865 178" "282 216" "844 371" "625 561")
 LEVEL1_SECOND=("585 361" "947 584" "372 625" "79 300" "639 325")
-# The second names show 1.2 s after the first finds.
-SECOND_NAMES_WAIT=2
+# The second names show 1.2 s of game time after the first finds. The game
+# clock takes at most 0.1 s from one frame, so on a slow build (sanitizers)
+# game time runs behind the wall clock: leave a wide margin.
+SECOND_NAMES_WAIT=4
 # A new screen changes at least this share of the pixels (a scene change
 # measured about half or more; finds and button pulses a few hundredths).
 NEW_SCREEN_SHARE=25

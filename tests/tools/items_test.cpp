@@ -4,6 +4,7 @@
 // bytes on every run of the generator.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -117,7 +118,8 @@ TEST_F(Item_Images, Each_Occurrence_Of_A_Name_Looks_Different) {
 
 TEST_F(Item_Images, A_Second_Run_Writes_The_Same_Bytes) {
     if (!std::ifstream(ARTGEN).good()) GTEST_SKIP() << ARTGEN << " is not built";
-    std::filesystem::path out = std::filesystem::path(::testing::TempDir()) / "qm_items_again";
+    std::filesystem::path out = std::filesystem::path(::testing::TempDir()) /
+                                 ("qm_items_again-" + std::to_string(::getpid()));
     std::filesystem::remove_all(out);
     // A different number of threads too: the order of work must not matter.
     std::string cmd = "\"" + ARTGEN + "\" \"" + out.string() + "\" --only items --jobs 3 2>/dev/null";

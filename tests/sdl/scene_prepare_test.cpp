@@ -1,6 +1,7 @@
 // Coming scenes on the desktop back end (off-screen video driver): a fade
 // loads the incoming scene's art while its first half still shows the
-// outgoing scene, so the midpoint frame decodes nothing; hidden panels wait
+// outgoing scene (particle images too, before the first particle), so the
+// midpoint frame decodes nothing; hidden panels wait
 // until they open; a scene drawn before its images are ready waits for them
 // rather than decoding them twice, and a broken one is still named once.
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/scene/label.hpp"
+#include "engine/scene/particle_system.hpp"
 #include "engine/scene/sprite.hpp"
 
 namespace {
@@ -46,13 +48,17 @@ protected:
         std::error_code ec;
         fs::remove_all(assets_, ec);
         fs::create_directories(assets_ / "fonts");
-        for (const char* name : {"old.png", "back.png", "item.png", "ghost.png"})
+        for (const char* name : {"old.png", "back.png", "item.png", "ghost.png", "star.png"})
             writePng(assets_ / name, 0xff808080u);
         // Readable header, body cut short: any attempt to load it is logged.
         std::ifstream in(assets_ / "item.png", std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::ofstream(assets_ / "panel.png", std::ios::binary) << bytes.substr(0, 40);
         std::ofstream(assets_ / "broken.png", std::ios::binary) << bytes.substr(0, 40);
+        std::ofstream(assets_ / "star.plist") << "<plist><dict><key>maxParticles</key><integer>10</integer>"
+                                                  "<key>particleLifespan</key><real>1</real>"
+                                                  "<key>textureFileName</key><string>star.png</string>"
+                                                  "</dict></plist>";
         const fs::path font = fs::path(QM_BINARY_DIR) / "assets" / "fonts" / "WendyOne-Regular.ttf";
         ASSERT_TRUE(fs::exists(font)) << "the asset build provides the font";
         fs::copy_file(font, assets_ / "fonts" / "text.ttf");
@@ -120,6 +126,9 @@ TEST_F(ComingScenes, AFadeLoadsTheIncomingArtDuringItsFirstHalf) {
     auto panel = engine::Sprite::create("panel.png");
     panel->setScale(0);  // a closed panel
     next->addChild(std::move(panel));
+    auto stars = engine::ParticleSystem::create("star.plist");  // nothing emitted yet
+    stars->setPosition(100, 100);
+    next->addChild(std::move(stars));
     auto label = engine::Label::create("Level 1", "fonts/text.ttf", 20);
     label->setPosition(160, 40);
     next->addChild(std::move(label));
@@ -133,17 +142,17 @@ TEST_F(ComingScenes, AFadeLoadsTheIncomingArtDuringItsFirstHalf) {
     ASSERT_LT(director_->fadeProgress(), 0.5);
 
     renderer_->finishPreparing();  // the helpers may still be at it: no sleeping here
-    for (const char* name : {"back.png", "item.png", "ghost.png"})
+    for (const char* name : {"back.png", "item.png", "ghost.png", "star.png"})
         EXPECT_TRUE(renderer_->hasImageTexture(name)) << name;
     EXPECT_FALSE(renderer_->hasImageTexture("panel.png"));
     EXPECT_EQ(linesMentioning("panel.png"), 0);  // not even read
-    EXPECT_EQ(renderer_->imageDecodes() - decodes, 3u);
+    EXPECT_EQ(renderer_->imageDecodes() - decodes, 4u);
     EXPECT_EQ(renderer_->textRenders() - texts, 1u);
 
     // The midpoint frame draws the incoming scene from the cache.
     director_->mainLoop(kFrame);
     ASSERT_GE(director_->fadeProgress(), 0.5);
-    EXPECT_EQ(renderer_->imageDecodes() - decodes, 3u);
+    EXPECT_EQ(renderer_->imageDecodes() - decodes, 4u);
     EXPECT_EQ(renderer_->textRenders() - texts, 1u);
     for (const std::string& line : log_.lines()) EXPECT_EQ(line.find("missing"), std::string::npos) << line;
 }

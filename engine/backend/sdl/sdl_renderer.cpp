@@ -593,6 +593,20 @@ void SdlRenderer::finishPreload() {
 
 // --- preparing coming scenes -------------------------------------------------------
 
+namespace {
+
+// A particle system that has not emitted yet draws nothing, so walking the
+// draw misses its image; it is looked for here (hidden and collapsed
+// branches left out, as the draw leaves them out).
+void particleImages(const Node& node, std::vector<std::string>& out) {
+    if (!node.isVisible() || node.scaleX() == 0 || node.scaleY() == 0) return;
+    if (const auto* p = dynamic_cast<const ParticleSystem*>(&node); p && !p->textureName().empty())
+        out.push_back(p->textureName());
+    for (const Node* child : node.children()) particleImages(*child, out);
+}
+
+}  // namespace
+
 void SdlRenderer::prepare(Node& root) {
     if (!renderer_) return;  // before the window the host's preload() covers the first screen
     Frame planned;
@@ -602,6 +616,15 @@ void SdlRenderer::prepare(Node& root) {
     root.visit(*this, AffineTransform::identity(), 1.0f);
     collecting_ = false;
     target_ = saved;
+
+    std::vector<std::string> particles;
+    particleImages(root, particles);
+    for (std::string& name : particles) {
+        Command c;
+        c.kind = Kind::Particles;
+        c.resource = std::move(name);
+        planned.commands.push_back(std::move(c));
+    }
 
     auto job = std::make_unique<PrepareJob>();
     for (const Command& c : planned.commands) {

@@ -64,9 +64,10 @@ public:
     void fillRect(const Rect& screenRect, Color4F colour) override;
     void drawText(const std::string& text, Vec2 centre, float fontSize, Color4F colour) override;
     bool captureToPng(Node& root, int width, int height, const std::string& path) override;
-    /// Starts loading what `root` draws now (transparent nodes included,
-    /// hidden panels at scale 0 not): images on helper threads, texts in
-    /// slices of the coming frames. Nothing before the window is open (see preload).
+    /// Starts loading what `root` draws now (transparent nodes and particle
+    /// systems that have not emitted yet included, hidden panels at scale 0
+    /// not): images on helper threads, texts in slices of the coming frames.
+    /// Nothing before the window is open (see preload).
     void prepare(Node& root) override;
     /// Waits for every image prepare() started and renders its pending texts.
     void finishPreparing();

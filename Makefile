@@ -36,7 +36,7 @@ asan:
 # scratch copy of its seed corpus in fuzz/corpus/<target>, so the checked-in
 # seeds stay as they are. Findings land in build-fuzz/findings/.
 FUZZ_SECONDS ?= 20
-FUZZ_TARGETS = particle_config store_file ads_spec settings
+FUZZ_TARGETS = particle_config store_file ads_option settings
 
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz >/dev/null

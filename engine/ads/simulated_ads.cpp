@@ -75,12 +75,12 @@ void logConfigured(Director& director, const char* network, std::initializer_lis
 
 }  // namespace
 
-SimulatedAdMob::SimulatedAdMob(Director& director, const AdsSpec& spec)
+SimulatedAdMob::SimulatedAdMob(Director& director, const AdsOption& spec)
     : director_(director), network_(director, this, Network::AdMob, "admob", spec, admobEvents(listener_)) {}
 
 void SimulatedAdMob::init() { logConfigured(director_, "admob", {"admob.app_id"}); }
 
-SimulatedChartboost::SimulatedChartboost(Director& director, const AdsSpec& spec)
+SimulatedChartboost::SimulatedChartboost(Director& director, const AdsOption& spec)
     : director_(director),
       network_(director, this, Network::Chartboost, "chartboost", spec, chartboostEvents(listener_)) {}
 
@@ -89,7 +89,7 @@ void SimulatedChartboost::init() {
 }
 
 bool installSimulated(Director& director, const std::string& spec, std::string& error) {
-    auto parsed = parseAdsSpec(spec, error);
+    auto parsed = parseAdsOption(spec, error);
     if (!parsed) return false;
     director.setAdPlugins(std::make_unique<SimulatedAdMob>(director, *parsed),
                           std::make_unique<SimulatedChartboost>(director, *parsed),

@@ -36,7 +36,7 @@
 #include <string>
 
 #include "engine/ads/ad_plugins.hpp"
-#include "engine/ads/ads_spec.hpp"
+#include "engine/ads/ads_option.hpp"
 #include "engine/ads/simulated_network.hpp"
 
 namespace engine {
@@ -47,7 +47,7 @@ namespace engine::ads {
 
 class SimulatedAdMob : public AdMobPlugin {
 public:
-    SimulatedAdMob(Director& director, const AdsSpec& spec);
+    SimulatedAdMob(Director& director, const AdsOption& spec);
     void init() override;
     void cache(const std::string& name) override { network_.cache(name); }
     bool isAvailable(const std::string& name) override { return network_.isAvailable(name); }
@@ -71,7 +71,7 @@ private:
 
 class SimulatedChartboost : public ChartboostPlugin {
 public:
-    SimulatedChartboost(Director& director, const AdsSpec& spec);
+    SimulatedChartboost(Director& director, const AdsOption& spec);
     void init() override;
     void cache(const std::string& location) override { network_.cache(location); }
     bool isAvailable(const std::string& location) override { return network_.isAvailable(location); }

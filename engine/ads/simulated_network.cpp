@@ -18,7 +18,7 @@ const char* kindName(AdKind kind) {
 }  // namespace
 
 SimulatedNetwork::SimulatedNetwork(Director& director, const void* owner, Network network, std::string label,
-                                   AdsSpec spec, Events events)
+                                   AdsOption spec, Events events)
     : director_(director),
       owner_(owner),
       network_(network),

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "engine/ads/ad_overlay.hpp"
-#include "engine/ads/ads_spec.hpp"
+#include "engine/ads/ads_option.hpp"
 
 namespace engine::ads {
 
@@ -56,7 +56,7 @@ public:
 
     /// `owner`: the plug-in, owner of every scheduled event. `label` prefixes
     /// log lines and settings keys ("admob", "chartboost").
-    SimulatedNetwork(Director& director, const void* owner, Network network, std::string label, AdsSpec spec,
+    SimulatedNetwork(Director& director, const void* owner, Network network, std::string label, AdsOption spec,
                      Events events);
     ~SimulatedNetwork();
     SimulatedNetwork(const SimulatedNetwork&) = delete;
@@ -95,7 +95,7 @@ private:
     const void* owner_;
     Network network_;
     std::string label_;
-    AdsSpec spec_;
+    AdsOption spec_;
     Events events_;
     std::map<std::string, Placement> placements_;
     AdOverlay overlay_;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/ads/ads_spec.hpp"
+#include "engine/ads/ads_option.hpp"
 
 namespace {
 
@@ -134,7 +134,7 @@ Options_Result Parse_Options(const std::vector<std::string>& args, const Option_
             o.scriptPath = value;
         } else if (name == "--ads") {
             std::string why;
-            if (!engine::ads::parseAdsSpec(value, why)) return fail("--ads: " + why);
+            if (!engine::ads::parseAdsOption(value, why)) return fail("--ads: " + why);
             o.ads = value;
         } else if (name == "--offline") {
             offline = true;

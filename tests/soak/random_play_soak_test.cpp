@@ -50,7 +50,7 @@ constexpr double TIMING_SLACK = 3 * FRAME;
 constexpr double LOCK_LIMIT = 0.5 + TIMING_SLACK;
 constexpr int LEVELS = 50;
 // Simulated networks: quick loads, some failures, short videos.
-constexpr const char* ADS_SPEC = "all=delay:0.4+video:3,admob.rewarded=fail:1,chartboost=fail:2";
+constexpr const char* ADS_BEHAVIOUR = "all=delay:0.4+video:3,admob.rewarded=fail:1,chartboost=fail:2";
 
 double Env_Number(const char* name, double fallback) {
     const char* v = std::getenv(name);
@@ -110,7 +110,7 @@ private:
         c.size = SCREENS[launches_++ == 0 ? 0 : Int(0, 4)];
         h_ = std::make_unique<engine::headless::Harness>(c);
         std::string error;
-        ASSERT_TRUE(engine::ads::installSimulated(D(), ADS_SPEC, error)) << error;
+        ASSERT_TRUE(engine::ads::installSimulated(D(), ADS_BEHAVIOUR, error)) << error;
         // Mostly online; now and then a process without a connection.
         Register_Desktop_Connectivity(D().bridge(), Chance(0.85) ? 1 : 0);
         app_ = std::make_unique<App_Launcher>();

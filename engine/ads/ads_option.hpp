@@ -3,7 +3,7 @@
 // and the per-placement behaviour looked up from it.
 //
 //   std::string error;
-//   auto spec = engine::ads::parseAdsSpec("admob.rewarded=fail:2+delay:0.5", error);
+//   auto spec = engine::ads::parseAdsOption("admob.rewarded=fail:2+delay:0.5", error);
 //   if (!spec) { log.error(error); return false; }
 //   PlacementBehaviour b = spec->behaviourFor(Network::AdMob, "rewarded");
 //
@@ -50,7 +50,7 @@ struct BehaviourPatch {
 
 /// The parsed option. Lookups go from general to particular: both networks,
 /// one network, a placement of both networks, a placement of one network.
-struct AdsSpec {
+struct AdsOption {
     BehaviourPatch all;
     BehaviourPatch admob;
     BehaviourPatch chartboost;
@@ -68,6 +68,6 @@ inline constexpr int kMaxFailCount = 1000000;
 /// Parses the option text. On a fault returns nothing and puts a message
 /// naming the offending item into `error` (without an option name: callers
 /// say where the text came from). Empty text: the defaults.
-std::optional<AdsSpec> parseAdsSpec(const std::string& text, std::string& error);
+std::optional<AdsOption> parseAdsOption(const std::string& text, std::string& error);
 
 }  // namespace engine::ads

@@ -1,4 +1,4 @@
-#include "engine/ads/ads_spec.hpp"
+#include "engine/ads/ads_option.hpp"
 
 #include <cctype>
 #include <charconv>
@@ -26,7 +26,7 @@ void BehaviourPatch::mergeFrom(const BehaviourPatch& later) {
     if (later.closeAfter) closeAfter = later.closeAfter;
 }
 
-PlacementBehaviour AdsSpec::behaviourFor(Network network, const std::string& placement) const {
+PlacementBehaviour AdsOption::behaviourFor(Network network, const std::string& placement) const {
     PlacementBehaviour b;
     all.applyTo(b);
     (network == Network::AdMob ? admob : chartboost).applyTo(b);
@@ -162,7 +162,7 @@ bool parseBehaviour(std::string_view word, BehaviourPatch& patch, std::string& e
     return false;
 }
 
-bool parseItem(std::string_view item, AdsSpec& spec, std::string& error) {
+bool parseItem(std::string_view item, AdsOption& spec, std::string& error) {
     auto eq = item.find('=');
     if (eq == std::string_view::npos) {
         error = "item " + quoted(item) + " has no '=' (expected network=behaviour)";
@@ -223,8 +223,8 @@ bool parseItem(std::string_view item, AdsSpec& spec, std::string& error) {
 
 }  // namespace
 
-std::optional<AdsSpec> parseAdsSpec(const std::string& text, std::string& error) {
-    AdsSpec spec;
+std::optional<AdsOption> parseAdsOption(const std::string& text, std::string& error) {
+    AdsOption spec;
     std::string_view all = trim(text);
     if (all.empty()) return spec;
     for (std::string_view item : split(all, ',')) {

@@ -4,12 +4,12 @@
 
 #include <random>
 
-#include "engine/ads/ads_spec.hpp"
+#include "engine/ads/ads_option.hpp"
 
-using engine::ads::AdsSpec;
+using engine::ads::AdsOption;
 using engine::ads::Fill;
 using engine::ads::Network;
-using engine::ads::parseAdsSpec;
+using engine::ads::parseAdsOption;
 using engine::ads::PlacementBehaviour;
 
 namespace {
@@ -33,14 +33,14 @@ struct GoodCase {
     PlacementBehaviour expected;
 };
 
-class AdsSpecGood : public ::testing::TestWithParam<GoodCase> {};
+class AdsOptionGood : public ::testing::TestWithParam<GoodCase> {};
 
 // A wrong lookup order or a lost field shows as a placement behaving unlike
 // what the option said.
-TEST_P(AdsSpecGood, ResolvesThePlacement) {
+TEST_P(AdsOptionGood, ResolvesThePlacement) {
     const GoodCase& c = GetParam();
     std::string error;
-    auto spec = parseAdsSpec(c.text, error);
+    auto spec = parseAdsOption(c.text, error);
     ASSERT_TRUE(spec.has_value()) << c.text << ": " << error;
     PlacementBehaviour got = spec->behaviourFor(c.network, c.placement);
     EXPECT_EQ(got.fill, c.expected.fill) << c.text;
@@ -51,7 +51,7 @@ TEST_P(AdsSpecGood, ResolvesThePlacement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, AdsSpecGood,
+    Table, AdsOptionGood,
     ::testing::Values(
         GoodCase{"", Network::AdMob, "rewarded", kDefault},
         GoodCase{"   ", Network::Chartboost, "Level Complete", kDefault},
@@ -92,20 +92,20 @@ struct BadCase {
     const char* mentions;  // part of the message that names the fault
 };
 
-class AdsSpecBad : public ::testing::TestWithParam<BadCase> {};
+class AdsOptionBad : public ::testing::TestWithParam<BadCase> {};
 
 // A malformed option must stop the start with a message, never run with a
 // half-understood behaviour.
-TEST_P(AdsSpecBad, IsRefusedWithAMessage) {
+TEST_P(AdsOptionBad, IsRefusedWithAMessage) {
     const BadCase& c = GetParam();
     std::string error;
-    auto spec = parseAdsSpec(c.text, error);
+    auto spec = parseAdsOption(c.text, error);
     EXPECT_FALSE(spec.has_value()) << c.text;
     EXPECT_NE(error.find(c.mentions), std::string::npos) << c.text << " -> " << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, AdsSpecBad,
+    Table, AdsOptionBad,
     ::testing::Values(BadCase{"admob", "no '='"}, BadCase{"admob=", "no behaviour"},
                       BadCase{"=none", "unknown network ''"}, BadCase{"facebook=none", "unknown network 'facebook'"},
                       BadCase{"Admob=none", "unknown network 'Admob'"}, BadCase{"admob.=none", "empty placement"},
@@ -125,16 +125,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"admob=none,chartboost", "'chartboost' has no '='"}));
 
 // The failure message must not hide which item was wrong among several.
-TEST(AdsSpecMessage, NamesTheItemAmongSeveral) {
+TEST(AdsOptionMessage, NamesTheItemAmongSeveral) {
     std::string error;
-    EXPECT_FALSE(parseAdsSpec("admob=ready,chartboost=delay:x,all=none", error));
+    EXPECT_FALSE(parseAdsOption("admob=ready,chartboost=delay:x,all=none", error));
     EXPECT_NE(error.find("'chartboost=delay:x'"), std::string::npos) << error;
 }
 
 // Texts stitched from the grammar's own pieces, many of them nearly right:
 // each must either parse into behaviours within the limits or be refused
 // with a message; never crash, never let an out-of-range value through.
-TEST(AdsSpecMessage, StitchedTextsParseWithinLimitsOrAreRefused) {
+TEST(AdsOptionMessage, StitchedTextsParseWithinLimitsOrAreRefused) {
     const char* pieces[] = {"admob", "chartboost", "all", ".", "=", "+", ",", ":", "ready", "none",
                             "fail", "delay", "video", "close", "watch", "1", "0", "0.5", "-", "x",
                             " ", "rewarded", "Level Complete", "3601", "e9", "nan", "99999999999", ""};
@@ -146,7 +146,7 @@ TEST(AdsSpecMessage, StitchedTextsParseWithinLimitsOrAreRefused) {
         std::string text;
         for (int n = length(rng); n > 0; --n) text += pieces[piece(rng)];
         std::string error;
-        auto spec = parseAdsSpec(text, error);
+        auto spec = parseAdsOption(text, error);
         if (!spec) {
             EXPECT_FALSE(error.empty()) << text;
             continue;

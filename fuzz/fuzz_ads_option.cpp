@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/ads/ads_spec.hpp"
+#include "engine/ads/ads_option.hpp"
 #include "fuzz/fuzz_log.hpp"
 
 namespace {
@@ -24,7 +24,7 @@ void Check(const engine::ads::PlacementBehaviour& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::string error;
-    const auto spec = engine::ads::parseAdsSpec(text, error);
+    const auto spec = engine::ads::parseAdsOption(text, error);
     if (!spec) {
         QM_FUZZ_CHECK(!error.empty());
         return 0;

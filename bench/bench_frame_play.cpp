@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_play_points.hpp"
 #include "bench/bench_startup_screen.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/scene/director.hpp"
@@ -42,20 +43,7 @@ constexpr int LEVEL = 7;
 constexpr int FIRST_FIND = 40;   // frames
 constexpr int FIND_EVERY = 55;   // frames; a slot's second name shows 72 frames after its first find
 
-engine::Vec2 Item_Point(int k) {
-    return Level_Item_Screen_Pos(Level_Catalogue(LEVEL)->Items[k - 1], SCALE_X, SCALE_Y);
-}
-
-engine::Vec2 Empty_Point(const Game_Play3& play) {
-    for (float y = 200; y < 640; y += 9)
-        for (float x = 120; x < 900; x += 9) {
-            const engine::Vec2 p = Design_Pos(x, y);
-            bool on_item = false;
-            for (const engine::Sprite* item : play.Obj_Sprite) on_item |= item->boundingBox().containsPoint(p);
-            if (!on_item) return p;
-        }
-    return Design_Pos(512, 400);
-}
+engine::Vec2 Item_Point(int k) { return bench::Item_Point(LEVEL, k); }
 
 void Tap(engine::Director& d, engine::Vec2 p) {
     d.dispatchTouch(engine::TouchPhase::Began, p);
@@ -111,7 +99,7 @@ int main(int argc, char** argv) {
             std::printf("bench_frame_play: no play scene\n");
             return 1;
         }
-        const engine::Vec2 miss = Empty_Point(*play);
+        const engine::Vec2 miss = bench::Empty_Point(*play);
 
         const int frames = static_cast<int>(seconds * 60.0);
         std::vector<double> cost;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_play_points.hpp"
 #include "engine/backend/headless/headless_platform.hpp"
 #include "engine/scene/director.hpp"
 #include "game/app/first_run.hpp"
@@ -82,21 +83,7 @@ double Create_Run(std::size_t& problems) {
     return each[each.size() / 2];
 }
 
-engine::Vec2 Item_Point(int k) {
-    return Level_Item_Screen_Pos(Level_Catalogue(LEVEL)->Items[k - 1], SCALE_X, SCALE_Y);
-}
-
-/// A picture point on no item: a tap there is a miss.
-engine::Vec2 Empty_Point(const Game_Play3& play) {
-    for (float y = 200; y < 640; y += 9)
-        for (float x = 120; x < 900; x += 9) {
-            const engine::Vec2 p = Design_Pos(x, y);
-            bool on_item = false;
-            for (const engine::Sprite* item : play.Obj_Sprite) on_item |= item->boundingBox().containsPoint(p);
-            if (!on_item) return p;
-        }
-    return Design_Pos(512, 400);
-}
+engine::Vec2 Item_Point(int k) { return bench::Item_Point(LEVEL, k); }
 
 /// CPU ms of one scripted level; `ok` tells whether it played out right.
 double Level_Run(bool& ok, std::string& why) {
@@ -105,7 +92,7 @@ double Level_Run(bool& ok, std::string& why) {
     const double t0 = Cpu_Ms();
     h.director().runWithScene(Game_Play3::createScene());
     auto* play = dynamic_cast<Game_Play3*>(h.director().runningScene());
-    const engine::Vec2 miss = Empty_Point(*play);
+    const engine::Vec2 miss = bench::Empty_Point(*play);
     for (int i = 0; i < 3; ++i) h.tap(miss);
     h.tap(play->Hint_Btn->position());
     for (int k = 1; k <= 5; ++k) h.tap(Item_Point(k));

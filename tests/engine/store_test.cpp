@@ -253,6 +253,19 @@ void makeRealStore(const std::string& dir, int keys) {
     s->flush();
 }
 
+// Copies into `dir` the journal of a live WAL store holding SCORE = 9 (and
+// its shared-memory file when `withShm`). The connection stays open while
+// copying so the journal still holds the row.
+void copyLiveJournal(const std::string& dir, bool withShm) {
+    const std::string other = dir + "/other";
+    fs::create_directories(other);
+    RawDb raw(other + "/store.sqlite");
+    raw.exec("PRAGMA journal_mode=WAL; CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+             "INSERT INTO kv VALUES('SCORE', 9)");
+    fs::copy_file(other + "/store.sqlite-wal", dir + "/store.sqlite-wal");
+    if (withShm) fs::copy_file(other + "/store.sqlite-shm", dir + "/store.sqlite-shm");
+}
+
 // Files that are not stores of ours: each is moved aside untouched (with
 // the journal files beside it), named in one log line, and the store starts
 // empty and works.
@@ -297,27 +310,11 @@ TEST_F(StoreTest, BadStoreFilesAreMovedAsideUntouched) {
          true},
         {"garbage with a real store's journal beside it",
          [](const std::string& d) {
-             // Keep a live connection so the journal still holds the rows.
-             const std::string other = d + "/other";
-             fs::create_directories(other);
-             RawDb raw(other + "/store.sqlite");
-             raw.exec("PRAGMA journal_mode=WAL; CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
-                      "INSERT INTO kv VALUES('SCORE', 9)");
-             fs::copy_file(other + "/store.sqlite-wal", d + "/store.sqlite-wal");
-             fs::copy_file(other + "/store.sqlite-shm", d + "/store.sqlite-shm");
+             copyLiveJournal(d, true);
              qm_test::writeFile(d + "/store.sqlite", std::string(8192, '\x01'));
          },
          true},
-        {"journal with no store",
-         [](const std::string& d) {
-             const std::string other = d + "/other";
-             fs::create_directories(other);
-             RawDb raw(other + "/store.sqlite");
-             raw.exec("PRAGMA journal_mode=WAL; CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
-                      "INSERT INTO kv VALUES('SCORE', 9)");
-             fs::copy_file(other + "/store.sqlite-wal", d + "/store.sqlite-wal");
-         },
-         false},
+        {"journal with no store", [](const std::string& d) { copyLiveJournal(d, false); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

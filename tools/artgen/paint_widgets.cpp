@@ -53,6 +53,16 @@ void Grain(cairo_t* cr, double x, double y, double w, double h, unsigned seed, d
     cairo_restore(cr);
 }
 
+/// Strokes the edge of the current path, then fills it with a vertical
+/// gradient from `top` (at y0) to `bottom` (at y1); the path is used up.
+void Edged_Fill(cairo_t* cr, double line_w, Rgb edge, Rgb top, Rgb bottom, double y0, double y1) {
+    cairo_set_line_width(cr, line_w);
+    Set(cr, edge);
+    cairo_stroke_preserve(cr);
+    Fill_Vertical(cr, top, bottom, y0, y1);
+    cairo_new_path(cr);
+}
+
 }  // namespace
 
 void Round_Button(Canvas& c, double cx, double cy, double r, Rgb base) {
@@ -279,11 +289,7 @@ void Star(Canvas& c, double cx, double cy, double r, bool filled) {
     if (filled) {
         Soft_Shadow(c, [&](cairo_t* m) { Star_Path(m, cx, cy, r, r * 0.5); }, 0, r * 0.06 + 1, static_cast<int>(r * 0.15) + 2, 0.45);
         Star_Path(cr, cx, cy, r * 0.93, r * 0.47);
-        cairo_set_line_width(cr, r * 0.14);
-        Set(cr, Hex(0xa75b00));
-        cairo_stroke_preserve(cr);
-        Fill_Vertical(cr, Hex(0xfff08a), Hex(0xf5a300), cy - r, cy + r * 0.8);
-        cairo_new_path(cr);
+        Edged_Fill(cr, r * 0.14, Hex(0xa75b00), Hex(0xfff08a), Hex(0xf5a300), cy - r, cy + r * 0.8);
         Star_Path(cr, cx, cy + r * 0.04, r * 0.62, r * 0.3);
         Fill_Vertical(cr, Hex(0xffe066), Hex(0xffb81c), cy - r * 0.6, cy + r * 0.6);
         cairo_new_path(cr);
@@ -298,11 +304,7 @@ void Star(Canvas& c, double cx, double cy, double r, bool filled) {
         cairo_fill(cr);
     } else {
         Star_Path(cr, cx, cy, r * 0.93, r * 0.47);
-        cairo_set_line_width(cr, r * 0.12);
-        Set(cr, Hex(0xf6dfb4));
-        cairo_stroke_preserve(cr);
-        Fill_Vertical(cr, Hex(0x5a3416), Hex(0x8a5a30), cy - r, cy + r);
-        cairo_new_path(cr);
+        Edged_Fill(cr, r * 0.12, Hex(0xf6dfb4), Hex(0x5a3416), Hex(0x8a5a30), cy - r, cy + r);
         cairo_save(cr);
         Star_Path(cr, cx, cy, r * 0.93, r * 0.47);
         cairo_clip(cr);
@@ -329,26 +331,14 @@ void Gift_Box(Canvas& c, double cx, double cy, double s) {
         cairo_move_to(cr, cx, ly + 2);
         cairo_curve_to(cr, cx + side * s * 0.05, ly - s * 0.3, cx + side * s * 0.42, ly - s * 0.24, cx + side * s * 0.08, ly + 2);
         cairo_close_path(cr);
-        cairo_set_line_width(cr, 3.5);
-        Set(cr, Hex(0x8a5a00));
-        cairo_stroke_preserve(cr);
-        Fill_Vertical(cr, Hex(0xffe680), Hex(0xf0a800), ly - s * 0.3, ly);
-        cairo_new_path(cr);
+        Edged_Fill(cr, 3.5, Hex(0x8a5a00), Hex(0xffe680), Hex(0xf0a800), ly - s * 0.3, ly);
     }
     // Box.
     Rounded_Rect(cr, bx, by, bw, bh, 6);
-    cairo_set_line_width(cr, 3.5);
-    Set(cr, edge);
-    cairo_stroke_preserve(cr);
-    Fill_Vertical(cr, Shade(box, 0.1), Shade(box, -0.25), by, by + bh);
-    cairo_new_path(cr);
+    Edged_Fill(cr, 3.5, edge, Shade(box, 0.1), Shade(box, -0.25), by, by + bh);
     // Lid.
     Rounded_Rect(cr, lx, ly, lw, lh, 5);
-    cairo_set_line_width(cr, 3.5);
-    Set(cr, edge);
-    cairo_stroke_preserve(cr);
-    Fill_Vertical(cr, Shade(box, 0.3), box, ly, ly + lh);
-    cairo_new_path(cr);
+    Edged_Fill(cr, 3.5, edge, Shade(box, 0.3), box, ly, ly + lh);
     // Bands.
     const double band_w = s * 0.14;
     for (auto [y, h] : {std::pair{by, bh}, std::pair{ly, lh}}) {

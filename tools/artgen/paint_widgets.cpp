@@ -318,6 +318,13 @@ void Star(Canvas& c, double cx, double cy, double r, bool filled) {
     cairo_restore(cr);
 }
 
+void Sparkle(cairo_t* cr, double x, double y, double r, Rgb colour, double alpha) {
+    cairo_new_path(cr);
+    Star_Path(cr, x, y, r, r * 0.25, 4);
+    Set(cr, colour, alpha);
+    cairo_fill(cr);
+}
+
 void Gift_Box(Canvas& c, double cx, double cy, double s) {
     cairo_t* cr = c.cr;
     const double bw = s * 0.72, bh = s * 0.5, bx = cx - bw / 2, by = cy - s * 0.08;

@@ -47,6 +47,8 @@ void Ribbon(Canvas& c, double cx, double cy, double w, double h, Rgb base, const
 void Star(Canvas& c, double cx, double cy, double r, bool filled);
 /// A wrapped gift box with a bow.
 void Gift_Box(Canvas& c, double cx, double cy, double size);
+/// A four-pointed glint of light in `colour`, filled.
+void Sparkle(cairo_t* cr, double x, double y, double r, Rgb colour, double alpha = 0.95);
 
 enum class Icon_Kind {
     Play, Pause, Home, Back, Close, Restart, Gear, Speaker_On, Speaker_Off, Grid, Share, Bulb,

@@ -36,6 +36,7 @@ constexpr int kCloseBtn = 60;
 constexpr int kScorePlateW = 200, kScorePlateH = 50;
 constexpr int kStarSlot = 100;  // star spacing in "3_star_blank.png"
 constexpr int kStarSize = 95;
+const Rgb kSparkle = {1, 1, 0.85};  // the glints beside the gift and the bulb
 
 void Board(const std::string& path, int w, int h) {
     Canvas c(w, h);
@@ -95,13 +96,6 @@ void Star_Filled(const std::string& path) {
     c.Save(path);
 }
 
-void Sparkle(cairo_t* cr, double x, double y, double r, double alpha = 0.95) {
-    cairo_new_path(cr);
-    Star_Path(cr, x, y, r, r * 0.25, 4);
-    cairo_set_source_rgba(cr, 1, 1, 0.85, alpha);
-    cairo_fill(cr);
-}
-
 void Gift(const std::string& path) {
     Canvas c(kGiftW, kGiftH);
     // Board y to image y: the image is centred on kGiftY.
@@ -113,8 +107,8 @@ void Gift(const std::string& path) {
     cairo_scale(c.cr, 1.25, 1.0);
     Gift_Box(c, 0, floor - 0.42 * size, size);
     cairo_restore(c.cr);
-    Sparkle(c.cr, 16, 16, 9);
-    Sparkle(c.cr, kGiftW - 14, 30, 7);
+    Sparkle(c.cr, 16, 16, 9, kSparkle);
+    Sparkle(c.cr, kGiftW - 14, 30, 7, kSparkle);
     c.Save(path);
 }
 
@@ -172,9 +166,9 @@ void Shop_Board(const std::string& path) {
     // A big hint bulb in a gold medallion.
     Round_Button(c, cx, cy, 82, kGold);
     Icon(c.cr, Icon_Kind::Bulb, cx, cy + 4, 110, kWhite, Hex(0x8a4b00), 6);
-    Sparkle(c.cr, cx - 96, cy - 60, 12);
-    Sparkle(c.cr, cx + 100, cy - 30, 9);
-    Sparkle(c.cr, cx + 80, cy + 76, 11);
+    Sparkle(c.cr, cx - 96, cy - 60, 12, kSparkle);
+    Sparkle(c.cr, cx + 100, cy - 30, 9, kSparkle);
+    Sparkle(c.cr, cx + 80, cy + 76, 11, kSparkle);
     Outlined_Text(c.cr, "Out of hints!", cx, 350, 38, kInk, kCream, 3, 340, 0.0);
     Outlined_Text(c.cr, "Watch a short video", cx, 392, 26, Shade(kInk, 0.25), kCream, 2, 340, 0.0);
     Outlined_Text(c.cr, "to earn a free hint", cx, 422, 26, Shade(kInk, 0.25), kCream, 2, 340, 0.0);

@@ -20,6 +20,7 @@ constexpr int kCardW = 280, kCardH = 230;       // bunch cards: five must fit wi
 constexpr int kTileW = 210, kTileH = 170;       // level tiles; the star strip sits at (105, 146) from the lower left
 constexpr int kTileStarBand = 40;               // top band of the tile left free for the strip
 constexpr int kStripW = 150, kStripH = 45;
+const Rgb kSparkle = {1, 1, 0.88};  // the glints around the logo
 
 struct Bunch_Look {
     const char* name;
@@ -102,13 +103,6 @@ void Backdrop(const std::string& dir) {
     c.Save(dir + "/Main_BG.png");
 }
 
-void Sparkle(cairo_t* cr, double x, double y, double r, double alpha = 0.95) {
-    cairo_new_path(cr);
-    Star_Path(cr, x, y, r, r * 0.25, 4);
-    cairo_set_source_rgba(cr, 1, 1, 0.88, alpha);
-    cairo_fill(cr);
-}
-
 void Logo(const std::string& dir) {
     Canvas c(kLogoW, kLogoH);
     // Subtitle ribbon first, so the big word overlaps it a little.
@@ -141,9 +135,9 @@ void Logo(const std::string& dir) {
     cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
     cairo_fill(cr);
     cairo_restore(cr);
-    Sparkle(cr, 30, 40, 14);
-    Sparkle(cr, 60, 14, 8);
-    Sparkle(cr, kLogoW - 20, 120, 10);
+    Sparkle(cr, 30, 40, 14, kSparkle);
+    Sparkle(cr, 60, 14, 8, kSparkle);
+    Sparkle(cr, kLogoW - 20, 120, 10, kSparkle);
     c.Save(dir + "/Main_Title.png");
 }
 

@@ -11,6 +11,9 @@ set(QM_WEB_SITE ${CMAKE_BINARY_DIR}/site)
 set(QM_WEB_PRE_JS ${CMAKE_SOURCE_DIR}/web/quillmere_pre.js)
 
 set_target_properties(quillmere PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QM_WEB_SITE})
+# The link runs emscripten's JavaScript tools, which need Debian's node modules.
+set(QM_WEB_NODE_PATH "/usr/share/nodejs:/usr/lib/nodejs" CACHE STRING "NODE_PATH for emscripten's link tools")
+set_property(TARGET quillmere PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=${QM_WEB_NODE_PATH} --")
 target_link_options(quillmere PRIVATE
   "SHELL:--pre-js ${QM_WEB_PRE_JS}"
   "SHELL:--preload-file ${QM_WEB_ASSETS}@/assets"

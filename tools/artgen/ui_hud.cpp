@@ -1,6 +1,7 @@
 // The play screen's interface: header and footer strips, the read-out
 // plates, the name slots, the hint button and badge, the round buttons shared
 // with the menus, and the full-screen dimmer.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/artgen/paint_widgets.hpp"
@@ -22,17 +23,23 @@ constexpr int kRoundBtn = 74;  // pause, back, home: also on the boards and menu
 constexpr int kHintBtn = 84;
 constexpr int kBadgeW = 48, kBadgeH = 30;
 
+/// The soft shadow a strip casts on the picture: a band across the image,
+/// dark at `solid_y` and gone at `clear_y`.
+void Cast_Shadow(cairo_t* cr, double w, double solid_y, double clear_y) {
+    cairo_rectangle(cr, 0, std::min(solid_y, clear_y), w, std::fabs(clear_y - solid_y));
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, solid_y, 0, clear_y);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.1, 0.05, 0, 0.55);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.05, 0, 0);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
 void Header(const std::string& dir) {
     Canvas c(kHeaderW, kHeaderH);
     const double body = kHeaderH - 10;
     // Shadow cast on the picture below.
-    cairo_rectangle(c.cr, 0, body, kHeaderW, 10);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, body, 0, kHeaderH);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.1, 0.05, 0, 0.55);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.05, 0, 0);
-    cairo_set_source(c.cr, p);
-    cairo_fill(c.cr);
-    cairo_pattern_destroy(p);
+    Cast_Shadow(c.cr, kHeaderW, body, kHeaderH);
     Wood_Strip(c.cr, 0, 0, kHeaderW, body - 6, 11);
     cairo_rectangle(c.cr, 0, body - 6, kHeaderW, 6);
     Fill_Vertical(c.cr, Hex(0x5a2f12), Hex(0x3a1d08), body - 6, body);
@@ -52,13 +59,7 @@ void Header(const std::string& dir) {
 void Footer(const std::string& dir) {
     Canvas c(kFooterW, kFooterH);
     const double top = 10;
-    cairo_rectangle(c.cr, 0, 0, kFooterW, top);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, 0);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.1, 0.05, 0, 0.55);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.05, 0, 0);
-    cairo_set_source(c.cr, p);
-    cairo_fill(c.cr);
-    cairo_pattern_destroy(p);
+    Cast_Shadow(c.cr, kFooterW, top, 0);
     cairo_rectangle(c.cr, 0, top, kFooterW, 6);
     Fill_Vertical(c.cr, Hex(0x3a1d08), Hex(0x5a2f12), top, top + 6);
     cairo_new_path(c.cr);

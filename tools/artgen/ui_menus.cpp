@@ -103,6 +103,16 @@ void Backdrop(const std::string& dir) {
     c.Save(dir + "/Main_BG.png");
 }
 
+/// A stroke of the logo's magnifier: dark brown under `colour`; the path is kept.
+void Magnifier_Stroke(cairo_t* cr, Rgb colour) {
+    cairo_set_line_width(cr, 14);
+    Set(cr, Hex(0x5a2405));
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 8);
+    Set(cr, colour);
+    cairo_stroke_preserve(cr);
+}
+
 void Logo(const std::string& dir) {
     Canvas c(kLogoW, kLogoH);
     // Subtitle ribbon first, so the big word overlaps it a little.
@@ -116,19 +126,10 @@ void Logo(const std::string& dir) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, mx + mr * 0.7, my + mr * 0.7);
     cairo_line_to(cr, mx + mr * 1.55, my + mr * 1.55);
-    cairo_set_line_width(cr, 14);
-    Set(cr, Hex(0x5a2405));
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 8);
-    Set(cr, Hex(0xb8743a));
-    cairo_stroke(cr);
+    Magnifier_Stroke(cr, Hex(0xb8743a));
+    cairo_new_path(cr);
     Circle(cr, mx, my, mr);
-    cairo_set_line_width(cr, 14);
-    Set(cr, Hex(0x5a2405));
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 8);
-    Set(cr, Hex(0xffc93c));
-    cairo_stroke_preserve(cr);
+    Magnifier_Stroke(cr, Hex(0xffc93c));
     cairo_set_source_rgba(cr, 0.8, 0.95, 1, 0.55);
     cairo_fill(cr);
     Circle(cr, mx - 8, my - 8, 6);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "tools/artgen/bg_rng.hpp"
 #include "tools/artgen/emoji.hpp"
 
 namespace {
@@ -18,17 +19,13 @@ namespace {
 // ---------------------------------------------------------------------------
 // Randomness and colour
 
-struct Rng {
-    std::uint64_t state;
-    std::uint64_t next() {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    double unit() { return (next() >> 11) * (1.0 / 9007199254740992.0); }
-    double range(double lo, double hi) { return lo + (hi - lo) * unit(); }
-    int pick(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+// The backgrounds' generator, under the names the looks use.
+struct Rng : Bg_Rng {
+    using Bg_Rng::Bg_Rng;
+    std::uint64_t next() { return Next(); }
+    double unit() { return Unit(); }
+    double range(double lo, double hi) { return Range(lo, hi); }
+    int pick(int n) { return Int(0, n - 1); }
 };
 
 struct Rgb {
@@ -880,8 +877,9 @@ Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k
     cairo_t* cr = cairo_create(surf);
 
     // Every choice comes from (level, item): the same item always looks the same.
-    Rng rng{0x51ED2701u ^ (static_cast<std::uint64_t>(level) << 20) ^ (static_cast<std::uint64_t>(k) << 8)};
-    for (char ch : name) rng.state = rng.state * 131 + static_cast<unsigned char>(ch);
+    std::uint64_t seed = 0x51ED2701u ^ (static_cast<std::uint64_t>(level) << 20) ^ (static_cast<std::uint64_t>(k) << 8);
+    for (char ch : name) seed = seed * 131 + static_cast<unsigned char>(ch);
+    Rng rng{seed};
     Look_Ctx c{cr, CANVAS / 2.0, CANVAS / 2.0, 0, 0, false, Rng{rng.next()}, {}, {1, 1, 1}, nullptr};
     c.size = look.Size * rng.range(0.88, 1.12) * size_factor;
     c.angle = rng.range(-look.Max_Angle, look.Max_Angle);

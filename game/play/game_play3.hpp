@@ -187,6 +187,9 @@ private:
     void Set_Volumes();
     void Set_Hud();
     void Set_Items();
+    /// A panel's board, shrunk to nothing at the design centre above the
+    /// dimmer until its panel grows it.
+    engine::Sprite* Add_Panel_Board(const char* image);
 
     // Touch branches, one per state or control (each in its concern's file).
     void Hint_Btn_Touch(engine::Vec2 p);      // play_hints.cpp

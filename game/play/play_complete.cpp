@@ -119,10 +119,7 @@ void Game_Play3::Close_Pause_For_Complete() {
 
 void Game_Play3::Set_Lc_Panel() {
     using namespace Play_Layout;
-    auto board = engine::Sprite::create(LC_BOARD_IMAGE);
-    board->setPosition(Design_Pos(BOARD_X, BOARD_Y));
-    board->setScale(0.0f);
-    Lc_Board = addChild(std::move(board), PANEL_Z);
+    Lc_Board = Add_Panel_Board(LC_BOARD_IMAGE);
 
     Lc_Ribbon = Add_Lc_Sprite(Lc_Board, LC_RIBBON.content, LC_RIBBON.x, LC_RIBBON.y);
     Lc_Ribbon->setVisible(false);

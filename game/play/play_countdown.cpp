@@ -123,10 +123,7 @@ void Game_Play3::Leave_To(Scene_Factory factory) {
 
 void Game_Play3::Set_Pause_Panel() {
     using namespace Play_Layout;
-    auto board = engine::Sprite::create(PANEL_BOARD_IMAGE);
-    board->setPosition(Design_Pos(BOARD_X, BOARD_Y));
-    board->setScale(0.0f);
-    Pause_Board = addChild(std::move(board), PANEL_Z);
+    Pause_Board = Add_Panel_Board(PANEL_BOARD_IMAGE);
 
     Pause_Title = Add_Sprite(Pause_Board, PAUSE_TITLE);
     Pause_Sound_Text = Add_Sprite(Pause_Board, PAUSE_SOUND_TEXT);
@@ -230,10 +227,7 @@ void Game_Play3::Toggle_Music1() {
 
 void Game_Play3::Set_Go_Panel() {
     using namespace Play_Layout;
-    auto board = engine::Sprite::create(PANEL_BOARD_IMAGE);
-    board->setPosition(Design_Pos(BOARD_X, BOARD_Y));
-    board->setScale(0.0f);
-    Go_Board = addChild(std::move(board), PANEL_Z);
+    Go_Board = Add_Panel_Board(PANEL_BOARD_IMAGE);
 
     Go_Title = Add_Sprite(Go_Board, GO_TITLE);
     Go_Score_Back = Add_Sprite(Go_Board, GO_SCORE_BACK);

@@ -106,6 +106,14 @@ bool Game_Play3::init() {
     return true;
 }
 
+engine::Sprite* Game_Play3::Add_Panel_Board(const char* image) {
+    using namespace Play_Layout;
+    auto board = engine::Sprite::create(image);
+    board->setPosition(Design_Pos(BOARD_X, BOARD_Y));
+    board->setScale(0.0f);
+    return addChild(std::move(board), PANEL_Z);
+}
+
 void Game_Play3::Set_Ads() {
     auto& admob = D().admob();
     auto& chartboost = D().chartboost();

@@ -75,10 +75,7 @@ void Game_Play3::Get_Hint1() {
 
 void Game_Play3::Set_Hint_Shop() {
     using namespace Play_Layout;
-    auto board = engine::Sprite::create(SHOP_BOARD_IMAGE);
-    board->setPosition(Design_Pos(BOARD_X, BOARD_Y));
-    board->setScale(0.0f);
-    Shop_Board = addChild(std::move(board), PANEL_Z);
+    Shop_Board = Add_Panel_Board(SHOP_BOARD_IMAGE);
 
     Shop_Title = Add_Shop_Sprite(Shop_Board, SHOP_TITLE.image, SHOP_TITLE.x, SHOP_TITLE.y);
     Shop_Video_Btn = Add_Shop_Sprite(Shop_Board, Str_Format("Play_Shop_Hint%d.png", SHOP_VIDEO_IMAGE_NUMBER),

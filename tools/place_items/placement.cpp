@@ -8,19 +8,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "tools/artgen/bg_rng.hpp"
+
 namespace {
 
-// Our own generator: the standard distributions differ between libraries.
-struct Rng {
-    std::uint64_t state;
-    std::uint64_t next() {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
+// The pictures' own generator: the standard distributions differ between libraries.
+struct Rng : Bg_Rng {
+    using Bg_Rng::Bg_Rng;
     /// Integer in lo..hi, both included.
-    long range(long lo, long hi) { return lo + static_cast<long>(next() % static_cast<std::uint64_t>(hi - lo + 1)); }
+    long range(long lo, long hi) { return lo + static_cast<long>(Next() % static_cast<std::uint64_t>(hi - lo + 1)); }
 };
 
 // Authored positions sit just below a half unit (788.99688702): the

@@ -16,21 +16,8 @@ PACKAGES=(
   nodejs npm
 )
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  # A Node.js build that brings its own npm conflicts with Debian's npm package.
-  if [ "$p" = npm ] && command -v npm >/dev/null; then continue; fi
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "install-deps: installing ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-else
-  echo "install-deps: all Debian packages present"
-fi
+source tools/apt_lib.bash
+qm_apt_install install-deps "${PACKAGES[@]}"
 
 if [ -f package.json ] && [ ! -d node_modules ]; then
   echo "install-deps: npm packages"

@@ -8,16 +8,5 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(emscripten chromium dpkg-dev tcl gzip python3)
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "install-web-deps: installing ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-else
-  echo "install-web-deps: all Debian packages present"
-fi
+source tools/apt_lib.bash
+qm_apt_install install-web-deps "${PACKAGES[@]}"

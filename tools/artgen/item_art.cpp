@@ -968,26 +968,32 @@ Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k
 
 }  // namespace
 
-Item_Art_Image Render_Item_Art(const std::string& name, int level, int k) {
+Item_Art_Image Render_Item_Art(const std::string& name, int level, int k, int longest_side) {
     const Look* found = Find_Look(name);
     const Look& look = found ? *found : FALLBACK;
     int max_side = Max_Side_For(level, k);
+    int min_side = ITEM_ART_MIN_SIDE;
+    if (longest_side > 0) {
+        // The scene asked for a size: aim at it, within a pixel.
+        max_side = std::min(max_side, longest_side + 1);
+        min_side = std::min(max_side, std::max(1, longest_side - 1));
+    }
     // Glyphs fill their cells differently; a correction or two brings an
     // item that came out too big or too small back into range.
     double factor = 1.0;
     Item_Art_Image img = Paint(look, name, level, k, factor);
     for (int round = 0; round < 4; ++round) {
         int side = std::max(img.Width, img.Height);
-        if (side == 0 || (side <= max_side && side >= ITEM_ART_MIN_SIDE)) break;
-        double target = side > max_side ? max_side - 1.0 : ITEM_ART_MIN_SIDE + 1.0;
+        if (side == 0 || (side <= max_side && side >= min_side)) break;
+        double target = longest_side > 0 ? longest_side : side > max_side ? max_side - 1.0 : min_side + 1.0;
         factor *= target / side;
         img = Paint(look, name, level, k, factor);
     }
     return img;
 }
 
-Item_Art_Size Measure_Item_Art(const std::string& name, int level, int k) {
-    Item_Art_Image img = Render_Item_Art(name, level, k);
+Item_Art_Size Measure_Item_Art(const std::string& name, int level, int k, int longest_side) {
+    Item_Art_Image img = Render_Item_Art(name, level, k, longest_side);
     return {img.Width, img.Height};
 }
 

@@ -165,6 +165,7 @@ Harness::Harness(HarnessConfig config)
     dc.assetsDir = config_.assetsDir.empty() ? defaultAssetsDir() : config_.assetsDir;
     dc.dataDir = dataDir_;
     dc.inMemoryStore = config_.inMemoryStore;
+    if (!dataDir_.empty() && !dc.inMemoryStore) lock_.take(dataDir_, log_);
     director_ = std::make_unique<Director>(platform_, log_, dc);
 }
 

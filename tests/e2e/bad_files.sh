@@ -186,7 +186,7 @@ CASES=(
   "other_schema|0|store: store\.sqlite is not a store \(its kv table has other columns\); moved it aside"
   "no_kv_table|0|store: store\.sqlite is not a store \(it has no kv table\); moved it aside"
   "orphan_journal|0|store: found journal files without store\.sqlite; moved them aside as store\.sqlite\.corrupt-"
-  "store_is_a_folder|0|store: store\.sqlite is not a store \(not a database\); moved it aside"
+  "store_is_a_folder|0|store: store\.sqlite is not a store \(a folder\); moved it aside"
   "read_only_folder|0|store: cannot save to .*progress stays in memory and the next save tries again"
   "disk_full|0|store: cannot save to .*(full|disk).*progress stays in memory"
   "missing_assets|1|quillmere: asset folder not found: .*no-such-assets"

@@ -443,18 +443,23 @@ Verdict inspect(const std::string& path, Connection& conn, std::map<std::string,
     const unsigned writeVersion = static_cast<unsigned char>(head[18]);
 
     // A rollback journal beside the file would be played back into it by the
-    // first read. Until the file is known to be ours, only a copy is read.
-    struct stat st;
-    const std::string journal = path + "-journal";
-    if (::lstat(journal.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
-        return inspectDatabase(path, writeVersion, conn, kept, why);
+    // first read, a log's index rebuilt. Until the file is known to be ours,
+    // only a copy is read when it has either.
+    std::vector<std::string> sides;
+    for (const char* s : {"-wal", "-journal"}) {
+        struct stat st;
+        if (::lstat((path + s).c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) sides.push_back(s);
+    }
+    if (sides.empty()) return inspectDatabase(path, writeVersion, conn, kept, why);
     ScratchFolder scratch;
     if (scratch.path().empty()) {
         why = std::string("no room to look at it safely: ") + std::strerror(errno);
         return Verdict::CannotTell;
     }
     const std::string copy = scratch.path() + "/" + kFileName;
-    if (!copyFile(path, copy, why) || !copyFile(journal, copy + "-journal", why)) {
+    bool copied = copyFile(path, copy, why);
+    for (const std::string& s : sides) copied = copied && copyFile(path + s, copy + s, why);
+    if (!copied) {
         why = "cannot copy it to look at it safely: " + why;
         return Verdict::CannotTell;
     }
@@ -462,7 +467,7 @@ Verdict inspect(const std::string& path, Connection& conn, std::map<std::string,
     const Verdict v = inspectDatabase(copy, writeVersion, probe, kept, why);
     if (v != Verdict::Ours) return v;
     probe.db.close();
-    // Ours: its own journal may be played back.
+    // Ours: its own journal may be played back, its own log read.
     std::string openWhy;
     if (!conn.db.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, openWhy)) {
         why = openWhy;
@@ -497,6 +502,7 @@ struct Store::Impl {
     std::unique_ptr<Connection> conn;
     bool troubleLogged = false;  // one line per stretch of trouble, not one per flush
     bool logFlushes = false;     // QM_LOG_FLUSH=1: a line per flush once it is on disk (crash tests)
+    long killAfterRenames = -1;  // QM_KILL_AFTER_RENAMES=N: SIGKILL after the Nth rename of a move aside (crash tests)
     bool clampLogged = false;    // values outside int are named once
     std::string refused;         // why this folder can never hold the store (its path); logged at each save
     std::set<std::string> peeked;  // values read without a connection: the file wins when it opens
@@ -611,6 +617,7 @@ struct Store::Impl {
                 why = "cannot move " + fileName(from) + " aside: " + std::strerror(errno);
                 return false;
             }
+            if (--killAfterRenames == 0) ::kill(::getpid(), SIGKILL);
         }
         syncFolder(dir);
         if (std::remove(marker.c_str()) != 0) {
@@ -946,6 +953,7 @@ std::unique_ptr<Store> Store::open(const std::string& dataDir, Log& log) {
                         std::to_string(impl->dir.size() - (longest - limit)) + ")";
     const char* logFlushes = std::getenv("QM_LOG_FLUSH");
     impl->logFlushes = logFlushes && std::string(logFlushes) == "1";
+    if (const char* kill = std::getenv("QM_KILL_AFTER_RENAMES")) impl->killAfterRenames = std::atol(kill);
     impl->connect();
     return std::make_unique<Store>(std::move(impl));
 }

@@ -88,7 +88,7 @@ public:
         close();
         const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
         if (rc != SQLITE_OK) {
-            why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+            why = Statement::describe(db_, db_ ? sqlite3_extended_errcode(db_) : rc);
             close();
             return false;
         }
@@ -97,7 +97,8 @@ public:
         return true;
     }
     sqlite3* get() const { return db_; }
-    std::string error() const { return db_ ? sqlite3_errmsg(db_) : "no database"; }
+    /// The last failure's reason, with the system's when it has one.
+    std::string error() const { return db_ ? Statement::describe(db_, sqlite3_extended_errcode(db_)) : "no database"; }
     /// Runs one fixed statement (never built from data).
     bool exec(const char* sql) {
         Statement s;

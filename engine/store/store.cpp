@@ -344,12 +344,13 @@ bool readAll(sqlite3* db, std::map<std::string, int>& out, Clamped* clamped = nu
     return rc == SQLITE_DONE;
 }
 
-/// The database checks of `inspect`, on `file` (the store, or a copy of it).
-/// On Ours `conn.db` is open on `file`; on Unwritable `kept` holds its values.
-Verdict inspectDatabase(const std::string& file, unsigned writeVersion, Connection& conn,
+/// The database checks of `inspect`, on `file` (a copy of the store, opened
+/// for writing so that its journal plays back, or the store itself through a
+/// read-only address that changes nothing). On Unwritable `kept` holds its values.
+Verdict inspectDatabase(const std::string& file, int flags, unsigned writeVersion, Connection& conn,
                         std::map<std::string, int>& kept, std::string& why) {
     std::string openWhy;
-    if (!conn.db.open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, openWhy)) {
+    if (!conn.db.open(file, flags | SQLITE_OPEN_NOMUTEX, openWhy)) {
         why = openWhy;
         return Verdict::CannotTell;
     }
@@ -422,12 +423,11 @@ Verdict inspectDatabase(const std::string& file, unsigned writeVersion, Connecti
         readAll(db, kept);
         return Verdict::Unwritable;
     }
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return Verdict::Ours;
 }
 
-/// Looks at an existing file without changing it. On Ours, `conn.db` is open
-/// on it; on Unwritable `kept` holds its values.
+/// Looks at an existing file without changing it or its side files. On
+/// Ours, `conn.db` is open on it for writing; on Unwritable `kept` holds its values.
 Verdict inspect(const std::string& path, Connection& conn, std::map<std::string, int>& kept, std::string& why) {
     // Cheap first look: every SQLite database starts with this header.
     static const char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
@@ -444,34 +444,47 @@ Verdict inspect(const std::string& path, Connection& conn, std::map<std::string,
     const unsigned writeVersion = static_cast<unsigned char>(head[18]);
 
     // A rollback journal beside the file would be played back into it by the
-    // first read, a log's index rebuilt. Until the file is known to be ours,
-    // only a copy is read when it has either.
+    // first read, a log's index rebuilt, and an open for writing makes a log
+    // and an index of its own. Until the file is known to be ours it is read
+    // through an immutable address (nothing is written, side files are never
+    // looked at), or, when it has a journal or a log with content, as a copy.
     std::vector<std::string> sides;
     for (const char* s : {"-wal", "-journal"}) {
         struct stat st;
         if (::lstat((path + s).c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) sides.push_back(s);
     }
-    if (sides.empty()) return inspectDatabase(path, writeVersion, conn, kept, why);
-    ScratchFolder scratch;
-    if (scratch.path().empty()) {
-        why = std::string("no room to look at it safely: ") + std::strerror(errno);
-        return Verdict::CannotTell;
-    }
-    const std::string copy = scratch.path() + "/" + kFileName;
-    bool copied = copyFile(path, copy, why);
-    for (const std::string& s : sides) copied = copied && copyFile(path + s, copy + s, why);
-    if (!copied) {
-        why = "cannot copy it to look at it safely: " + why;
-        return Verdict::CannotTell;
-    }
     Connection probe;
-    const Verdict v = inspectDatabase(copy, writeVersion, probe, kept, why);
+    Verdict v;
+    if (sides.empty()) {
+        v = inspectDatabase(readOnlyUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, writeVersion, probe, kept, why);
+    } else {
+        ScratchFolder scratch;
+        if (scratch.path().empty()) {
+            why = std::string("no room to look at it safely: ") + std::strerror(errno);
+            return Verdict::CannotTell;
+        }
+        const std::string copy = scratch.path() + "/" + kFileName;
+        bool copied = copyFile(path, copy, why);
+        for (const std::string& s : sides) copied = copied && copyFile(path + s, copy + s, why);
+        if (!copied) {
+            why = "cannot copy it to look at it safely: " + why;
+            return Verdict::CannotTell;
+        }
+        v = inspectDatabase(copy, SQLITE_OPEN_READWRITE, writeVersion, probe, kept, why);
+    }
     if (v != Verdict::Ours) return v;
     probe.db.close();
-    // Ours: its own journal may be played back, its own log read.
+    // Ours: its own journal may be played back, its own log read. One read
+    // through the real connection tells a folder where the log cannot be
+    // made (read-only) from a usable one.
     std::string openWhy;
     if (!conn.db.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, openWhy)) {
         why = openWhy;
+        return Verdict::CannotTell;
+    }
+    if (!conn.db.exec("SELECT count(*) FROM kv")) {
+        why = conn.db.error();
+        conn.db.close();
         return Verdict::CannotTell;
     }
     return Verdict::Ours;

@@ -177,6 +177,23 @@ check_hot_journal_foreign() {
   cmp -s "$DATA/$aside-journal" "$WORK/original-journal" || fail "the journal was not kept beside it byte for byte"
 }
 
+# A foreign database in log mode whose log is gone but whose index is left:
+# judging it must neither rewrite the index nor make a log beside it.
+setup_foreign_index_only() {
+  mkdir -p "$DATA"
+  sqlite3 "$DATA/store.sqlite" "PRAGMA journal_mode=WAL; CREATE TABLE notes(t TEXT); INSERT INTO notes VALUES('x');" >/dev/null
+  head -c 32768 /dev/urandom >"$DATA/store.sqlite-shm"
+  cp "$DATA/store.sqlite" "$WORK/original"
+  cp "$DATA/store.sqlite-shm" "$WORK/original-shm"
+}
+check_foreign_index_only() {
+  kept_aside
+  local aside
+  aside=$(ls "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
+  cmp -s "$DATA/$aside-shm" "$WORK/original-shm" || fail "the index was not kept beside it byte for byte"
+  [ ! -e "$DATA/$aside-wal" ] || fail "a log was made beside the foreign file"
+}
+
 # A store of our shape with more in it than ours: a trigger that refuses
 # every change, a CHECK on the values. Both are foreign, kept aside.
 setup_trigger_store() {
@@ -350,6 +367,7 @@ CASES=(
   "wal_is_a_folder|0|store: store\.sqlite-wal is a folder, not a file; moved it aside to store\.sqlite\.corrupt-.*-wal"
   "shm_is_a_folder|0|store: store\.sqlite-shm is a folder, not a file; moved it aside to store\.sqlite\.corrupt-.*-shm"
   "hot_journal_foreign|0|store: store\.sqlite is not a store \(it has no kv table\); moved it aside"
+  "foreign_index_only|0|store: store\.sqlite is not a store \(it has no kv table\); moved it aside"
   "trigger_store|0|store: store\.sqlite is not a store \(it holds other things \(trigger no_change\)\); moved it aside"
   "check_store|0|store: store\.sqlite is not a store \(its kv table has constraints of its own\); moved it aside"
   "overflow_values|0|store: 1 stored values lie outside the integer range \(SCORE\)"

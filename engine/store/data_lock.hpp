@@ -13,9 +13,11 @@
 // write over each other's saves; the second one is refused before it opens
 // anything. The lock file is never removed (removing it would let a third
 // copy lock a new file while the second still holds the old one).
-// A folder where no lock can be made (it cannot be created, is read-only
-// without a lock file, or the entry is not a regular file) is logged once and
-// the game goes on unlocked: such a folder cannot be saved to either.
+// Where the lock file cannot be used (something that is not a regular file
+// in its place, a read-only folder without one) the folder itself is locked
+// instead, one log line says so and the entry is left alone; a folder that
+// cannot even be opened is logged once and the game goes on unlocked (such a
+// folder cannot be saved to either).
 #include <string>
 
 namespace engine {

@@ -41,7 +41,10 @@ std::unique_ptr<Settings> Settings::load(const std::string& path, Log& log) {
     struct stat st;
     const char* refused = nullptr;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        refused = S_ISDIR(st.st_mode) ? "a folder" : S_ISFIFO(st.st_mode) ? "a FIFO" : "not a regular file";
+        refused = S_ISDIR(st.st_mode)                           ? "a folder"
+                  : S_ISFIFO(st.st_mode)                        ? "a FIFO"
+                  : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                                                                : "not a regular file";
     } else if (st.st_size > static_cast<off_t>(kMaxBytes)) {
         refused = "too big";
     } else {

@@ -374,7 +374,7 @@ CASES=(
   "double_slash_path|0|Quillmere starting"
   "long_path|0|store: the data folder's path is too long for the store \([0-9]+ bytes; .*\); progress is not saved"
   "settings_fifo|0|settings\.ini is a FIFO, not a settings file; using defaults"
-  "settings_link_to_zero|0|settings\.ini is not a regular file, not a settings file; using defaults"
+  "settings_link_to_zero|0|settings\.ini is a device, not a settings file; using defaults"
   "huge_settings|0|settings\.ini is larger than 64 KiB, not a settings file; using defaults"
   "many_bad_settings|0|settings\.ini line 1: expected 'key = value', line skipped \([0-9]+ bad lines in all"
 )

@@ -238,7 +238,7 @@ TEST(Settings, OnlyASmallRegularFileIsRead) {
         {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
          "settings.ini is a FIFO, not a settings file; using defaults"},
         {"a link to an endless device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
-         "settings.ini is not a regular file, not a settings file; using defaults"},
+         "settings.ini is a device, not a settings file; using defaults"},
         {"a sparse file of 2 GB",
          [](const std::string& p) {
              qm_test::writeFile(p, "a = 1\n");

@@ -144,20 +144,33 @@ bool Assets::exists(const std::string& name) const {
     return !name.empty() && std::filesystem::is_regular_file(path(name), ec);
 }
 
+std::optional<Size> Assets::headerSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    unsigned char first = 0;
+    in.read(reinterpret_cast<char*>(&first), 1);
+    in.seekg(0);
+    if (!in) return std::nullopt;
+    return first == 0x89 ? pngSize(in) : first == 0xFF ? jpegSize(in) : std::nullopt;
+}
+
 std::optional<Size> Assets::imageSize(const std::string& name) const {
     auto cached = fonts_->images.find(name);
     if (cached != fonts_->images.end()) return cached->second;
 
     std::optional<Size> size;
-    std::ifstream in(path(name), std::ios::binary);
-    if (!in || !exists(name)) {
+    if (!exists(name)) {
         reportMissing("missing image", name);
     } else {
-        unsigned char first = 0;
-        in.read(reinterpret_cast<char*>(&first), 1);
-        in.seekg(0);
-        if (in) size = first == 0x89 ? pngSize(in) : first == 0xFF ? jpegSize(in) : std::nullopt;
-        if (!size) reportMissing("unreadable image", name);
+        size = headerSize(path(name));
+        if (!size) {
+            reportMissing("unreadable image", name);
+        } else if (!withinLimit(*size)) {
+            reportMissing("oversized image", name + " (" + std::to_string(static_cast<long>(size->width)) + "x" +
+                                                 std::to_string(static_cast<long>(size->height)) + ", at most " +
+                                                 std::to_string(static_cast<int>(kMaxImageSide)) + " on a side)");
+            size.reset();
+        }
     }
     fonts_->images[name] = size;
     return size;

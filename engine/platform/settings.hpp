@@ -1,12 +1,15 @@
 #pragma once
 // Settings: deployment values read from a small text file ("settings.ini" in
 // the data folder): one `key = value` per line, '#' starts a comment, blank
-// lines ignored. Unknown keys are kept (and ignored by the game); a malformed
-// line is logged with its line number and skipped. A missing file is fine:
-// every value then has its default.
+// lines ignored. Unknown keys are kept (and ignored by the game); malformed
+// lines are skipped, and one log line names the first with the count. A
+// missing file is fine: every value then has its default. Only a regular file
+// of at most kMaxBytes is read (never waiting on a FIFO); anything else is
+// named in one log line and the defaults apply.
 //
 //   auto s = engine::Settings::load(dataDir + "/settings.ini", log);
 //   std::string url = s.get("store.rate_url", "https://...");
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +20,7 @@ class Log;
 
 class Settings {
 public:
+    static constexpr std::size_t kMaxBytes = 64 * 1024;
     static std::unique_ptr<Settings> load(const std::string& path, Log& log);
     /// Parses text (used by load and by tests and fuzzers).
     static std::unique_ptr<Settings> parse(const std::string& text, Log& log,

@@ -1,18 +1,20 @@
 #include "engine/store/store.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <set>
+#include <vector>
 
 #include "engine/platform/log.hpp"
 
@@ -31,6 +33,7 @@ constexpr const char* kUpsert =
     "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 constexpr const char* kSelectAll = "SELECT key, value FROM kv";
 constexpr const char* kColumns = "SELECT name, type, \"notnull\", pk FROM pragma_table_info('kv')";
+constexpr const char* kObjects = "SELECT type, name, sql FROM sqlite_schema";
 
 /// One prepared statement, finalised with its owner.
 class Statement {
@@ -45,15 +48,28 @@ public:
         return sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) == SQLITE_OK;
     }
     sqlite3_stmt* get() const { return stmt_; }
-    /// Steps once and resets; true on SQLITE_DONE.
+    /// Steps once and resets; true on SQLITE_DONE. On failure `error()` holds
+    /// the reason, read at once (a reset or a rollback would replace it).
     bool run() {
         const int rc = sqlite3_step(stmt_);
+        if (rc != SQLITE_DONE) error_ = describe(sqlite3_db_handle(stmt_), rc);
         sqlite3_reset(stmt_);
         return rc == SQLITE_DONE;
+    }
+    const std::string& error() const { return error_; }
+
+    /// SQLite's message for `rc` with the system's reason when it has one.
+    static std::string describe(sqlite3* db, int rc) {
+        std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        if (why.empty() || why == "not an error") why = sqlite3_errstr(rc);
+        const int sys = db ? sqlite3_system_errno(db) : 0;
+        if (sys != 0 && ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN)) why += std::string(": ") + std::strerror(sys);
+        return why;
     }
 
 private:
     sqlite3_stmt* stmt_ = nullptr;
+    std::string error_;
 };
 
 /// An open database handle, closed with its owner.
@@ -72,7 +88,7 @@ public:
         close();
         const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
         if (rc != SQLITE_OK) {
-            why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+            why = Statement::describe(db_, db_ ? sqlite3_extended_errcode(db_) : rc);
             close();
             return false;
         }
@@ -81,7 +97,8 @@ public:
         return true;
     }
     sqlite3* get() const { return db_; }
-    std::string error() const { return db_ ? sqlite3_errmsg(db_) : "no database"; }
+    /// The last failure's reason, with the system's when it has one.
+    std::string error() const { return db_ ? Statement::describe(db_, sqlite3_extended_errcode(db_)) : "no database"; }
     /// Runs one fixed statement (never built from data).
     bool exec(const char* sql) {
         Statement s;
@@ -135,6 +152,32 @@ bool exists(const std::string& p) {
     return ::lstat(p.c_str(), &st) == 0;
 }
 
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISLNK(mode)) return "a link";
+    return "not a regular file";
+}
+
+/// Why the entry at `p` must not be opened ("" when it is a regular file or
+/// absent). A link is followed only where `linkAllowed`: the store itself may
+/// be a link to a file elsewhere, its side files may not.
+std::string badEntry(const std::string& p, bool linkAllowed) {
+    struct stat st;
+    if (::lstat(p.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+    if (!S_ISLNK(st.st_mode) || !linkAllowed) return kindOf(st.st_mode);
+    struct stat target;
+    if (::stat(p.c_str(), &target) != 0) {
+        if (errno == ELOOP) return "a link loop";
+        if (errno == ENOENT) return "a link that leads nowhere";
+        return std::string("a link that cannot be followed (") + std::strerror(errno) + ")";
+    }
+    if (S_ISREG(target.st_mode)) return {};
+    return std::string("a link to ") + kindOf(target.st_mode);
+}
+
 /// Makes renames and new names in `dir` survive a power cut.
 void syncFolder(const std::string& dir) {
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -145,50 +188,184 @@ void syncFolder(const std::string& dir) {
 
 std::string fileName(const std::string& p) { return fs::path(p).filename().string(); }
 
-/// Looks at an existing file without changing it. On Ours, `conn.db` is open.
-Verdict inspect(const std::string& path, Connection& conn, std::string& why) {
-    unsigned writeVersion = 0;
-    {
-        // Cheap first look: every SQLite database starts with this header.
-        static const char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
-                                        'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            why = std::string("cannot read it: ") + std::strerror(errno);
-            return Verdict::CannotTell;
-        }
-        char head[100] = {};
-        in.read(head, sizeof head);
-        if (in.gcount() < static_cast<std::streamsize>(sizeof head) ||
-            std::memcmp(head, kMagic, sizeof kMagic) != 0) {
-            why = "not a database";
-            return Verdict::NotOurs;
-        }
-        // Byte 18 is the format version needed to write the file (1 rollback
-        // journal, 2 write-ahead log). A higher one opens read-only for good,
-        // and every save would fail.
-        writeVersion = static_cast<unsigned char>(head[18]);
+/// Absolute, without "." or ".." parts and without doubled slashes: SQLite
+/// is handed a plain path, never one it could take for a URI ("file:...")
+/// or one whose "//" start reads as a host name.
+std::string plainFolder(const std::string& dir) {
+    std::error_code ec;
+    fs::path p = fs::absolute(dir, ec);
+    if (ec) p = dir;
+    std::string out;
+    for (const char ch : p.lexically_normal().string()) {
+        if (ch == '/' && !out.empty() && out.back() == '/') continue;
+        out += ch;
     }
+    while (out.size() > 1 && out.back() == '/') out.pop_back();
+    return out;
+}
+
+/// A read-only "file:" address of an absolute path, every byte SQLite could
+/// read as part of the address itself percent-encoded.
+std::string readOnlyUri(const std::string& absolutePath) {
+    static const char* hex = "0123456789abcdef";
+    std::string uri = "file:";
+    for (const char ch : absolutePath) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::isalnum(c) || ch == '/' || ch == '.' || ch == '-' || ch == '_' || ch == '~') {
+            uri += ch;
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+/// Printable text of a name read from a foreign file, short enough for a log line.
+std::string shown(const unsigned char* text) {
+    std::string out;
+    for (const unsigned char* p = text; p && *p && out.size() < 40; ++p) out += (*p >= 32 && *p < 127) ? char(*p) : '?';
+    return out;
+}
+
+/// Lower case, one space for each run of blanks: two spellings of one
+/// statement compare equal.
+std::string squeezed(const std::string& sql) {
+    std::string out;
+    for (const char ch : sql) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::isspace(c)) {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        } else {
+            out += static_cast<char>(std::tolower(c));
+        }
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+/// Reads the first bytes of a regular file without following it into a FIFO
+/// or a device and without ever waiting; false with the reason otherwise.
+bool readHead(const std::string& path, char* head, std::size_t size, std::size_t& got, std::string& why) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::string("cannot read it: ") + std::strerror(errno);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = std::string("cannot read it: ") + (S_ISREG(st.st_mode) ? std::strerror(errno) : kindOf(st.st_mode));
+        ::close(fd);
+        return false;
+    }
+    got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, head + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return true;
+}
+
+/// Copies a regular file byte for byte (the copy is made with O_EXCL).
+bool copyFile(const std::string& from, const std::string& to, std::string& why) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0) {
+        why = fileName(from) + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st;
+    const int out = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode)
+                        ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)
+                        : -1;
+    bool ok = out >= 0;
+    char buf[1 << 16];
+    while (ok) {
+        const ssize_t n = ::read(in, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < n;) {
+            const ssize_t w = ::write(out, buf + done, static_cast<std::size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            ok = w > 0;
+            if (ok) done += w;
+        }
+    }
+    if (!ok) why = fileName(from) + ": " + std::strerror(errno ? errno : EIO);
+    if (out >= 0 && ::close(out) != 0) ok = false;
+    ::close(in);
+    return ok;
+}
+
+/// A private folder for copies of files under inspection, removed with its owner.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::error_code ec;
+        std::string base = fs::temp_directory_path(ec).string();
+        if (ec || base.empty()) base = "/tmp";
+        std::string pattern = base + "/quillmere-inspect-XXXXXX";
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+/// Values a read found outside int, clamped, by key.
+using Clamped = std::vector<std::string>;
+
+/// Every key and value of an open store file; values outside int are clamped
+/// to its range and their keys listed in `clamped`.
+bool readAll(sqlite3* db, std::map<std::string, int>& out, Clamped* clamped = nullptr) {
+    Statement all;
+    if (!all.prepare(db, kSelectAll)) return false;
+    int rc;
+    while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
+        const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
+        if (!k) continue;
+        const sqlite3_int64 v = sqlite3_column_int64(all.get(), 1);
+        if ((v < INT_MIN || v > INT_MAX) && clamped) clamped->push_back(k);
+        out[k] = static_cast<int>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v);
+    }
+    return rc == SQLITE_DONE;
+}
+
+/// The database checks of `inspect`, on `file` (a copy of the store, opened
+/// for writing so that its journal plays back, or the store itself through a
+/// read-only address that changes nothing). On Unwritable `kept` holds its values.
+Verdict inspectDatabase(const std::string& file, int flags, unsigned writeVersion, Connection& conn,
+                        std::map<std::string, int>& kept, std::string& why) {
     std::string openWhy;
-    if (!conn.db.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, openWhy)) {
+    if (!conn.db.open(file, flags | SQLITE_OPEN_NOMUTEX, openWhy)) {
         why = openWhy;
         return Verdict::CannotTell;
     }
     sqlite3* db = conn.db.get();
     // Closing must not fold a stranger's log into its file: we only look.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-
-    Statement check;
-    if (!check.prepare(db, "PRAGMA integrity_check")) {
-        const int rc = sqlite3_extended_errcode(db);
-        why = conn.db.error();
-        return isReadProblem(rc) ? Verdict::CannotTell : Verdict::NotOurs;
-    }
-    int rc = sqlite3_step(check.get());
-    if (rc != SQLITE_ROW) {
+    const auto failed = [&] {
         why = conn.db.error();
         return isReadProblem(sqlite3_extended_errcode(db)) ? Verdict::CannotTell : Verdict::NotOurs;
-    }
+    };
+
+    Statement check;
+    if (!check.prepare(db, "PRAGMA integrity_check")) return failed();
+    int rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) return failed();
     const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     if (!first || std::strcmp(first, "ok") != 0) {
         why = std::string("damaged: ") + (first ? first : "?");
@@ -196,10 +373,7 @@ Verdict inspect(const std::string& path, Connection& conn, std::string& why) {
     }
 
     Statement cols;
-    if (!cols.prepare(db, kColumns)) {
-        why = conn.db.error();
-        return isReadProblem(sqlite3_extended_errcode(db)) ? Verdict::CannotTell : Verdict::NotOurs;
-    }
+    if (!cols.prepare(db, kColumns)) return failed();
     bool key = false, value = false;
     int count = 0;
     while ((rc = sqlite3_step(cols.get())) == SQLITE_ROW) {
@@ -213,10 +387,7 @@ Verdict inspect(const std::string& path, Connection& conn, std::string& why) {
         if (std::strcmp(name, "value") == 0 && strcasecmp(type, "INTEGER") == 0 && notNull && pk == 0)
             value = true;
     }
-    if (rc != SQLITE_DONE) {
-        why = conn.db.error();
-        return isReadProblem(sqlite3_extended_errcode(db)) ? Verdict::CannotTell : Verdict::NotOurs;
-    }
+    if (rc != SQLITE_DONE) return failed();
     if (count == 0) {
         why = "it has no kv table";
         return Verdict::NotOurs;
@@ -225,12 +396,112 @@ Verdict inspect(const std::string& path, Connection& conn, std::string& why) {
         why = "its kv table has other columns";
         return Verdict::NotOurs;
     }
+
+    // Ours holds the kv table, its key index and nothing else: a trigger
+    // could refuse or rewrite every save, a CHECK could refuse values.
+    Statement objects;
+    if (!objects.prepare(db, kObjects)) return failed();
+    while ((rc = sqlite3_step(objects.get())) == SQLITE_ROW) {
+        const auto* type = sqlite3_column_text(objects.get(), 0);
+        const auto* name = sqlite3_column_text(objects.get(), 1);
+        const auto* sql = reinterpret_cast<const char*>(sqlite3_column_text(objects.get(), 2));
+        const std::string t = shown(type), n = shown(name);
+        if (t == "table" && n == "kv") {
+            if (!sql || squeezed(sql) != squeezed(kCreateTable)) {
+                why = "its kv table has constraints of its own";
+                return Verdict::NotOurs;
+            }
+        } else if (!(t == "index" && n == "sqlite_autoindex_kv_1" && !sql)) {
+            why = "it holds other things (" + t + " " + n + ")";
+            return Verdict::NotOurs;
+        }
+    }
+    if (rc != SQLITE_DONE) return failed();
+
     if (writeVersion > 2) {
         why = "its header asks for file format " + std::to_string(writeVersion) + " to write it";
+        readAll(db, kept);
         return Verdict::Unwritable;
     }
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return Verdict::Ours;
+}
+
+/// Looks at an existing file without changing it or its side files. On
+/// Ours, `conn.db` is open on it for writing; on Unwritable `kept` holds its values.
+Verdict inspect(const std::string& path, Connection& conn, std::map<std::string, int>& kept, std::string& why) {
+    // Cheap first look: every SQLite database starts with this header.
+    static const char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    char head[100] = {};
+    std::size_t got = 0;
+    if (!readHead(path, head, sizeof head, got, why)) return Verdict::CannotTell;
+    if (got < sizeof head || std::memcmp(head, kMagic, sizeof kMagic) != 0) {
+        why = "not a database";
+        return Verdict::NotOurs;
+    }
+    // Byte 18 is the format version needed to write the file (1 rollback
+    // journal, 2 write-ahead log). A higher one opens read-only for good,
+    // and every save would fail.
+    const unsigned writeVersion = static_cast<unsigned char>(head[18]);
+
+    // A rollback journal beside the file would be played back into it by the
+    // first read, a log's index rebuilt, and an open for writing makes a log
+    // and an index of its own. Until the file is known to be ours it is read
+    // through an immutable address (nothing is written, side files are never
+    // looked at), or, when it has a journal or a log with content, as a copy.
+    std::vector<std::string> sides;
+    for (const char* s : {"-wal", "-journal"}) {
+        struct stat st;
+        if (::lstat((path + s).c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) sides.push_back(s);
+    }
+    Connection probe;
+    Verdict v;
+    if (sides.empty()) {
+        v = inspectDatabase(readOnlyUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, writeVersion, probe, kept, why);
+    } else {
+        ScratchFolder scratch;
+        if (scratch.path().empty()) {
+            why = std::string("no room to look at it safely: ") + std::strerror(errno);
+            return Verdict::CannotTell;
+        }
+        const std::string copy = scratch.path() + "/" + kFileName;
+        bool copied = copyFile(path, copy, why);
+        for (const std::string& s : sides) copied = copied && copyFile(path + s, copy + s, why);
+        if (!copied) {
+            why = "cannot copy it to look at it safely: " + why;
+            return Verdict::CannotTell;
+        }
+        v = inspectDatabase(copy, SQLITE_OPEN_READWRITE, writeVersion, probe, kept, why);
+    }
+    if (v != Verdict::Ours) return v;
+    probe.db.close();
+    // Ours: its own journal may be played back, its own log read. One read
+    // through the real connection tells a folder where the log cannot be
+    // made (read-only) from a usable one.
+    std::string openWhy;
+    if (!conn.db.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, openWhy)) {
+        why = openWhy;
+        return Verdict::CannotTell;
+    }
+    if (!conn.db.exec("SELECT count(*) FROM kv")) {
+        why = conn.db.error();
+        conn.db.close();
+        return Verdict::CannotTell;
+    }
+    return Verdict::Ours;
+}
+
+/// Is process `pid` gone (its leftovers may go)?
+bool processGone(long pid) { return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
+
+/// The number after `prefix` in `name` when the rest is all digits, else -1.
+long numberAfter(const std::string& name, const std::string& prefix) {
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
+    long n = 0;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(name[i])) || n > 1000000000) return -1;
+        n = n * 10 + (name[i] - '0');
+    }
+    return n;
 }
 
 }  // namespace
@@ -245,6 +516,9 @@ struct Store::Impl {
     std::unique_ptr<Connection> conn;
     bool troubleLogged = false;  // one line per stretch of trouble, not one per flush
     bool logFlushes = false;     // QM_LOG_FLUSH=1: a line per flush once it is on disk (crash tests)
+    long killAfterRenames = -1;  // QM_KILL_AFTER_RENAMES=N: SIGKILL after the Nth rename of a move aside (crash tests)
+    bool clampLogged = false;    // values outside int are named once
+    std::string refused;         // why this folder can never hold the store (its path); logged at each save
     std::set<std::string> peeked;  // values read without a connection: the file wins when it opens
     std::function<void()> flushed;  // told after a flush that wrote to the file
 
@@ -259,6 +533,25 @@ struct Store::Impl {
                "); progress stays in memory and the next save tries again");
     }
 
+    /// Something in the folder that only the player can clear: named at
+    /// launch and again at every save attempt, so it is not missed.
+    void blocked(const std::string& why) {
+        if (log) log->error("store: " + why + "; progress is not saved and stays in memory");
+        troubleLogged = true;
+    }
+
+    void noteClamped(const Clamped& keys) {
+        if (keys.empty() || clampLogged || !log) return;
+        clampLogged = true;
+        std::string names;
+        for (std::size_t i = 0; i < keys.size() && i < 5; ++i) names += (i ? ", " : "") + shown(reinterpret_cast<const unsigned char*>(keys[i].c_str()));
+        if (keys.size() > 5) names += ", ...";
+        log->error("store: " + std::to_string(keys.size()) + " stored values lie outside the integer range (" + names +
+                   "); they are read as the nearest integer");
+    }
+
+    std::string markerPath() const { return path + ".moving"; }
+
     /// A free "store.sqlite.corrupt-<UTC time>[-n]" name, free for the sidecars too.
     std::string asideName() const {
         const std::string base = path + ".corrupt-" + utcStamp();
@@ -270,29 +563,126 @@ struct Store::Impl {
         }
     }
 
-    /// Renames the file (if present) and its sidecars out of the way.
-    bool moveAside(bool withMain, std::string& aside, std::string& why) {
+    /// Renames `suffixes` of the store ("" the file itself, "-wal", ...) to
+    /// one aside name. First a marker names the target and the entries, so a
+    /// process killed between two renames leaves a job the next launch
+    /// finishes (`finishMove`): a file is never parted from its journals.
+    bool moveAside(const std::vector<std::string>& suffixes, std::string& aside, std::string& why) {
         aside = asideName();
-        if (withMain && std::rename(path.c_str(), aside.c_str()) != 0) {
-            why = std::string("cannot move it aside: ") + std::strerror(errno);
+        std::string text = fileName(aside) + "\n";
+        for (const std::string& s : suffixes) text += (s.empty() ? std::string(".") : s) + "\n";
+        const std::string tmp = markerPath() + "-" + std::to_string(::getpid());
+        std::remove(tmp.c_str());
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+                  ::fsync(fd) == 0;
+        if (fd >= 0) ok = ::close(fd) == 0 && ok;
+        // A link never replaces what is there: the marker is whole or absent.
+        ok = ok && ::link(tmp.c_str(), markerPath().c_str()) == 0;
+        const int err = errno;
+        std::remove(tmp.c_str());
+        if (!ok) {
+            why = std::string("cannot move it aside: ") + std::strerror(err);
             return false;
         }
-        for (const char* s : kSidecars) {
-            const std::string from = path + s;
-            if (exists(from) && std::rename(from.c_str(), (aside + s).c_str()) != 0) {
-                why = std::string("cannot move ") + fileName(from) + " aside: " + std::strerror(errno);
+        syncFolder(dir);
+        return finishMove(why, nullptr);
+    }
+
+    /// Carries out the move a marker describes, if there is one; `resumed`
+    /// (when given) tells whether an earlier process had left one.
+    bool finishMove(std::string& why, bool* resumed) {
+        const std::string marker = markerPath();
+        if (!exists(marker)) return true;
+        if (resumed) *resumed = true;
+        const std::string bad = badEntry(marker, false);
+        char text[512] = {};
+        std::size_t got = 0;
+        std::string readWhy;
+        if (!bad.empty() || !readHead(marker, text, sizeof text - 1, got, readWhy)) {
+            why = fileName(marker) + " is " + (bad.empty() ? readWhy : bad) + ", not a note of ours";
+            return false;
+        }
+        std::vector<std::string> lines;
+        std::string line;
+        for (std::size_t i = 0; i < got; ++i) {
+            if (text[i] == '\n') {
+                lines.push_back(line);
+                line.clear();
+            } else {
+                line += text[i];
+            }
+        }
+        const std::string prefix = std::string(kFileName) + ".corrupt-";
+        bool valid = lines.size() >= 2 && lines[0].compare(0, prefix.size(), prefix) == 0 &&
+                     lines[0].find('/') == std::string::npos && line.empty();
+        for (std::size_t i = 1; valid && i < lines.size(); ++i)
+            valid = lines[i] == "." || lines[i] == "-wal" || lines[i] == "-shm" || lines[i] == "-journal";
+        if (!valid) {
+            why = fileName(marker) + " is not a note of ours";
+            return false;
+        }
+        const std::string aside = (fs::path(dir) / lines[0]).string();
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const std::string s = lines[i] == "." ? std::string() : lines[i];
+            const std::string from = path + s, to = aside + s;
+            if (!exists(from) || exists(to)) continue;  // moved already
+            if (std::rename(from.c_str(), to.c_str()) != 0) {
+                why = "cannot move " + fileName(from) + " aside: " + std::strerror(errno);
                 return false;
             }
+            if (--killAfterRenames == 0) ::kill(::getpid(), SIGKILL);
+        }
+        syncFolder(dir);
+        if (std::remove(marker.c_str()) != 0) {
+            why = "cannot remove " + fileName(marker) + ": " + std::strerror(errno);
+            return false;
         }
         syncFolder(dir);
         return true;
     }
 
+    /// The suffixes of the store's entries that exist ("" the file itself).
+    std::vector<std::string> presentEntries(bool withMain) const {
+        std::vector<std::string> out;
+        if (withMain && exists(path)) out.push_back("");
+        for (const char* s : kSidecars)
+            if (exists(path + s)) out.push_back(s);
+        return out;
+    }
+
+    std::string tempName() const { return path + ".new-" + std::to_string(::getpid()); }
+
+    /// Temporary files of processes that died while making a store or a
+    /// marker: ours by name, and no living process uses them.
+    void removeLeftovers() {
+        std::error_code ec;
+        const std::string made = std::string(kFileName) + ".new-", marking = std::string(kFileName) + ".moving-";
+        std::vector<std::string> gone;
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+            std::string n = it->path().filename().string();
+            if (n.compare(0, made.size(), made) == 0) {
+                for (const char* s : kSidecars) {
+                    const std::size_t len = std::strlen(s);
+                    if (n.size() > len && n.compare(n.size() - len, len, s) == 0) n.resize(n.size() - len);
+                }
+                if (processGone(numberAfter(n, made))) gone.push_back(it->path().filename().string());
+            } else if (processGone(numberAfter(n, marking))) {
+                gone.push_back(n);
+            }
+        }
+        for (const std::string& n : gone) {
+            const std::string p = (fs::path(dir) / n).string();
+            struct stat st;
+            if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode)) std::remove(p.c_str());
+        }
+    }
+
     /// Builds an empty store under a temporary name and links it into place,
     /// so a kill mid-way never leaves a half-made store.sqlite behind.
     bool createFresh(std::string& why) {
-        const std::string tmp = path + ".new";
-        std::remove(tmp.c_str());  // our own leftover from an interrupted start
+        const std::string tmp = tempName();  // one per process: two never build in one file
+        std::remove(tmp.c_str());
         for (const char* s : kSidecars) std::remove((tmp + s).c_str());
         {
             Handle h;
@@ -318,44 +708,20 @@ struct Store::Impl {
         return true;
     }
 
-    /// Every key and value of an open store file.
-    static bool readAll(sqlite3* db, std::map<std::string, int>& out) {
-        Statement all;
-        if (!all.prepare(db, kSelectAll)) return false;
-        int rc;
-        while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
-            const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
-            if (!k) continue;
-            const sqlite3_int64 v = sqlite3_column_int64(all.get(), 1);
-            out[k] = static_cast<int>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v);
-        }
-        return rc == SQLITE_DONE;
-    }
-
     /// A store file that cannot be opened for writing (a read-only folder,
     /// which also keeps SQLite from making its shared-memory file) is still
     /// read, once, so the game shows the saved progress instead of taking the
     /// launch for a first run whose defaults would later be saved over it.
     void peekReadOnly() {
         if (!values.empty() || !peeked.empty()) return;
-        std::string uri = "file:";
-        for (const char ch : path) {
-            if (ch == '%' || ch == '?' || ch == '#') {
-                static const char* hex = "0123456789abcdef";
-                uri += '%';
-                uri += hex[(static_cast<unsigned char>(ch) >> 4) & 15];
-                uri += hex[static_cast<unsigned char>(ch) & 15];
-            } else {
-                uri += ch;
-            }
-        }
-        uri += "?immutable=1";
         Handle h;
         std::string why;
         std::map<std::string, int> kept;
-        if (!h.open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, why) ||
-            !readAll(h.get(), kept) || kept.empty())
+        Clamped clamped;
+        if (!h.open(readOnlyUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, why) ||
+            !readAll(h.get(), kept, &clamped) || kept.empty())
             return;
+        noteClamped(clamped);
         for (const auto& [k, v] : kept) {
             values.emplace(k, v);
             peeked.insert(k);
@@ -365,19 +731,65 @@ struct Store::Impl {
                        std::string(kFileName) + " without writing; saving waits until the folder can be written");
     }
 
+    /// Entries in the store's places that are not regular files are moved
+    /// aside before anything opens them (a FIFO would hang the launch, a
+    /// folder or a dead link would fail every save). False (logged) when one
+    /// cannot be moved.
+    bool clearBadEntries() {
+        std::string why;
+        bool resumed = false;
+        if (!finishMove(why, &resumed)) {
+            blocked("an earlier move of a bad store could not be finished (" + why + ")");
+            return false;
+        }
+        if (resumed && log) log->error("store: finished moving a bad store aside (an earlier run was stopped)");
+        const std::string mainBad = badEntry(path, true);
+        if (!mainBad.empty()) {
+            std::string aside;
+            if (!moveAside(presentEntries(true), aside, why)) {
+                blocked(std::string(kFileName) + " is " + mainBad + " and " + why);
+                return false;
+            }
+            if (log)
+                log->error("store: " + std::string(kFileName) + " is not a store (" + mainBad + "); moved it aside to " +
+                           fileName(aside) + " and starting empty");
+            return true;
+        }
+        for (const char* s : kSidecars) {
+            const std::string bad = badEntry(path + s, false);
+            if (bad.empty()) continue;
+            std::string aside;
+            if (!moveAside({s}, aside, why)) {
+                blocked(fileName(path + s) + " is " + bad + " and " + why);
+                return false;
+            }
+            if (log)
+                log->error("store: " + fileName(path + s) + " is " + bad + ", not a file; moved it aside to " +
+                           fileName(aside + s));
+        }
+        return true;
+    }
+
     /// Opens (or makes) the file and brings it and the memory view together.
     bool connect() {
         conn.reset();
+        if (!refused.empty()) {
+            blocked(refused);
+            return false;
+        }
         std::error_code ec;
         fs::create_directories(dir, ec);
         if (ec || !fs::is_directory(dir, ec)) {
             cannotSave(ec ? ec.message() : "not a folder");
             return false;
         }
+        removeLeftovers();
+        if (!clearBadEntries()) return false;
         auto c = std::make_unique<Connection>();
         std::string why;
         if (exists(path)) {
-            const Verdict v = inspect(path, *c, why);
+            std::map<std::string, int> kept;
+            const Verdict v = inspect(path, *c, kept, why);
             if (v == Verdict::CannotTell) {
                 c->db.close();
                 cannotSave(fileName(path) + ": " + why);
@@ -387,11 +799,9 @@ struct Store::Impl {
             if (v == Verdict::Unwritable) {
                 // Its values go on in a fresh store (written at the next
                 // flush, as anything the file lacks); the file stays as it was.
-                std::map<std::string, int> kept;
-                const bool read = readAll(c->db.get(), kept);
                 c->db.close();
                 std::string aside, moveWhy;
-                if (!moveAside(true, aside, moveWhy)) {
+                if (!moveAside(presentEntries(true), aside, moveWhy)) {
                     cannotSave(fileName(path) + " cannot be written (" + why + ") and " + moveWhy);
                     return false;
                 }
@@ -401,13 +811,12 @@ struct Store::Impl {
                 if (log)
                     log->error("store: " + std::string(kFileName) + " cannot be written (" + why +
                                "); moved it aside to " + fileName(aside) + " and carried " +
-                               std::to_string(carried) + " values into a fresh store" +
-                               (read ? "" : " (some could not be read)"));
+                               std::to_string(carried) + " values into a fresh store");
             }
             if (v == Verdict::NotOurs) {
                 c->db.close();
                 std::string aside, moveWhy;
-                if (!moveAside(true, aside, moveWhy)) {
+                if (!moveAside(presentEntries(true), aside, moveWhy)) {
                     cannotSave(fileName(path) + " is not a store (" + why + ") and " + moveWhy);
                     return false;
                 }
@@ -416,12 +825,11 @@ struct Store::Impl {
                                "); moved it aside to " + fileName(aside) + " and starting empty");
             }
         } else {
-            bool orphans = false;
-            for (const char* s : kSidecars) orphans = orphans || exists(path + s);
-            if (orphans) {
+            const std::vector<std::string> orphans = presentEntries(false);
+            if (!orphans.empty()) {
                 // Without their database these would be replayed into a new one.
                 std::string aside, moveWhy;
-                if (!moveAside(false, aside, moveWhy)) {
+                if (!moveAside(orphans, aside, moveWhy)) {
                     cannotSave(moveWhy);
                     return false;
                 }
@@ -435,7 +843,8 @@ struct Store::Impl {
                 cannotSave(why);
                 return false;
             }
-            if (inspect(path, *c, why) != Verdict::Ours) {
+            std::map<std::string, int> none;
+            if (inspect(path, *c, none, why) != Verdict::Ours) {
                 cannotSave("the new store cannot be read back: " + why);
                 return false;
             }
@@ -447,10 +856,12 @@ struct Store::Impl {
             return false;
         }
         std::map<std::string, int> disk;
-        if (!readAll(c->db.get(), disk)) {
+        Clamped clamped;
+        if (!readAll(c->db.get(), disk, &clamped)) {
             cannotSave(c->db.error());
             return false;
         }
+        noteClamped(clamped);
         // The file fills in what this process has not seen yet; whatever the
         // process already holds (pending, or read from an earlier file that
         // went away) is written back at the next flush.
@@ -483,9 +894,14 @@ struct Store::Impl {
         return ::stat(path.c_str(), &st) == 0 && st.st_dev == conn->device && st.st_ino == conn->inode;
     }
 
-    bool writePending() {
+    /// One transaction for everything pending; false with the reason of the
+    /// step that failed (read before the rollback can replace it).
+    bool writePending(std::string& why) {
         Connection& c = *conn;
-        if (!c.begin.run()) return false;
+        if (!c.begin.run()) {
+            why = c.begin.error();
+            return false;
+        }
         for (const std::string& k : dirty) {
             sqlite3_stmt* s = c.upsert.get();
             sqlite3_bind_text(s, 1, k.data(), static_cast<int>(k.size()), SQLITE_TRANSIENT);
@@ -493,11 +909,13 @@ struct Store::Impl {
             const bool ok = c.upsert.run();
             sqlite3_clear_bindings(s);
             if (!ok) {
+                why = c.upsert.error();
                 c.rollback.run();
                 return false;
             }
         }
         if (!c.commit.run()) {
+            why = c.commit.error();
             c.rollback.run();
             return false;
         }
@@ -512,8 +930,9 @@ struct Store::Impl {
         }
         if (conn && !stillInPlace()) conn.reset();
         if (!conn && !connect()) return false;
-        if (!writePending()) {
-            cannotSave(conn->db.error());
+        std::string why;
+        if (!writePending(why)) {
+            cannotSave(why);
             conn.reset();  // the next save starts over from the folder
             return false;
         }
@@ -534,11 +953,21 @@ Store::~Store() = default;
 
 std::unique_ptr<Store> Store::open(const std::string& dataDir, Log& log) {
     auto impl = std::make_unique<Impl>();
-    impl->dir = dataDir.empty() ? std::string(".") : dataDir;
+    impl->dir = plainFolder(dataDir.empty() ? std::string(".") : dataDir);
     impl->path = (fs::path(impl->dir) / kFileName).string();
     impl->log = &log;
+    // The longest name SQLite is handed: the store being made (whatever the
+    // process number), with its journal.
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const std::size_t limit = vfs ? static_cast<std::size_t>(vfs->mxPathname) : 512;
+    const std::size_t longest = impl->path.size() + std::strlen(".new-") + 10 + std::strlen("-journal");
+    if (longest > limit)
+        impl->refused = "the data folder's path is too long for the store (" + std::to_string(impl->dir.size()) +
+                        " bytes; its files need names of at most " + std::to_string(limit) + " bytes, so the folder at most " +
+                        std::to_string(impl->dir.size() - (longest - limit)) + ")";
     const char* logFlushes = std::getenv("QM_LOG_FLUSH");
     impl->logFlushes = logFlushes && std::string(logFlushes) == "1";
+    if (const char* kill = std::getenv("QM_KILL_AFTER_RENAMES")) impl->killAfterRenames = std::atol(kill);
     impl->connect();
     return std::make_unique<Store>(std::move(impl));
 }

@@ -8,13 +8,22 @@
 //
 // Backed by SQLite: "store.sqlite" in the data folder, table
 // kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL), WAL, synchronous=NORMAL,
-// prepared statements only. Reads see pending writes.
-// A file that is not a store of ours (garbage, truncated, wrong schema) is
-// never overwritten or deleted: it is renamed to
-// "store.sqlite.corrupt-<UTC time>" (one log line names it) and a fresh store
-// starts. A folder that cannot be written: one log line; values stay in
-// memory and the next flush tries again. Values are kept as stored (no range
-// checks). Not thread-safe: the main thread owns it.
+// prepared statements only. Reads see pending writes. The folder is handed
+// to SQLite as a plain absolute path (never an address); a path too long for
+// SQLite is refused at open with its reason, and the store works from memory.
+// A file that is not a store of ours (garbage, truncated, another schema,
+// triggers or constraints of its own, a folder, FIFO, device or dead link in
+// its place) is never opened for writing, changed or deleted: it is renamed,
+// with its side files, to "store.sqlite.corrupt-<UTC time>" (one log line
+// names it; a marker file lets the next launch finish a move that a kill
+// interrupted) and a fresh store starts. A file with a rollback journal is
+// judged on a copy, so the journal is never played into a stranger's file.
+// A side file that is not a regular file is moved aside alone. What cannot
+// be moved is named at launch and at every save; values stay in memory.
+// A folder that cannot be written: one log line; values stay in memory and
+// the next flush tries again. Stored values outside int are read clamped
+// (logged once). Not thread-safe: the main thread owns it; one process per
+// folder (see DataLock).
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -1,5 +1,6 @@
 #include "game/ads/listeners.hpp"
 
+#include "engine/base/saturating.hpp"
 #include "engine/scene/director.hpp"
 #include "game/app/globals.hpp"
 #include "game/app/store_keys.hpp"
@@ -11,7 +12,7 @@ namespace {
 /// One more normal hint, stored at once; the mirror is read back from the key.
 void Add_Normal_Hint() {
     engine::Store& store = engine::Director::instance().store();
-    Normal_Hints = store.getInteger(Store_Key::NHINTS) + 1;
+    Normal_Hints = engine::saturatingAdd(store.getInteger(Store_Key::NHINTS), 1);
     store.setInteger(Store_Key::NHINTS, Normal_Hints);
     store.flush();
     Normal_Hints = store.getInteger(Store_Key::NHINTS);

@@ -60,7 +60,9 @@ std::string Options_Usage() {
            "  --script FILE       headless: timed taps, one per line \"<seconds> tap <x> <y>\"\n"
            "  --ads SPEC  simulated ad networks, e.g. admob=ready,chartboost=none or all=fail (see docs)\n"
            "  --offline           act as if there were no network\n"
-           "  --online            act as if there always were a network\n";
+           "  --online            act as if there always were a network\n"
+           "Exit codes: 0 done, 1 cannot start, 2 bad option, 3 the game is already running\n"
+           "with that data folder (only one copy per data folder; the second changes nothing).\n";
 }
 
 Options_Result Parse_Options(const std::vector<std::string>& args, const Option_Env& env) {

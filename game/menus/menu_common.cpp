@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/action/action.hpp"
+#include "engine/base/saturating.hpp"
 #include "engine/scene/director.hpp"
 #include "game/app/globals.hpp"
 #include "game/app/scaling.hpp"
@@ -40,7 +41,7 @@ std::string Str_Format(const char* fmt, ...) {
 }
 
 std::string Hint_Total_Text() {
-    return Str_Format("Hints : %02d", Normal_Hints + Selected_Hints + Flash_Hints);
+    return Str_Format("Hints : %02d", engine::saturatingAdd(engine::saturatingAdd(Normal_Hints, Selected_Hints), Flash_Hints));
 }
 
 Hint_Score_Panel Build_Hint_Score_Panel(engine::Scene& scene) {

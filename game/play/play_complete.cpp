@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/action/action.hpp"
+#include "engine/base/saturating.hpp"
 #include "engine/scene/director.hpp"
 #include "game/ads/reward_video.hpp"
 #include "game/app/globals.hpp"
@@ -161,20 +162,21 @@ void Game_Play3::Show_Lc_Panel(float dt) {
         engine::sequence(engine::easeBackOut(engine::scaleTo(Play_Layout::PANEL_SECONDS, board_scale)),
                          engine::callFuncN([this](engine::Node* board) { Calculate_Star(board); })));
 
-    // A level counts as completed only once the level before it is.
+    // A level counts as completed only once the level before it is. The
+    // completion and the raised DEFAULT_LEVEL go into one commit, so a kill
+    // never keeps one without the other; both are stored before the log line.
     const std::string done_before = Store_Key::Lvl_Completed(SEL_LEVELS - 1);
     const std::string done_this = Store_Key::Lvl_Completed(SEL_LEVELS);
-    if (store.getBool(done_before) && !store.getBool(done_this)) {
-        store.setBool(done_this, true);
-        store.flush();
-    }
+    const bool record = store.getBool(done_before) && !store.getBool(done_this);
+    if (record) store.setBool(done_this, true);
 
-    if (Defalut_Level == SEL_LEVELS) {
+    const bool advance = Defalut_Level == SEL_LEVELS;
+    if (advance) {
         ++Defalut_Level;
         store.setInteger(Store_Key::DEFAULT_LEVEL, Defalut_Level);
-        store.flush();
-        D().log().debugf("Defalut_Level=====%d", Defalut_Level);
     }
+    if (record || advance) store.flush();
+    if (advance) D().log().debugf("Defalut_Level=====%d", Defalut_Level);
 }
 
 void Game_Play3::Calculate_Star(engine::Node* board) {
@@ -257,7 +259,7 @@ void Game_Play3::Gift_Award() {
     auto& store = D().store();
     Lc_Gift_Box->setOpacity(GIFT_CLAIMED);
     if (is_HINTS_TYPE1 == GIFT_REWARD) {
-        Normal_Hints = store.getInteger(Store_Key::NHINTS) + 1;
+        Normal_Hints = engine::saturatingAdd(store.getInteger(Store_Key::NHINTS), 1);
         store.setInteger(Store_Key::NHINTS, Normal_Hints);
         store.flush();
     }

@@ -3,6 +3,7 @@
 // the picture that finds nothing costs 50. Points land when the pop-up
 // reaches the score read-out.
 #include "engine/action/action.hpp"
+#include "engine/base/saturating.hpp"
 #include "engine/scene/director.hpp"
 #include "game/app/globals.hpp"
 #include "game/app/scaling.hpp"
@@ -140,8 +141,9 @@ void Game_Play3::Run_Score_Popup(engine::Label* popup, int delta) {
 
 void Game_Play3::Add_Points(int delta) {
     auto& store = D().store();
-    Level_Score += delta;
-    FINAL_SCORE += delta;
+    // Saturating: a store may hold a score at the end of the range.
+    Level_Score = engine::saturatingAdd(Level_Score, delta);
+    FINAL_SCORE = engine::saturatingAdd(FINAL_SCORE, delta);
     store.setInteger(Store_Key::SCORE, FINAL_SCORE);
     store.flush();
     FINAL_SCORE = store.getInteger(Store_Key::SCORE);

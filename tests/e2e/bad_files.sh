@@ -6,14 +6,20 @@
 # nothing crashed, and that nothing already stored was lost or overwritten.
 #   bash tests/e2e/bad_files.sh BUILD_DIR
 # Cases that need a mount (read-only folder, full disk) skip, saying why,
-# where mounting is not permitted.
+# where mounting is not permitted. Every run has a time limit (a FIFO must
+# not hang the launch). A planted link at the capture's name is checked by
+# the capture tests of both back ends (tests/engine/headless_test.cpp,
+# tests/sdl/sdl_renderer_test.cpp): the program has no way to press the
+# hidden share button.
 set -uo pipefail
 BUILD=${1:?usage: bad_files.sh BUILD_DIR}
 BIN="$BUILD/bin/quillmere"
 ASSETS="$BUILD/assets"
 [ -x "$BIN" ] || { echo "FAIL: $BIN not built"; exit 1; }
 [ -d "$ASSETS" ] || { echo "FAIL: $ASSETS not built"; exit 1; }
-command -v sqlite3 >/dev/null || { echo "SKIP: sqlite3 is not installed"; exit 0; }
+for tool in sqlite3 python3 /usr/bin/time timeout; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
+done
 
 WORK=$(mktemp -d)
 MOUNTS=()
@@ -110,6 +116,165 @@ check_store_is_a_folder() {
   [ "$(value SCORE)" = 50 ] || fail "the new store did not save the run (SCORE $(value SCORE))"
 }
 
+# Entries in the store's places that are not files: never opened (a FIFO
+# would hang the launch), moved aside, and a fresh store saves the run.
+setup_store_dangling_link() { mkdir -p "$DATA"; ln -s "$DATA/nowhere" "$DATA/store.sqlite"; }
+check_store_dangling_link() { moved_link; }
+setup_store_link_loop() { mkdir -p "$DATA"; ln -s store.sqlite "$DATA/store.sqlite"; }
+check_store_link_loop() { moved_link; }
+setup_store_link_to_device() { mkdir -p "$DATA"; ln -s /dev/zero "$DATA/store.sqlite"; }
+check_store_link_to_device() { moved_link; }
+setup_store_fifo() { mkdir -p "$DATA"; mkfifo "$DATA/store.sqlite"; }
+check_store_fifo() {
+  local aside
+  aside=$(ls "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
+  [ -n "$aside" ] && [ -p "$DATA/$aside" ] || fail "the FIFO was not kept aside"
+  [ "$(value SCORE)" = 50 ] || fail "the new store did not save the run (SCORE $(value SCORE))"
+}
+# The link itself is kept aside; what it pointed at is not touched.
+moved_link() {
+  local aside
+  aside=$(ls "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
+  [ -n "$aside" ] && [ -L "$DATA/$aside" ] || fail "the link was not kept aside ($(ls "$DATA" | tr '\n' ' '))"
+  [ "$(value SCORE)" = 50 ] || fail "the new store did not save the run (SCORE $(value SCORE))"
+}
+
+# A side file that is a folder: moved aside alone, the store itself kept.
+setup_wal_is_a_folder() { played_store; mkdir -p "$DATA/store.sqlite-wal/inside"; }
+check_wal_is_a_folder() { kept_store_without -wal; }
+setup_shm_is_a_folder() { played_store; mkdir -p "$DATA/store.sqlite-shm"; }
+check_shm_is_a_folder() { kept_store_without -shm; }
+kept_store_without() {
+  ls "$DATA" | grep -q "^store\.sqlite\.corrupt-[0-9TZ]*$1\$" || fail "the $1 folder was not kept aside"
+  [ "$(value SCORE)" = 690 ] || fail "the stored score did not carry on (SCORE $(value SCORE), wanted 690)"
+  [ "$(value NHINTS)" = 5 ] || fail "the stored hints were lost (NHINTS $(value NHINTS))"
+}
+
+# A foreign database in rollback mode with a hot journal (its writer died in
+# a transaction): judging it must not play the journal back into it.
+setup_hot_journal_foreign() {
+  mkdir -p "$DATA"
+  python3 - "$DATA/store.sqlite" <<'EOF_PY' || return 1
+import os, sqlite3, sys
+c = sqlite3.connect(sys.argv[1], isolation_level=None)
+c.execute("PRAGMA journal_mode=DELETE")
+c.execute("PRAGMA cache_size=2")
+c.execute("CREATE TABLE notes(t TEXT)")
+for i in range(200):
+    c.execute("INSERT INTO notes VALUES(?)", ("old %d " % i + "x" * 3000,))
+c.execute("BEGIN")
+c.execute("UPDATE notes SET t = 'new ' || t")  # spills changed pages into the file
+os._exit(0)
+EOF_PY
+  [ -s "$DATA/store.sqlite-journal" ] || return 1
+  cp "$DATA/store.sqlite" "$WORK/original"
+  cp "$DATA/store.sqlite-journal" "$WORK/original-journal"
+}
+check_hot_journal_foreign() {
+  kept_aside
+  local aside
+  aside=$(ls "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
+  cmp -s "$DATA/$aside-journal" "$WORK/original-journal" || fail "the journal was not kept beside it byte for byte"
+}
+
+# A foreign database in log mode whose log is gone but whose index is left:
+# judging it must neither rewrite the index nor make a log beside it.
+setup_foreign_index_only() {
+  mkdir -p "$DATA"
+  sqlite3 "$DATA/store.sqlite" "PRAGMA journal_mode=WAL; CREATE TABLE notes(t TEXT); INSERT INTO notes VALUES('x');" >/dev/null
+  head -c 32768 /dev/urandom >"$DATA/store.sqlite-shm"
+  cp "$DATA/store.sqlite" "$WORK/original"
+  cp "$DATA/store.sqlite-shm" "$WORK/original-shm"
+}
+check_foreign_index_only() {
+  kept_aside
+  local aside
+  aside=$(ls "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
+  cmp -s "$DATA/$aside-shm" "$WORK/original-shm" || fail "the index was not kept beside it byte for byte"
+  [ ! -e "$DATA/$aside-wal" ] || fail "a log was made beside the foreign file"
+}
+
+# A store of our shape with more in it than ours: a trigger that refuses
+# every change, a CHECK on the values. Both are foreign, kept aside.
+setup_trigger_store() {
+  played_store
+  sqlite3 "$DATA/store.sqlite" "CREATE TRIGGER no_change BEFORE UPDATE ON kv BEGIN SELECT RAISE(ABORT, 'no'); END;"
+  cp "$DATA/store.sqlite" "$WORK/original"
+}
+check_trigger_store() { kept_aside; }
+setup_check_store() {
+  mkdir -p "$DATA"
+  sqlite3 "$DATA/store.sqlite" "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL CHECK (value < 10)); INSERT INTO kv VALUES('SCORE', 5);"
+  cp "$DATA/store.sqlite" "$WORK/original"
+}
+check_check_store() { kept_aside; }
+
+# Values beyond int: read clamped and named once; the find and the miss then
+# saturate (no overflow, which the sanitizer build would stop on).
+setup_overflow_values() {
+  played_store
+  sqlite3 "$DATA/store.sqlite" "UPDATE kv SET value = 9223372036854775807 WHERE key = 'SCORE';
+                                UPDATE kv SET value = 2147483647 WHERE key = 'NHINTS';
+                                UPDATE kv SET value = 5 WHERE key = 'SHINTS';"
+}
+check_overflow_values() {
+  [ "$(value SCORE)" = 2147483597 ] || fail "SCORE $(value SCORE), wanted the top of the range, +100, -50: 2147483597"
+  [ "$(value NHINTS)" = 2147483647 ] || fail "NHINTS changed to $(value NHINTS)"
+  [ "$(grep -c 'outside the integer range' "$OUT")" = 1 ] || fail "the clamped value was not named exactly once"
+}
+
+# A data path starting with "//" is a path, not an address with a host: the
+# saved progress is read and carried on, never replaced by first-run values.
+setup_double_slash_path() { played_store; DATA_ARG="/$DATA"; }
+check_double_slash_path() {
+  [ "$(value SCORE)" = 690 ] || fail "the stored score was not carried on (SCORE $(value SCORE), wanted 690)"
+  [ "$(value NHINTS)" = 5 ] || fail "the stored hints were lost (NHINTS $(value NHINTS))"
+}
+
+# A folder path longer than SQLite can take with the store's file names:
+# refused at launch with the reason, named again at each save, play goes on.
+setup_long_path() {
+  DATA="$WORK/long"
+  while [ ${#DATA} -lt 520 ]; do DATA="$DATA/a-folder-name-of-forty-bytes-or-so-here"; done
+  DATA_ARG="$DATA"
+}
+check_long_path() {
+  [ ! -e "$DATA/store.sqlite" ] || fail "a store was made in a folder SQLite cannot take"
+  [ "$(grep -c "progress is not saved" "$OUT")" -ge 2 ] || fail "the reason was not repeated at the saves"
+  return 0
+}
+
+# Settings that are not a small regular file: named once, defaults apply,
+# the launch neither hangs (a FIFO) nor reads gigabytes (memory stays within
+# 100 MB of a plain run's).
+setup_settings_fifo() { mkdir -p "$DATA"; mkfifo "$DATA/settings.ini"; }
+check_settings_fifo() { check_missing_image; }
+setup_settings_link_to_zero() { mkdir -p "$DATA"; ln -s /dev/zero "$DATA/settings.ini"; }
+check_settings_link_to_zero() { check_missing_image; }
+setup_huge_settings() {
+  mkdir -p "$DATA"
+  truncate -s 2G "$DATA/settings.ini"
+}
+check_huge_settings() {
+  check_missing_image
+  local plain
+  mkdir -p "$WORK/plain"
+  /usr/bin/time -f %M -o "$WORK/rss-plain" "$BIN" --headless --quit-after 8 --script "$TAPS" --data-dir "$WORK/plain" >/dev/null 2>&1
+  plain=$(tail -1 "$WORK/rss-plain")
+  [ "$(tail -1 "$RSS")" -lt $((plain + 100 * 1024)) ] ||
+    fail "peak memory $(tail -1 "$RSS") KB, a plain run takes $plain KB"
+  echo "   huge_settings: peak memory $(tail -1 "$RSS") KB (a plain run: $plain KB)"
+}
+setup_many_bad_settings() {
+  mkdir -p "$DATA"
+  yes "a line without an equals sign" | head -c 60000 >"$DATA/settings.ini"
+  return 0  # yes stops on a closed pipe
+}
+check_many_bad_settings() {
+  [ "$(grep -c "settings.ini line" "$OUT")" = 1 ] || fail "the bad lines were not named in one line"
+  check_missing_image
+}
+
 setup_read_only_folder() {
   mount_data 1m || return 1
   played_store
@@ -186,29 +351,51 @@ CASES=(
   "other_schema|0|store: store\.sqlite is not a store \(its kv table has other columns\); moved it aside"
   "no_kv_table|0|store: store\.sqlite is not a store \(it has no kv table\); moved it aside"
   "orphan_journal|0|store: found journal files without store\.sqlite; moved them aside as store\.sqlite\.corrupt-"
-  "store_is_a_folder|0|store: store\.sqlite is not a store \(not a database\); moved it aside"
+  "store_is_a_folder|0|store: store\.sqlite is not a store \(a folder\); moved it aside"
   "read_only_folder|0|store: cannot save to .*progress stays in memory and the next save tries again"
-  "disk_full|0|store: cannot save to .*(full|disk).*progress stays in memory"
+  "disk_full|0|store: cannot save to .*(database or disk is full|disk I/O error: No space left on device).*progress stays in memory"
   "missing_assets|1|quillmere: asset folder not found: .*no-such-assets"
   "missing_image|0|missing image: Main_BG\.png"
   "missing_sound|0|missing sound: click\.mp3"
   "missing_particle|0|missing particle file: dressParticle\.plist"
   "malformed_particle|0|malformed particle file: dressParticle\.plist \(.+\)"
-  "bad_settings|0|settings\.ini line 2: expected 'key = value', line skipped"
+  "bad_settings|0|settings\.ini line 2: expected 'key = value', line skipped \(3 bad lines in all"
+  "store_dangling_link|0|store: store\.sqlite is not a store \(a link that leads nowhere\); moved it aside"
+  "store_link_loop|0|store: store\.sqlite is not a store \(a link loop\); moved it aside"
+  "store_link_to_device|0|store: store\.sqlite is not a store \(a link to a device\); moved it aside"
+  "store_fifo|0|store: store\.sqlite is not a store \(a FIFO\); moved it aside"
+  "wal_is_a_folder|0|store: store\.sqlite-wal is a folder, not a file; moved it aside to store\.sqlite\.corrupt-.*-wal"
+  "shm_is_a_folder|0|store: store\.sqlite-shm is a folder, not a file; moved it aside to store\.sqlite\.corrupt-.*-shm"
+  "hot_journal_foreign|0|store: store\.sqlite is not a store \(it has no kv table\); moved it aside"
+  "foreign_index_only|0|store: store\.sqlite is not a store \(it has no kv table\); moved it aside"
+  "trigger_store|0|store: store\.sqlite is not a store \(it holds other things \(trigger no_change\)\); moved it aside"
+  "check_store|0|store: store\.sqlite is not a store \(its kv table has constraints of its own\); moved it aside"
+  "overflow_values|0|store: 1 stored values lie outside the integer range \(SCORE\)"
+  "double_slash_path|0|Quillmere starting"
+  "long_path|0|store: the data folder's path is too long for the store \([0-9]+ bytes; .*\); progress is not saved"
+  "settings_fifo|0|settings\.ini is a FIFO, not a settings file; using defaults"
+  "settings_link_to_zero|0|settings\.ini is a device, not a settings file; using defaults"
+  "huge_settings|0|settings\.ini is larger than 64 KiB, not a settings file; using defaults"
+  "many_bad_settings|0|settings\.ini line 1: expected 'key = value', line skipped \([0-9]+ bad lines in all"
 )
 
 for row in "${CASES[@]}"; do
   IFS='|' read -r CASE want pattern <<<"$row"
   DATA="$WORK/data-$CASE"
   OUT="$WORK/out-$CASE"
+  RSS="$WORK/rss-$CASE"
   ASSET_DIR="$ASSETS"
+  DATA_ARG=
   if ! "setup_$CASE"; then
-    echo "SKIP: $CASE: cannot mount a tmpfs here (needs root with mount rights)"
+    echo "SKIP: $CASE: cannot set it up here (a tmpfs mount needs root with mount rights)"
     skips=$((skips + 1))
     continue
   fi
-  "$BIN" --headless --assets "$ASSET_DIR" --quit-after 8 --script "$TAPS" --data-dir "$DATA" >"$OUT" 2>&1
+  # Nothing may hang the launch (a FIFO): every run has a time limit.
+  timeout 120 /usr/bin/time -f %M -o "$RSS" \
+    "$BIN" --headless --assets "$ASSET_DIR" --quit-after 8 --script "$TAPS" --data-dir "${DATA_ARG:-$DATA}" >"$OUT" 2>&1
   got=$?
+  [ "$got" = 124 ] && fail "the program hung (stopped after 120 s)"
   before=$fails
   [ "$got" = "$want" ] || fail "exit code $got, wanted $want: $(grep -v 'Use_Obj\|POSX' "$OUT" | head -5)"
   grep -Eq -- "$pattern" "$OUT" || fail "no log line matching: $pattern

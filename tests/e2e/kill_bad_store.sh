@@ -11,7 +11,9 @@ BUILD=${1:?usage: kill_bad_store.sh BUILD_DIR}
 BIN="$BUILD/bin/quillmere"
 KILLS=${QM_KILLS:-60}
 
-command -v sqlite3 >/dev/null || { echo "SKIP: sqlite3 is not installed"; exit 0; }
+for tool in sqlite3 python3; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
+done
 [ -x "$BIN" ] || { echo "FAIL: $BIN not built"; exit 1; }
 
 WORK=$(mktemp -d)
@@ -71,7 +73,44 @@ for ((i = 1; i <= KILLS; i++)); do
   rm -rf "$DATA"
 done
 
-echo "kill_bad_store: $KILLS kills within $((KILL_WINDOW_US / 1000)) ms, foreign file still in place $in_place times, moved aside $moved times"
+# A kill after every single rename of a move aside (QM_KILL_AFTER_RENAMES=N
+# stops the program with SIGKILL right after the Nth one): a foreign database
+# with its log and index is renamed file by file, and whatever the kill left,
+# the next launch finishes the move, so the three end up together, byte for
+# byte, under one name.
+python3 - "$WORK/foreign" <<'EOF_PY'
+import os, sqlite3, sys
+os.makedirs(sys.argv[1])
+c = sqlite3.connect(os.path.join(sys.argv[1], "store.sqlite"), isolation_level=None)
+c.execute("PRAGMA journal_mode=WAL")
+c.execute("CREATE TABLE notes(t TEXT)")
+for i in range(20):
+    c.execute("INSERT INTO notes VALUES(?)", ("note %d" % i,))
+os._exit(0)  # no checkpoint: the log and its index stay beside the file
+EOF_PY
+parts=(store.sqlite store.sqlite-wal store.sqlite-shm)
+for p in "${parts[@]}"; do [ -s "$WORK/foreign/$p" ] || { echo "FAIL: the foreign database has no $p to move"; exit 1; }; done
+for n in 1 2 3; do
+  DATA="$WORK/renames$n"
+  cp -r "$WORK/foreign" "$DATA"
+  (QM_KILL_AFTER_RENAMES=$n exec "$BIN" --headless --quit-after 1 --data-dir "$DATA") >"$WORK/run.log" 2>&1
+  got=$?
+  [ "$got" = 137 ] || { echo "FAIL: rename $n: the program was not stopped there (exit $got)"; fails=$((fails + 1)); }
+  [ -f "$DATA/store.sqlite.moving" ] || { echo "FAIL: rename $n: no note of the move under way"; fails=$((fails + 1)); }
+  "$BIN" --headless --quit-after 1 --data-dir "$DATA" >"$WORK/next.log" 2>&1
+  grep -q "store: finished moving a bad store aside" "$WORK/next.log" ||
+    { echo "FAIL: rename $n: the next launch did not say it finished the move"; fails=$((fails + 1)); }
+  aside=$(ls "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ-]*$' | head -1)
+  for p in "${parts[@]}"; do
+    cmp -s "$WORK/foreign/$p" "$DATA/$aside${p#store.sqlite}" ||
+      { echo "FAIL: rename $n: $p is not kept byte for byte as $aside${p#store.sqlite} ($(ls "$DATA" | tr '\n' ' '))"; fails=$((fails + 1)); }
+  done
+  [ ! -e "$DATA/store.sqlite.moving" ] || { echo "FAIL: rename $n: the note of the move stayed"; fails=$((fails + 1)); }
+  [ "$(sqlite3 "$DATA/store.sqlite" "SELECT value FROM kv WHERE key = 'ISFristTime'" 2>&1)" = 1 ] ||
+    { echo "FAIL: rename $n: no working store after the move"; fails=$((fails + 1)); }
+done
+
+echo "kill_bad_store: $KILLS kills within $((KILL_WINDOW_US / 1000)) ms, foreign file still in place $in_place times, moved aside $moved times; a kill after each of the 3 renames"
 if [ "$in_place" = 0 ] || [ "$moved" = 0 ]; then
   echo "NOTE: the kills did not land on both sides of the move; the window may need tuning for this machine"
 fi

@@ -1,9 +1,11 @@
 // Assets and what is built on them: sprite sizes from real image headers,
 // label sizes from a real TrueType font, missing files, settings and the log.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine/platform/assets.hpp"
@@ -15,6 +17,8 @@
 #include "engine_test_util.hpp"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class AssetsTest : public ::testing::Test {
 protected:
@@ -35,10 +39,27 @@ struct ImageCase {
     int w, h;
 };
 
+// A header asking for more than 8192 pixels on a side is refused from the
+// header alone, named once however often it is asked for; the limit itself
+// is fine.
+TEST_F(AssetsTest, ImagesLargerThanTheLimitAreRefusedFromTheirHeader) {
+    qm_test::writeJpegHeader(dir.file("limit.jpg"), 8192, 8192);
+    qm_test::writeJpegHeader(dir.file("wide.jpg"), 8193, 10);
+    qm_test::writeJpegHeader(dir.file("tall.jpg"), 10, 65535);
+    EXPECT_EQ(engine::Sprite::create("limit.jpg")->contentSize(), (engine::Size{8192, 8192}));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(engine::Sprite::create("wide.jpg")->hasImage());
+        EXPECT_FALSE(engine::Sprite::create("tall.jpg")->hasImage());
+    }
+    EXPECT_EQ(h.log().lines(),
+              (std::vector<std::string>{"oversized image: wide.jpg (8193x10, at most 8192 on a side)",
+                                        "oversized image: tall.jpg (10x65535, at most 8192 on a side)"}));
+}
+
 TEST_F(AssetsTest, SpriteSizeComesFromThePngOrJpegHeader) {
     const ImageCase pngs[] = {{"wide.png", 1024, 768}, {"odd.png", 37, 3}, {"one.png", 1, 1}};
     for (const auto& c : pngs) ASSERT_TRUE(qm_test::writePng(dir.file(c.file), c.w, c.h));
-    const ImageCase jpegs[] = {{"bg.jpg", 1024, 768}, {"tall.jpg", 300, 4000}, {"big.jpeg", 65535, 2}};
+    const ImageCase jpegs[] = {{"bg.jpg", 1024, 768}, {"tall.jpg", 300, 4000}, {"big.jpeg", 8192, 2}};
     for (const auto& c : jpegs) qm_test::writeJpegHeader(dir.file(c.file), c.w, c.h);
     qm_test::writeJpegHeader(dir.file("progressive.jpg"), 640, 480, 0xC2);
 
@@ -196,8 +217,53 @@ TEST(Settings, ParsesKeyValueLinesAndSkipsMalformedOnesByNumber) {
     }
     EXPECT_EQ(s->all().size(), 4u);
     EXPECT_EQ(s->get("absent", "fallback"), "fallback");
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"settings.ini line 5: expected 'key = value', line skipped",
-                                                     "settings.ini line 7: expected 'key = value', line skipped"}));
+    // One line for all of them: a file of bad lines must not flood the log.
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "settings.ini line 5: expected 'key = value', line skipped (2 bad lines in all, each "
+                               "skipped)"}));
+}
+
+// Only a regular file of at most 64 KiB is read: anything else is named in
+// one line and the defaults apply, without waiting (a FIFO) or reading it
+// into memory (a sparse file of gigabytes, an endless device).
+TEST(Settings, OnlyASmallRegularFileIsRead) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        const char* line;  // expected log line ending, empty when the file is read
+    };
+    const std::string limit(engine::Settings::kMaxBytes - 7, '#');
+    const Case cases[] = {
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }, "settings.ini is a folder, not a settings file; using defaults"},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "settings.ini is a FIFO, not a settings file; using defaults"},
+        {"a link to an endless device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+         "settings.ini is a device, not a settings file; using defaults"},
+        {"a sparse file of 2 GB",
+         [](const std::string& p) {
+             qm_test::writeFile(p, "a = 1\n");
+             fs::resize_file(p, std::uintmax_t{2} << 30);
+         },
+         "settings.ini is larger than 64 KiB, not a settings file; using defaults"},
+        {"one byte over the limit", [&](const std::string& p) { qm_test::writeFile(p, limit + "\na = 1\n#"); },
+         "settings.ini is larger than 64 KiB, not a settings file; using defaults"},
+        {"exactly the limit", [&](const std::string& p) { qm_test::writeFile(p, limit + "\na = 1\n"); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qm_test::ScratchDir dir;
+        const std::string path = dir.file("settings.ini");
+        c.make(path);
+        engine::StderrLog log(false, true);
+        auto s = engine::Settings::load(path, log);
+        if (*c.line) {
+            EXPECT_TRUE(s->all().empty());
+            EXPECT_EQ(log.lines(), (std::vector<std::string>{c.line}));
+        } else {
+            EXPECT_EQ(s->get("a"), "1");
+            EXPECT_TRUE(log.lines().empty());
+        }
+    }
 }
 
 TEST(Settings, MissingFileGivesDefaultsWithoutAnError) {

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/backend/headless/headless_run.hpp"
 #include "engine/scene/director.hpp"
@@ -108,6 +110,23 @@ TEST(CountingRenderer, CaptureWritesARealPngOfTheRequestedSize) {
     }
     EXPECT_FALSE(h.director().renderer().captureToPng(root, 0, 10, out.file("zero.png")));
     EXPECT_FALSE(h.director().renderer().captureToPng(root, 10, 10, out.file("no/such/folder/x.png")));
+
+    // A link planted at the capture's name is replaced, its target untouched;
+    // a folder there is not replaced; no temporary file is left either way.
+    qm_test::writeFile(out.file("victim"), "keep me");
+    std::filesystem::remove(out.file("snapshot.png"));
+    std::filesystem::create_symlink(out.file("victim"), out.file("snapshot.png"));
+    ASSERT_TRUE(h.director().renderer().captureToPng(root, 4, 4, out.file("snapshot.png")));
+    EXPECT_FALSE(std::filesystem::is_symlink(out.file("snapshot.png")));
+    png_uint_32 rw = 0, rh = 0;
+    int type = -1;
+    EXPECT_TRUE(readPng(out.file("snapshot.png"), rw, rh, type));
+    std::ifstream victim(out.file("victim"));
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(victim)), std::istreambuf_iterator<char>()), "keep me");
+    std::filesystem::create_directory(out.file("folder.png"));
+    EXPECT_FALSE(h.director().renderer().captureToPng(root, 4, 4, out.file("folder.png")));
+    for (const auto& e : std::filesystem::directory_iterator(out.str()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
 }
 
 /// Counts its hooks; its scene logs every tap.

@@ -6,6 +6,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -469,6 +470,39 @@ TEST_F(StoreTest, ReadOnlyFolderKeepsValuesUntilItCanSave) {
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == 100) GTEST_SKIP() << "no private mount namespace here for a read-only folder";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed at step " << WEXITSTATUS(status);
+}
+
+// A write that fails mid-run (the file may not grow: the same path as a full
+// disk) is logged with the write's own reason, read before the rollback
+// could replace it; what was saved before stays, and the values are kept in memory.
+// Run in a child: the size limit is the process's own.
+TEST_F(StoreTest, FailedSaveNamesTheTrueReason) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        engine::StderrLog l(false, true);
+        auto s = Store::open(dir.str(), l);
+        s->setInteger("SCORE", 640);
+        if (!s->flush()) ::_exit(1);
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{64 * 1024, 64 * 1024};
+        if (::setrlimit(RLIMIT_FSIZE, &small) != 0) ::_exit(100);
+        for (int i = 0; i < 3000; ++i) s->setInteger("KEY_" + std::string(80, 'k') + std::to_string(i), i);
+        if (s->flush()) ::_exit(2);
+        if (l.lines().size() != 1) ::_exit(3);
+        const std::string& line = l.lines()[0];
+        if (line.find("disk I/O error") == std::string::npos) ::_exit(4);  // the write's own reason
+        if (line.find("rollback") != std::string::npos || line.find("not an error") != std::string::npos) ::_exit(5);
+        if (s->getInteger("KEY_" + std::string(80, 'k') + "7") != 7) ::_exit(6);
+        s.reset();
+        if (Store::open(dir.str(), l)->getInteger("SCORE") != 640) ::_exit(7);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 100) GTEST_SKIP() << "cannot limit the file size here";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "failed at step " << WEXITSTATUS(status);
 }
 

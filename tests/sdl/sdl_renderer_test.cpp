@@ -331,6 +331,25 @@ TEST_F(SdlDrawing, CaptureKeepsOrientationAndTransparency) {
     EXPECT_EQ(linesMentioning("capture"), 1);
 }
 
+// A link planted where the capture goes is replaced, never written through;
+// no temporary file is left behind.
+TEST_F(SdlDrawing, CaptureReplacesAPlantedLinkAndLeavesItsTargetAlone) {
+    sprite("quad.png", {20, 30}, 4);
+    const fs::path victim = assets_ / "victim.txt", out = assets_ / "shot.png";
+    std::ofstream(victim) << "not to be overwritten";
+    fs::create_symlink(victim, out);
+    ASSERT_TRUE(renderer_->captureToPng(*scene_, kSide, kSide, out.string()));
+    EXPECT_FALSE(fs::is_symlink(out));
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "not to be overwritten");
+    SDL_Surface* loaded = IMG_Load(out.c_str());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->w, kSide);
+    SDL_FreeSurface(loaded);
+    for (const auto& e : fs::directory_iterator(assets_))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+}
+
 // Made before the window: frames are only recorded; what the preload
 // decoded and rendered is what the first painted frame shows, made once.
 TEST_F(SdlDrawing, PreloadedArtIsWhatTheFirstFrameShows) {
@@ -354,6 +373,22 @@ TEST_F(SdlDrawing, PreloadedArtIsWhatTheFirstFrameShows) {
     EXPECT_EQ(early.textRenders(), 1u);  // by the preload, not again
     expectColour(at(14, 36), kGreen, "preloaded image, top-left");
     expectColour(at(25, 24), kWhite, "preloaded image, bottom-right");
+}
+
+// A few bytes of header may ask for gigabytes of pixels: such an image is
+// never decoded (not by the preload, not when drawn) and is named once.
+TEST_F(SdlDrawing, AnImageTooLargeIsRefusedBeforeDecodingAndNamedOnce) {
+    const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                    0, 0, 0x75, 0x30, 0, 0, 0x75, 0x30, 8, 6, 0, 0, 0};  // 30000 x 30000
+    std::ofstream(assets_ / "bomb.png", std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
+    sprite("bomb.png", {32, 32}, 8);
+    sprite("white.png", {5, 5}, 2);
+    renderer_->preload(*scene_);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(linesMentioning("oversized image: bomb.png (30000x30000"), 1);
+    EXPECT_EQ(linesMentioning("bomb.png"), 1);
+    EXPECT_EQ(renderer_->imageDecodes(), 1u);  // white.png only
+    expectColour(at(5, 5), kWhite, "the rest still draws");
 }
 
 TEST_F(SdlDrawing, AnUnreadableImageDrawsNothingAndIsNamedOnce) {

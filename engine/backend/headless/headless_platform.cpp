@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include "engine/platform/replace_file.hpp"
 #include "engine/scene/label.hpp"
 #include "engine/scene/particle_system.hpp"
 #include "engine/scene/sprite.hpp"
@@ -105,21 +106,19 @@ bool CountingRenderer::captureToPng(Node&, int width, int height, const std::str
     // Nothing is rasterised without a GPU; the file is a real, fully
     // transparent RGBA image of the requested size.
     if (width <= 0 || height <= 0) return false;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ReplaceFile out(path);
+    std::FILE* f = out.stream();
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info) {
         png_destroy_write_struct(&png, nullptr);
-        std::fclose(f);
         return false;
     }
     std::vector<png_byte> row(static_cast<std::size_t>(width) * 4, 0);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        std::remove(path.c_str());
-        return false;
+        return false;  // the half-written temporary file goes with `out`
     }
     png_init_io(png, f);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
@@ -129,7 +128,7 @@ bool CountingRenderer::captureToPng(Node&, int width, int height, const std::str
     for (int y = 0; y < height; ++y) png_write_row(png, row.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
+    return out.commit();
 }
 
 // --- harness ---------------------------------------------------------------------
@@ -165,6 +164,7 @@ Harness::Harness(HarnessConfig config)
     dc.assetsDir = config_.assetsDir.empty() ? defaultAssetsDir() : config_.assetsDir;
     dc.dataDir = dataDir_;
     dc.inMemoryStore = config_.inMemoryStore;
+    if (!dataDir_.empty() && !dc.inMemoryStore) lock_.take(dataDir_, log_);
     director_ = std::make_unique<Director>(platform_, log_, dc);
 }
 

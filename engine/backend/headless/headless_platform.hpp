@@ -19,6 +19,7 @@
 #include "engine/platform/services.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/scene/renderer.hpp"
+#include "engine/store/data_lock.hpp"
 
 namespace engine::headless {
 
@@ -148,6 +149,7 @@ private:
     bool ownsDataDir_ = false;
     StderrLog log_;
     HeadlessPlatform platform_;
+    DataLock lock_;  // the same one-copy rule as the program; outlives the Director
     std::unique_ptr<Director> director_;
 };
 

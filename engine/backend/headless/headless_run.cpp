@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/backend/headless/headless_platform.hpp"
+#include "engine/store/data_lock.hpp"
 
 namespace engine::headless {
 
@@ -70,6 +71,10 @@ int run(Application& app, const RunOptions& options, const Configure& configure)
     }
     std::vector<ScriptEvent> script;
     if (!options.scriptPath.empty() && !readScript(options.scriptPath, log, script)) return 2;
+
+    DataLock lock;  // before anything in the folder is opened
+    if (!options.dataDir.empty() && lock.take(options.dataDir, log) == DataLock::Result::HeldElsewhere)
+        return kExitAlreadyRunning;
 
     HeadlessPlatform platform(options.size);
     DirectorConfig dc;

@@ -14,6 +14,7 @@
 
 #include "engine/platform/assets.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/platform/replace_file.hpp"
 #include "engine/scene/label.hpp"
 #include "engine/scene/particle_config.hpp"
 #include "engine/scene/sprite.hpp"
@@ -423,8 +424,12 @@ void SdlRenderer::prefetch(const Frame& frame) {
 }
 
 SdlRenderer::Decoded SdlRenderer::decode(const std::string& path) {
-    ++imageDecodes_;
     Decoded d;
+    // A header that asks for too many pixels is not decoded at all; drawing
+    // the image names it (Assets::imageSize).
+    const std::optional<Size> header = Assets::headerSize(path);
+    if (!header || !Assets::withinLimit(*header)) return d;
+    ++imageDecodes_;
     SDL_Surface* raw = IMG_Load(path.c_str());
     if (!raw) return d;
     d.surface = raw->format->format == SDL_PIXELFORMAT_ARGB8888
@@ -464,6 +469,8 @@ const SdlRenderer::Texture* SdlRenderer::imageTexture(const std::string& name) {
         Texture t;
         if (!assets_.exists(name)) {
             assets_.reportMissing("missing image", name);
+        } else if (!assets_.imageSize(name)) {
+            // unreadable or oversized header: named once there, never decoded
         } else if (Texture made = textureFrom(decode(assets_.path(name))); made.texture) {
             t = made;
         } else {
@@ -819,9 +826,18 @@ bool SdlRenderer::captureToPng(Node& root, int width, int height, const std::str
 
     bool ok = false;
     if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0)
-            ok = IMG_SavePNG(s, path.c_str()) == 0;
-        if (!ok) log_.errorf("capture %s failed: %s", path.c_str(), SDL_GetError());
+        // Written beside the target and renamed into place: never through a planted link.
+        ReplaceFile out(path);
+        std::string why;
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0)
+            why = SDL_GetError();
+        else if (!out.stream())
+            why = out.error();
+        else if (IMG_SavePNG_RW(s, SDL_RWFromFP(out.stream(), SDL_FALSE), 1) != 0)
+            why = IMG_GetError();
+        else if (!(ok = out.commit()))
+            why = out.error();
+        if (!ok) log_.errorf("capture %s failed: %s", path.c_str(), why.c_str());
         SDL_FreeSurface(s);
     }
     SDL_SetRenderTarget(renderer_, previous);

@@ -16,6 +16,7 @@
 #include "engine/backend/sdl/touch_input.hpp"
 #include "engine/backend/sdl/web_platform.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/store/data_lock.hpp"
 
 namespace engine::sdl {
 
@@ -177,6 +178,11 @@ private:
 
 int run(Application& app, const RunOptions& options, const Configure& configure) {
     StderrLog log(true, false);
+    const std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    // One copy per data folder, before anything in it is opened. A page has
+    // one tab's storage and takes no lock.
+    DataLock lock;
+    if (!web::inBrowser() && lock.take(dataDir, log) == DataLock::Result::HeldElsewhere) return kExitAlreadyRunning;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // linear filtering of scaled images
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");    // the mouse is not a finger
     // The software renderer's window surface goes straight to the display;
@@ -197,7 +203,7 @@ int run(Application& app, const RunOptions& options, const Configure& configure)
         SdlPlatform platform(options, log);
         DirectorConfig config;
         config.assetsDir = options.assetsDir.empty() ? defaultAssetsDir() : options.assetsDir;
-        config.dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+        config.dataDir = dataDir;
         Director director(platform, log, config);
         web::keepStore(director.store());
         director.setAnimationInterval(1.0 / 60.0);

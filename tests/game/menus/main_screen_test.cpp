@@ -32,6 +32,8 @@ TEST_F(Main_Screen_Test, PanelShowsStoredHintTotalAndScore) {
         {0, 0, 0, 7, "Hints : 00", "Score : 07"},
         {5, 3, 120, -5, "Hints : 128", "Score : -5"},
         {3, 0, 0, 1500, "Hints : 03", "Score : 1500"},
+        // Counts at the top of the range: the total stops there.
+        {2147483647, 5, 1, -2147483647 - 1, "Hints : 2147483647", "Score : -2147483648"},
     };
     for (const Case& c : cases) {
         store().setInteger(Store_Key::NHINTS, c.n);

@@ -112,6 +112,40 @@ TEST_F(Complete_Test, CompletionChain) {
     EXPECT_TRUE(store().getBool(Store_Key::Lvl_Completed(8)));
 }
 
+// The completion and the raised DEFAULT_LEVEL reach the file in one commit
+// when the panel opens (a kill never keeps one without the other); the stars
+// follow in their own when the board has grown.
+TEST_F(Complete_Test, CompletionAndDefaultLevelAreOneCommit) {
+    store().setBool(Store_Key::Lvl_Completed(6), true);
+    store().setInteger(Store_Key::DEFAULT_LEVEL, 7);
+    store().flush();
+    Start(7);
+    Find_All();
+    h->advance(1.0);  // every pop-up has booked its points
+    int commits = 0;
+    store().setFlushListener([&commits] { ++commits; });
+    h->advance(1.0);  // the panel opens 1.9 s after the last find
+    EXPECT_EQ(commits, 1);
+    EXPECT_TRUE(store().getBool(Store_Key::Lvl_Completed(7)));
+    EXPECT_EQ(store().getInteger(Store_Key::DEFAULT_LEVEL), 8);
+    EXPECT_EQ(store().getInteger(Store_Key::Lvl_Star(7)), 0);
+    h->advance(1.0);
+    EXPECT_EQ(commits, 2);
+    EXPECT_EQ(store().getInteger(Store_Key::Lvl_Star(7)), 3);
+    store().setFlushListener({});
+}
+
+// A hint count at the top of the range stays there when the gift adds one.
+TEST_F(Complete_Test, GiftAtTheTopOfTheRangeStaysThere) {
+    store().setInteger(Store_Key::NHINTS, 2147483647);
+    store().flush();
+    Complete(7);
+    Tap(play->Lc_Gift_Box);
+    h->advance(0.2);
+    EXPECT_EQ(store().getInteger(Store_Key::NHINTS), 2147483647);
+    EXPECT_EQ(play->Hint_Count_Label->string(), "2147483647");
+}
+
 // DEFAULT_LEVEL moves on only when the completed level equals it.
 TEST_F(Complete_Test, DefaultLevelOnlyForItsOwnLevel) {
     struct Case { int stored; int level; int after; };

@@ -163,6 +163,22 @@ TEST_F(Search_Test, ScoresGoBelowZero) {
     EXPECT_EQ(play->Score_Label->string(), "Score : -130");
 }
 
+// A stored score at either end of the range stays there: finds and misses
+// saturate instead of overflowing.
+TEST_F(Search_Test, ScoresStopAtTheEndsOfTheRange) {
+    struct Case { int stored; bool find; int after; };
+    for (const Case& c : {Case{2147483647, true, 2147483647}, Case{2147483600, true, 2147483647},
+                          Case{-2147483647 - 1, false, -2147483647 - 1}, Case{2147483647, false, 2147483597}}) {
+        store().setInteger(Store_Key::SCORE, c.stored);
+        store().flush();
+        Start(7);
+        h->tap(c.find ? Item_Point(1) : Empty_Point());
+        h->advance(1);
+        EXPECT_EQ(store().getInteger(Store_Key::SCORE), c.after) << c.stored;
+        EXPECT_EQ(FINAL_SCORE, c.after);
+    }
+}
+
 // Ten finds without a miss: 1000 points, every slot ends on "Done".
 TEST_F(Search_Test, TenFindsMakeAThousand) {
     Start(7);

@@ -156,6 +156,13 @@ void SdlRenderer::beginFrame() {
     ++frameNo_;
     recording_.clear();
     target_ = &recording_;
+    // Before the window opens (a preload records the first screen) nothing is culled.
+    int w = 0, h = 0;
+    if (renderer_) {
+        SDL_RenderGetLogicalSize(renderer_, &w, &h);  // a letterboxed picture has its own size
+        if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
+    view_ = {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}};
 }
 
 void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& world, float opacity) {
@@ -186,7 +193,7 @@ void SdlRenderer::drawLabel(const Label& label, const AffineTransform& world, fl
 
 void SdlRenderer::drawParticles(const ParticleSystem& system, const AffineTransform& world,
                                 float opacity) {
-    system.screenQuads(world, opacity, scratchQuads_);
+    system.screenQuads(world, opacity, scratchQuads_, viewArea());
     if (scratchQuads_.empty()) return;
     Command c;
     c.kind = Kind::Particles;
@@ -805,9 +812,12 @@ bool SdlRenderer::captureToPng(Node& root, int width, int height, const std::str
     }
     Frame captured;
     Frame* saved = target_;
+    const Rect savedView = view_;
     target_ = &captured;
+    view_ = {{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
     root.visit(*this, AffineTransform::identity(), 1.0f);
     target_ = saved;
+    view_ = savedView;
 
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, canvas);

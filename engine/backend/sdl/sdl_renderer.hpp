@@ -64,6 +64,11 @@ public:
     void fillRect(const Rect& screenRect, Color4F colour) override;
     void drawText(const std::string& text, Vec2 centre, float fontSize, Color4F colour) override;
     bool captureToPng(Node& root, int width, int height, const std::string& path) override;
+    /// The window's drawable area (a capture's picture while it records);
+    /// nothing while prepare() walks a coming scene, which loads off-screen
+    /// pictures too.
+    Rect viewArea() const override { return collecting_ ? Rect{} : view_; }
+    bool wantsTransparent() const override { return collecting_; }
     /// Starts loading what `root` draws now (transparent nodes and particle
     /// systems that have not emitted yet included, hidden panels at scale 0
     /// not): images on helper threads, texts in slices of the coming frames.
@@ -201,6 +206,7 @@ private:
     std::vector<std::unique_ptr<PrepareJob>> prepareJobs_;
     std::vector<TextKey> textsToPrepare_;
     bool collecting_ = false;  ///< prepare() is walking a tree: keep transparent nodes
+    Rect view_;                ///< what the frame being recorded shows (y-up pixels)
 };
 
 }  // namespace engine::sdl

@@ -82,7 +82,7 @@ public:
     unsigned long long imageDecodes() const { return imageDecodes_.load(); }
 
     /// The renderer of the window, once it is open.
-    void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; damaged_ = true; }
+    void setRenderer(SDL_Renderer* renderer);
     bool hasRenderer() const { return renderer_ != nullptr; }
     /// Starts decoding every image and rendering every text that `root`
     /// draws now, on helper threads; the first painted frame waits for them.
@@ -100,6 +100,13 @@ public:
     double lastPaintSeconds() const { return paintSeconds_; }
     /// Texts rendered into textures so far (each distinct text and size once).
     unsigned long long textRenders() const { return textRenders_; }
+    /// A picture stretched over the whole screen (a background) is scaled
+    /// once into a texture of the screen's size and then copied 1:1. On by
+    /// default where scaling costs (the software renderer); a GPU scales for free.
+    void setScaledCopies(bool on) { scaledCopiesOn_ = on; }
+    bool scaledCopies() const { return scaledCopiesOn_; }
+    /// Screen-sized copies made so far.
+    unsigned long long scaledCopiesMade() const { return scaledCopiesMade_; }
 
 private:
     enum class Kind : std::uint8_t { Sprite, Label, Particles, Fill, Text };
@@ -129,7 +136,9 @@ private:
         unsigned long long lastUsed = 0;
     };
 
-    void paint(const Frame& frame, float height);
+    void paint(const Frame& frame, int width, int height);
+    /// `source` scaled to width x height (made once, then cached), or nullptr.
+    const Texture* scaledCopy(const std::string& name, const Texture& source, int width, int height);
     /// Waits for a preload and turns what it made into textures.
     void finishPreload();
     /// Decodes the frame's images that are not cached yet, several at once.
@@ -179,6 +188,9 @@ private:
 
     std::unordered_map<std::string, Texture> images_;
     std::map<TextKey, Texture> texts_;
+    std::map<std::tuple<std::string, int, int>, Texture> scaled_;  ///< (image, width, height)
+    bool scaledCopiesOn_ = false;
+    unsigned long long scaledCopiesMade_ = 0;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     SDL_Texture* dot_ = nullptr;
     std::string captionFont_;

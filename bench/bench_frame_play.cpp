@@ -10,6 +10,7 @@
 // 60 Hz frame (16.7 ms), peak memory 150 MB.
 //   bench/bench_frame_play           # 10 s of play
 //   bench/bench_frame_play 30
+//   bench/bench_frame_play 10 2560x1600   # a larger window (same budgets)
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -54,7 +55,12 @@ void Tap(engine::Director& d, engine::Vec2 p) {
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::max(1.0, std::atof(argv[1])) : 10.0;
-    bench::VirtualScreen screen(1024, 768);
+    int width = 1024, height = 768;
+    if (argc > 2 && (std::sscanf(argv[2], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)) {
+        std::printf("bench_frame_play: size %s is not WIDTHxHEIGHT\n", argv[2]);
+        return 1;
+    }
+    bench::VirtualScreen screen(width, height);
     if (!screen.ok()) {
         std::printf("bench_frame_play: no X display (install Xvfb)\n");
         return 1;
@@ -73,7 +79,7 @@ int main(int argc, char** argv) {
     {
         engine::StderrLog log(false, true);
         engine::RunOptions options;
-        options.size = {1024, 768};
+        options.size = {static_cast<float>(width), static_cast<float>(height)};
         engine::sdl::SdlPlatform platform(options, log);
         engine::DirectorConfig config;
         config.assetsDir = (bench::selfDir().parent_path() / "assets").string();

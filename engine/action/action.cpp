@@ -24,6 +24,7 @@ public:
     void update(float t) override {
         target_->setPosition(lerp(from_.x, to_.x, t), lerp(from_.y, to_.y, t));
     }
+    unsigned changes() const override { return kPosition; }
 
 private:
     Vec2 from_, to_;
@@ -41,6 +42,7 @@ public:
         toY_ = relative_ ? fromY_ * argY_ : argY_;
     }
     void update(float t) override { target_->setScale(lerp(fromX_, toX_, t), lerp(fromY_, toY_, t)); }
+    unsigned changes() const override { return kScale; }
 
 private:
     float argX_, argY_;
@@ -57,6 +59,7 @@ public:
         to_ = from_ + delta_;
     }
     void update(float t) override { target_->setRotation(lerp(from_, to_, t)); }
+    unsigned changes() const override { return kRotation; }
 
 private:
     float delta_, from_ = 0, to_ = 0;
@@ -70,6 +73,7 @@ public:
         const float v = lerp(from_, to_, t);
         target_->setOpacity(static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)));
     }
+    unsigned changes() const override { return kOpacity; }
 
 private:
     float from_ = 255;
@@ -80,6 +84,7 @@ class DelayTime final : public IntervalAction {
 public:
     explicit DelayTime(double d) : IntervalAction(d) {}
     void update(float) override {}
+    unsigned changes() const override { return 0; }
 };
 
 /// Runs a function once on its first step.
@@ -96,6 +101,8 @@ public:
     }
     bool isDone() const override { return done_; }
     double duration() const override { return 0; }
+    unsigned changes() const override { return done_ ? 0u : kRunsCode; }
+    unsigned changesFromStart() const override { return kRunsCode; }
 
 private:
     std::function<void(Node*)> fn_;
@@ -127,6 +134,17 @@ public:
         double d = 0;
         for (const auto& a : actions_) d += a->duration();
         return d;
+    }
+    unsigned changes() const override {
+        // Only what is still to come.
+        unsigned m = 0;
+        for (std::size_t i = index_; i < actions_.size(); ++i) m |= actions_[i]->changes();
+        return m;
+    }
+    unsigned changesFromStart() const override {
+        unsigned m = 0;
+        for (const auto& a : actions_) m |= a->changesFromStart();
+        return m;
     }
     void stop() override {
         Action::stop();
@@ -162,6 +180,7 @@ public:
     }
     bool isDone() const override { return false; }
     double duration() const override { return std::numeric_limits<double>::infinity(); }
+    unsigned changes() const override { return inner_ ? inner_->changesFromStart() : 0u; }
     void stop() override {
         Action::stop();
         if (inner_) inner_->stop();
@@ -192,6 +211,8 @@ public:
         return IntervalAction::step(dt);
     }
     void update(float t) override { interval_->update(in_ ? backInCurve(t) : backOutCurve(t)); }
+    unsigned changes() const override { return inner_ ? inner_->changes() : 0u; }
+    unsigned changesFromStart() const override { return inner_ ? inner_->changesFromStart() : 0u; }
     void stop() override {
         IntervalAction::stop();
         if (inner_) inner_->stop();

@@ -38,6 +38,21 @@ public:
     /// Seconds; 0 for instants, infinity for repeatForever.
     virtual double duration() const = 0;
     Node* target() const { return target_; }
+
+    /// What an action may still change on its node (a mask of the values
+    /// below), so the director can tell an action that changes the picture
+    /// from one on a node nobody can see. Unknown kinds may change anything.
+    enum Change : unsigned {
+        kPosition = 1u << 0,
+        kScale = 1u << 1,
+        kRotation = 1u << 2,
+        kOpacity = 1u << 3,
+        kRunsCode = 1u << 4,  ///< a call-back: anything at all
+        kAnything = 0xffu,
+    };
+    virtual unsigned changes() const { return kAnything; }
+    /// What it changes when run again from its start (repeats ask this).
+    virtual unsigned changesFromStart() const { return changes(); }
     /// Called by the manager when the action is removed (possibly from inside
     /// its own step); composites pass it on so nothing further runs.
     virtual void stop() { stopped_ = true; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/node.hpp"
+
 namespace engine {
 
 Action* ActionManager::add(Node& target, ActionPtr action) {
@@ -32,6 +34,12 @@ std::size_t ActionManager::countForTarget(const Node& target) const {
 std::size_t ActionManager::count() const {
     return static_cast<std::size_t>(
         std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->dead; }));
+}
+
+bool ActionManager::anyCouldShow() const {
+    return std::any_of(entries_.begin(), entries_.end(), [](const auto& e) {
+        return !e->dead && e->target->changeCouldShow(e->action->changes());
+    });
 }
 
 void ActionManager::step(double dt) {

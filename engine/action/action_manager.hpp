@@ -18,6 +18,9 @@ public:
     std::size_t countForTarget(const Node& target) const;
     /// Total running actions (the idle check of back ends uses it).
     std::size_t count() const;
+    /// True when some running action could change the picture (see
+    /// Node::changeCouldShow); actions on nodes nobody can see do not count.
+    bool anyCouldShow() const;
     void step(double dt);
 
 private:

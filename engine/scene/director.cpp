@@ -178,7 +178,9 @@ void Director::drawFrame() {
 
 bool Director::isIdle() const {
     if (outgoing_ || !graveyard_.empty()) return false;
-    if (actions_.count() > 0) return false;
+    // Actions and updates on what nobody can see still run when the loop
+    // wakes, with the time slept, but do not keep it awake.
+    if (actions_.anyCouldShow()) return false;
     if (scheduler_.timeToNextEvent() <= interval_ + kEpsilon) return false;
     for (const Overlay* o : overlays_)
         if (o->isActive()) return false;

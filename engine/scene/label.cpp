@@ -27,7 +27,10 @@ void Label::measure() {
 
 void Label::draw(Renderer& renderer, const AffineTransform& world, float opacity) {
     // Nothing measured (empty text, missing font): nothing to draw.
-    if (!text_.empty() && contentSize().width > 0) renderer.drawLabel(*this, world, opacity);
+    // Rendered glyphs may stand a little outside the measured box.
+    if (!text_.empty() && contentSize().width > 0 &&
+        !outsideView(renderer, world, contentSize(), contentSize().height * 0.5f))
+        renderer.drawLabel(*this, world, opacity);
 }
 
 }  // namespace engine

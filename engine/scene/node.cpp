@@ -115,6 +115,37 @@ Rect Node::boundingBox() const {
     return nodeToParentTransform().applyToRect({{0, 0}, contentSize_});
 }
 
+namespace {
+
+/// The scene on screen (either of two during a fade) is the only root whose
+/// nodes can show.
+bool isShownRoot(const Node& root) {
+    const Director* d = Director::current();
+    if (!d) return true;
+    return &root == d->runningScene() || &root == d->outgoingScene();
+}
+
+}  // namespace
+
+bool Node::canBeSeen() const {
+    const Node* n = this;
+    for (; n->parent_; n = n->parent_)
+        if (n->hidesSubtree()) return false;
+    return !n->hidesSubtree() && isShownRoot(*n);
+}
+
+bool Node::changeCouldShow(unsigned changes) const {
+    if (changes & Action::kRunsCode) return true;  // code may change anything anywhere
+    if (changes == 0) return false;
+    if (!visible_) return false;  // no action makes a node visible
+    if ((scaleX_ == 0 || scaleY_ == 0) && !(changes & Action::kScale)) return false;
+    if (opacity_ == 0 && !(changes & Action::kOpacity)) return false;
+    const Node* n = this;
+    for (; n->parent_; n = n->parent_)
+        if (n->parent_->hidesSubtree()) return false;
+    return isShownRoot(*n);
+}
+
 Action* Node::runAction(std::unique_ptr<Action> action) {
     return Director::instance().actionManager().add(*this, std::move(action));
 }
@@ -147,7 +178,8 @@ bool Node::isScheduled(const std::string& key) const {
 }
 
 void Node::scheduleUpdate() {
-    Director::instance().scheduler().scheduleUpdate(this, [this](float dt) { update(dt); });
+    Director::instance().scheduler().scheduleUpdate(
+        this, [this](float dt) { update(dt); }, [this] { return updateChangesNothingVisible(); });
 }
 
 void Node::unscheduleUpdate() {
@@ -159,7 +191,10 @@ void Node::unscheduleAllCallbacks() {
 }
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentWorld, float parentOpacity) {
-    if (!visible_) return;
+    // Nothing under a hidden, collapsed or (unless the renderer asks for
+    // them) fully transparent node can show.
+    if (!visible_ || scaleX_ == 0 || scaleY_ == 0) return;
+    if ((opacity_ == 0 || parentOpacity <= 0) && !renderer.wantsTransparent()) return;
     const AffineTransform world = parentWorld * nodeToParentTransform();
     const float opacity = parentOpacity * (static_cast<float>(opacity_) / 255.0f);
     sortChildren();
@@ -171,5 +206,12 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentWorld, float p
 }
 
 void Node::draw(Renderer&, const AffineTransform&, float) {}
+
+bool outsideView(const Renderer& renderer, const AffineTransform& world, Size content, float margin) {
+    const Rect view = renderer.viewArea();
+    if (view.size.width <= 0 || view.size.height <= 0) return false;
+    Rect box = world.applyToRect({{-margin, -margin}, {content.width + 2 * margin, content.height + 2 * margin}});
+    return !box.intersects(view);
+}
 
 }  // namespace engine

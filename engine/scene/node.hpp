@@ -101,6 +101,16 @@ public:
     Color3B color() const { return color_; }
     void setVisible(bool v) { visible_ = v; }
     bool isVisible() const { return visible_; }
+    /// Invisible, scaled to nothing on an axis or fully transparent: neither
+    /// this node nor anything under it can show.
+    bool hidesSubtree() const { return !visible_ || scaleX_ == 0 || scaleY_ == 0 || opacity_ == 0; }
+    /// Nothing on the way up hides it, and it hangs under the scene on screen.
+    bool canBeSeen() const;
+    /// Whether changing this node in the ways of `changes` (a mask of
+    /// Action::Change) could show on screen: not when it hangs under a hidden
+    /// node or outside the scene on screen, nor when what hides the node
+    /// itself is left alone (a turn of a node at scale 0 shows nothing).
+    bool changeCouldShow(unsigned changes) const;
 
     // --- actions ----------------------------------------------------------
     /// Starts `action` on this node; returns a handle valid while it runs.
@@ -129,6 +139,10 @@ public:
     void unscheduleAllCallbacks();
     /// Per-frame hook, seconds since the last frame.
     virtual void update(float dt) { (void)dt; }
+    /// True while the next update() cannot change the picture, so the frame
+    /// loop may sleep through it (it still runs, with the time slept, when
+    /// the loop wakes). Updates of game code always count.
+    virtual bool updateChangesNothingVisible() const { return false; }
 
     static constexpr unsigned kRepeatForever = 0xfffffffeu;
 
@@ -162,5 +176,9 @@ private:
     bool visible_ = true;
     bool counted_ = false;  // counted in the director's live nodes
 };
+
+/// True when the content rectangle (grown by `margin` on every side, in the
+/// node's own units) under `world` lies wholly outside the renderer's view.
+bool outsideView(const Renderer& renderer, const AffineTransform& world, Size content, float margin = 0);
 
 }  // namespace engine

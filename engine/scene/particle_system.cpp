@@ -43,6 +43,29 @@ std::unique_ptr<ParticleConfig> loadConfig(const std::string& name) {
     return config;
 }
 
+/// Bounds how far a particle's corners get from its emission point over its
+/// life, from the largest values the file's ranges allow.
+float reachOf(const ParticleConfig& c) {
+    const float life = std::fabs(c.lifespan) + std::fabs(c.lifespanVariance);
+    const float size = std::max(std::fabs(c.startSize) + std::fabs(c.startSizeVariance),
+                                c.finishSize == -1 ? 0.0f : std::fabs(c.finishSize) + std::fabs(c.finishSizeVariance));
+    const float corner = size * 0.70711f;  // half the diagonal of the square
+    if (c.mode == ParticleConfig::Mode::Radius) {
+        const float radius = std::max(std::fabs(c.maxRadius) + std::fabs(c.maxRadiusVariance),
+                                      std::fabs(c.minRadius) + std::fabs(c.minRadiusVariance));
+        return radius + corner;
+    }
+    const float start = std::hypot(c.sourcePositionVariance.x, c.sourcePositionVariance.y);
+    const float speed = std::fabs(c.speed) + std::fabs(c.speedVariance);
+    const float accel = std::fabs(c.radialAcceleration) + std::fabs(c.radialAccelerationVariance) +
+                        std::fabs(c.tangentialAcceleration) + std::fabs(c.tangentialAccelerationVariance) +
+                        std::hypot(c.gravity.x, c.gravity.y);
+    return start + speed * life + 0.5f * accel * life * life + corner;
+}
+
+/// The most a linear map stretches any vector (bounded by its Frobenius norm).
+float stretchOf(const AffineTransform& m) { return std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d); }
+
 }  // namespace
 
 std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistName) {
@@ -52,6 +75,7 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistN
 ParticleSystem::ParticleSystem(const std::string& plistName)
     : name_(plistName), config_(loadConfig(plistName)) {
     if (!config_) return;  // an empty system: never emits, never draws
+    reach_ = reachOf(*config_);
     particles_.reserve(static_cast<std::size_t>(std::min(config_->maxParticles, 1024)));
     active_ = true;
     scheduleUpdate();
@@ -184,12 +208,41 @@ void ParticleSystem::update(float dt) {
     if (!active_ && particles_.empty()) unscheduleUpdate();
 }
 
-void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world, float opacity) {
-    if (!particles_.empty()) renderer.drawParticles(*this, world, opacity);
+bool ParticleSystem::couldReach(Vec2 start, const AffineTransform& world, const Rect& view) const {
+    const AffineTransform local = nodeToParentTransform();
+    const Vec2 o = (world * local.inverse()).apply(start);
+    const float r = reach_ * stretchOf(world);
+    return !(o.x + r < view.minX() || o.x - r > view.maxX() || o.y + r < view.minY() || o.y - r > view.maxY());
 }
 
-void ParticleSystem::screenQuads(const AffineTransform& world, float opacity,
-                                 std::vector<ParticleQuad>& out) const {
+bool ParticleSystem::whollyOutside(const AffineTransform& world, const Rect& view) const {
+    const AffineTransform local = nodeToParentTransform();
+    if (local.a * local.d - local.b * local.c == 0) return true;  // scaled to nothing
+    if (active_ && couldReach(position(), world, view)) return false;
+    for (const Particle& p : particles_)
+        if (couldReach(p.startPosition, world, view)) return false;
+    return true;
+}
+
+bool ParticleSystem::updateChangesNothingVisible() const {
+    if (!config_ || (!active_ && particles_.empty())) return true;
+    if (!canBeSeen()) return true;
+    const Director* d = Director::current();
+    if (!d) return false;
+    const Size s = d->visibleSize();
+    return whollyOutside(nodeToWorldTransform(), {{0, 0}, s});
+}
+
+void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world, float opacity) {
+    if (particles_.empty()) return;
+    // Parked far off screen (a marker waiting for its next use): nothing to draw.
+    const Rect view = renderer.viewArea();
+    if (view.size.width > 0 && view.size.height > 0 && whollyOutside(world, view)) return;
+    renderer.drawParticles(*this, world, opacity);
+}
+
+void ParticleSystem::screenQuads(const AffineTransform& world, float opacity, std::vector<ParticleQuad>& out,
+                                 const Rect& view) const {
     out.clear();
     const AffineTransform local = nodeToParentTransform();
     if (local.a * local.d - local.b * local.c == 0) return;  // scaled to nothing
@@ -199,6 +252,7 @@ void ParticleSystem::screenQuads(const AffineTransform& world, float opacity,
     const AffineTransform linear{world.a, world.b, world.c, world.d, 0, 0};
     const Color3B tint = color();
     const float tr = tint.r / 255.0f, tg = tint.g / 255.0f, tb = tint.b / 255.0f;
+    const bool cull = view.size.width > 0 && view.size.height > 0;
     out.reserve(particles_.size());
     for (const Particle& p : particles_) {
         const float h = p.size * 0.5f;
@@ -208,6 +262,14 @@ void ParticleSystem::screenQuads(const AffineTransform& world, float opacity,
         ParticleQuad q;
         for (int k = 0; k < 4; ++k)
             q.corners[k] = origin + linear.apply(p.position + spin.apply(offsets[k]));
+        if (cull) {
+            float x0 = q.corners[0].x, x1 = x0, y0 = q.corners[0].y, y1 = y0;
+            for (int k = 1; k < 4; ++k) {
+                x0 = std::min(x0, q.corners[k].x), x1 = std::max(x1, q.corners[k].x);
+                y0 = std::min(y0, q.corners[k].y), y1 = std::max(y1, q.corners[k].y);
+            }
+            if (x1 < view.minX() || x0 > view.maxX() || y1 < view.minY() || y0 > view.maxY()) continue;
+        }
         q.colour = {p.colour.r * tr, p.colour.g * tg, p.colour.b * tb, p.colour.a * opacity};
         out.push_back(q);
     }

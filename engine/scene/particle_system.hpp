@@ -49,6 +49,9 @@ public:
     ~ParticleSystem() override;
 
     void update(float dt) override;
+    /// Hidden, or every live particle and the emitter too far outside the
+    /// visible area for any particle to reach it in its life.
+    bool updateChangesNothingVisible() const override;
     void draw(Renderer& renderer, const AffineTransform& world, float opacity) override;
 
     /// False for a missing or malformed file.
@@ -68,12 +71,21 @@ public:
     void setSeed(unsigned seed) { seed_ = seed ? seed : 1; }
     /// The live particles under `world` (the transform handed to draw), in
     /// drawing order. Shared by every renderer so they agree on placement.
-    void screenQuads(const AffineTransform& world, float opacity,
-                     std::vector<ParticleQuad>& out) const;
+    /// With a non-empty `view` (screen pixels), particles wholly outside it
+    /// are left out.
+    void screenQuads(const AffineTransform& world, float opacity, std::vector<ParticleQuad>& out,
+                     const Rect& view = {}) const;
+    /// Farthest any corner of a particle gets from where it was emitted, in
+    /// the system's own units, over its whole life (from the file's ranges).
+    float reach() const { return reach_; }
 
 private:
     void emitParticle();
     float random11();  // uniform in [-1, 1]
+    /// Whether anything emitted from `start` (parent space) could reach the
+    /// screen rectangle `view`, under the world transform `world`.
+    bool couldReach(Vec2 start, const AffineTransform& world, const Rect& view) const;
+    bool whollyOutside(const AffineTransform& world, const Rect& view) const;
 
     std::string name_;
     std::unique_ptr<ParticleConfig> config_;
@@ -82,6 +94,7 @@ private:
     float elapsed_ = 0;
     float emitCounter_ = 0;
     unsigned seed_ = 1;
+    float reach_ = 0;
 };
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 //
 // The director calls beginFrame(), visits the running scene (nodes call the
 // draw* hooks with their full world transform and cascaded opacity), draws
-// any fade or overlay, then endFrame(). The headless back end counts calls;
+// any fade or overlay, then endFrame(). What cannot show is never handed
+// over: hidden, collapsed (scale 0) and fully transparent branches, and
+// sprites, labels and particles wholly outside viewArea(). The headless back end counts calls;
 // the SDL back end draws for real. prepare() tells a back end which scene is
 // about to be shown, so it can load that scene's art ahead of its first draw.
 #include <cstdint>
@@ -42,6 +44,13 @@ public:
     /// run or a fade towards it starts). A back end may start loading what it
     /// draws; drawing must still work when that is not finished. Default: nothing.
     virtual void prepare(Node& root) { (void)root; }
+    /// The screen rectangle (y-up pixels) this renderer shows: sprites,
+    /// labels and particles wholly outside it are not handed over. Empty:
+    /// everything is (loading ahead walks whole trees).
+    virtual Rect viewArea() const { return {}; }
+    /// While true, fully transparent nodes are handed over too (loading
+    /// ahead wants what is about to fade in); otherwise they are left out.
+    virtual bool wantsTransparent() const { return false; }
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ void Sprite::setTexture(const std::string& imageName) {
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& world, float opacity) {
-    if (hasImage_) renderer.drawSprite(*this, world, opacity);
+    if (hasImage_ && !outsideView(renderer, world, contentSize())) renderer.drawSprite(*this, world, opacity);
 }
 
 }  // namespace engine

@@ -75,9 +75,9 @@ bool Scheduler::isScheduled(const void* owner, const std::string& key) const {
                        [&](const auto& p) { return !p->dead && p->owner == owner && p->key == key; });
 }
 
-void Scheduler::scheduleUpdate(const void* owner, Callback fn) {
+void Scheduler::scheduleUpdate(const void* owner, Callback fn, std::function<bool()> quiet) {
     if (hasUpdate(owner)) return;
-    updates_.push_back(std::make_unique<Update>(Update{owner, std::move(fn)}));
+    updates_.push_back(std::make_unique<Update>(Update{owner, std::move(fn), std::move(quiet)}));
 }
 
 void Scheduler::unscheduleUpdate(const void* owner) {
@@ -107,7 +107,7 @@ std::size_t Scheduler::count() const {
 
 double Scheduler::timeToNextEvent() const {
     for (const auto& u : updates_)
-        if (!u->dead) return 0.0;
+        if (!u->dead && !(u->quiet && u->quiet())) return 0.0;
     double next = std::numeric_limits<double>::infinity();
     for (const auto& p : timers_)
         if (!p->dead && !p->paused) next = std::min(next, std::max(0.0, p->due() - p->elapsed));

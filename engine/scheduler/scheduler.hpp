@@ -49,14 +49,18 @@ public:
     void scheduleOnce(Callback fn, const void* owner, const std::string& key, float delay);
     void unschedule(const void* owner, const std::string& key);
     bool isScheduled(const void* owner, const std::string& key) const;
-    void scheduleUpdate(const void* owner, Callback fn);
+    /// `quiet`, when given, says whether the update can change nothing on
+    /// screen right now (a particle system wholly out of sight); such an
+    /// update still runs every frame the loop runs, but lets it sleep.
+    void scheduleUpdate(const void* owner, Callback fn, std::function<bool()> quiet = {});
     void unscheduleUpdate(const void* owner);
     bool hasUpdate(const void* owner) const;
     /// Every timer and the update of `owner`.
     void unscheduleAll(const void* owner);
     /// Number of live timers plus updates (the idle check uses it).
     std::size_t count() const;
-    /// Seconds until the next timer is due (infinity when none; 0 with updates).
+    /// Seconds until the next timer is due (infinity when none; 0 while an
+    /// update that is not quiet runs).
     double timeToNextEvent() const;
 
     void step(double dt);
@@ -72,6 +76,7 @@ private:
     struct Update {
         const void* owner;
         Callback fn;
+        std::function<bool()> quiet;
         bool dead = false;
     };
     std::vector<std::unique_ptr<Update>> updates_;

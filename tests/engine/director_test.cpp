@@ -325,7 +325,7 @@ TEST_F(DirectorTest, IdleOnlyWhenNothingCanChangeNextFrame) {
     EXPECT_FALSE(d.isIdle());  // due within the next frame
     h.step();
     EXPECT_TRUE(d.isIdle());
-    raw->runAction(engine::delayTime(0.1f));
+    raw->runAction(engine::moveTo(0.1f, {5, 5}));
     EXPECT_FALSE(d.isIdle());
     h.step(6);
     EXPECT_TRUE(d.isIdle());
@@ -334,6 +334,69 @@ TEST_F(DirectorTest, IdleOnlyWhenNothingCanChangeNextFrame) {
     raw->unscheduleUpdate();
     d.replaceScene(make("b"));
     EXPECT_FALSE(d.isIdle());
+}
+
+// An action keeps the loop awake only when what it changes could show: a
+// panel waiting at scale 0 may pulse its buttons without a single frame.
+TEST_F(DirectorTest, ActionsOnWhatNobodyCanSeeLetTheLoopSleep) {
+    using engine::Node;
+    struct Case {
+        const char* what;
+        std::function<void(Node& parent, Node& node)> hide;
+        std::function<engine::ActionPtr()> action;
+        bool awake;
+    };
+    auto pulse = [] {
+        return engine::repeatForever(engine::sequence(engine::scaleTo(0.5f, 1.1f), engine::scaleTo(0.5f, 1.0f)));
+    };
+    auto none = [](Node&, Node&) {};
+    const std::vector<Case> cases = {
+        {"a pulse on a shown node", none, pulse, true},
+        {"a delay alone changes nothing", none, [] { return engine::delayTime(1); }, false},
+        {"a pulse under a parent at scale 0", [](Node& p, Node&) { p.setScale(0); }, pulse, false},
+        {"a pulse under a transparent parent", [](Node& p, Node&) { p.setOpacity(0); }, pulse, false},
+        {"a pulse under an invisible parent", [](Node& p, Node&) { p.setVisible(false); }, pulse, false},
+        {"a turn of a node at scale 0", [](Node&, Node& n) { n.setScale(0, 1); },
+         [] { return engine::rotateBy(1, 90); }, false},
+        {"a scale of a node at scale 0 may show it", [](Node&, Node& n) { n.setScale(0); }, pulse, true},
+        {"a fade of a transparent node may show it", [](Node&, Node& n) { n.setOpacity(0); },
+         [] { return engine::fadeTo(1, 255); }, true},
+        {"a scale of a transparent node", [](Node&, Node& n) { n.setOpacity(0); }, pulse, false},
+        {"a call-back under a hidden parent still runs code", [](Node& p, Node&) { p.setScale(0); },
+         [] { return engine::sequence(engine::delayTime(1), engine::callFunc([] {})); }, true},
+        {"a pulse with a call-back inside, hidden", [](Node& p, Node&) { p.setScale(0); },
+         [] { return engine::repeatForever(engine::sequence(engine::scaleTo(0.5f, 2), engine::callFunc([] {}))); },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.runWithScene(make("a"));
+        h.step();
+        Node* parent = d.runningScene()->addChild(std::make_unique<Node>());
+        Node* node = parent->addChild(std::make_unique<qm_test::Box>());
+        c.hide(*parent, *node);
+        node->runAction(c.action());
+        EXPECT_EQ(!d.isIdle(), c.awake);
+    }
+    // A node outside the scene on screen shows nothing either.
+    d.runWithScene(make("a"));
+    h.step();
+    engine::Node loose;
+    loose.runAction(engine::moveTo(1, {3, 3}));
+    EXPECT_TRUE(d.isIdle());
+}
+
+// Hidden or not, an action runs in game time: shown after 1.25 s, the pulse
+// stands where it would have stood had it been on screen all along.
+TEST_F(DirectorTest, HiddenActionsKeepGameTime) {
+    d.runWithScene(make("a"));
+    engine::Node* panel = d.runningScene()->addChild(std::make_unique<engine::Node>());
+    engine::Node* button = panel->addChild(std::make_unique<qm_test::Box>());
+    panel->setScale(0);
+    button->runAction(engine::repeatForever(engine::sequence(engine::scaleTo(0.5f, 2.0f), engine::scaleTo(0.5f, 1.0f))));
+    h.step(75);
+    panel->setScale(1);
+    EXPECT_NEAR(button->scale(), 1.5f, 1e-4f);
 }
 
 TEST_F(DirectorTest, StatsOverlayFollowsTheSwitch) {

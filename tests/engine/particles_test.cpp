@@ -398,6 +398,50 @@ TEST_F(ParticleWorld, QuadsCarryTintAndOpacity) {
     EXPECT_TRUE(quads.empty());
 }
 
+// A marker parked far off screen keeps emitting, but what it emits can
+// never be seen: it is not drawn and does not keep the frame loop awake.
+// Particles that may still fly into view do.
+TEST_F(ParticleWorld, ParticlesOutOfSightNeitherDrawNorKeepTheLoopAwake) {
+    engine::Director& d = harness_->director();
+    d.setDisplayStats(false);
+    auto& r = harness_->platform().countingRenderer();
+    ParticleSystem* s = addFile(with(steady(), {{"speed", 10}, {"angle", 0}}), {1000000, 1000000});
+    harness_->step(30);
+    EXPECT_GT(s->particleCount(), 10u);
+    EXPECT_TRUE(s->updateChangesNothingVisible());
+    EXPECT_TRUE(d.isIdle());
+    EXPECT_EQ(r.particleSystems, 0u);
+    const unsigned long paints = r.paints;
+    harness_->step(60);
+    EXPECT_EQ(r.paints, paints);  // still emitting, nothing to paint
+
+    s->setPosition(300, 300);  // shown on an item
+    harness_->step(4);
+    EXPECT_FALSE(d.isIdle());
+    EXPECT_GT(r.particleSystems, 0u);
+    s->setPosition(1000000, 1000000);  // parked again: the particles left on screen live on
+    harness_->step(30);
+    EXPECT_FALSE(d.isIdle());
+    harness_->step(31);
+    EXPECT_TRUE(d.isIdle());
+
+    // Off the left edge, but fast enough to fly in within a life.
+    ParticleSystem* jet = addFile(with(steady(), {{"speed", 200}, {"angle", 0}}), {-60, 300});
+    EXPECT_FALSE(jet->updateChangesNothingVisible());
+    harness_->step(30);
+    EXPECT_FALSE(d.isIdle());
+    // Under a panel at scale 0 nothing it emits can show.
+    jet->removeFromParent();
+    auto panel = std::make_unique<engine::Node>();
+    engine::Node* board = scene_->addChild(std::move(panel));
+    board->setScale(0);
+    auto inner = ParticleSystem::create("fixture1.plist");
+    inner->setPosition(500, 400);
+    board->addChild(std::move(inner));
+    harness_->step(2);
+    EXPECT_TRUE(d.isIdle());
+}
+
 // --- bad files --------------------------------------------------------------------
 
 TEST_F(ParticleWorld, BadFilesGiveAnEmptySystemAndOneLogLine) {

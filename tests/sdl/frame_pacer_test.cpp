@@ -58,6 +58,33 @@ TEST(FramePacer, KeepsAFixedGridAndRestartsItAfterAStall) {
     EXPECT_NEAR(pacer.timeout(11.0, busy()), kFrame, 1e-9);
 }
 
+// The browser's loop cannot sleep; it skips the animation frames in which
+// the desktop loop would still be asleep.
+TEST(FramePacer, SkipsExactlyTheFramesASleepWouldCover) {
+    struct Case {
+        const char* what;
+        PaceState state;
+        double since;  // seconds since the last frame began
+        bool skip;
+    };
+    const Case cases[] = {
+        {"moving", busy(), 0.5, false},
+        {"still, timer not yet due", idle(1.0), 0.4, true},
+        {"still, timer due", idle(1.0), 1.0, false},
+        {"still, timer overdue", idle(1.0), 1.7, false},
+        {"still, quit time reached before the timer", idle(5, 2), 2.0, false},
+        {"still, nothing scheduled", idle(kNever), 100, true},
+        {"in the background", {.animating = false, .idle = false, .untilTimer = 0, .untilQuit = 0}, 3, true},
+    };
+    for (const Case& c : cases) {
+        FramePacer pacer(kFrame);
+        pacer.beginFrame(50.0, false);
+        EXPECT_EQ(pacer.skipFrame(50.0 + c.since, c.state), c.skip) << c.what;
+    }
+    // Nothing has been drawn yet: the first frame is never skipped.
+    EXPECT_FALSE(FramePacer(kFrame).skipFrame(0.0, idle(kNever)));
+}
+
 TEST(FramePacer, GameTimeIsRealTimeClampedExceptAfterAnIdleSleep) {
     struct Case { const char* what; double gap; bool idleSleep; double expected; };
     const Case cases[] = {

@@ -207,6 +207,37 @@ TEST_F(SdlDrawing, StillFramesAreNotPaintedAgain) {
     expectColour(at(32, 32), kBlack, "faded out");
 }
 
+// A background stretched over the screen is scaled once; every later frame
+// copies that, and looks exactly as the stretch did. A sprite parked off
+// screen is not drawn at all.
+TEST_F(SdlDrawing, FullScreenPicturesAreScaledOnceAndLookTheSame) {
+    writePng(assets_ / "semi.png", 4, 4, [](int x, int y) { return Rgba{40 * x, 60 * y, 200, 100 + 30 * x}; });
+    const auto draw = [&](bool copies) {
+        renderer_->setScaledCopies(copies);
+        scene_->removeAllChildren();
+        harness_->director().mainLoop(0);  // frees what was removed
+        sprite("quad.png", {32, 32}, 16);   // 4 x 4 over 64 x 64
+        sprite("semi.png", {32, 32}, 16);   // a dimmer with alpha over it
+        sprite("white.png", {1000000, 1000000}, 1);
+        renderer_->invalidate();
+        frame();
+        return std::vector<Uint8>(static_cast<Uint8*>(surface_->pixels),
+                                  static_cast<Uint8*>(surface_->pixels) + surface_->pitch * kSide);
+    };
+    const std::vector<Uint8> stretched = draw(false);
+    EXPECT_EQ(renderer_->scaledCopiesMade(), 0u);
+    EXPECT_EQ(renderer_->lastDrawCalls(), 2u);
+    const std::vector<Uint8> copied = draw(true);
+    EXPECT_EQ(renderer_->scaledCopiesMade(), 2u);
+    ASSERT_EQ(stretched.size(), copied.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < copied.size(); ++i) worst = std::max(worst, std::abs(stretched[i] - copied[i]));
+    EXPECT_LE(worst, 1);
+    sprite("white.png", {10, 10}, 1);  // a change elsewhere: painted, nothing scaled again
+    frame();
+    EXPECT_EQ(renderer_->scaledCopiesMade(), 2u);
+}
+
 // A panel waits at scale 0 until it opens: its art is not even read before.
 TEST_F(SdlDrawing, ArtScaledToNothingIsNotLoadedUntilItGrows) {
     std::ifstream in(assets_ / "quad.png", std::ios::binary);

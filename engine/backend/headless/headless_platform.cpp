@@ -76,30 +76,71 @@ std::vector<std::string> RecordingAudio::effects() const {
 
 // --- renderer ------------------------------------------------------------------
 
+bool CountingRenderer::Mark::operator==(const Mark& o) const {
+    const auto same = [](const AffineTransform& x, const AffineTransform& y) {
+        return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+    };
+    return kind == o.kind && content == o.content && size == o.size && same(world, o.world) &&
+           opacity == o.opacity && colour == o.colour && quads == o.quads;
+}
+
 void CountingRenderer::beginFrame() {
     ++frames;
     draws.clear();
+    recording_.clear();
+}
+
+void CountingRenderer::endFrame() {
+    if (!anyShown_ || recording_ != shown_) ++paints;
+    anyShown_ = true;
+    std::swap(recording_, shown_);
 }
 
 void CountingRenderer::drawSprite(const Sprite& s, const AffineTransform& world, float opacity) {
     ++sprites;
     if (recordDraws) draws.push_back({&s, "sprite", world, opacity});
+    // A fully transparent picture paints nothing.
+    if (opacity > 0) recording_.push_back({"sprite", s.textureName(), s.contentSize(), world, opacity, s.color(), {}});
 }
 
 void CountingRenderer::drawLabel(const Label& l, const AffineTransform& world, float opacity) {
     ++labels;
     if (recordDraws) draws.push_back({&l, "label", world, opacity});
+    if (opacity > 0) recording_.push_back({"label", l.string(), l.contentSize(), world, opacity, l.color(), {}});
 }
 
 void CountingRenderer::drawParticles(const ParticleSystem& p, const AffineTransform& world, float opacity) {
     ++particleSystems;
     if (recordDraws) draws.push_back({&p, "particles", world, opacity});
+    std::vector<ParticleQuad> quads;
+    p.screenQuads(world, opacity, quads, viewArea());
+    if (quads.empty()) return;
+    Mark m{"particles", p.textureName(), {}, {}, 0, p.color(), {}};
+    for (const ParticleQuad& q : quads) {
+        for (const Vec2& c : q.corners) m.quads.insert(m.quads.end(), {c.x, c.y});
+        m.quads.insert(m.quads.end(), {q.colour.r, q.colour.g, q.colour.b, q.colour.a});
+    }
+    recording_.push_back(std::move(m));
 }
 
 void CountingRenderer::fillScreen(Color4F colour) {
     ++fills;
     lastFill = colour;
     if (recordDraws) draws.push_back({nullptr, "fill", {}, colour.a});
+    if (colour.a > 0)
+        recording_.push_back({"fill", {}, {}, {}, colour.a, {static_cast<std::uint8_t>(colour.r * 255),
+                              static_cast<std::uint8_t>(colour.g * 255), static_cast<std::uint8_t>(colour.b * 255)}, {}});
+}
+
+void CountingRenderer::fillRect(const Rect& r, Color4F colour) {
+    ++fills;
+    recording_.push_back({"rect", {}, r.size, AffineTransform::translation(r.origin.x, r.origin.y), colour.a, {}, {colour.r, colour.g, colour.b}});
+}
+
+void CountingRenderer::drawText(const std::string& text, Vec2 centre, float fontSize, Color4F colour) {
+    ++texts;
+    recording_.push_back({"text", text, {fontSize, fontSize}, AffineTransform::translation(centre.x, centre.y),
+                          colour.a, {}, {colour.r, colour.g, colour.b}});
 }
 
 bool CountingRenderer::captureToPng(Node&, int width, int height, const std::string& path) {

@@ -59,8 +59,11 @@ private:
 /// Counts what would be drawn; writes real PNGs of the right size for captures.
 /// With recordDraws set, `draws` lists the current frame's draw calls in
 /// order (cleared by beginFrame), so tests can check order and opacity.
+/// Like the desktop renderer it culls to the screen and compares each frame
+/// with the one before: `paints` counts the frames that would be painted.
 class CountingRenderer : public Renderer {
 public:
+    explicit CountingRenderer(Size screen = {}) : screen_(screen) {}
     struct Draw {
         const Node* node;       ///< nullptr for screen fills
         std::string kind;       ///< "sprite", "label", "particles", "fill"
@@ -68,24 +71,42 @@ public:
         float opacity;          ///< cascaded, 0..1 (a fill's alpha)
     };
     void beginFrame() override;
-    void endFrame() override {}
+    void endFrame() override;
+    Rect viewArea() const override { return {{0, 0}, screen_}; }
     void drawSprite(const Sprite& s, const AffineTransform& world, float opacity) override;
     void drawLabel(const Label& l, const AffineTransform& world, float opacity) override;
     void drawParticles(const ParticleSystem& p, const AffineTransform& world, float opacity) override;
     void fillScreen(Color4F colour) override;
-    void fillRect(const Rect&, Color4F) override { ++fills; }
-    void drawText(const std::string&, Vec2, float, Color4F) override { ++texts; }
+    void fillRect(const Rect& screenRect, Color4F colour) override;
+    void drawText(const std::string& text, Vec2 centre, float fontSize, Color4F colour) override;
     /// Writes a fully transparent RGBA PNG of width x height.
     bool captureToPng(Node& root, int width, int height, const std::string& path) override;
     unsigned long frames = 0, sprites = 0, labels = 0, particleSystems = 0, fills = 0, texts = 0;
+    /// Frames whose picture differs from the frame before (the first included).
+    unsigned long paints = 0;
     Color4F lastFill{0, 0, 0, 0};
     bool recordDraws = false;
     std::vector<Draw> draws;
+
+private:
+    /// One drawn thing as it would look: what, where, how strong.
+    struct Mark {
+        std::string kind, content;  ///< content: image, text or particle file
+        Size size;
+        AffineTransform world;
+        float opacity = 0;
+        Color3B colour;
+        std::vector<float> quads;  ///< particles: every corner and colour
+        bool operator==(const Mark& o) const;
+    };
+    Size screen_;
+    std::vector<Mark> recording_, shown_;
+    bool anyShown_ = false;
 };
 
 class HeadlessPlatform : public Platform {
 public:
-    explicit HeadlessPlatform(Size size) : size_(size) {}
+    explicit HeadlessPlatform(Size size) : size_(size), renderer_(size) {}
     bool hasView() const override { return hasView_; }
     void createView(const std::string& title) override { hasView_ = true; title_ = title; }
     Size frameSize() const override { return size_; }

@@ -13,6 +13,12 @@ double FramePacer::timeout(double now, const PaceState& s) const {
     return std::max(0.0, wake);
 }
 
+bool FramePacer::skipFrame(double now, const PaceState& s) const {
+    if (!s.animating) return true;
+    if (!s.idle || last_ < 0) return false;
+    return now - last_ < std::min(s.untilTimer, s.untilQuit);
+}
+
 double FramePacer::beginFrame(double now, bool afterIdleSleep) {
     double dt = last_ < 0 ? interval_ : now - last_;
     last_ = now;

@@ -13,6 +13,8 @@
 // jump). While nothing moves, the loop sleeps until the next timer, the quit
 // time or input, and the whole sleep is game time, so timers fire on time.
 // Input ends a sleep early; its frame runs in the same pass of the loop.
+// Where the loop cannot sleep (the browser calls it on every animation
+// frame), skipFrame says when a call may return at once, doing nothing.
 namespace engine::sdl {
 
 struct PaceState {
@@ -30,6 +32,10 @@ public:
     /// Seconds to wait for events before the next frame; negative: until an
     /// event arrives.
     double timeout(double now, const PaceState& state) const;
+    /// True when a frame at `now` would change nothing: the app is in the
+    /// background, or nothing moves and no timer or quit time is due yet
+    /// (counted from the last frame begun). Input always makes a frame.
+    bool skipFrame(double now, const PaceState& state) const;
     /// Starts a frame at `now` and returns its game time. `afterIdleSleep`:
     /// the loop slept through an idle wait, so the real time passed counts
     /// in full.

@@ -133,9 +133,35 @@ bool SdlRenderer::Frame::operator==(const Frame& o) const {
     return true;
 }
 
+namespace {
+
+bool isSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return r && SDL_GetRendererInfo(r, &info) == 0 &&
+           ((info.flags & SDL_RENDERER_SOFTWARE) || (info.name && std::strcmp(info.name, "software") == 0));
+}
+
+// Corners bottom-left, bottom-right, top-right, top-left (y-up), upright and
+// covering the whole width x height picture to within half a pixel.
+bool coversScreen(const Vec2 (&c)[4], int width, int height) {
+    const auto near = [](float a, float b) { return std::fabs(a - b) < 0.5f; };
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    return near(c[0].x, 0) && near(c[0].y, 0) && near(c[1].x, w) && near(c[1].y, 0) && near(c[2].x, w) &&
+           near(c[2].y, h) && near(c[3].x, 0) && near(c[3].y, h);
+}
+
+}  // namespace
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Assets& assets, Log& log)
     : renderer_(renderer), assets_(assets), log_(log), captionFont_(captionFont()) {
     statsSince_ = seconds();
+    scaledCopiesOn_ = isSoftware(renderer);
+}
+
+void SdlRenderer::setRenderer(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    damaged_ = true;
+    scaledCopiesOn_ = isSoftware(renderer);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -145,6 +171,8 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [name, t] : images_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : scaled_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, f] : fonts_)
         if (f) TTF_CloseFont(f);
@@ -157,6 +185,13 @@ void SdlRenderer::beginFrame() {
     ++frameNo_;
     recording_.clear();
     target_ = &recording_;
+    // Before the window opens (a preload records the first screen) nothing is culled.
+    int w = 0, h = 0;
+    if (renderer_) {
+        SDL_RenderGetLogicalSize(renderer_, &w, &h);  // a letterboxed picture has its own size
+        if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
+    view_ = {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}};
 }
 
 void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& world, float opacity) {
@@ -187,7 +222,7 @@ void SdlRenderer::drawLabel(const Label& label, const AffineTransform& world, fl
 
 void SdlRenderer::drawParticles(const ParticleSystem& system, const AffineTransform& world,
                                 float opacity) {
-    system.screenQuads(world, opacity, scratchQuads_);
+    system.screenQuads(world, opacity, scratchQuads_, viewArea());
     if (scratchQuads_.empty()) return;
     Command c;
     c.kind = Kind::Particles;
@@ -253,7 +288,7 @@ void SdlRenderer::endFrame() {
     prefetch(recording_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    paint(recording_, static_cast<float>(h));
+    paint(recording_, w, h);
     SDL_RenderPresent(renderer_);
     paintSeconds_ = seconds() - start;
     ++presented_;
@@ -303,7 +338,8 @@ void SdlRenderer::quad(SDL_Texture* tex, const Vec2 (&c)[4], SDL_Color colour, f
     SDL_RenderGeometry(renderer_, tex, v, 4, kIndices, 6);
 }
 
-void SdlRenderer::paint(const Frame& frame, float height) {
+void SdlRenderer::paint(const Frame& frame, int width, int pixelHeight) {
+    const float height = static_cast<float>(pixelHeight);
     drawCalls_ = 0;
     for (const Command& c : frame.commands) {
         switch (c.kind) {
@@ -313,6 +349,11 @@ void SdlRenderer::paint(const Frame& frame, float height) {
             const float w = c.size.width, h = c.size.height;
             const Vec2 corners[4] = {c.world.apply({0, 0}), c.world.apply({w, 0}), c.world.apply({w, h}),
                                      c.world.apply({0, h})};
+            // A stretched full-screen picture: the copy scaled once is
+            // drawn 1:1, which costs a plain copy instead of a filtered stretch.
+            if (scaledCopiesOn_ && (t->width != width || t->height != pixelHeight) &&
+                coversScreen(corners, width, pixelHeight))
+                if (const Texture* copy = scaledCopy(c.resource, *t, width, pixelHeight)) t = copy;
             // An opaque picture drawn at full strength needs no blending: the
             // full-screen backgrounds become plain copies.
             SDL_SetTextureBlendMode(t->texture, t->opaque && c.colour.a == 255 ? SDL_BLENDMODE_NONE
@@ -384,6 +425,36 @@ void SdlRenderer::paint(const Frame& frame, float height) {
 }
 
 // --- caches ---------------------------------------------------------------------
+
+const SdlRenderer::Texture* SdlRenderer::scaledCopy(const std::string& name, const Texture& source, int width,
+                                                    int height) {
+    const auto key = std::make_tuple(name, width, height);
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+        Texture t;
+        t.width = width;
+        t.height = height;
+        t.opaque = source.opaque;
+        t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        if (t.texture && SDL_SetRenderTarget(renderer_, t.texture) == 0) {
+            // The same filtered stretch a frame would do, once; alpha is copied as it is.
+            SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(source.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(source.texture, 255);
+            SDL_RenderCopy(renderer_, source.texture, nullptr, nullptr);
+            SDL_SetRenderTarget(renderer_, previous);
+            ++scaledCopiesMade_;
+        } else if (t.texture) {
+            SDL_DestroyTexture(t.texture);
+            t.texture = nullptr;  // stretched every frame, as without copies
+        }
+        t.lastUsed = frameNo_;
+        it = scaled_.emplace(key, t).first;
+    }
+    it->second.lastUsed = frameNo_;
+    return it->second.texture ? &it->second : nullptr;
+}
 
 void SdlRenderer::prefetch(const Frame& frame) {
     // What a prepare() is still decoding is waited for, not decoded twice.
@@ -769,6 +840,14 @@ void SdlRenderer::evictUnused() {
             ++it;
         }
     }
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (frameNo_ - it->second.lastUsed > kImageKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frameNo_ - it->second.lastUsed > kTextKeepFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -812,9 +891,12 @@ bool SdlRenderer::captureToPng(Node& root, int width, int height, const std::str
     }
     Frame captured;
     Frame* saved = target_;
+    const Rect savedView = view_;
     target_ = &captured;
+    view_ = {{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
     root.visit(*this, AffineTransform::identity(), 1.0f);
     target_ = saved;
+    view_ = savedView;
 
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, canvas);
@@ -822,7 +904,7 @@ bool SdlRenderer::captureToPng(Node& root, int width, int height, const std::str
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);  // transparent where nothing is drawn
     SDL_RenderClear(renderer_);
     prefetch(captured);
-    paint(captured, static_cast<float>(height));
+    paint(captured, width, height);
 
     bool ok = false;
     if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {

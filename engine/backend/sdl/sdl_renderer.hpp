@@ -64,6 +64,11 @@ public:
     void fillRect(const Rect& screenRect, Color4F colour) override;
     void drawText(const std::string& text, Vec2 centre, float fontSize, Color4F colour) override;
     bool captureToPng(Node& root, int width, int height, const std::string& path) override;
+    /// The window's drawable area (a capture's picture while it records);
+    /// nothing while prepare() walks a coming scene, which loads off-screen
+    /// pictures too.
+    Rect viewArea() const override { return collecting_ ? Rect{} : view_; }
+    bool wantsTransparent() const override { return collecting_; }
     /// Starts loading what `root` draws now (transparent nodes and particle
     /// systems that have not emitted yet included, hidden panels at scale 0
     /// not): images on helper threads, texts in slices of the coming frames.
@@ -77,7 +82,7 @@ public:
     unsigned long long imageDecodes() const { return imageDecodes_.load(); }
 
     /// The renderer of the window, once it is open.
-    void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; damaged_ = true; }
+    void setRenderer(SDL_Renderer* renderer);
     bool hasRenderer() const { return renderer_ != nullptr; }
     /// Starts decoding every image and rendering every text that `root`
     /// draws now, on helper threads; the first painted frame waits for them.
@@ -95,6 +100,13 @@ public:
     double lastPaintSeconds() const { return paintSeconds_; }
     /// Texts rendered into textures so far (each distinct text and size once).
     unsigned long long textRenders() const { return textRenders_; }
+    /// A picture stretched over the whole screen (a background) is scaled
+    /// once into a texture of the screen's size and then copied 1:1. On by
+    /// default where scaling costs (the software renderer); a GPU scales for free.
+    void setScaledCopies(bool on) { scaledCopiesOn_ = on; }
+    bool scaledCopies() const { return scaledCopiesOn_; }
+    /// Screen-sized copies made so far.
+    unsigned long long scaledCopiesMade() const { return scaledCopiesMade_; }
 
 private:
     enum class Kind : std::uint8_t { Sprite, Label, Particles, Fill, Text };
@@ -124,7 +136,9 @@ private:
         unsigned long long lastUsed = 0;
     };
 
-    void paint(const Frame& frame, float height);
+    void paint(const Frame& frame, int width, int height);
+    /// `source` scaled to width x height (made once, then cached), or nullptr.
+    const Texture* scaledCopy(const std::string& name, const Texture& source, int width, int height);
     /// Waits for a preload and turns what it made into textures.
     void finishPreload();
     /// Decodes the frame's images that are not cached yet, several at once.
@@ -174,6 +188,9 @@ private:
 
     std::unordered_map<std::string, Texture> images_;
     std::map<TextKey, Texture> texts_;
+    std::map<std::tuple<std::string, int, int>, Texture> scaled_;  ///< (image, width, height)
+    bool scaledCopiesOn_ = false;
+    unsigned long long scaledCopiesMade_ = 0;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     SDL_Texture* dot_ = nullptr;
     std::string captionFont_;
@@ -201,6 +218,7 @@ private:
     std::vector<std::unique_ptr<PrepareJob>> prepareJobs_;
     std::vector<TextKey> textsToPrepare_;
     bool collecting_ = false;  ///< prepare() is walking a tree: keep transparent nodes
+    Rect view_;                ///< what the frame being recorded shows (y-up pixels)
 };
 
 }  // namespace engine::sdl

@@ -81,6 +81,10 @@ public:
             const double wait = web::inBrowser() ? 0.0 : pacer_.timeout(secondsNow(), state);
             const bool idleSleep = state.animating && state.idle;
             waitForEvents(wait, events);
+            // The browser's stand-in for that sleep: an animation frame with
+            // no input and nothing due does no work at all (no update, no
+            // drawing, not even the comparison with the last picture).
+            if (web::inBrowser() && events.empty() && pacer_.skipFrame(secondsNow(), state)) return !quit_;
 
             const double dt = pacer_.beginFrame(secondsNow(), idleSleep);
             if (SdlRenderer* r = platform_.sdlRenderer()) r->setStatsVisible(director_.isDisplayStats());

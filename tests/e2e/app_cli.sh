@@ -5,6 +5,7 @@
 # connectivity stand-in and the simulated ad networks. Usage: app_cli.sh BUILD_DIR
 set -u
 BUILD=${1:?build folder}
+export QM_LOG=debug  # the checks below read the debug lines
 BIN="$BUILD/bin/quillmere"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT

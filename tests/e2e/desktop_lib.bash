@@ -74,7 +74,9 @@ qm_start_game() {
   supp="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/desktop_lsan.supp"
   export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$supp:print_suppressions=0"
   QM_STARTED_AT=$(date +%s%N)
-  SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software QM_MESSAGEBOX=$boxes QM_TIMING=1 \
+  # QM_LOG=debug: the checks read the debug lines (taps, saves, renderer).
+  SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software QM_MESSAGEBOX=$boxes QM_TIMING=1 QM_LOG=${QM_LOG:-debug} \
+    QM_LOG_FLUSH=${QM_LOG_FLUSH:-1} \
     "$build/bin/quillmere" --size "${QM_WIDTH}x${QM_HEIGHT}" --data-dir "$data" "$@" 2>"$log" &
   QM_GAME_PID=$!
 }
@@ -131,3 +133,60 @@ qm_wait_exit() {
   done
   qm_fail "the game did not exit within ${seconds}s"
 }
+
+# --- still screens, for the checks that walk through screens ---
+# A new screen changes at least this share of the pixels (a scene change
+# measured about half or more; finds and button pulses a few hundredths).
+NEW_SCREEN_SHARE=25
+# Two shots this close (share of pixels, percent) count as a still screen:
+# a fade changes every pixel, the idle sparkles and pulses only a few.
+STILL_SHARE=5
+
+# Percent of pixels that differ between two images (5% colour tolerance);
+# PIXELS_IN_IMAGE for images other than whole screenshots.
+changed_share() {  # changed_share A B [PIXELS_IN_IMAGE]
+  local n total=${3:-$((QM_WIDTH * QM_HEIGHT))}
+  n=$(compare -metric AE -fuzz 5% "$1" "$2" null: 2>&1)
+  n=${n%%[^0-9]*}
+  echo $(((${n:-$total} * 100) / total))
+}
+
+# Shoots until the screen is still, and, when PREVIOUS is given, shows a
+# screen other than PREVIOUS. The result is left in OUT.
+settle() {  # settle OUT [PREVIOUS] [SECONDS]
+  local out=$1 previous=${2:-} seconds=${3:-15}
+  local last="$QM_SCRATCH/settle-last.png" now="$QM_SCRATCH/settle-now.png"
+  qm_shot "$last"
+  local deadline=$((SECONDS + seconds)) still=0
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    sleep 0.25
+    qm_shot "$now"
+    # Still over two steps in a row: longer than a whole fade, so the dim
+    # middle of one is never taken for rest.
+    if [ "$(changed_share "$last" "$now")" -lt "$STILL_SHARE" ]; then
+      still=$((still + 1))
+    else
+      still=0
+    fi
+    if [ "$still" -ge 2 ] &&
+       { [ -z "$previous" ] || [ "$(changed_share "$previous" "$now")" -ge "$NEW_SCREEN_SHARE" ]; }; then
+      mv "$now" "$out"
+      local colours
+      colours=$(qm_colours "$out")
+      [ "$colours" -gt 16 ] || qm_fail "$(basename "$out") shows $colours colours: nothing was drawn"
+      return 0
+    fi
+    mv "$now" "$last"
+  done
+  [ -n "$previous" ] && qm_fail "no new still screen within ${seconds}s after $(basename "$previous")"
+  qm_fail "the screen did not come to rest within ${seconds}s"
+}
+
+# The same screen as before, up to a few labels (the score, the stars):
+# a tap that opened something else fails here rather than steps later.
+same_screen() {  # same_screen SHOT EARLIER_SHOT
+  local share
+  share=$(changed_share "$QM_SCRATCH/$1" "$QM_SCRATCH/$2")
+  [ "$share" -lt "$STILL_SHARE" ] || qm_fail "$1 is not the screen of $2 ($share% of the pixels differ)"
+}
+

@@ -51,7 +51,8 @@ debian_mirror() {
     awk -v suite="$SUITE" '$1 == "deb" { i = 2; if ($2 ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
                             if ($(i + 1) == suite) { print $i; exit } }'
 }
-MIRROR=$(debian_mirror | head -n1)
+MIRROR=$(debian_mirror 2>/dev/null || true)
+MIRROR=${MIRROR%%$'\n'*}
 [ -n "$MIRROR" ] || die "no Debian $SUITE mirror in this machine's apt sources"
 
 SCRATCH=$(mktemp -d /var/tmp/quillmere-fresh.XXXXXX)

@@ -49,7 +49,9 @@ qm_start_x() {
   QM_SCRATCH=$(mktemp -d)
   trap qm_cleanup EXIT
   local fdfile="$QM_SCRATCH/display"
-  Xvfb -displayfd 3 -screen 0 "${QM_WIDTH}x${QM_HEIGHT}x24" -nolisten tcp 3>"$fdfile" 2>"$QM_SCRATCH/xvfb.log" &
+  # QM_SCREEN=WxH: a screen of another size than the game's frame.
+  Xvfb -displayfd 3 -screen 0 "${QM_SCREEN:-${QM_WIDTH}x${QM_HEIGHT}}x24" -nolisten tcp 3>"$fdfile" \
+    2>"$QM_SCRATCH/xvfb.log" &
   QM_XVFB_PID=$!
   for _ in $(seq 1 100); do
     if [ -s "$fdfile" ]; then break; fi
@@ -62,7 +64,9 @@ qm_start_x() {
 }
 
 # Starts the game in the virtual screen with no sound card, message boxes
-# only logged (QM_BOXES=show before the call shows them for real).
+# only logged (QM_BOXES=show before the call shows them for real), in a
+# window of QM_WIDTH x QM_HEIGHT (QM_FIT=1: no --size, the window fits the
+# screen as it would for a player).
 qm_start_game() {
   local build=$1 data=$2 log=$3
   shift 3
@@ -73,11 +77,13 @@ qm_start_game() {
   local supp
   supp="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/desktop_lsan.supp"
   export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$supp:print_suppressions=0"
+  local size=(--size "${QM_WIDTH}x${QM_HEIGHT}")
+  [ "${QM_FIT:-}" = 1 ] && size=()
   QM_STARTED_AT=$(date +%s%N)
   # QM_LOG=debug: the checks read the debug lines (taps, saves, renderer).
   SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software QM_MESSAGEBOX=$boxes QM_TIMING=1 QM_LOG=${QM_LOG:-debug} \
     QM_LOG_FLUSH=${QM_LOG_FLUSH:-1} \
-    "$build/bin/quillmere" --size "${QM_WIDTH}x${QM_HEIGHT}" --data-dir "$data" "$@" 2>"$log" &
+    "$build/bin/quillmere" "${size[@]}" --data-dir "$data" "$@" 2>"$log" &
   QM_GAME_PID=$!
 }
 

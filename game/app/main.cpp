@@ -73,9 +73,12 @@ int main(int argc, char** argv) {
     }
 
     engine::StderrLog log;
-    log.write("main", "Quillmere starting: " + std::to_string(static_cast<int>(o.size.width)) + "x" +
-                          std::to_string(static_cast<int>(o.size.height)) +
-                          (o.headless ? " headless" : " window") + ", data in " + o.dataDir);
+    // Full screen takes the desktop's size, known only once the display is open.
+    const std::string frame = std::to_string(static_cast<int>(o.size.width)) + "x" +
+                              std::to_string(static_cast<int>(o.size.height));
+    log.write("main", "Quillmere starting: " +
+                          (o.headless ? frame + " headless" : o.fullscreen ? "full screen" : frame + " window") +
+                          ", data in " + o.dataDir);
 
     engine::RunOptions run;
     run.size = o.size;

@@ -18,6 +18,8 @@ QM_GAME_RC=""
 QM_WIDTH=1024
 QM_HEIGHT=768
 QM_SCRATCH=""
+# Found now: a check may change folders before it starts the game.
+QM_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 qm_fail() {
   echo "FAIL: $*" >&2
@@ -74,9 +76,7 @@ qm_start_game() {
   local boxes=log
   [ "${QM_BOXES:-log}" = show ] && boxes=show
   # Sanitizer builds: leaks of the system's session bus library are not ours.
-  local supp
-  supp="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/desktop_lsan.supp"
-  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$supp:print_suppressions=0"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$QM_LIB_DIR/desktop_lsan.supp:print_suppressions=0"
   local size=(--size "${QM_WIDTH}x${QM_HEIGHT}")
   [ "${QM_FIT:-}" = 1 ] && size=()
   QM_STARTED_AT=$(date +%s%N)

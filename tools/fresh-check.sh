@@ -148,9 +148,14 @@ for _ in $(seq 1 100); do [ -s "$FD" ] && break; sleep 0.1; done
 [ -s "$FD" ] || die "Xvfb gave no display number"
 DISPLAY_NAME=":$(tr -d '[:space:]' <"$FD")"
 RUN_OUT="$SCRATCH/make-run.out"
+# Into a file, not through a pipe: the step must fail with make, not pass
+# with the last command of a pipe.
+run_ok=1
 step "make run" inside sh -c "cd /root/quillmere && DISPLAY=$DISPLAY_NAME QM_TIMING=1 SDL_AUDIODRIVER=dummy \
-  make run JOBS=$JOBS ARGS='--quit-after 5' 2>&1 | tee /tmp/make-run.out"
-cp "$TARGET/tmp/make-run.out" "$RUN_OUT"
+  make run JOBS=$JOBS ARGS='--quit-after 5' >/tmp/make-run.out 2>&1; rc=\$?; cat /tmp/make-run.out; exit \$rc" ||
+  run_ok=0
+cp "$TARGET/tmp/make-run.out" "$RUN_OUT" 2>/dev/null || true
+((run_ok)) || die "make run failed (its output: $RUN_OUT)"
 grep -q "first frame presented" "$RUN_OUT" || die "make run: the game never presented a frame (see $RUN_OUT)"
 if grep -q "^debug: " "$RUN_OUT"; then die "make run: debug lines without --verbose (see $RUN_OUT)"; fi
 [ -x "$TARGET/root/quillmere/build/bin/quillmere" ] || die "make run: no program built"

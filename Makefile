@@ -1,14 +1,18 @@
 # The two commands of the README:
-#   make run    install what is missing, build, start the game
-#   make test   install what is missing, build, run every test
+#   make run    install what the game needs, build the game and its assets, start it
+#   make test   install what the tests need too, build everything, run every test
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# The build's own sub-makes stay quiet about the folders they enter.
+MAKEFLAGS += --no-print-directory
 
-.PHONY: run test build deps configure clean asan fuzz
+.PHONY: run test build deps configure clean asan fuzz fresh-check
 
+# What to install: `make run` only what playing needs.
+DEPS ?= run test
 deps:
-	@./tools/install-deps.sh
+	@./tools/install-deps.sh $(DEPS)
 
 configure: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
@@ -16,11 +20,21 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run:
+	@$(MAKE) configure DEPS=run
+	@cmake --build $(BUILD) -j $(JOBS) --target quillmere assets
 	./$(BUILD)/bin/quillmere $(ARGS)
 
-test: build
+test:
+	@$(MAKE) build CMAKE_FLAGS="$(CMAKE_FLAGS) -DQM_TESTS_REQUIRED=ON"
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# A minimal Debian 12 built in a scratch folder, where a clean clone of HEAD
+# runs the README's two commands with nothing from this machine
+# (tools/fresh-check.sh; needs root for the chroot).
+fresh-check:
+	@./tools/install-deps.sh fresh-check
+	@./tools/fresh-check.sh
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer, leak
 # checks on; tests/lsan.supp names the system libraries whose caches are
@@ -38,7 +52,8 @@ asan:
 FUZZ_SECONDS ?= 20
 FUZZ_TARGETS = particle_config store_file ads_option settings
 
-fuzz: deps
+fuzz:
+	@./tools/install-deps.sh run fuzz
 	@CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 	@mkdir -p build-fuzz/findings
@@ -69,6 +84,7 @@ WEB_SHOTS ?=
 .PHONY: web web-deps serve-web web-test
 
 web-deps:
+	@./tools/install-deps.sh web
 	@./tools/install-web-deps.sh
 
 web: configure web-deps

@@ -1,25 +1,63 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need, only
-# when some are missing, and the npm packages of package.json.
+# Installs the Debian packages a purpose needs, only those missing, and the
+# npm packages of package.json (the game font) for building the game.
+#   tools/install-deps.sh run          what `make run` needs: build and play
+#   tools/install-deps.sh run test     what `make test` adds (test tools, a virtual X screen)
+#   tools/install-deps.sh fuzz         the fuzzing tool chain (clang, libFuzzer)
+#   tools/install-deps.sh fresh-check  what `make fresh-check` needs on the host
+#   tools/install-deps.sh web          the npm tools of the browser test too
+# Without a purpose: run and test. The browser build's Debian packages have
+# their own script (tools/install-web-deps.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(
-  cmake g++ make pkg-config git
-  libsqlite3-dev sqlite3 libfreetype-dev libpng-dev libpugixml-dev
+RUN=(
+  cmake g++ make pkg-config
+  libsqlite3-dev libfreetype-dev libpng-dev libpugixml-dev libjpeg-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libcairo2-dev libharfbuzz-dev fonts-noto-color-emoji libjpeg-dev
+  libcairo2-dev libharfbuzz-dev fonts-noto-color-emoji
   lame python3 python3-fonttools python3-brotli
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils imagemagick
-  clang libclang-rt-14-dev
-  nodejs npm
+  nodejs npm ca-certificates
 )
+# SDL's X11 message boxes need the core X fonts (xfonts-base), which an
+# install without recommended packages leaves out.
+TEST=(
+  libgtest-dev libgmock-dev libbenchmark-dev sqlite3
+  xvfb xfonts-base xdotool x11-utils imagemagick
+)
+FUZZ=(clang libclang-rt-14-dev)
+FRESH_CHECK=(debootstrap git xvfb)
+
+purposes=("$@")
+((${#purposes[@]})) || purposes=(run test)
+packages=()
+npm_flags=()
+node=0
+for p in "${purposes[@]}"; do
+  case "$p" in
+    run) packages+=("${RUN[@]}"); ((node)) || node=1 ;;
+    web) packages+=(nodejs npm ca-certificates); node=2 ;;
+    test) packages+=("${TEST[@]}") ;;
+    fuzz) packages+=("${FUZZ[@]}") ;;
+    fresh-check) packages+=("${FRESH_CHECK[@]}") ;;
+    *) echo "install-deps: unknown purpose '$p' (run, test, fuzz, fresh-check, web)" >&2; exit 2 ;;
+  esac
+done
 
 source tools/apt_lib.bash
-qm_apt_install install-deps "${PACKAGES[@]}"
+qm_apt_install install-deps "${packages[@]}"
 
-if [ -f package.json ] && [ ! -d node_modules ]; then
+# The game needs only the font package; the browser test also its driver
+# (the development dependencies).
+want=node_modules/@fontsource/wendy-one
+((node == 2)) && want=node_modules/playwright-core
+((node == 1)) && npm_flags=(--omit=dev)
+if ((node)) && [ -f package.json ] && [ ! -d "$want" ]; then
   echo "install-deps: npm packages"
-  npm ci --no-audit --no-fund --loglevel=error
+  log="${TMPDIR:-/tmp}/quillmere-npm.log"
+  if ! npm ci "${npm_flags[@]}" --no-audit --no-fund --loglevel=error >"$log" 2>&1; then
+    echo "install-deps: npm ci failed; the end of $log:" >&2
+    tail -n 25 "$log" >&2
+    exit 1
+  fi
 fi

@@ -14,6 +14,7 @@ if (!Module['arguments']) {
 Module['preRun'] = [].concat(Module['preRun'] || []);
 Module['preRun'].push(function () {
   ENV['QM_TIMING'] = '1';  // the program logs its first presented frame
+  ENV['QM_LOG'] = 'debug';  // the page's tests read the game's log lines (taps, frames)
   ENV['SDL_EMSCRIPTEN_KEYBOARD_ELEMENT'] = '#canvas';  // keys elsewhere stay the page's
   FS.mkdir(QM_DATA_DIR);
   FS.mount(IDBFS, {}, QM_DATA_DIR);

@@ -1,6 +1,7 @@
 #include "engine/platform/log.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -40,8 +41,15 @@ void Log::errorf(const char* fmt, ...) {
     error(line);
 }
 
+namespace {
+std::atomic<bool> gShowDebug{false};
+}
+
+void StderrLog::showDebug(bool on) { gShowDebug = on; }
+bool StderrLog::debugShown() { return gShowDebug; }
+
 void StderrLog::write(const std::string& tag, const std::string& message) {
-    if (echo_) std::fprintf(stderr, "%s: %s\n", tag.c_str(), message.c_str());
+    if (echo_ && (tag != "debug" || gShowDebug)) std::fprintf(stderr, "%s: %s\n", tag.c_str(), message.c_str());
     if (keep_) lines_.push_back(message);
 }
 

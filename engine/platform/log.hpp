@@ -21,10 +21,15 @@ public:
     void errorf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 };
 
-/// Writes to stderr, and keeps every line when `keep` is set (tests).
+/// Writes to stderr, and keeps every line when `keep` is set (tests). Debug
+/// lines reach stderr only once the process asked for them (showDebug);
+/// kept lines are all kept either way.
 class StderrLog : public Log {
 public:
     explicit StderrLog(bool echo = true, bool keep = false) : echo_(echo), keep_(keep) {}
+    /// Process-wide: echo "debug" lines too (off at start).
+    static void showDebug(bool on);
+    static bool debugShown();
     void write(const std::string& tag, const std::string& message) override;
     /// Messages only (no tag), oldest first.
     const std::vector<std::string>& lines() const { return lines_; }

@@ -18,8 +18,12 @@ namespace engine {
 class Director;
 
 struct RunOptions {
-    Size size{1024, 768};
+    Size size{1024, 768};   ///< the visible size (the frame the game lays out in)
     bool fullscreen = false;
+    /// Desktop: open the window at the largest size of the frame's shape that
+    /// fits the screen (else at `size`); the frame is scaled into it.
+    bool fitWindow = false;
+    std::string windowIcon{};  ///< desktop: an image in the assets, shown as the window's icon
     std::string assetsDir{};
     std::string dataDir{};
     double quitAfter = -1;  ///< game seconds; the store is flushed as usual

@@ -189,6 +189,15 @@ bool Director::isIdle() const {
 
 // --- input ---------------------------------------------------------------------
 
+bool Director::dispatchKey(Key key) {
+    for (const Overlay* overlay : overlays_)
+        if (overlay->isActive()) return false;
+    if (outgoing_ || !running_) return false;
+    // Copied: the handler may replace the scene.
+    const KeyListener listener = running_->keyListener();
+    return listener.onPressed && listener.onPressed(key);
+}
+
 void Director::dispatchTouch(TouchPhase phase, Vec2 point) {
     for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
         if ((*it)->isActive()) {

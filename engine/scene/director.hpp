@@ -121,6 +121,9 @@ public:
     // --- input ------------------------------------------------------------
     /// `point` in y-up screen pixels.
     void dispatchTouch(TouchPhase phase, Vec2 point);
+    /// A key press for the running scene's key listener; dropped (false)
+    /// during a fade or while an overlay is active. True when the scene used it.
+    bool dispatchKey(Key key);
     void addOverlay(Overlay* overlay);
     void removeOverlay(Overlay* overlay);
 

@@ -9,11 +9,13 @@
 //       }
 //   };
 //
-// One single-touch listener per scene (set again to replace it). The director
+// One single-touch listener and one key listener per scene (set again to
+// replace them). The director
 // hands every touch to the running scene's listener. A scene's anchor is its
 // bottom-left corner at (0, 0), so its own space equals screen space.
 #include <functional>
 
+#include "engine/input/keys.hpp"
 #include "engine/input/touch.hpp"
 #include "engine/scene/node.hpp"
 
@@ -28,9 +30,12 @@ public:
 
     void setTouchListener(TouchListener listener) { listener_ = std::move(listener); }
     const TouchListener& touchListener() const { return listener_; }
+    void setKeyListener(KeyListener listener) { keys_ = std::move(listener); }
+    const KeyListener& keyListener() const { return keys_; }
 
 private:
     TouchListener listener_;
+    KeyListener keys_;
 };
 
 }  // namespace engine

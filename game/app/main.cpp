@@ -21,6 +21,13 @@
 #include "engine/backend/sdl/sdl_run.hpp"
 #endif
 
+#ifndef QM_VERSION
+#define QM_VERSION "unknown"
+#endif
+#ifndef QM_INSTALLED_ASSETS
+#define QM_INSTALLED_ASSETS ""
+#endif
+
 namespace {
 
 std::string Env(const char* name) {
@@ -38,29 +45,45 @@ std::string Exe_Path() {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const Options_Result parsed = Parse_Options(args, {Env("XDG_DATA_HOME"), Env("HOME"), Exe_Path()});
+    const Options_Result parsed =
+        Parse_Options(args, {Env("XDG_DATA_HOME"), Env("HOME"), Exe_Path(), QM_INSTALLED_ASSETS});
     if (!parsed.ok) {
         std::fprintf(stderr, "quillmere: %s\nTry 'quillmere --help'.\n", parsed.error.c_str());
         return 2;
     }
-    const Launch_Options& o = parsed.options;
+    Launch_Options o = parsed.options;
     if (o.help) {
         std::fputs(Options_Usage().c_str(), stdout);
         return 0;
     }
+    if (o.version) {
+        std::printf("quillmere %s\n", QM_VERSION);
+        return 0;
+    }
+    engine::StderrLog::showDebug(o.verbose || Env("QM_LOG") == "debug");
     std::error_code ec;
+    // A build runs from <build>/bin with <build>/assets; an installed program
+    // finds its assets under the data folder, relative to itself.
+    if (!std::filesystem::is_directory(o.assetsDir, ec) && !o.assetsFallback.empty() &&
+        std::filesystem::is_directory(o.assetsFallback, ec))
+        o.assetsDir = o.assetsFallback;
     if (!std::filesystem::is_directory(o.assetsDir, ec)) {
         std::fprintf(stderr, "quillmere: asset folder not found: %s (give --assets DIR)\n", o.assetsDir.c_str());
         return 1;
     }
 
     engine::StderrLog log;
-    log.write("main", "Quillmere starting: " + std::to_string(static_cast<int>(o.size.width)) + "x" +
-                          std::to_string(static_cast<int>(o.size.height)) +
-                          (o.headless ? " headless" : " window") + ", data in " + o.dataDir);
+    // Full screen takes the desktop's size, known only once the display is open.
+    const std::string frame = std::to_string(static_cast<int>(o.size.width)) + "x" +
+                              std::to_string(static_cast<int>(o.size.height));
+    log.write("main", "Quillmere starting: " +
+                          (o.headless ? frame + " headless" : o.fullscreen ? "full screen" : frame + " window") +
+                          ", data in " + o.dataDir);
 
     engine::RunOptions run;
     run.size = o.size;
+    run.fitWindow = !o.sizeGiven;
+    run.windowIcon = "icons/quillmere-128.png";
     run.fullscreen = o.fullscreen;
     run.assetsDir = o.assetsDir;
     run.dataDir = o.dataDir;

@@ -50,7 +50,10 @@ std::optional<double> Parse_Seconds(const std::string& s) {
 std::string Options_Usage() {
     return "Usage: quillmere [options]\n"
            "  --help              print this text and exit\n"
-           "  --size WxH          window size in pixels (default 1024x768)\n"
+           "  --version           print the version and exit\n"
+           "  --verbose           debug lines on stderr (also QM_LOG=debug)\n"
+           "  --size WxH          frame and window size in pixels (default: a 1024x768 frame\n"
+           "                      in the largest 4:3 window that fits the screen)\n"
            "  --fullscreen        fill the screen\n"
            "  --data-dir DIR      where progress is kept (default $XDG_DATA_HOME/quillmere,\n"
            "                      else ~/.local/share/quillmere)\n"
@@ -79,6 +82,12 @@ Options_Result Parse_Options(const std::vector<std::string>& args, const Option_
             r.ok = true;
             return r;
         }
+    for (const auto& a : args)
+        if (a == "--version") {
+            o.version = true;
+            r.ok = true;
+            return r;
+        }
 
     bool online = false, offline = false, dataGiven = false, assetsGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -91,7 +100,7 @@ Options_Result Parse_Options(const std::vector<std::string>& args, const Option_
         const bool takesValue = name == "--size" || name == "--data-dir" || name == "--assets" ||
                                 name == "--quit-after" || name == "--script" || name == "--ads";
         const bool isFlag = name == "--fullscreen" || name == "--headless" || name == "--offline" ||
-                            name == "--online";
+                            name == "--online" || name == "--verbose";
         if (!takesValue && !isFlag) {
             if (name.rfind("-", 0) == 0) return fail("unknown option " + name);
             return fail("unexpected argument \"" + args[i] + "\"");
@@ -113,6 +122,9 @@ Options_Result Parse_Options(const std::vector<std::string>& args, const Option_
                 return fail("--size wants WIDTHxHEIGHT in pixels, 1 to " + std::to_string(MAX_SIDE) +
                             " each (e.g. 1136x640), not \"" + value + "\"");
             o.size = *size;
+            o.sizeGiven = true;
+        } else if (name == "--verbose") {
+            o.verbose = true;
         } else if (name == "--fullscreen") {
             o.fullscreen = true;
         } else if (name == "--data-dir") {
@@ -162,8 +174,10 @@ Options_Result Parse_Options(const std::vector<std::string>& args, const Option_
     }
     if (!assetsGiven) {
         if (env.exePath.empty()) return fail("cannot tell where the program lives: give --assets DIR");
-        o.assetsDir =
-            (std::filesystem::path(env.exePath).parent_path().parent_path() / "assets").string();
+        const std::filesystem::path bin = std::filesystem::path(env.exePath).parent_path();
+        o.assetsDir = (bin.parent_path() / "assets").string();
+        if (!env.installedAssets.empty())
+            o.assetsFallback = (bin / env.installedAssets).lexically_normal().string();
     }
     r.ok = true;
     return r;

@@ -6,8 +6,9 @@
 //   Options_Result r = Parse_Options({"--size", "1136x640"}, env);
 //   if (!r.ok) { fprintf(stderr, "%s\n", r.error.c_str()); return 2; }
 //
-// Defaults: 1024x768 window, data in $XDG_DATA_HOME/quillmere else
-// ~/.local/share/quillmere, assets in <exe dir>/../assets.
+// Defaults: a 1024x768 frame in a window that fits the screen, data in
+// $XDG_DATA_HOME/quillmere else ~/.local/share/quillmere, assets in
+// <exe dir>/../assets (a build), else <exe dir>/<installedAssets>.
 #include <string>
 #include <vector>
 
@@ -18,19 +19,28 @@ struct Option_Env {
     std::string xdgDataHome;  ///< $XDG_DATA_HOME, may be empty
     std::string home;         ///< $HOME, may be empty
     std::string exePath;      ///< the running executable, may be empty
+    /// Where an installed program finds its assets, relative to its own
+    /// folder (e.g. "../share/quillmere/assets"); empty: only the build layout.
+    std::string installedAssets{};
 };
 
 struct Launch_Options {
     engine::Size size{1024, 768};  ///< window or virtual screen, pixels
+    bool sizeGiven = false;        ///< --size: the window opens at that size, else it fits the screen
     bool fullscreen = false;
     std::string dataDir;           ///< store and settings
     std::string assetsDir;
+    /// Without --assets: the installed layout's folder, tried when assetsDir
+    /// (the build layout) is missing; empty when there is none.
+    std::string assetsFallback;
     bool headless = false;         ///< no window, deterministic clock
     double quitAfter = -1;         ///< game seconds; < 0: until the window closes
     std::string scriptPath;        ///< headless taps
     std::string ads;               ///< simulated ad networks (empty: they fill)
     int connectivity = -1;         ///< -1 ask the machine, 0 offline, 1 online
     bool help = false;
+    bool version = false;
+    bool verbose = false;          ///< debug lines on stderr
 };
 
 struct Options_Result {
@@ -40,7 +50,7 @@ struct Options_Result {
 };
 
 /// Parses `args` (without the program name). "--opt VALUE" and "--opt=VALUE"
-/// both work. --help wins over everything else.
+/// both work. --help wins over everything else, then --version.
 Options_Result Parse_Options(const std::vector<std::string>& args, const Option_Env& env);
 
 /// The --help text, one line per option.

@@ -69,6 +69,7 @@ bool Bunch_Screen::init() {
                       .onMoved = [](const engine::Touch&) {},
                       .onEnded = [this](const engine::Touch& t) { onTouchEnded(t); },
                       .swallow = true});
+    setKeyListener({.onPressed = [this](engine::Key k) { return onKeyPressed(k); }});
     return true;
 }
 
@@ -102,6 +103,10 @@ bool Bunch_Screen::onTouchBegan(const engine::Touch& touch) {
         Fade_Change(Level_Screen::createScene());
     }
     return true;
+}
+
+bool Bunch_Screen::onKeyPressed(engine::Key key) {
+    return key == engine::Key::Escape && Press_By_Key(Home_Btn);
 }
 
 void Bunch_Screen::onTouchEnded(const engine::Touch& touch) {

@@ -23,5 +23,7 @@ public:
 
 private:
     bool onTouchBegan(const engine::Touch& touch);
+    /// Escape goes home, as the home button does (the way back from here).
+    bool onKeyPressed(engine::Key key);
     void onTouchEnded(const engine::Touch& touch);
 };

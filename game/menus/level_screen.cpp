@@ -82,6 +82,7 @@ bool Level_Screen::init() {
                       .onMoved = [](const engine::Touch&) {},
                       .onEnded = [this](const engine::Touch& t) { onTouchEnded(t); },
                       .swallow = true});
+    setKeyListener({.onPressed = [this](engine::Key k) { return onKeyPressed(k); }});
     return true;
 }
 
@@ -120,6 +121,10 @@ bool Level_Screen::onTouchBegan(const engine::Touch& touch) {
         Fade_Change(Game_Play3::createScene());
     }
     return true;
+}
+
+bool Level_Screen::onKeyPressed(engine::Key key) {
+    return key == engine::Key::Escape && Press_By_Key(Back_Btn);
 }
 
 void Level_Screen::onTouchEnded(const engine::Touch& touch) {

@@ -26,5 +26,7 @@ public:
 
 private:
     bool onTouchBegan(const engine::Touch& touch);
+    /// Escape goes back to the bunch selection, as the back button does.
+    bool onKeyPressed(engine::Key key);
     void onTouchEnded(const engine::Touch& touch);
 };

@@ -84,6 +84,7 @@ bool Main_Screen::init() {
                       .onMoved = [](const engine::Touch&) {},
                       .onEnded = [this](const engine::Touch& t) { onTouchEnded(t); },
                       .swallow = true});
+    setKeyListener({.onPressed = [this](engine::Key k) { return onKeyPressed(k); }});
     return true;
 }
 

@@ -59,6 +59,8 @@ public:
 
 private:
     bool onTouchBegan(const engine::Touch& touch);
+    /// Escape closes the settings popup as its close button does.
+    bool onKeyPressed(engine::Key key);
     void onTouchEnded(const engine::Touch& touch);
     void Lock_Touch();
     void Setting_Touch(engine::Vec2 world);

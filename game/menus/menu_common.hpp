@@ -41,6 +41,12 @@ std::string Hint_Total_Text();
 /// is never hit, not even on its exact centre.
 bool Is_Hit(const engine::Node* button, engine::Vec2 point);
 
+/// A key standing in for a button: the tap a finger makes on the button's
+/// centre, through the scene's own touch dispatch, so the touch lock, the
+/// open panels and the rules decide exactly as for a tap. False (nothing
+/// tapped) when the button is missing or drawn at scale 0.
+bool Press_By_Key(const engine::Node* button);
+
 /// The scale a scene-level button rests at: SCALE_XY, times `wide_factor` on
 /// wide screens.
 float Resting_Scale(float wide_factor);

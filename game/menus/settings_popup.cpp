@@ -72,6 +72,11 @@ void Main_Screen::Hide_Setting_Panel() {
 
 void Main_Screen::Touch_disable(engine::Node*) { is_Setting_Open = false; }
 
+bool Main_Screen::onKeyPressed(engine::Key key) {
+    if (key != engine::Key::Escape || !is_Setting_Open) return false;
+    return Press_By_Key(Setting_Close);
+}
+
 void Main_Screen::Setting_Touch(engine::Vec2 world) {
     const engine::Vec2 p = Setting_Board->convertToNodeSpace(world);
     if (!is_Touch_Lock && Is_Hit(Setting_Close, p)) {

@@ -71,6 +71,10 @@ public:
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchEnded(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);
+    /// Keys press the buttons on screen (play_touch.cpp): Escape the open
+    /// panel's close button or the back button, Space and P the pause button
+    /// (and resume on the pause panel).
+    bool onKeyPressed(engine::Key key);
 
     // --- countdown, pause, game over (play_countdown.cpp) ------------------
     /// One tick of the countdown, every second while scheduled.

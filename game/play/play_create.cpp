@@ -103,6 +103,7 @@ bool Game_Play3::init() {
                       .onMoved = [this](const engine::Touch& t) { onTouchMoved(t); },
                       .onEnded = [this](const engine::Touch& t) { onTouchEnded(t); },
                       .swallow = true});
+    setKeyListener({.onPressed = [this](engine::Key k) { return onKeyPressed(k); }});
     return true;
 }
 

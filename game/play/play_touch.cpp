@@ -2,6 +2,7 @@
 // order, first state wins. The branches themselves live with their concern
 // (hints, search, countdown, completion); this file only routes.
 #include "engine/scene/director.hpp"
+#include "game/menus/menu_common.hpp"
 #include "game/play/game_play3.hpp"
 
 bool Game_Play3::onTouchBegan(const engine::Touch& touch) {
@@ -27,6 +28,16 @@ bool Game_Play3::onTouchBegan(const engine::Touch& touch) {
     }
     // Every touch is claimed, whether or not anything reacted.
     return true;
+}
+
+bool Game_Play3::onKeyPressed(engine::Key key) {
+    const bool escape = key == engine::Key::Escape;
+    if (is_Playing && is_Pause_Shown) return Press_By_Key(escape ? Pause_Close_Btn : Pause_Resume_Btn);
+    if (is_Playing) return Press_By_Key(escape ? Back_Btn : Pause_Btn);
+    if (is_Shop_Shown && escape) return Press_By_Key(Shop_Close_Btn);
+    // The game-over and level-complete panels have no close button: their
+    // choices stay with the player's tap.
+    return false;
 }
 
 void Game_Play3::onTouchMoved(const engine::Touch& touch) {

@@ -2,9 +2,11 @@
 # The desktop program from the outside: --help, refused options, a missing
 # asset folder, a headless first and second run, a store that cannot be
 # written, a store file that is not ours, and the options that reach the
-# connectivity stand-in and the simulated ad networks. Usage: app_cli.sh BUILD_DIR
+# connectivity stand-in and the simulated ad networks; quiet logs by default,
+# --version, and the error without a display. Usage: app_cli.sh BUILD_DIR
 set -u
 BUILD=${1:?build folder}
+export QM_LOG=debug  # the checks below read the debug lines
 BIN="$BUILD/bin/quillmere"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
@@ -67,6 +69,30 @@ run 0 --headless --quit-after 2 --data-dir "$WORK/net" --script "$WORK/reward.tx
 grep -q "is connected: 1" "$WORK/out" || fail "--online did not reach the connectivity check"
 run 0 --headless --quit-after 3 --data-dir "$WORK/net" --ads all=none
 grep -q "admob: .*(0 filled" "$WORK/out" || fail "--ads did not reach the simulated networks"
+
+# Quiet by default: the start-up line and no debug lines (ad statistics
+# included); --verbose turns them on.
+QUIET_ENV=(env -u QM_LOG)
+"${QUIET_ENV[@]}" "$BIN" --headless --quit-after 3 --data-dir "$WORK/quiet" >"$WORK/out" 2>&1 ||
+    fail "a quiet run failed: $(head -3 "$WORK/out")"
+grep -q "^main: Quillmere starting" "$WORK/out" || fail "no start-up line by default"
+grep -q "^debug:" "$WORK/out" && fail "debug lines by default: $(grep -m1 '^debug:' "$WORK/out")"
+"${QUIET_ENV[@]}" "$BIN" --headless --quit-after 3 --data-dir "$WORK/quiet" --verbose >"$WORK/out" 2>&1
+grep -q "^debug: admob: .* loads" "$WORK/out" || fail "--verbose shows no ad statistics"
+
+run 0 --version
+grep -qE "^quillmere [0-9]+\.[0-9]+\.[0-9]+$" "$WORK/out" || fail "--version printed: $(head -1 "$WORK/out")"
+
+# No display: a clear error and exit 1, not an invisible window; a video
+# driver named on purpose is still used.
+NO_DISPLAY=(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy)
+"${NO_DISPLAY[@]}" "$BIN" --quit-after 1 --data-dir "$WORK/nodisplay" >"$WORK/out" 2>&1
+rc=$?
+[ "$rc" = 1 ] || fail "without a display the game exited $rc, not 1"
+grep -q "^error: no display: set DISPLAY or WAYLAND_DISPLAY, or use --headless$" "$WORK/out" ||
+    fail "without a display: $(tail -2 "$WORK/out")"
+"${NO_DISPLAY[@]}" SDL_VIDEODRIVER=offscreen "$BIN" --quit-after 1 --data-dir "$WORK/nodisplay" >"$WORK/out" 2>&1 ||
+    fail "SDL_VIDEODRIVER=offscreen without a display did not run: $(tail -2 "$WORK/out")"
 
 [ "$fails" = 0 ] && echo "app_cli: all good"
 exit $((fails > 0))

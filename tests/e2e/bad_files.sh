@@ -13,6 +13,7 @@
 # hidden share button.
 set -uo pipefail
 BUILD=${1:?usage: bad_files.sh BUILD_DIR}
+export QM_LOG=debug  # the checks below read the debug lines
 BIN="$BUILD/bin/quillmere"
 ASSETS="$BUILD/assets"
 [ -x "$BIN" ] || { echo "FAIL: $BIN not built"; exit 1; }

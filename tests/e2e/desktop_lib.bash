@@ -18,6 +18,8 @@ QM_GAME_RC=""
 QM_WIDTH=1024
 QM_HEIGHT=768
 QM_SCRATCH=""
+# Found now: a check may change folders before it starts the game.
+QM_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 qm_fail() {
   echo "FAIL: $*" >&2
@@ -49,7 +51,9 @@ qm_start_x() {
   QM_SCRATCH=$(mktemp -d)
   trap qm_cleanup EXIT
   local fdfile="$QM_SCRATCH/display"
-  Xvfb -displayfd 3 -screen 0 "${QM_WIDTH}x${QM_HEIGHT}x24" -nolisten tcp 3>"$fdfile" 2>"$QM_SCRATCH/xvfb.log" &
+  # QM_SCREEN=WxH: a screen of another size than the game's frame.
+  Xvfb -displayfd 3 -screen 0 "${QM_SCREEN:-${QM_WIDTH}x${QM_HEIGHT}}x24" -nolisten tcp 3>"$fdfile" \
+    2>"$QM_SCRATCH/xvfb.log" &
   QM_XVFB_PID=$!
   for _ in $(seq 1 100); do
     if [ -s "$fdfile" ]; then break; fi
@@ -62,7 +66,9 @@ qm_start_x() {
 }
 
 # Starts the game in the virtual screen with no sound card, message boxes
-# only logged (QM_BOXES=show before the call shows them for real).
+# only logged (QM_BOXES=show before the call shows them for real), in a
+# window of QM_WIDTH x QM_HEIGHT (QM_FIT=1: no --size, the window fits the
+# screen as it would for a player).
 qm_start_game() {
   local build=$1 data=$2 log=$3
   shift 3
@@ -70,12 +76,14 @@ qm_start_game() {
   local boxes=log
   [ "${QM_BOXES:-log}" = show ] && boxes=show
   # Sanitizer builds: leaks of the system's session bus library are not ours.
-  local supp
-  supp="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/desktop_lsan.supp"
-  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$supp:print_suppressions=0"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$QM_LIB_DIR/desktop_lsan.supp:print_suppressions=0"
+  local size=(--size "${QM_WIDTH}x${QM_HEIGHT}")
+  [ "${QM_FIT:-}" = 1 ] && size=()
   QM_STARTED_AT=$(date +%s%N)
-  SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software QM_MESSAGEBOX=$boxes QM_TIMING=1 \
-    "$build/bin/quillmere" --size "${QM_WIDTH}x${QM_HEIGHT}" --data-dir "$data" "$@" 2>"$log" &
+  # QM_LOG=debug: the checks read the debug lines (taps, saves, renderer).
+  SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software QM_MESSAGEBOX=$boxes QM_TIMING=1 QM_LOG=${QM_LOG:-debug} \
+    QM_LOG_FLUSH=${QM_LOG_FLUSH:-1} \
+    "$build/bin/quillmere" "${size[@]}" --data-dir "$data" "$@" 2>"$log" &
   QM_GAME_PID=$!
 }
 
@@ -131,3 +139,60 @@ qm_wait_exit() {
   done
   qm_fail "the game did not exit within ${seconds}s"
 }
+
+# --- still screens, for the checks that walk through screens ---
+# A new screen changes at least this share of the pixels (a scene change
+# measured about half or more; finds and button pulses a few hundredths).
+NEW_SCREEN_SHARE=25
+# Two shots this close (share of pixels, percent) count as a still screen:
+# a fade changes every pixel, the idle sparkles and pulses only a few.
+STILL_SHARE=5
+
+# Percent of pixels that differ between two images (5% colour tolerance);
+# PIXELS_IN_IMAGE for images other than whole screenshots.
+changed_share() {  # changed_share A B [PIXELS_IN_IMAGE]
+  local n total=${3:-$((QM_WIDTH * QM_HEIGHT))}
+  n=$(compare -metric AE -fuzz 5% "$1" "$2" null: 2>&1)
+  n=${n%%[^0-9]*}
+  echo $(((${n:-$total} * 100) / total))
+}
+
+# Shoots until the screen is still, and, when PREVIOUS is given, shows a
+# screen other than PREVIOUS. The result is left in OUT.
+settle() {  # settle OUT [PREVIOUS] [SECONDS]
+  local out=$1 previous=${2:-} seconds=${3:-15}
+  local last="$QM_SCRATCH/settle-last.png" now="$QM_SCRATCH/settle-now.png"
+  qm_shot "$last"
+  local deadline=$((SECONDS + seconds)) still=0
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    sleep 0.25
+    qm_shot "$now"
+    # Still over two steps in a row: longer than a whole fade, so the dim
+    # middle of one is never taken for rest.
+    if [ "$(changed_share "$last" "$now")" -lt "$STILL_SHARE" ]; then
+      still=$((still + 1))
+    else
+      still=0
+    fi
+    if [ "$still" -ge 2 ] &&
+       { [ -z "$previous" ] || [ "$(changed_share "$previous" "$now")" -ge "$NEW_SCREEN_SHARE" ]; }; then
+      mv "$now" "$out"
+      local colours
+      colours=$(qm_colours "$out")
+      [ "$colours" -gt 16 ] || qm_fail "$(basename "$out") shows $colours colours: nothing was drawn"
+      return 0
+    fi
+    mv "$now" "$last"
+  done
+  [ -n "$previous" ] && qm_fail "no new still screen within ${seconds}s after $(basename "$previous")"
+  qm_fail "the screen did not come to rest within ${seconds}s"
+}
+
+# The same screen as before, up to a few labels (the score, the stars):
+# a tap that opened something else fails here rather than steps later.
+same_screen() {  # same_screen SHOT EARLIER_SHOT
+  local share
+  share=$(changed_share "$QM_SCRATCH/$1" "$QM_SCRATCH/$2")
+  [ "$share" -lt "$STILL_SHARE" ] || qm_fail "$1 is not the screen of $2 ($share% of the pixels differ)"
+}
+

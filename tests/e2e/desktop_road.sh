@@ -23,13 +23,6 @@ LEVEL1_SECOND=("585 361" "947 584" "372 625" "79 300" "639 325")
 # clock takes at most 0.1 s from one frame, so on a slow build (sanitizers)
 # game time runs behind the wall clock: leave a wide margin.
 SECOND_NAMES_WAIT=4
-# A new screen changes at least this share of the pixels (a scene change
-# measured about half or more; finds and button pulses a few hundredths).
-NEW_SCREEN_SHARE=25
-# Two shots this close (share of pixels, percent) count as a still screen:
-# a fade changes every pixel, the idle sparkles and pulses only a few.
-STILL_SHARE=5
-
 KEEP="$BUILD/desktop_road-failed"
 road_exit() {
   local rc=$?
@@ -49,55 +42,6 @@ trap road_exit EXIT
 rm -rf "$KEEP" "$BUILD/desktop_road-shots"
 DATA="$QM_SCRATCH/data"
 LOG="$QM_SCRATCH/game.log"
-PIXELS=$((QM_WIDTH * QM_HEIGHT))
-
-# Percent of pixels that differ between two images (5% colour tolerance);
-# PIXELS_IN_IMAGE for images other than whole screenshots.
-changed_share() {  # changed_share A B [PIXELS_IN_IMAGE]
-  local n total=${3:-$PIXELS}
-  n=$(compare -metric AE -fuzz 5% "$1" "$2" null: 2>&1)
-  n=${n%%[^0-9]*}
-  echo $(((${n:-$total} * 100) / total))
-}
-
-# Shoots until the screen is still, and, when PREVIOUS is given, shows a
-# screen other than PREVIOUS. The result is left in OUT.
-settle() {  # settle OUT [PREVIOUS] [SECONDS]
-  local out=$1 previous=${2:-} seconds=${3:-15}
-  local last="$QM_SCRATCH/settle-last.png" now="$QM_SCRATCH/settle-now.png"
-  qm_shot "$last"
-  local deadline=$((SECONDS + seconds)) still=0
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    sleep 0.25
-    qm_shot "$now"
-    # Still over two steps in a row: longer than a whole fade, so the dim
-    # middle of one is never taken for rest.
-    if [ "$(changed_share "$last" "$now")" -lt "$STILL_SHARE" ]; then
-      still=$((still + 1))
-    else
-      still=0
-    fi
-    if [ "$still" -ge 2 ] &&
-       { [ -z "$previous" ] || [ "$(changed_share "$previous" "$now")" -ge "$NEW_SCREEN_SHARE" ]; }; then
-      mv "$now" "$out"
-      local colours
-      colours=$(qm_colours "$out")
-      [ "$colours" -gt 16 ] || qm_fail "$(basename "$out") shows $colours colours: nothing was drawn"
-      return 0
-    fi
-    mv "$now" "$last"
-  done
-  [ -n "$previous" ] && qm_fail "no new still screen within ${seconds}s after $(basename "$previous")"
-  qm_fail "the screen did not come to rest within ${seconds}s"
-}
-
-# The same screen as before, up to a few labels (the score, the stars):
-# a tap that opened something else fails here rather than steps later.
-same_screen() {  # same_screen SHOT EARLIER_SHOT
-  local share
-  share=$(changed_share "$QM_SCRATCH/$1" "$QM_SCRATCH/$2")
-  [ "$share" -lt "$STILL_SHARE" ] || qm_fail "$1 is not the screen of $2 ($share% of the pixels differ)"
-}
 
 # The same 24x24 pixels around a design point in two shots: a button that
 # both screens show in the same place (and nothing drawn over it).

@@ -8,6 +8,7 @@
 #   bash tests/e2e/kill_bad_store.sh BUILD_DIR   (QM_KILLS=N to vary)
 set -uo pipefail
 BUILD=${1:?usage: kill_bad_store.sh BUILD_DIR}
+export QM_LOG=debug  # the checks below read the debug lines
 BIN="$BUILD/bin/quillmere"
 KILLS=${QM_KILLS:-60}
 

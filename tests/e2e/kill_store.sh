@@ -9,6 +9,7 @@
 #   bash tests/e2e/kill_store.sh BUILD_DIR   (QM_KILLS=N, QM_KILL_SEED=S to vary)
 set -uo pipefail
 BUILD=${1:?usage: kill_store.sh BUILD_DIR}
+export QM_LOG=debug  # the checks below read the debug lines
 BIN="$BUILD/bin/quillmere"
 KILLS=${QM_KILLS:-200}
 SEED=${QM_KILL_SEED:-4242}

@@ -305,13 +305,38 @@ TEST(Log, KeepsMessagesAndFormatsLongLines) {
 }
 
 TEST(Log, WritesTagAndMessageToStandardError) {
-    engine::StderrLog log(true, false);
+    // Debug lines reach stderr only when asked for; the others always do.
+    const struct {
+        bool showDebug;
+        const char* expected;
+    } cases[] = {
+        {false, "main: library loaded\nerror: no such file\n"},
+        {true, "main: library loaded\ndebug: ===================7\nerror: no such file\n"},
+    };
+    const bool before = engine::StderrLog::debugShown();
+    for (const auto& c : cases) {
+        engine::StderrLog::showDebug(c.showDebug);
+        engine::StderrLog log(true, false);
+        ::testing::internal::CaptureStderr();
+        log.write("main", "library loaded");
+        log.debug("===================7");
+        log.error("no such file");
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, c.expected) << "showDebug " << c.showDebug;
+        EXPECT_TRUE(log.lines().empty());  // not kept unless asked
+    }
+    engine::StderrLog::showDebug(before);
+}
+
+TEST(Log, KeepsDebugLinesItDoesNotShow) {
+    const bool before = engine::StderrLog::debugShown();
+    engine::StderrLog::showDebug(false);
+    engine::StderrLog log(true, true);
     ::testing::internal::CaptureStderr();
-    log.write("main", "library loaded");
-    log.debug("===================7");
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "main: library loaded\ndebug: ===================7\n");
-    EXPECT_TRUE(log.lines().empty());  // not kept unless asked
+    log.debug("tap 1 2");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(log.contains("tap 1 2"));
+    engine::StderrLog::showDebug(before);
 }
 
 // --- bridge -----------------------------------------------------------------------

@@ -177,6 +177,8 @@ TEST(HeadlessRun, FollowsTheScriptAndFlushesTheStore) {
     o.scriptPath = dir.file("script.txt");
     ScriptedApp app;
     bool configured = false;
+    const bool debugWas = engine::StderrLog::debugShown();
+    engine::StderrLog::showDebug(true);  // the tap lines below are debug lines
     ::testing::internal::CaptureStderr();
     const int rc = engine::headless::run(app, o, [&](engine::Director& d) {
         configured = true;
@@ -184,6 +186,7 @@ TEST(HeadlessRun, FollowsTheScriptAndFlushesTheStore) {
         EXPECT_EQ(app.launched, 0);  // configured before the launch hook
     });
     const std::string err = ::testing::internal::GetCapturedStderr();
+    engine::StderrLog::showDebug(debugWas);
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(configured);
     EXPECT_EQ(app.launched, 1);

@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 #include "tools/artgen/artgen.hpp"
 
 int main(int argc, char** argv) {
@@ -28,9 +30,16 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--review")) review = argv[i + 1];
     }
     std::filesystem::create_directories(ctx.out_dir);
-    ctx.progress = [](const std::string& what, int done, int total) {
-        std::fprintf(stderr, "\rartgen: %-12s %4d/%-4d", what.c_str(), done, total);
-        if (done == total) std::fprintf(stderr, "\n");
+    // A counter redrawn in place on a terminal; in a log (CI, a redirected
+    // build) one line per kind once it is done.
+    const bool terminal = isatty(STDERR_FILENO) == 1;
+    ctx.progress = [terminal](const std::string& what, int done, int total) {
+        if (terminal) {
+            std::fprintf(stderr, "\rartgen: %-12s %4d/%-4d", what.c_str(), done, total);
+            if (done == total) std::fprintf(stderr, "\n");
+        } else if (done == total) {
+            std::fprintf(stderr, "artgen: %s %d/%d\n", what.c_str(), done, total);
+        }
     };
     auto want = [&](const char* kind) { return only.empty() || only == kind; };
     if (!review.empty()) {
@@ -45,6 +54,7 @@ int main(int argc, char** argv) {
         if (want("ui")) Generate_Ui(ctx);
         if (want("particles")) Generate_Particles(ctx);
         if (want("sounds")) Generate_Sounds(ctx);
+        if (want("icons")) Generate_App_Icons(ctx);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "\nartgen: %s\n", e.what());
         return 1;

@@ -1,6 +1,9 @@
 #include "engine/backend/sdl/sdl_platform.hpp"
 
+#include <SDL_image.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/log.hpp"
 
@@ -89,13 +92,78 @@ void SdlPlatform::createView(const std::string& title) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) openWindow();
 }
 
+namespace {
+
+/// The largest w x h of the frame's shape inside `room`, at least 1 x 1.
+SDL_Point fitInside(Size frame, int roomW, int roomH) {
+    const double scale = std::min(roomW / static_cast<double>(frame.width), roomH / static_cast<double>(frame.height));
+    return {std::max(1, static_cast<int>(std::floor(frame.width * scale))),
+            std::max(1, static_cast<int>(std::floor(frame.height * scale)))};
+}
+
+}  // namespace
+
+SDL_Point SdlPlatform::fittedWindowSize() const {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w < 1 || usable.h < 1)
+        return {static_cast<int>(size_.width), static_cast<int>(size_.height)};
+    return fitInside(size_, usable.w, usable.h);
+}
+
+void SdlPlatform::keepOnScreen() {
+    // The frame around the window is known only once it is mapped; a window
+    // manager that adds a title bar would push the bottom strip off-screen.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_Rect usable;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0 ||
+        SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) != 0)
+        return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w + left + right <= usable.w && h + top + bottom <= usable.h) return;
+    const SDL_Point fit = fitInside(size_, usable.w - left - right, usable.h - top - bottom);
+    SDL_SetWindowSize(window_, fit.x, fit.y);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void SdlPlatform::setIcon() {
+    if (options_.windowIcon.empty() || !assets_) return;
+    const std::string path = assets_->path(options_.windowIcon);
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (!icon) {
+        log_.errorf("window icon %s: %s", path.c_str(), IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
+void SdlPlatform::toggleFullscreen() {
+    if (!window_) return;
+    const bool full = SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        log_.errorf("full screen: %s", SDL_GetError());
+        return;
+    }
+    log_.debugf("full screen %s", full ? "off" : "on");
+    if (drawing_) drawing_->invalidate();
+}
+
+bool SdlPlatform::isFullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP));
+}
+
 bool SdlPlatform::openWindow() {
     if (window_) return true;
     if (!viewWanted_) return false;
     const std::string& title = title_;
-    const Uint32 flags = SDL_WINDOW_SHOWN | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(size_.width), static_cast<int>(size_.height), flags);
+    const Uint32 flags =
+        SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const SDL_Point initial = options_.fitWindow && !options_.fullscreen
+                                  ? fittedWindowSize()
+                                  : SDL_Point{static_cast<int>(size_.width), static_cast<int>(size_.height)};
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, initial.x, initial.y,
+                               flags);
     if (!window_) {
         log_.errorf("cannot open the window: %s", SDL_GetError());
         return false;
@@ -115,20 +183,23 @@ bool SdlPlatform::openWindow() {
         log_.debugf("renderer: %s%s", info.name,
                     (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "");
 
-    int pw = 0, ph = 0, ww = 0, wh = 0;
-    SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+    // The frame keeps the size the game laid out in; SDL scales the final
+    // picture into whatever size the window has, letterboxed, and maps mouse
+    // and finger positions back into the frame.
+    SDL_RenderSetLogicalSize(sdl_, static_cast<int>(size_.width), static_cast<int>(size_.height));
+    SDL_SetWindowMinimumSize(window_, std::max(1, static_cast<int>(size_.width) / 4),
+                             std::max(1, static_cast<int>(size_.height) / 4));
+    setIcon();
+    if (options_.fitWindow && !options_.fullscreen) keepOnScreen();
+    int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    pixelsPerPointX_ = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
-    pixelsPerPointY_ = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.0f;
-    if (pw != static_cast<int>(size_.width) || ph != static_cast<int>(size_.height))
-        log_.errorf("the window is %dx%d pixels, not the %dx%d asked for", pw, ph, static_cast<int>(size_.width),
-                    static_cast<int>(size_.height));
+    log_.debugf("window %dx%d, frame %dx%d", ww, wh, static_cast<int>(size_.width), static_cast<int>(size_.height));
     if (drawing_) drawing_->setRenderer(sdl_);
     return true;
 }
 
-Vec2 SdlPlatform::toScreen(float windowX, float windowY) const {
-    return {windowX * pixelsPerPointX_, size_.height - windowY * pixelsPerPointY_};
+Vec2 SdlPlatform::toScreen(float frameX, float frameY) const {
+    return {frameX, size_.height - frameY};
 }
 
 Vec2 SdlPlatform::fingerToScreen(float nx, float ny) const {

@@ -11,10 +11,12 @@
 // Asking for the view opens the window at once when SDL's video is already
 // running; otherwise it opens in openWindow(), which the host calls right
 // after the launch hook, so the first screen's images decode while the
-// display connection starts. The visible size is the window's size in pixels,
-// fixed at launch (options.size, default 1024x768, or the desktop with
-// fullscreen, which needs the video started first). Without a sound device
-// the audio is silent.
+// display connection starts. The visible size (the frame) is fixed at launch:
+// options.size, default 1024x768, or the desktop with fullscreen, which needs
+// the video started first. The window is resizable and opens at that size, or
+// with options.fitWindow at the largest size of the frame's shape that fits
+// the screen's usable area; the frame is scaled into the window, letterboxed.
+// Without a sound device the audio is silent.
 #include <SDL.h>
 
 #include <memory>
@@ -54,8 +56,12 @@ public:
     SDL_Window* window() const { return window_; }
     /// The drawing back end once attached, else nullptr.
     SdlRenderer* sdlRenderer() const { return drawing_.get(); }
-    /// Window coordinates (mouse, fingers) to y-up pixels of the visible area.
-    Vec2 toScreen(float windowX, float windowY) const;
+    /// Mouse coordinates, already mapped into the frame by SDL (y down), to
+    /// y-up pixels of the visible area.
+    Vec2 toScreen(float frameX, float frameY) const;
+    /// Between a window and the whole screen (the frame is letterboxed in both).
+    void toggleFullscreen();
+    bool isFullscreen() const;
     /// Normalised finger coordinates (0..1) to y-up pixels.
     Vec2 fingerToScreen(float nx, float ny) const;
 
@@ -74,7 +80,10 @@ private:
     std::unique_ptr<Audio> silence_;
     SdlMessageBox messages_;
     SdlUrlOpener links_;
-    float pixelsPerPointX_ = 1, pixelsPerPointY_ = 1;
+
+    SDL_Point fittedWindowSize() const;
+    void keepOnScreen();
+    void setIcon();
 };
 
 }  // namespace engine::sdl

@@ -283,7 +283,9 @@ void SdlRenderer::endFrame() {
     // paint and the present altogether.
     if (!damaged_ && recording_ == shown_) return;
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    // A window scaled to another size draws in the frame's own (logical) size.
+    SDL_RenderGetLogicalSize(renderer_, &w, &h);
+    if (h <= 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
     const double start = seconds();
     prefetch(recording_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

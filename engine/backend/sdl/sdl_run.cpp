@@ -6,12 +6,14 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <vector>
 
 #include "engine/backend/sdl/frame_pacer.hpp"
+#include "engine/backend/sdl/key_input.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/backend/sdl/touch_input.hpp"
 #include "engine/backend/sdl/web_platform.hpp"
@@ -34,6 +36,11 @@ double secondsNow() {
 bool envIs(const char* name, const char* value) {
     const char* v = std::getenv(name);
     return v && std::strcmp(v, value) == 0;
+}
+
+bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
 }
 
 std::string defaultAssetsDir() {
@@ -103,7 +110,10 @@ public:
                 timed_ = true;
                 const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
                                                                             kProgramLoaded).count();
-                log_.debugf("first frame presented: %.1f ms after start", ms);
+                // Asked for with QM_TIMING, so shown without --verbose too.
+                char line[80];
+                std::snprintf(line, sizeof line, "first frame presented: %.1f ms after start", ms);
+                log_.write("timing", line);
             }
             if (options_.quitAfter >= 0 && director_.elapsedTime() >= options_.quitAfter - 1e-9) quit_ = true;
         }
@@ -131,6 +141,7 @@ private:
         if (input_.handle(e)) return;
         switch (e.type) {
         case SDL_QUIT: quit_ = true; break;
+        case SDL_KEYDOWN: key(e.key); break;
         case SDL_APP_WILLENTERBACKGROUND: toBackground(); break;
         case SDL_APP_DIDENTERFOREGROUND: toForeground(); break;
         case SDL_WINDOWEVENT:
@@ -140,12 +151,38 @@ private:
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_MAXIMIZED: toForeground(); break;
+            // Another window in front stops the clock as the background does.
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                log_.debug("window: focus lost");
+                toBackground();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                log_.debug("window: focus gained");
+                toForeground();
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                log_.debugf("window: %dx%d", e.window.data1, e.window.data2);
+                repaint();
+                break;
             case SDL_WINDOWEVENT_EXPOSED: repaint(); break;
             case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
             default: break;
             }
             break;
         default: break;
+        }
+    }
+
+    void key(const SDL_KeyboardEvent& e) {
+        const KeyCommand command = keyCommand(e);
+        switch (command.kind) {
+        case KeyCommand::Kind::Scene: director_.dispatchKey(command.key); break;
+        case KeyCommand::Kind::ToggleFullscreen: platform_.toggleFullscreen(); break;
+        case KeyCommand::Kind::Quit:
+            log_.debug("quit key");
+            quit_ = true;  // the store is flushed on the way out
+            break;
+        case KeyCommand::Kind::None: break;
         }
     }
 
@@ -182,6 +219,12 @@ private:
 
 int run(Application& app, const RunOptions& options, const Configure& configure) {
     StderrLog log(true, false);
+    // Without a display SDL would fall back to an off-screen driver and run
+    // invisibly; a driver named on purpose is left to do its job.
+    if (!web::inBrowser() && !envSet("SDL_VIDEODRIVER") && !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY")) {
+        log.error("no display: set DISPLAY or WAYLAND_DISPLAY, or use --headless");
+        return 1;
+    }
     const std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
     // One copy per data folder, before anything in it is opened. A page has
     // one tab's storage and takes no lock.

@@ -1,0 +1,21 @@
+#pragma once
+// Key presses for the running scene: the few keys a screen can map onto its
+// own buttons. Window keys (full screen, quit) stay with the back end.
+//
+//   setKeyListener({.onPressed = [this](engine::Key k) { return onKey(k); }});
+//
+// A press arrives once (auto-repeat is dropped by the back end), to the
+// running scene only; during a fade or under an overlay it is dropped, as a
+// touch would be.
+#include <functional>
+
+namespace engine {
+
+enum class Key { Escape, Space, P };
+
+/// The one key listener a scene has; true when the scene used the key.
+struct KeyListener {
+    std::function<bool(Key)> onPressed{};
+};
+
+}  // namespace engine

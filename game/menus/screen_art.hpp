@@ -1,0 +1,18 @@
+#pragma once
+// The pictures (and particle files) each screen shows, named before the
+// screen is built, so that a host which downloads art on demand (a browser
+// page) has them ready before the screen first draws. The main menu and its
+// settings popup are not listed: they are there from the start.
+//
+//   Fade_Change_When_Ready(Play_Screen_Art(SEL_LEVELS), &Game_Play3::createScene);
+#include <string>
+#include <vector>
+
+std::vector<std::string> Bunch_Screen_Art();
+std::vector<std::string> Level_Screen_Art();
+/// Level `level`'s picture and items, and the play screen's own bars and panels.
+std::vector<std::string> Play_Screen_Art(int level);
+/// Only the picture and the items of `level` (none outside 1..50).
+std::vector<std::string> Level_Art(int level);
+/// Everything the screens past the main menu share: fetched while the menu shows.
+std::vector<std::string> Interface_Art();

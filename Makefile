@@ -76,7 +76,7 @@ web: configure web-deps
 	@JOBS=$(JOBS) ./tools/web/build.sh $(BUILD)/assets $(WEB_BUILD)
 
 serve-web: web
-	python3 -m http.server --bind 127.0.0.1 $(WEB_PORT) -d $(WEB_BUILD)/site
+	python3 tools/web/serve.py --port $(WEB_PORT) $(WEB_BUILD)/site
 
 web-test: web
 	./tests/web/run.sh $(WEB_BUILD)/site $(WEB_SHOTS)

@@ -193,33 +193,59 @@
   }
 
   // --- the first tap: full screen, landscape ---------------------------------------
+  // Asking for full screen uses up the gesture, and so does opening a link;
+  // the game sees a tap only in its next frame, so the request waits for
+  // that frame: a tap that opened a link leaves full screen to the next one.
   var askedFullScreen = false;
+  var linkThisGesture = false;
   function goFullScreen(e) {
     if (askedFullScreen) return;
     if (e.type === 'pointerup' && e.pointerType !== 'touch') return;
     askedFullScreen = true;
-    var root = document.documentElement;
-    var request = root.requestFullscreen || root.webkitRequestFullscreen;
-    if (!request) return;
-    Promise.resolve(request.call(root, { navigationUI: 'hide' })).then(function () {
-      if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
-    }).catch(function (err) { console.log('full screen not granted: ' + (err && err.message)); });
+    afterGameFrame(function () {
+      if (linkThisGesture) {
+        askedFullScreen = false;
+        return;
+      }
+      var root = document.documentElement;
+      var request = root.requestFullscreen || root.webkitRequestFullscreen;
+      if (!request) return;
+      Promise.resolve(request.call(root, { navigationUI: 'hide' })).then(function () {
+        if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
+      }).catch(function (err) { console.log('full screen not granted: ' + (err && err.message)); });
+    });
+  }
+
+  /** Runs fn once the game has had a frame to take in the input so far. */
+  function afterGameFrame(fn) {
+    requestAnimationFrame(function () { requestAnimationFrame(fn); });
   }
 
   // --- links --------------------------------------------------------------------------
-  // A browser lets a page open a window only during a gesture: the game sees
-  // a touch when it starts, before the finger lifts, so the link waits for
-  // the touch's end (or the click), unless the page is in a gesture already.
+  // A browser lets a page open a window only in a gesture's time. The game
+  // takes a touch when it starts (before the finger lifts, which is what
+  // lets a window open): a link asked for then waits for the touch's end. A
+  // link asked for after the end (a quick tap, a click) opens at once while
+  // the gesture still counts. One asked for with no finger down and no
+  // gesture is refused rather than opened by some later, unrelated tap.
   var pendingLink = null;
+  var fingersDown = 0;
   function openLink(url) {
-    var active = navigator.userActivation && navigator.userActivation.isActive;
-    if (active) window.open(url, '_blank', 'noopener');
-    else pendingLink = url;
+    var active = navigator.userActivation ? navigator.userActivation.isActive : false;
+    if (active) {
+      linkThisGesture = true;
+      window.open(url, '_blank', 'noopener');
+    } else if (fingersDown > 0) {
+      pendingLink = url;
+    } else {
+      console.log('link not opened (no tap or click asked for it): ' + url);
+    }
   }
   function gestureEnded() {
     if (!pendingLink) return;
     var url = pendingLink;
     pendingLink = null;
+    linkThisGesture = true;
     window.open(url, '_blank', 'noopener');
   }
 
@@ -232,14 +258,23 @@
     if (ctx && ctx.state === 'suspended' && !document.hidden) ctx.resume();
   }
 
+  window.addEventListener('touchstart', function (e) {
+    fingersDown = e.touches.length;
+    if (fingersDown === 1) linkThisGesture = false;
+  }, { capture: true, passive: true });
+  window.addEventListener('mousedown', function () { linkThisGesture = false; }, { capture: true, passive: true });
   ['touchend', 'pointerup', 'mouseup', 'keyup', 'click'].forEach(function (type) {
     window.addEventListener(type, function (e) {
+      if (type === 'touchend') fingersDown = e.touches.length;
       gestureEnded();
       if (type === 'touchend' || type === 'pointerup') goFullScreen(e);
       unlockSound();
     }, { capture: true, passive: true });
   });
-  window.addEventListener('touchcancel', function () { pendingLink = null; }, { capture: true, passive: true });
+  window.addEventListener('touchcancel', function (e) {
+    fingersDown = e.touches.length;
+    pendingLink = null;
+  }, { capture: true, passive: true });
   window.addEventListener('keydown', unlockSound, { capture: true, passive: true });
   // No pull-to-refresh, scroll or pinch anywhere on the page.
   ['touchmove', 'gesturestart'].forEach(function (type) {

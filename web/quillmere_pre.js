@@ -34,6 +34,7 @@ function qmUnpack(name, buffer) {
  * qm_assets_arrived(id) once they are unpacked (wanted: the page shows the
  * download over the game and retries it until it succeeds).
  */
+Module['qmWaiting'] = 0;  // requests the game waits for (the page's tests watch it)
 Module['qmFetchAssets'] = function (id, list, wanted) {
   var need = {};
   list.split('\n').forEach(function (name) {
@@ -42,10 +43,13 @@ Module['qmFetchAssets'] = function (id, list, wanted) {
   });
   var names = Object.keys(need);
   if (!names.length) return 1;
+  if (id) Module['qmWaiting']++;
   Promise.all(names.map(function (pack) {
     return Module['qmLoadPack'](pack, wanted).then(function (buffer) { qmUnpack(pack, buffer); });
   })).then(function () {
-    if (id) Module['ccall']('qm_assets_arrived', null, ['number'], [id]);
+    if (!id) return;
+    Module['qmWaiting']--;
+    Module['ccall']('qm_assets_arrived', null, ['number'], [id]);
   }, function () {});  // a background download that failed: asked for again when needed
   return 0;
 };

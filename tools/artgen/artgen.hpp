@@ -18,5 +18,6 @@ void Generate_Backgrounds(const Artgen_Context& ctx);  // Level_BG_%d.jpg
 void Generate_Ui(const Artgen_Context& ctx);           // buttons, boards, titles, stars...
 void Generate_Particles(const Artgen_Context& ctx);    // *.plist and their textures
 void Generate_Sounds(const Artgen_Context& ctx);       // *.wav, encoded to mp3 by the build
+void Generate_App_Icons(const Artgen_Context& ctx);    // icons/quillmere-*.png (the installed app's)
 /// Review sheets: each level's picture with its ten items outlined and numbered.
 void Generate_Review_Sheets(const Artgen_Context& ctx, const std::string& dir);

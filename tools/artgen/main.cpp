@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
         if (want("ui")) Generate_Ui(ctx);
         if (want("particles")) Generate_Particles(ctx);
         if (want("sounds")) Generate_Sounds(ctx);
+        if (want("icons")) Generate_App_Icons(ctx);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "\nartgen: %s\n", e.what());
         return 1;

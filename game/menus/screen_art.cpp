@@ -1,9 +1,13 @@
 #include "game/menus/screen_art.hpp"
 
+#include <algorithm>
+
 #include "game/menus/menu_common.hpp"
 #include "game/play/level_catalogue.hpp"
 
 namespace {
+
+constexpr int LEVELS_PER_BUNCH = 10;  // as the level selection lays them out
 
 void Append(std::vector<std::string>& to, const std::vector<std::string>& more) {
     to.insert(to.end(), more.begin(), more.end());
@@ -42,11 +46,14 @@ std::vector<std::string> Bunch_Screen_Art() {
     return art;
 }
 
-std::vector<std::string> Level_Screen_Art() {
+std::vector<std::string> Level_Screen_Art(int bunch) {
     std::vector<std::string> art = Selection_Common();
     art.push_back("level_title.png");
     for (int s = 0; s <= 3; ++s) art.push_back(Str_Format("Lvl_Satr_%d.png", s));
-    for (int n = 1; n <= LEVEL_COUNT; ++n) art.push_back(Str_Format("Level_Num_%d.png", n));
+    // Only this bunch's numbers: the fifty together weigh more than the rest of the screen.
+    const int first = (bunch - 1) * LEVELS_PER_BUNCH + 1;
+    for (int n = std::max(1, first); n < first + LEVELS_PER_BUNCH && n <= LEVEL_COUNT; ++n)
+        art.push_back(Str_Format("Level_Num_%d.png", n));
     return art;
 }
 
@@ -65,7 +72,7 @@ std::vector<std::string> Play_Screen_Art(int level) {
 
 std::vector<std::string> Interface_Art() {
     std::vector<std::string> art = Bunch_Screen_Art();
-    Append(art, Level_Screen_Art());
+    Append(art, Level_Screen_Art(1));
     Append(art, Play_Interface());
     return art;
 }

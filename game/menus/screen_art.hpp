@@ -5,14 +5,16 @@
 // settings popup are not listed: they are there from the start.
 //
 //   Fade_Change_When_Ready(Play_Screen_Art(SEL_LEVELS), &Game_Play3::createScene);
+//   Fade_Change_When_Ready(Level_Screen_Art(SEL_BUNCH), &Level_Screen::createScene);
 #include <string>
 #include <vector>
 
 std::vector<std::string> Bunch_Screen_Art();
-std::vector<std::string> Level_Screen_Art();
+/// The level selection of bunch `bunch` (1..5): its ten level numbers.
+std::vector<std::string> Level_Screen_Art(int bunch);
 /// Level `level`'s picture and items, and the play screen's own bars and panels.
 std::vector<std::string> Play_Screen_Art(int level);
 /// Only the picture and the items of `level` (none outside 1..50).
 std::vector<std::string> Level_Art(int level);
-/// Everything the screens past the main menu share: fetched while the menu shows.
+/// What the screens past the main menu need first (bunch 1's levels): fetched while the menu shows.
 std::vector<std::string> Interface_Art();

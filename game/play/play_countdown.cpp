@@ -122,7 +122,7 @@ void Game_Play3::Leave_To(Scene_Factory factory) {
     // may still be on its way.
     std::vector<std::string> art;
     if (factory == &Game_Play3::createScene) art = Play_Screen_Art(SEL_LEVELS);
-    else if (factory == &Level_Screen::createScene) art = Level_Screen_Art();
+    else if (factory == &Level_Screen::createScene) art = Level_Screen_Art(SEL_BUNCH);
     else if (factory == &Bunch_Screen::createScene) art = Bunch_Screen_Art();
     Fade_Change_When_Ready(art, factory);
 }

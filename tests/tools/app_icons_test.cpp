@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -83,6 +84,12 @@ INSTANTIATE_TEST_SUITE_P(Icons, App_Icon,
                                            Icon_Case{"quillmere-192.png", 192, false},
                                            Icon_Case{"quillmere-512.png", 512, false},
                                            Icon_Case{"quillmere-maskable-192.png", 192, true},
-                                           Icon_Case{"quillmere-maskable-512.png", 512, true}));
+                                           Icon_Case{"quillmere-maskable-512.png", 512, true}),
+                         [](const ::testing::TestParamInfo<Icon_Case>& info) {
+                             std::string name = info.param.file;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
 
 }  // namespace

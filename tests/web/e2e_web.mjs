@@ -5,7 +5,8 @@
 // 1. A cold start on a throttled link ("Fast 4G", 9 Mbit/s, 40 ms), a phone
 //    at devicePixelRatio 2.6: the progress bar names the total of the start
 //    and reaches it; the canvas is the window in device pixels; the first
-//    menu frame and level 1 playable come with the bytes fetched by each;
+//    menu frame comes with its time and the bytes fetched, level 1 playable
+//    with its bytes;
 //    no pack of a level not yet needed is asked for (level 1 and the next,
 //    level 2, only). The first tap asks for full screen and starts the
 //    sound; store links open past the pop-up blocker (it is on), from a
@@ -427,8 +428,9 @@ async function phoneSession() {
     check(await page.evaluate(() => window.__qm.fullScreen) === 1, 'full screen is asked for once');
     await page.waitForTimeout(600);  // the menu's touch lock
 
-    // To level 1 as fast as the screens come, still throttled.
-    const menuShownMs = await page.evaluate(() => performance.now());
+    // To level 1 as fast as the screens come, still throttled (the page's
+    // downloads: once the offline worker has taken over, its own are not
+    // throttled here, so times are left to tools/web/bench_load.mjs).
     await game.tap(PLAY_BUTTON);
     await game.artIn();
     const bunches = await game.settle(main);
@@ -437,12 +439,8 @@ async function phoneSession() {
     await game.artIn();
     const levels = await game.settle(bunches);
     await saveShot(levels, '03-levels.png');
-    const levelTapMs = await page.evaluate(() => performance.now());
     await game.tap(LEVEL_1);
-    const playableMs = await game.artIn();
-    numbers.fast4gLevel1AfterTapMs = Math.round(playableMs - levelTapMs);
-    numbers.bytesThroughLevel1 = await game.bytesBy(playableMs);
-    numbers.menuToLevel1Ms = Math.round(playableMs - menuShownMs);
+    numbers.bytesThroughLevel1 = await game.bytesBy(await game.artIn());
     const play = await game.settle(levels);
     await saveShot(play, '04-level1.png');
     await page.waitForTimeout(2000);  // time for any background download to start

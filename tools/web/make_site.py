@@ -40,6 +40,12 @@ def read_rules(path):
     return rules
 
 
+def pack_name(template, n):
+    """level{n} -> level7; numbers{n:10} -> numbers1 for 1..10, numbers2 for 11..20."""
+    return re.sub(r"\{n(?::([0-9]+))?\}",
+                  lambda m: str(n if not m.group(1) else (n - 1) // int(m.group(1)) + 1), template)
+
+
 def pack_of(name, rules, used):
     """The pack a file belongs to (None: skipped), and marks the pattern used."""
     for pack, patterns, where in rules:
@@ -49,7 +55,7 @@ def pack_of(name, rules, used):
                 m = re.match(regex, name)
                 if m:
                     used.add((where, pattern))
-                    return None if pack == "skip" else pack.replace("{n}", m.group("n"))
+                    return None if pack == "skip" else pack_name(pack, int(m.group("n")))
             elif fnmatch.fnmatchcase(name, pattern):
                 used.add((where, pattern))
                 return None if pack == "skip" else pack

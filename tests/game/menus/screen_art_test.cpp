@@ -81,6 +81,21 @@ TEST_F(Screen_Art_Test, APlayScreenWaitsForItsArtThenPrefetchesTheNext) {
     EXPECT_EQ(fetcher->prefetched.back(), Level_Art(8));
 }
 
+// A level selection names its own bunch's numbers only (they are most of its bytes).
+TEST_F(Screen_Art_Test, ALevelSelectionNamesOnlyItsBunchsNumbers) {
+    struct Case { int bunch; const char* first; const char* last; const char* before; const char* after; };
+    const Case cases[] = {
+        {1, "Level_Num_1.png", "Level_Num_10.png", "Level_Num_0.png", "Level_Num_11.png"},
+        {3, "Level_Num_21.png", "Level_Num_30.png", "Level_Num_20.png", "Level_Num_31.png"},
+        {5, "Level_Num_41.png", "Level_Num_50.png", "Level_Num_40.png", "Level_Num_51.png"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> art = Level_Screen_Art(c.bunch);
+        EXPECT_TRUE(Has(art, c.first) && Has(art, c.last)) << "bunch " << c.bunch;
+        EXPECT_FALSE(Has(art, c.before) || Has(art, c.after)) << "bunch " << c.bunch;
+    }
+}
+
 TEST_F(Screen_Art_Test, TheLastLevelPrefetchesNothingAndTheMenuPrefetchesTheInterface) {
     EXPECT_TRUE(Level_Art(LEVEL_COUNT + 1).empty());
     EXPECT_TRUE(Level_Art(0).empty());
@@ -98,7 +113,7 @@ TEST_F(Screen_Art_Test, EveryBuiltPictureIsNamed) {
     struct Case { const char* screen; std::function<std::unique_ptr<engine::Scene>()> make; std::vector<std::string> art; };
     const Case cases[] = {
         {"bunch selection", [] { return Bunch_Screen::createScene(); }, Bunch_Screen_Art()},
-        {"level selection", [] { SEL_BUNCH = 3; return Level_Screen::createScene(); }, Level_Screen_Art()},
+        {"level selection", [] { SEL_BUNCH = 3; return Level_Screen::createScene(); }, Level_Screen_Art(3)},
         {"level 1", [] { SEL_LEVELS = 1; return Game_Play3::createScene(); }, Play_Screen_Art(1)},
         {"level 50", [] { SEL_LEVELS = 50; return Game_Play3::createScene(); }, Play_Screen_Art(50)},
     };

@@ -82,6 +82,7 @@ bool Main_Screen::init() {
     Set_Setting_Popup();
     // The screens past the menu, on their way while the player looks at it.
     D().assetFetcher().prefetch(Interface_Art());
+    D().assetFetcher().prefetch(Next_Level_Art(store));
 
     setTouchListener({.onBegan = [this](const engine::Touch& t) { return onTouchBegan(t); },
                       .onMoved = [](const engine::Touch&) {},

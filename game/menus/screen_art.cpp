@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/store/store.hpp"
+#include "game/app/store_keys.hpp"
 #include "game/menus/menu_common.hpp"
 #include "game/play/level_catalogue.hpp"
 
@@ -62,6 +64,12 @@ std::vector<std::string> Level_Art(int level) {
     std::vector<std::string> art{Level_Bg_File(level)};
     for (int k = 1; k <= ITEMS_PER_LEVEL; ++k) art.push_back(Level_Item_File(level, k));
     return art;
+}
+
+std::vector<std::string> Next_Level_Art(const engine::Store& store) {
+    for (int n = 1; n <= LEVEL_COUNT; ++n)
+        if (!store.getBool(Store_Key::Lvl_Completed(n))) return Level_Art(n);
+    return {};
 }
 
 std::vector<std::string> Play_Screen_Art(int level) {

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Store;
+}
+
 std::vector<std::string> Bunch_Screen_Art();
 /// The level selection of bunch `bunch` (1..5): its ten level numbers.
 std::vector<std::string> Level_Screen_Art(int bunch);
@@ -16,5 +20,8 @@ std::vector<std::string> Level_Screen_Art(int bunch);
 std::vector<std::string> Play_Screen_Art(int level);
 /// Only the picture and the items of `level` (none outside 1..50).
 std::vector<std::string> Level_Art(int level);
+/// The picture and items of the first level not completed yet (the one a
+/// player most likely opens next); none when all are done.
+std::vector<std::string> Next_Level_Art(const engine::Store& store);
 /// What the screens past the main menu need first (bunch 1's levels): fetched while the menu shows.
 std::vector<std::string> Interface_Art();

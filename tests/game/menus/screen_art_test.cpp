@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "game/app/store_keys.hpp"
 #include "game/menus/bunch_screen.hpp"
 #include "game/menus/level_screen.hpp"
 #include "game/menus/main_screen.hpp"
@@ -81,6 +82,15 @@ TEST_F(Screen_Art_Test, APlayScreenWaitsForItsArtThenPrefetchesTheNext) {
     EXPECT_EQ(fetcher->prefetched.back(), Level_Art(8));
 }
 
+// The menu prefetches the first level not completed: levels are completed in order.
+TEST_F(Screen_Art_Test, TheNextLevelIsTheFirstNotCompleted) {
+    struct Case { int completed; int next; };
+    for (const Case c : {Case{0, 1}, Case{3, 4}, Case{LEVEL_COUNT - 1, LEVEL_COUNT}, Case{LEVEL_COUNT, 0}}) {
+        for (int n = 1; n <= LEVEL_COUNT; ++n) D().store().setBool(Store_Key::Lvl_Completed(n), n <= c.completed);
+        EXPECT_EQ(Next_Level_Art(D().store()), Level_Art(c.next)) << c.completed << " completed";
+    }
+}
+
 // A level selection names its own bunch's numbers only (they are most of its bytes).
 TEST_F(Screen_Art_Test, ALevelSelectionNamesOnlyItsBunchsNumbers) {
     struct Case { int bunch; const char* first; const char* last; const char* before; const char* after; };
@@ -100,8 +110,9 @@ TEST_F(Screen_Art_Test, TheLastLevelPrefetchesNothingAndTheMenuPrefetchesTheInte
     EXPECT_TRUE(Level_Art(LEVEL_COUNT + 1).empty());
     EXPECT_TRUE(Level_Art(0).empty());
     D().runWithScene(Main_Screen::createScene());
-    ASSERT_EQ(fetcher->prefetched.size(), 1u);
+    ASSERT_EQ(fetcher->prefetched.size(), 2u);
     EXPECT_EQ(fetcher->prefetched[0], Interface_Art());
+    EXPECT_EQ(fetcher->prefetched[1], Level_Art(1)) << "a new player's first level";
     SEL_LEVELS = LEVEL_COUNT;
     D().replaceScene(Game_Play3::createScene());
     EXPECT_TRUE(fetcher->prefetched.back().empty());

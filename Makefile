@@ -77,11 +77,14 @@ clean:
 #   make serve-web    build it and serve it on http://127.0.0.1:8080/
 #   make web-test     build it and run the headless Chromium check
 #                     (WEB_SHOTS=docs/web also saves its screenshots there)
+#   make web-bench    build it and time its start on throttled links
+#                     (figures, not a test; WEB_RUNS=3 runs per link)
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8080
 WEB_SHOTS ?=
+WEB_RUNS ?= 3
 
-.PHONY: web web-deps serve-web web-test
+.PHONY: web web-deps serve-web web-test web-bench
 
 web-deps:
 	@./tools/install-deps.sh web
@@ -92,7 +95,10 @@ web: configure web-deps
 	@JOBS=$(JOBS) ./tools/web/build.sh $(BUILD)/assets $(WEB_BUILD)
 
 serve-web: web
-	python3 -m http.server --bind 127.0.0.1 $(WEB_PORT) -d $(WEB_BUILD)/site
+	python3 tools/web/serve.py --port $(WEB_PORT) $(WEB_BUILD)/site
 
 web-test: web
 	./tests/web/run.sh $(WEB_BUILD)/site $(WEB_SHOTS)
+
+web-bench: web
+	node tools/web/bench_load.mjs $(WEB_BUILD)/site $(WEB_RUNS)

@@ -1,66 +1,354 @@
-// The page around the game: its canvas fitted to the window at the game's
-// own aspect (letterboxed, centred), a loading line, the program's messages
-// on the console (its error lines as errors), and the sound unlocked by the
-// first tap or key, as browsers ask.
+// The page around the game. It downloads what the start needs (the program,
+// its code, the start pack) at once, with one progress bar over all of it;
+// fits the canvas to the window; downloads the other packs when the game asks
+// (a bar over the game while it waits, and a "Try again" when it fails); asks
+// for full screen and a landscape lock on the first tap; opens links at the
+// end of the gesture that asked for them; and installs the offline cache.
+// The site description (window.QM_SITE: the build, the start files and the
+// packs with their files) is written into index.html by the build.
 (function () {
   'use strict';
-  var canvas = document.getElementById('canvas');
-  var status = document.getElementById('status');
+  var site = window.QM_SITE;
+  // The canvas is sized in device pixels up to this many on its longer side.
+  var MAX_CANVAS_SIDE = 2560;
+  // A download the game waits for shows its bar only after this long.
+  var QUIET_MS = 250;
 
+  // --- downloads ---------------------------------------------------------------
+  /** fetch() whose body is read as it comes, reporting the bytes so far. */
+  function download(url, onBytes) {
+    return fetch(url).then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status + ' for ' + url);
+      if (!response.body || !response.body.getReader) {
+        return response.arrayBuffer().then(function (b) { onBytes(b.byteLength); return b; });
+      }
+      var reader = response.body.getReader(), parts = [], got = 0;
+      return (function pump() {
+        return reader.read().then(function (r) {
+          if (r.done) {
+            var all = new Uint8Array(got), at = 0;
+            parts.forEach(function (p) { all.set(p, at); at += p.length; });
+            return all.buffer;
+          }
+          parts.push(r.value);
+          got += r.value.length;
+          onBytes(got);
+          return pump();
+        });
+      })();
+    });
+  }
+
+  function megabytes(bytes) {
+    return (bytes / 1048576).toFixed(bytes < 10485760 ? 1 : 0) + ' MB';
+  }
+
+  // A file's share of its download: the bytes read are the decoded ones, the
+  // sizes shown are what travels (compressed), so each file counts its own
+  // fraction times its transfer size.
+  function Progress(files, show) {
+    var done = files.map(function () { return 0; });
+    this.total = files.reduce(function (s, f) { return s + f.bytes; }, 0);
+    this.report = function (i, decoded) {
+      done[i] = files[i].bytes * Math.min(1, decoded / Math.max(1, files[i].size));
+      show(done.reduce(function (s, d) { return s + d; }, 0), this.total);
+    };
+  }
+
+  var loaderShown = function () {};
+  var startProgress = new Progress(site.start, function (got, total) { loaderShown(got, total); });
+  var startFiles = site.start.map(function (f, i) {
+    return download(f.url, function (n) { startProgress.report(i, n); });
+  });
+  var startPackName = site.packs[0].name;
+  var packByName = {}, packOfFile = {};
+  site.packs.forEach(function (p) {
+    packByName[p.name] = p;
+    p.files.forEach(function (f) { packOfFile[f[0]] = p.name; });
+  });
+
+  // --- the page's layers --------------------------------------------------------
+  var el = {};
+  function ready(fn) {
+    if (document.readyState !== 'loading') fn();
+    else document.addEventListener('DOMContentLoaded', fn);
+  }
+  ready(function () {
+    ['canvas', 'loader', 'loader-bar', 'loader-text', 'wait', 'wait-text', 'wait-bar', 'wait-size', 'wait-retry']
+      .forEach(function (id) { el[id] = document.getElementById(id); });
+    loaderShown = function (got, total) {
+      el['loader-bar'].style.width = (100 * got / total).toFixed(1) + '%';
+      el['loader-text'].textContent = 'Loading… ' + megabytes(got) + ' of ' + megabytes(total);
+    };
+    loaderShown(0, startProgress.total);
+    el['wait-retry'].addEventListener('click', retryWanted);
+    window.addEventListener('resize', fit);
+    new MutationObserver(fit).observe(el.canvas, { attributes: true, attributeFilter: ['width', 'height', 'style'] });
+    fit();
+    el.canvas.addEventListener('webglcontextlost', function (e) {
+      e.preventDefault();
+      el['loader-text'].textContent = 'The graphics were lost: reload the page.';
+      el.loader.style.display = '';
+    });
+  });
+
+  // The canvas keeps the aspect it was started with, as large as the window allows.
   function fit() {
-    var w = canvas.width, h = canvas.height;
+    var c = el.canvas;
+    if (!c) return;
     var vw = window.innerWidth, vh = window.innerHeight;
-    var scale = Math.min(vw / w, vh / h);
-    var cw = Math.floor(w * scale), ch = Math.floor(h * scale);
-    var s = canvas.style;
+    var scale = Math.min(vw / c.width, vh / c.height);
+    var cw = Math.floor(c.width * scale), ch = Math.floor(c.height * scale);
+    var s = c.style;
     if (s.width !== cw + 'px') s.width = cw + 'px';
     if (s.height !== ch + 'px') s.height = ch + 'px';
     s.left = Math.floor((vw - cw) / 2) + 'px';
     s.top = Math.floor((vh - ch) / 2) + 'px';
   }
-  window.addEventListener('resize', fit);
-  // The program sets the canvas size when it opens its window.
-  new MutationObserver(fit).observe(canvas, { attributes: true, attributeFilter: ['width', 'height', 'style'] });
-  fit();
 
-  // A browser starts sound only from a user's gesture; SDL opens its audio
-  // before that, so the first tap, click or key resumes it.
+  /** The game's size in pixels: the window in device pixels, landscape, capped. */
+  function gameSize() {
+    var dpr = window.devicePixelRatio || 1;
+    var w = Math.max(window.innerWidth, window.innerHeight) * dpr;
+    var h = Math.min(window.innerWidth, window.innerHeight) * dpr;
+    var cap = Math.min(1, MAX_CANVAS_SIDE / w);
+    return Math.round(w * cap) + 'x' + Math.round(h * cap);
+  }
+
+  // --- packs on demand ------------------------------------------------------------
+  // One entry per pack asked for: its download (retried while someone waits
+  // for it) and whether the game waits for it.
+  var packs = {};
+  var waitTimer = 0;
+
+  function loadPack(name, wanted) {
+    var p = packs[name];
+    if (!p) {
+      p = packs[name] = { name: name, wanted: false, got: 0, failed: false };
+      p.promise = new Promise(function (resolve, reject) { p.resolve = resolve; p.reject = reject; });
+      attempt(p);
+    }
+    if (wanted && !p.wanted) {
+      p.wanted = true;
+      if (p.failed) attempt(p);
+      showWait();
+    }
+    return p.promise;
+  }
+
+  function attempt(p) {
+    p.failed = false;
+    p.got = 0;
+    var info = packByName[p.name];
+    download(info.url, function (n) { p.got = n; showWait(); }).then(function (buffer) {
+      p.done = true;
+      p.resolve(buffer);
+      showWait();
+    }, function (error) {
+      p.failed = true;
+      console.log('pack ' + p.name + ' not downloaded: ' + error.message);
+      if (!p.wanted) {
+        // Nobody waits: forget it, the game will ask again when it needs it.
+        delete packs[p.name];
+        p.reject(error);
+      }
+      showWait();
+    });
+  }
+
+  function retryWanted() {
+    Object.keys(packs).forEach(function (k) { if (packs[k].wanted && packs[k].failed) attempt(packs[k]); });
+    showWait();
+  }
+
+  function showWait() {
+    if (!el.wait) return;
+    var waiting = Object.keys(packs).map(function (k) { return packs[k]; })
+      .filter(function (p) { return p.wanted && !p.done; });
+    if (!waiting.length) {
+      el.wait.style.display = 'none';
+      clearTimeout(waitTimer);
+      waitTimer = 0;
+      return;
+    }
+    if (el.wait.style.display !== 'flex') {
+      // Taps are held off at once; the bar shows if it takes a while.
+      el.wait.style.display = 'flex';
+      el.wait.classList.add('qm-quiet');
+      waitTimer = setTimeout(function () { el.wait.classList.remove('qm-quiet'); }, QUIET_MS);
+    }
+    var failed = waiting.some(function (p) { return p.failed; });
+    var total = 0, got = 0;
+    waiting.forEach(function (p) {
+      var info = packByName[p.name];
+      total += info.bytes;
+      got += info.bytes * Math.min(1, p.got / info.size);
+    });
+    if (failed) el.wait.classList.remove('qm-quiet');
+    el['wait-text'].textContent = failed ? 'The pictures could not be downloaded. Check the connection.'
+      : 'Loading the pictures…';
+    el['wait-bar'].style.width = (100 * got / total).toFixed(1) + '%';
+    el['wait-size'].textContent = megabytes(got) + ' of ' + megabytes(total);
+    el['wait-retry'].hidden = !failed;
+  }
+
+  // --- the first tap: full screen, landscape ---------------------------------------
+  // Asking for full screen uses up the gesture, and so does opening a link;
+  // the game sees a tap only in its next frame, so the request waits for
+  // that frame: a tap that opened a link leaves full screen to the next one.
+  var askedFullScreen = false;
+  var linkThisGesture = false;
+  function goFullScreen(e) {
+    if (askedFullScreen) return;
+    if (e.type === 'pointerup' && e.pointerType !== 'touch') return;
+    askedFullScreen = true;
+    afterGameFrame(function () {
+      if (linkThisGesture) {
+        askedFullScreen = false;
+        return;
+      }
+      var root = document.documentElement;
+      var request = root.requestFullscreen || root.webkitRequestFullscreen;
+      if (!request) return;
+      Promise.resolve(request.call(root, { navigationUI: 'hide' })).then(function () {
+        if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
+      }).catch(function (err) { console.log('full screen not granted: ' + (err && err.message)); });
+    });
+  }
+
+  /** Runs fn once the game has had a frame to take in the input so far. */
+  function afterGameFrame(fn) {
+    requestAnimationFrame(function () { requestAnimationFrame(fn); });
+  }
+
+  // --- links --------------------------------------------------------------------------
+  // A browser lets a page open a window only in a gesture's time. The game
+  // takes a touch when it starts (before the finger lifts, which is what
+  // lets a window open): a link asked for then waits for the touch's end. A
+  // link asked for after the end (a quick tap, a click) opens at once while
+  // the gesture still counts. One asked for with no finger down and no
+  // gesture is refused rather than opened by some later, unrelated tap.
+  var pendingLink = null;
+  var fingersDown = 0;
+  function openLink(url) {
+    var active = navigator.userActivation ? navigator.userActivation.isActive : false;
+    if (active) {
+      linkThisGesture = true;
+      window.open(url, '_blank', 'noopener');
+    } else if (fingersDown > 0) {
+      pendingLink = url;
+    } else {
+      console.log('link not opened (no tap or click asked for it): ' + url);
+    }
+  }
+  function gestureEnded() {
+    if (!pendingLink) return;
+    var url = pendingLink;
+    pendingLink = null;
+    linkThisGesture = true;
+    window.open(url, '_blank', 'noopener');
+  }
+
+  // --- sound ------------------------------------------------------------------------
+  // A browser starts sound only from a gesture; SDL opens its audio before
+  // that, so the first tap, click or key resumes it.
   function unlockSound() {
     var sdl = window.Module && window.Module.SDL2;
     var ctx = sdl && sdl.audioContext;
-    if (ctx && ctx.state === 'suspended') ctx.resume();
+    if (ctx && ctx.state === 'suspended' && !document.hidden) ctx.resume();
   }
-  ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
-    window.addEventListener(type, unlockSound, { capture: true, passive: true });
+
+  window.addEventListener('touchstart', function (e) {
+    fingersDown = e.touches.length;
+    if (fingersDown === 1) linkThisGesture = false;
+  }, { capture: true, passive: true });
+  window.addEventListener('mousedown', function () { linkThisGesture = false; }, { capture: true, passive: true });
+  ['touchend', 'pointerup', 'mouseup', 'keyup', 'click'].forEach(function (type) {
+    window.addEventListener(type, function (e) {
+      if (type === 'touchend') fingersDown = e.touches.length;
+      gestureEnded();
+      if (type === 'touchend' || type === 'pointerup') goFullScreen(e);
+      unlockSound();
+    }, { capture: true, passive: true });
+  });
+  window.addEventListener('touchcancel', function (e) {
+    fingersDown = e.touches.length;
+    pendingLink = null;
+  }, { capture: true, passive: true });
+  window.addEventListener('keydown', unlockSound, { capture: true, passive: true });
+  // No pull-to-refresh, scroll or pinch anywhere on the page.
+  ['touchmove', 'gesturestart'].forEach(function (type) {
+    document.addEventListener(type, function (e) { e.preventDefault(); }, { passive: false });
   });
 
-  canvas.addEventListener('webglcontextlost', function (e) {
-    e.preventDefault();
-    status.textContent = 'The graphics were lost: reload the page.';
-    status.style.display = '';
-  });
+  // --- the offline cache ------------------------------------------------------------
+  function installWorker() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').then(function () {
+      return navigator.serviceWorker.ready;
+    }).then(function (registration) {
+      // Packs fetched before the worker took over are kept too.
+      var keep = Object.keys(packs).filter(function (k) { return packs[k].done; })
+        .map(function (k) { return packByName[k].url; }).concat(packByName[startPackName].url);
+      if (registration.active) registration.active.postMessage({ keep: keep });
+    }).catch(function (e) { console.log('offline cache unavailable: ' + e.message); });
+    // Progress is worth keeping when the browser is short of space.
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persist().then(function (granted) {
+        window.Module.qmPersisted = granted;
+        console.log('persistent storage ' + (granted ? 'granted' : 'not granted'));
+      });
+    }
+  }
 
+  // --- the program ----------------------------------------------------------------------
   function printErr(line) {
     if (/^error: /.test(line)) console.error(line);
     else console.log(line);
     if (window.Module.qmFirstFrameMs === undefined && /first frame presented/.test(line)) {
       window.Module.qmFirstFrameMs = performance.now();  // since the page started loading
+      if (el.loader) el.loader.style.display = 'none';
+      installWorker();
     }
   }
 
+  function stopped(what) {
+    ready(function () {
+      el['loader-text'].textContent = what;
+      el.loader.style.display = '';
+    });
+  }
+
   window.Module = {
-    canvas: canvas,
+    canvas: null,  // set before the program runs (the body is parsed by then)
     print: function (line) { console.log(line); },
     printErr: printErr,
-    setStatus: function (text) {
-      var m = /\((\d+(\.\d+)?)\/(\d+)\)/.exec(text || '');
-      if (m) text = 'Loading Quillmere… ' + Math.round(100 * m[1] / m[3]) + '%';
-      status.textContent = text || '';
-      status.style.display = text ? '' : 'none';
+    qmSize: gameSize,
+    qmStartPack: startFiles[2],
+    qmStartPackName: startPackName,
+    qmPackOfFile: packOfFile,
+    qmPackByName: packByName,
+    qmLoadPack: loadPack,
+    qmOpenLink: openLink,
+    instantiateWasm: function (imports, receive) {
+      startFiles[1].then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
+        .then(function (r) { receive(r.instance, r.module); })
+        .catch(function (e) { stopped('Quillmere could not start: ' + e.message); });
+      return {};
     },
-    onAbort: function (what) {
-      status.textContent = 'Quillmere stopped: ' + what;
-      status.style.display = '';
-    },
+    onAbort: function (what) { stopped('Quillmere stopped: ' + what); },
   };
+  // The code runs as soon as it is here; it waits for the program and the
+  // start pack itself.
+  startFiles[0].then(function (code) {
+    ready(function () {
+      window.Module.canvas = el.canvas;
+      var script = document.createElement('script');
+      script.textContent = new TextDecoder().decode(code);
+      document.body.appendChild(script);
+    });
+  });
+  Promise.all(startFiles).catch(function (e) {
+    stopped('Quillmere could not be downloaded (' + e.message + '). Reload the page to try again.');
+  });
 })();

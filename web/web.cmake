@@ -1,23 +1,26 @@
 # The browser build's link step, included by the top-level CMakeLists.txt
-# when the compiler is emscripten. The program becomes quillmere.{js,wasm}
-# plus quillmere.data (the asset folder, packed at /assets), next to the page
-# in <build>/site. The assets come from a native build's generator
+# when the compiler is emscripten. The program becomes quillmere.{js,wasm} in
+# <build>/program; tools/web/make_site.py then lays out <build>/site: the
+# page, the program and the asset packs (web/packs.txt), the offline worker
+# and the app manifest. The assets come from a native build's generator
 # (QM_WEB_ASSETS, e.g. build/assets).
-set(QM_WEB_ASSETS "" CACHE PATH "Asset folder packed into the page (a native build's assets)")
+set(QM_WEB_ASSETS "" CACHE PATH "Asset folder the page's packs are made from (a native build's assets)")
 if(NOT QM_WEB_ASSETS OR NOT IS_DIRECTORY "${QM_WEB_ASSETS}")
   message(FATAL_ERROR "QM_WEB_ASSETS must name a generated asset folder (build the native 'assets' target first)")
 endif()
+set(QM_WEB_PROGRAM ${CMAKE_BINARY_DIR}/program)
 set(QM_WEB_SITE ${CMAKE_BINARY_DIR}/site)
 set(QM_WEB_PRE_JS ${CMAKE_SOURCE_DIR}/web/quillmere_pre.js)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
-set_target_properties(quillmere PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QM_WEB_SITE})
+set_target_properties(quillmere PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QM_WEB_PROGRAM})
 # The link runs emscripten's JavaScript tools, which need Debian's node modules.
 set(QM_WEB_NODE_PATH "/usr/share/nodejs:/usr/lib/nodejs" CACHE STRING "NODE_PATH for emscripten's link tools")
 set_property(TARGET quillmere PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=${QM_WEB_NODE_PATH} --")
 target_link_options(quillmere PRIVATE
   "SHELL:--pre-js ${QM_WEB_PRE_JS}"
-  "SHELL:--preload-file ${QM_WEB_ASSETS}@/assets"
-  "SHELL:--exclude-file *.artgen-stamp"
+  # The page writes the asset packs into the file system itself.
+  -sFORCE_FILESYSTEM=1
   -lidbfs.js
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
@@ -29,11 +32,16 @@ target_link_options(quillmere PRIVATE
   # SDL's browser audio calls $autoResumeAudioContext and $dynCall from
   # JavaScript; named in a file because a "$" does not survive the link line.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json")
-# A new asset set or storage script relinks (the packed data is made at link time).
-set_property(TARGET quillmere APPEND PROPERTY LINK_DEPENDS ${QM_WEB_PRE_JS} ${CMAKE_SOURCE_DIR}/web/library_funcs.json ${QM_WEB_ASSETS}/.artgen-stamp)
+set_property(TARGET quillmere APPEND PROPERTY LINK_DEPENDS ${QM_WEB_PRE_JS} ${CMAKE_SOURCE_DIR}/web/library_funcs.json)
 
-add_custom_command(TARGET quillmere POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.js
-          ${QM_WEB_SITE}
-  COMMENT "Copying the page into ${QM_WEB_SITE}"
+# The site is laid out again after every link, and whenever the page, the
+# pack list or the assets change.
+set(QM_WEB_PAGE_FILES index.html page.js sw.js manifest.webmanifest packs.txt)
+list(TRANSFORM QM_WEB_PAGE_FILES PREPEND ${CMAKE_SOURCE_DIR}/web/)
+add_custom_command(OUTPUT ${QM_WEB_SITE}/index.html
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/web/make_site.py --assets ${QM_WEB_ASSETS}
+          --program ${QM_WEB_PROGRAM} --web ${CMAKE_SOURCE_DIR}/web --out ${QM_WEB_SITE}
+  DEPENDS quillmere ${QM_WEB_PAGE_FILES} ${CMAKE_SOURCE_DIR}/tools/web/make_site.py ${QM_WEB_ASSETS}/.artgen-stamp
+  COMMENT "Laying out the page in ${QM_WEB_SITE}"
   VERBATIM)
+add_custom_target(web_site ALL DEPENDS ${QM_WEB_SITE}/index.html)

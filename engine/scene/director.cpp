@@ -70,6 +70,10 @@ void Director::setAdPlugins(std::unique_ptr<ads::AdMobPlugin> admob,
     adsLayer_ = layer ? std::move(layer) : std::make_unique<ads::NullAdsLayer>();
 }
 
+void Director::setAssetFetcher(std::unique_ptr<AssetFetcher> fetcher) {
+    fetcher_ = fetcher ? std::move(fetcher) : std::make_unique<AssetFetcher>();
+}
+
 // --- scenes ------------------------------------------------------------------
 
 void Director::runWithScene(std::unique_ptr<Scene> scene) {

@@ -26,6 +26,7 @@
 #include "engine/ads/ad_plugins.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/input/touch.hpp"
+#include "engine/platform/asset_fetcher.hpp"
 #include "engine/platform/assets.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/services.hpp"
@@ -132,6 +133,10 @@ public:
     ActionManager& actionManager() { return actions_; }
     Store& store() { return *store_; }
     Assets& assets() { return *assets_; }
+    /// Files that may arrive later (a browser page's packs); by default all are here.
+    AssetFetcher& assetFetcher() { return *fetcher_; }
+    /// A back end that downloads assets installs its fetcher (null: the default).
+    void setAssetFetcher(std::unique_ptr<AssetFetcher> fetcher);
     Settings& settings() { return *settings_; }
     Audio& audio() { return platform_.audio(); }
     MessageBox& messageBox() { return platform_.messageBox(); }
@@ -169,6 +174,7 @@ private:
     ActionManager actions_;
     StaticBridge bridge_;
     std::unique_ptr<Assets> assets_;
+    std::unique_ptr<AssetFetcher> fetcher_ = std::make_unique<AssetFetcher>();
     std::unique_ptr<Store> store_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<ads::AdMobPlugin> admob_;

@@ -9,6 +9,7 @@
 #include "game/menus/level_screen.hpp"
 #include "game/menus/main_screen.hpp"
 #include "game/menus/music_button.hpp"
+#include "game/menus/screen_art.hpp"
 
 namespace {
 
@@ -100,7 +101,7 @@ bool Bunch_Screen::onTouchBegan(const engine::Touch& touch) {
         Button_Press(Bunch_Btn[i], bunch_rest - SCALE_XY * 0.1f, bunch_rest);
         Remove_Both_Listeners();
         SEL_BUNCH = i + 1;
-        Fade_Change(Level_Screen::createScene());
+        Fade_Change_When_Ready(Level_Screen_Art(SEL_BUNCH), &Level_Screen::createScene);
     }
     return true;
 }

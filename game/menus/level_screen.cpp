@@ -9,6 +9,7 @@
 #include "game/menus/bunch_screen.hpp"
 #include "game/menus/main_screen.hpp"
 #include "game/menus/music_button.hpp"
+#include "game/menus/screen_art.hpp"
 #include "game/play/game_play3.hpp"
 
 namespace {
@@ -103,7 +104,7 @@ bool Level_Screen::onTouchBegan(const engine::Touch& touch) {
     } else if (Is_Hit(Back_Btn, p)) {
         click_Sound();
         Button_Press(Back_Btn, pressed, rest);
-        Fade_Change(Bunch_Screen::createScene());  // the listeners stay installed
+        Fade_Change_When_Ready(Bunch_Screen_Art(), &Bunch_Screen::createScene);  // the listeners stay installed
     } else if (Is_Hit(Music_Btn, p)) {
         click_Sound();
         Button_Press(Music_Btn, pressed, rest);
@@ -118,7 +119,7 @@ bool Level_Screen::onTouchBegan(const engine::Touch& touch) {
         SEL_LEVELS = Level_Of(i + 1);
         D().admob().removeListener();
         unscheduleAllCallbacks();
-        Fade_Change(Game_Play3::createScene());
+        Fade_Change_When_Ready(Play_Screen_Art(SEL_LEVELS), &Game_Play3::createScene);
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
 #include "game/menus/bunch_screen.hpp"
+#include "game/menus/screen_art.hpp"
 
 namespace {
 
@@ -79,6 +80,9 @@ bool Main_Screen::init() {
     Panel = Build_Hint_Score_Panel(*this);
 
     Set_Setting_Popup();
+    // The screens past the menu, on their way while the player looks at it.
+    D().assetFetcher().prefetch(Interface_Art());
+    D().assetFetcher().prefetch(Next_Level_Art(store));
 
     setTouchListener({.onBegan = [this](const engine::Touch& t) { return onTouchBegan(t); },
                       .onMoved = [](const engine::Touch&) {},
@@ -117,7 +121,7 @@ bool Main_Screen::onTouchBegan(const engine::Touch& touch) {
         D().admob().hide(Ad_Name::HOME);
         D().admob().removeListener();
         unscheduleAllCallbacks();
-        Fade_Change(Bunch_Screen::createScene());
+        Fade_Change_When_Ready(Bunch_Screen_Art(), &Bunch_Screen::createScene);
     } else if (hit(Setting_Btn)) {
         Lock_Touch();
         click_Sound();

@@ -31,6 +31,10 @@ void Fade_Change(std::unique_ptr<engine::Scene> next) {
     if (next) D().replaceScene(std::move(next), 0.5f);
 }
 
+void Fade_Change_When_Ready(const std::vector<std::string>& art, Screen_Factory make) {
+    D().assetFetcher().fetch(art, [make] { Fade_Change(make()); });
+}
+
 std::string Str_Format(const char* fmt, ...) {
     char buf[512];
     va_list ap;

@@ -3,6 +3,7 @@
 // the fade scene change, the hint and score panel, and "%02d"-style text.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/label.hpp"
 #include "engine/scene/scene.hpp"
@@ -20,6 +21,12 @@ void Button_Press(engine::Node* button, float pressed, float resting);
 
 /// Replaces the running scene through a 0.5 s fade through black.
 void Fade_Change(std::unique_ptr<engine::Scene> next);
+
+using Screen_Factory = std::unique_ptr<engine::Scene> (*)();
+/// Builds the scene `make` makes and fades to it once the files in `art`
+/// are present: at once where all art is on disk; a browser page may first
+/// download them, showing its progress over the current screen.
+void Fade_Change_When_Ready(const std::vector<std::string>& art, Screen_Factory make);
 
 /// printf into a std::string ("%02d" and friends).
 std::string Str_Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));

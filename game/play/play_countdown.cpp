@@ -6,9 +6,11 @@
 #include "game/app/globals.hpp"
 #include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
+#include "game/menus/bunch_screen.hpp"
 #include "game/menus/level_screen.hpp"
 #include "game/menus/main_screen.hpp"
 #include "game/menus/menu_common.hpp"
+#include "game/menus/screen_art.hpp"
 #include "game/play/game_play3.hpp"
 
 namespace {
@@ -116,7 +118,13 @@ void Game_Play3::Open_Board(engine::Node* board, float scale) {
 void Game_Play3::Leave_To(Scene_Factory factory) {
     // Points first, so the next scene reads a score that holds them.
     Settle_Score_Popups();
-    Fade_Change(factory());
+    // The main menu's art is there from the start; the other screens' art
+    // may still be on its way.
+    std::vector<std::string> art;
+    if (factory == &Game_Play3::createScene) art = Play_Screen_Art(SEL_LEVELS);
+    else if (factory == &Level_Screen::createScene) art = Level_Screen_Art(SEL_BUNCH);
+    else if (factory == &Bunch_Screen::createScene) art = Bunch_Screen_Art();
+    Fade_Change_When_Ready(art, factory);
 }
 
 // --- pause panel ---------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
 #include "game/menus/menu_common.hpp"
+#include "game/menus/screen_art.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/play/level_catalogue.hpp"
 
@@ -97,6 +98,8 @@ bool Game_Play3::init() {
 
     // The countdown starts now; the per-frame update waits for a rewarded video.
     Schedule_Timer();
+    // The next level's art comes in while this one is played.
+    D().assetFetcher().prefetch(Level_Art(SEL_LEVELS + 1));
 
     // One single-touch listener that swallows what it claims.
     setTouchListener({.onBegan = [this](const engine::Touch& t) { return onTouchBegan(t); },

@@ -1,35 +1,46 @@
 // End-to-end check of the browser build in headless Chromium, driven like a
-// phone (touch) and then like a desktop (mouse):
-//   node tests/web/e2e_web.mjs URL [SHOTS_DIR]
-// 1. Fresh browser profile: the page loads, the canvas is letterboxed at the
-//    game's aspect, the main menu draws. Taps (real touch events) go through
-//    play, bunch 1, level 1, and the first one starts the sound. (The
-//    driver's page scripts count as gestures, so the sound is first put back
-//    in the suspended state a phone's browser leaves it in.)
-// 2. The first listed item of level 1 is tapped at its catalogue position:
-//    the score on screen changes and the store holds SCORE 100. A tap on an
-//    empty spot costs 50 exactly once: a touch is not also taken as a mouse
-//    press (one touch line in the game's log per tap).
+// phone (touch) and then like a desktop (mouse). It serves the site itself
+// (tools/web/serve.py on 127.0.0.1), so it can take the server away:
+//   node tests/web/e2e_web.mjs SITE_DIR [SHOTS_DIR]
+// 1. A cold start on a throttled link ("Fast 4G", 9 Mbit/s, 40 ms), a phone
+//    at devicePixelRatio 2.6: the progress bar names the total of the start
+//    and reaches it; the canvas is the window in device pixels; the first
+//    menu frame comes with its time and the bytes fetched, level 1 playable
+//    with its bytes;
+//    no pack of a level not yet needed is asked for (level 1 and the next,
+//    level 2, only). The first tap asks for full screen and starts the
+//    sound; store links open past the pop-up blocker (it is on), from a
+//    quick tap and from a press the game takes before the finger lifts. In
+//    portrait the "turn your phone" layer covers the game.
+// 2. In level 1 the first listed item is tapped at its catalogue position:
+//    the score changes and the store holds SCORE 100; a tap on an empty spot
+//    costs 50 exactly once. A hidden page stops its frames and its sound.
 // 3. Reload: the store read back from the browser's storage still says 50.
-// 4. The browser is closed and started again on the same profile: still 50.
+// 4. The server is taken away: the page starts from its offline cache and
+//    plays level 1 again; level 3, never fetched, says it cannot be
+//    downloaded and leaves the store alone; with the server back, "Try
+//    again" brings level 3. One cache, named after the build.
+// 5. The browser is closed and started again on the same profile: still 50.
 //    With the mouse: a rewarded video asked for too early is refused in a
 //    box (the browser's own), a later one plays and one hint more is stored;
-//    clicks go to level 1 and one click on an empty spot costs 50.
-// No console errors, failed requests or page errors at any point. Prints the
-// measured numbers and a closing "N passed, N failed" line.
+//    a click opens a store link; clicks go to level 1 and one click on an empty spot costs 50.
+// No console errors, failed requests or page errors at any point (but where
+// the server is away on purpose). Prints the measured numbers and a closing
+// "N passed, N failed" line. Times are reported, never checked.
 import { chromium } from 'playwright-core';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-const URL_ = process.argv[2];
+const SITE = process.argv[2];
 const SHOTS = process.argv[3] || '';
-if (!URL_) {
-  console.error('usage: node tests/web/e2e_web.mjs URL [SHOTS_DIR]');
+if (!SITE) {
+  console.error('usage: node tests/web/e2e_web.mjs SITE_DIR [SHOTS_DIR]');
   process.exit(2);
 }
+const HERE = path.dirname(new URL(import.meta.url).pathname);
 
 // Design frame of the game (y up) and the places tapped in it.
 const DESIGN = { w: 1024, h: 768 };
@@ -39,11 +50,19 @@ const LEVEL_1 = [144, 488];
 const BUTTERFLY = [788.99688702, 636.49633802];  // level 1, item 1
 const EMPTY_SPOT = [450, 450];  // level 1: far from all ten items and the bars
 const REWARD_BUTTON = [73, 509];  // main menu
+const RATE_BUTTON = [511, 130];  // main menu
+const MORE_BUTTON = [813, 181];  // main menu
+const MENU_EMPTY_SPOT = [300, 200];  // main menu: no button
+const LEVEL_3 = [627, 488];
+const PLAY_BACK = [62, 722];  // play screen: back to level selection
 const SCORE_BOX = { x: 640, y: 700, w: 140, h: 44 };  // around the play screen's score label (710, 720)
-// A landscape phone: the canvas must be letterboxed left and right.
+// A landscape phone, at a phone's pixel density: the game is drawn at the
+// window's size in device pixels.
 const VIEWPORT = { width: 900, height: 560 };
-// A new screen changes at least this share of the pixels; two shots closer
-// than STILL_SHARE count as a still screen (sparkles and pulses move a little).
+const DPR = 2.6;
+const FAST_4G = { offline: false, latency: 40, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8 };
+const STORE_PAGE = 'https://play.google.com/store/apps/details?id=com.quillmere.game';
+const PUBLISHER_PAGE = 'https://play.google.com/store/apps/dev?id=Quillmere';
 const NEW_SCREEN_SHARE = 0.25;
 const STILL_SHARE = 0.05;
 
@@ -122,25 +141,79 @@ function colourCount(png) {
   return seen.size;
 }
 
+// --- the server ----------------------------------------------------------------
+/** tools/web/serve.py on 127.0.0.1; port 0 the first time (a free one), then the same. */
+class Server {
+  constructor(site) { this.site = site; this.port = 0; this.child = null; }
+  async start() {
+    const child = spawn('python3', [path.join(HERE, '../../tools/web/serve.py'), '--port', String(this.port), this.site],
+      { stdio: ['ignore', 'pipe', 'inherit'] });
+    this.child = child;
+    const port = await new Promise((resolve, reject) => {
+      let out = '';
+      child.stdout.on('data', (d) => {
+        out += d;
+        const m = /127\.0\.0\.1:(\d+)\//.exec(out);
+        if (m) resolve(Number(m[1]));
+      });
+      child.on('exit', (code) => reject(new Error('the web server stopped (' + code + ')')));
+    });
+    this.port = port;
+    this.url = `http://127.0.0.1:${port}/`;
+  }
+  async stop() {
+    if (!this.child) return;
+    const child = this.child;
+    this.child = null;
+    const gone = new Promise((resolve) => child.on('exit', resolve));
+    child.kill();
+    await gone;
+  }
+}
+const server = new Server(SITE);
+
 // --- the page ----------------------------------------------------------------
+// What the page does, seen from inside: full-screen requests, the loader's
+// texts and bar widths, animation frames asked for.
+function pageProbe() {
+  window.__qm = { fullScreen: 0, loader: [], frames: 0 };
+  const request = Element.prototype.requestFullscreen;
+  Element.prototype.requestFullscreen = function (...args) {
+    window.__qm.fullScreen++;
+    return request.apply(this, args);
+  };
+  const raf = window.requestAnimationFrame;
+  window.requestAnimationFrame = function (fn) { window.__qm.frames++; return raf.call(window, fn); };
+  const watch = () => {
+    const text = document.getElementById('loader-text'), bar = document.getElementById('loader-bar');
+    if (!text) { setTimeout(watch, 5); return; }
+    new MutationObserver(() => window.__qm.loader.push([text.textContent, parseFloat(bar.style.width) || 0]))
+      .observe(document.getElementById('loader'), { subtree: true, childList: true, characterData: true, attributes: true });
+  };
+  watch();
+}
+
 class GamePage {
   constructor(page) {
     this.page = page;
     this.lines = [];     // the program's log lines, in order
     this.problems = [];  // console errors, page errors, failed requests
+    this.expectFailures = false;  // the server is away on purpose
+    this.requests = [];  // every URL asked for, in order
     page.on('console', (m) => {
-      if (m.type() === 'error') this.problems.push('console error: ' + m.text());
+      if (m.type() === 'error' && !this.expectFailures) this.problems.push('console error: ' + m.text());
       else this.lines.push(m.text());
     });
     page.on('pageerror', (e) => this.problems.push('page error: ' + e.message));
-    page.on('requestfailed', (r) => this.problems.push('request failed: ' + r.url()));
+    page.on('request', (r) => this.requests.push(r.url()));
+    page.on('requestfailed', (r) => { if (!this.expectFailures) this.problems.push('request failed: ' + r.url()); });
     page.on('response', (r) => { if (r.status() >= 400) this.problems.push(`HTTP ${r.status()}: ${r.url()}`); });
   }
 
   async open(reload = false) {
     this.lines = [];
     if (reload) await this.page.reload();
-    else await this.page.goto(URL_);
+    else await this.page.goto(server.url);
     await this.page.waitForFunction(() => window.Module && window.Module.qmFirstFrameMs !== undefined,
       null, { timeout: 60000 });
     this.rect = await this.page.evaluate(() => {
@@ -160,11 +233,11 @@ class GamePage {
       ? { x: this.rect.x + (box.x * this.rect.w) / DESIGN.w, y: this.rect.y + ((DESIGN.h - box.y - box.h) * this.rect.h) / DESIGN.h,
           width: (box.w * this.rect.w) / DESIGN.w, height: (box.h * this.rect.h) / DESIGN.h }
       : { x: this.rect.x, y: this.rect.y, width: this.rect.w, height: this.rect.h };
-    return this.page.screenshot({ clip, type: 'png' });
+    return this.page.screenshot({ clip, type: 'png', scale: 'css' });
   }
 
   /** Waits for a still screen (different from `previous`, when given). */
-  async settle(previous, seconds = 20) {
+  async settle(previous, seconds = 30) {
     const deadline = Date.now() + seconds * 1000;
     let last = await this.shot(), still = 0;
     while (Date.now() < deadline) {
@@ -175,6 +248,41 @@ class GamePage {
       last = now;
     }
     throw new Error(previous ? 'no new still screen' : 'the screen did not come to rest');
+  }
+
+  async tap(point) {
+    const [x, y] = this.at(point);
+    await this.page.touchscreen.tap(x, y);
+  }
+
+  /** Milliseconds since the page started once no screen waits for its art (and its fade is over). */
+  async artIn() {
+    await this.page.waitForTimeout(50);
+    await this.page.waitForFunction(() => window.Module.qmWaiting === 0, null, { timeout: 60000 });
+    await this.page.waitForTimeout(550);
+    return this.page.evaluate(() => performance.now());
+  }
+
+  /** Bytes the page has received (headers included) up to `ms` after it started. */
+  async bytesBy(ms) {
+    return this.page.evaluate((t) => {
+      const nav = performance.getEntriesByType('navigation')[0];
+      return performance.getEntriesByType('resource').filter((e) => e.responseEnd <= t)
+        .reduce((sum, e) => sum + e.transferSize, nav ? nav.transferSize : 0);
+    }, ms);
+  }
+
+  levelPacks() {
+    return [...new Set(this.requests.map((u) => /packs\/level(\d+)\./.exec(u)).filter(Boolean).map((m) => Number(m[1])))]
+      .sort((a, b) => a - b);
+  }
+
+  async waitLayer() {
+    return this.page.evaluate(() => {
+      const w = document.getElementById('wait');
+      return { shown: getComputedStyle(w).display !== 'none', text: document.getElementById('wait-text').textContent,
+               retry: !document.getElementById('wait-retry').hidden };
+    });
   }
 
   touchLines() { return this.lines.filter((l) => /POSX====|Use_Obj\[/.test(l)).length; }
@@ -192,15 +300,6 @@ class GamePage {
   async waitSaved() {
     await this.page.waitForFunction(() => window.Module.qmSaveIdle() && window.Module.qmSaves > 0, null, { timeout: 10000 });
   }
-
-  /** Animation frames per second over `seconds`, counted in the page. */
-  async frameRate(seconds) {
-    return this.page.evaluate((s) => new Promise((done) => {
-      let n = 0; const t0 = performance.now();
-      const tick = (t) => { n++; if (t - t0 < s * 1000) requestAnimationFrame(tick); else done((n * 1000) / (t - t0)); };
-      requestAnimationFrame(tick);
-    }), seconds);
-  }
 }
 
 async function saveShot(png, name) {
@@ -212,70 +311,158 @@ async function saveShot(png, name) {
 const LAUNCH = {
   executablePath: chromiumPath(),
   headless: true,
-  args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-    '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+  // Chromium's sandbox cannot run as root; anyone else keeps it.
+  chromiumSandbox: process.getuid() !== 0,
+  // The pop-up blocker stays on: the store link must get through it.
+  ignoreDefaultArgs: ['--disable-popup-blocking'],
+  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--no-first-run', '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     // More flags for measuring, e.g. "--disable-gpu-vsync --disable-frame-rate-limit".
     ...(process.env.QM_CHROMIUM_ARGS || '').split(' ').filter(Boolean)],
   viewport: VIEWPORT,
 };
+const PHONE = { ...LAUNCH, hasTouch: true, isMobile: true, deviceScaleFactor: DPR };
 const numbers = {};
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qm-web-profile-'));
 
+/** Store pages are answered here: nothing leaves the machine. */
+async function keepOffTheNet(context) {
+  await context.route((url) => !url.host.startsWith('127.0.0.1'), (route) =>
+    route.fulfill({ status: 200, contentType: 'text/html', body: '<title>store page</title>' }));
+}
+
 async function phoneSession() {
-  const context = await chromium.launchPersistentContext(profile, { ...LAUNCH, hasTouch: true, isMobile: true });
+  const context = await chromium.launchPersistentContext(profile, PHONE);
   try {
-    const game = new GamePage(context.pages()[0] || await context.newPage());
-    numbers.firstFrameMs = await game.open();
-    const vw = VIEWPORT.width, vh = VIEWPORT.height, r = game.rect;
-    check(Math.abs(r.w / r.h - DESIGN.w / DESIGN.h) < 0.01 && Math.abs(r.h - vh) < 1.5 && Math.abs(r.x - (vw - r.w) / 2) < 1.5,
-      'the canvas fills the height at the game\'s aspect, centred', JSON.stringify(r));
+    await keepOffTheNet(context);
+    await context.addInitScript(pageProbe);
+    const page = context.pages()[0] || await context.newPage();
+    const game = new GamePage(page);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', FAST_4G);
+
+    // --- a cold start, throttled ---
+    numbers.fast4gFirstFrameMs = Math.round(await game.open());
+    numbers.bytesBeforeFirstFrame = await game.bytesBy(numbers.fast4gFirstFrameMs);
+    const site = await page.evaluate(() => window.QM_SITE);
+    const startBytes = site.start.reduce((s, f) => s + f.bytes, 0);
+    const loader = await page.evaluate(() => window.__qm.loader);
+    const totalText = `of ${(startBytes / 1048576).toFixed(1)} MB`;
+    const widths = loader.map((l) => l[1]);
+    check(loader.length > 3 && loader.every((l) => l[0].endsWith(totalText)) &&
+      widths.every((w, i) => i === 0 || w >= widths[i - 1]) && widths[widths.length - 1] === 100 &&
+      loader[loader.length - 1][0].startsWith(`Loading… ${(startBytes / 1048576).toFixed(1)} MB`),
+      'the loading bar counts the start\'s bytes up to the total it names', JSON.stringify(loader.slice(-3)));
+    check(numbers.bytesBeforeFirstFrame < startBytes + 64 * 1024,
+      'before the first frame only the start is downloaded', `${numbers.bytesBeforeFirstFrame} bytes, start ${startBytes}`);
+    check(game.levelPacks().length === 0, 'no level pack before the menu', game.levelPacks().join());
+
+    const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    check(canvas[0] === Math.round(VIEWPORT.width * DPR) && canvas[1] === Math.round(VIEWPORT.height * DPR),
+      `the game draws at the window's device pixels (devicePixelRatio ${DPR})`, canvas.join('x'));
+    const r = game.rect;
+    check(Math.abs(r.w - VIEWPORT.width) < 1.5 && Math.abs(r.h - VIEWPORT.height) < 1.5,
+      'the canvas fills the landscape window', JSON.stringify(r));
 
     const main = await game.settle();
     check(colourCount(main) > 16, 'the main menu is drawn');
     await saveShot(main, '01-main-menu.png');
-    await saveShot(await game.page.screenshot({ type: 'png' }), '00-phone-page.png');
+    await saveShot(await page.screenshot({ type: 'png', scale: 'css' }), '00-phone-page.png');
     check(await game.storeGet('ISFristTime') === 1 && await game.storeGet('SCORE') === 0 &&
       await game.storeGet('NHINTS') === 3, 'a first run: the defaults are stored');
     check(await game.storeGet('NO_SUCH_KEY') === null, 'an absent key reads as null');
 
-    // A tap that changes the screen ends during the fade, where the game drops
-    // it: those are checked by the screen that follows.
-    const tapTo = async (point, previous) => {
-      const [x, y] = game.at(point);
-      await game.page.touchscreen.tap(x, y);
-      return game.settle(previous);
+    // Portrait: the game is covered by the "turn your phone" layer.
+    await page.setViewportSize({ width: VIEWPORT.height, height: VIEWPORT.width });
+    const turn = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
+    await saveShot(await page.screenshot({ type: 'png', scale: 'css' }), '06-portrait.png');
+    await page.setViewportSize(VIEWPORT);
+    const turnLandscape = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
+    check(turn === 'flex' && turnLandscape === 'none', 'portrait shows "turn your phone", landscape the game',
+      `${turn}, then ${turnLandscape}`);
+
+    // The first tap, on no button. (The driver's page scripts count as
+    // gestures, so the sound is first put back in the suspended state a
+    // phone's browser leaves it in.)
+    const audioState = () => page.evaluate(() => window.Module.SDL2 && window.Module.SDL2.audioContext
+      ? window.Module.SDL2.audioContext.state : 'none');
+    await page.evaluate(() => window.Module.SDL2.audioContext.suspend());
+    numbers.soundBeforeTap = await audioState();
+    await game.tap(MENU_EMPTY_SPOT);
+    await page.waitForFunction(() => window.__qm.fullScreen > 0, null, { timeout: 5000 }).catch(() => {});
+    check(await page.evaluate(() => window.__qm.fullScreen) === 1, 'the first tap asks for full screen');
+    check(numbers.soundBeforeTap === 'suspended' && await audioState() === 'running',
+      'the sound waits for the first tap and starts with it', `${numbers.soundBeforeTap}, then ${await audioState()}`);
+
+    // Store links get past the pop-up blocker (it is on): a quick tap, which
+    // the game takes after the finger has lifted, and a press held long
+    // enough for the game to take it before, which opens the page only when
+    // the finger lifts.
+    const windowFrom = async (action) => {
+      const opened = context.waitForEvent('page', { timeout: 5000 }).catch(() => null);
+      const early = await action();
+      const win = await opened;
+      let url = null;
+      if (win) {
+        await win.waitForLoadState().catch(() => {});
+        url = win.url();
+        await win.close();
+      }
+      await page.bringToFront();
+      return { early, url };
     };
-    // A tap in the play screen: the game logs each touch once when it ends.
+    const quick = await windowFrom(() => game.tap(RATE_BUTTON));
+    check(quick.url === STORE_PAGE, 'a tap on "Rate" opens the store page', String(quick.url));
+    await page.waitForTimeout(600);  // the menu's touch lock
+    const held = await windowFrom(async () => {
+      const [x, y] = game.at(MORE_BUTTON);
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+      await page.waitForTimeout(400);  // many frames: the game has taken the press
+      const early = context.pages().length;
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      return early;
+    });
+    check(held.early === 1 && held.url === PUBLISHER_PAGE,
+      'a held press on "More Games" opens the publisher page when the finger lifts', JSON.stringify(held));
+    check(await page.evaluate(() => window.__qm.fullScreen) === 1, 'full screen is asked for once');
+    await page.waitForTimeout(600);  // the menu's touch lock
+
+    // To level 1 as fast as the screens come, still throttled (the page's
+    // downloads: once the offline worker has taken over, its own are not
+    // throttled here, so times are left to tools/web/bench_load.mjs).
+    await game.tap(PLAY_BUTTON);
+    await game.artIn();
+    const bunches = await game.settle(main);
+    await saveShot(bunches, '02-bunches.png');
+    await game.tap(BUNCH_1);
+    await game.artIn();
+    const levels = await game.settle(bunches);
+    await saveShot(levels, '03-levels.png');
+    await game.tap(LEVEL_1);
+    numbers.bytesThroughLevel1 = await game.bytesBy(await game.artIn());
+    const play = await game.settle(levels);
+    await saveShot(play, '04-level1.png');
+    await page.waitForTimeout(2000);  // time for any background download to start
+    check(JSON.stringify(game.levelPacks()) === '[1,2]', 'only level 1 and the next one are downloaded',
+      game.levelPacks().join());
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+
+    // The score label is still before the find and shows a new number after.
     const tapInPlay = async (point, what) => {
       const before = game.touchLines();
-      const [x, y] = game.at(point);
-      await game.page.touchscreen.tap(x, y);
-      await game.page.waitForTimeout(500);  // any second report of the tap would be in by now
+      await game.tap(point);
+      await page.waitForTimeout(500);  // any second report of the tap would be in by now
       check(game.touchLines() - before === 1, `${what}: the tap reaches the game once`,
         `${game.touchLines() - before} touch lines`);
     };
-
-    const audioState = () => game.page.evaluate(() => window.Module.SDL2 && window.Module.SDL2.audioContext
-      ? window.Module.SDL2.audioContext.state : 'none');
-    await game.page.evaluate(() => window.Module.SDL2.audioContext.suspend());
-    numbers.soundBeforeTap = await audioState();
-    const bunches = await tapTo(PLAY_BUTTON, main);
-    await saveShot(bunches, '02-bunches.png');
-    check(numbers.soundBeforeTap === 'suspended' && await audioState() === 'running',
-      'the sound waits for the first tap and starts with it', `${numbers.soundBeforeTap}, then ${await audioState()}`);
-    const levels = await tapTo(BUNCH_1, bunches);
-    await saveShot(levels, '03-levels.png');
-    const play = await tapTo(LEVEL_1, levels);
-    await saveShot(play, '04-level1.png');
-
-    // The score label is still before the find and shows a new number after.
     const scoreBefore = await game.shot(SCORE_BOX);
-    await game.page.waitForTimeout(1000);
+    await page.waitForTimeout(1000);
     check((await game.shot(SCORE_BOX)).equals(scoreBefore), 'the score label is still before the find');
     await tapInPlay(BUTTERFLY, 'the butterfly');
     const found = await game.storeSettlesAt('SCORE', 100);
     check(found === 100, 'finding the butterfly stores SCORE 100', String(found));
-    await game.page.waitForTimeout(1000);  // the +100 pop-up has flown and gone
+    await page.waitForTimeout(1000);  // the +100 pop-up has flown and gone
     const scoreAfter = await game.shot(SCORE_BOX);
     check(changedShare(scoreBefore, scoreAfter) > 0.02, 'the score on screen changed');
     await saveShot(await game.shot(), '05-level1-found.png');
@@ -283,14 +470,75 @@ async function phoneSession() {
     const missed = await game.storeSettlesAt('SCORE', 50);
     check(missed === 50, 'one miss costs 50 once', String(missed));
 
-    numbers.playFps = await game.frameRate(5);
+    // A hidden page: no frames, no sound; both back when it shows again.
+    const hide = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await hide(true);
+    await page.waitForTimeout(300);
+    const framesHidden = await page.evaluate(() => window.__qm.frames);
+    await page.waitForTimeout(1000);
+    const framesLater = await page.evaluate(() => window.__qm.frames);
+    const soundHidden = await audioState();
+    await hide(false);
+    await page.waitForTimeout(500);
+    const framesShown = await page.evaluate(() => window.__qm.frames);
+    check(framesLater === framesHidden && soundHidden === 'suspended' && framesShown > framesLater + 5 &&
+      await audioState() === 'running', 'a hidden page stops its frames and its sound, and starts them again',
+      `frames ${framesHidden} -> ${framesLater} -> ${framesShown}, sound ${soundHidden}`);
     await game.waitSaved();
 
-    const reloadMs = await game.open(true);
-    numbers.reloadFirstFrameMs = reloadMs;
+    numbers.reloadFirstFrameMs = Math.round(await game.open(true));
     check(await game.storeGet('SCORE') === 50, 'after a reload the store still holds SCORE 50');
     await game.settle();
     check(game.problems.length === 0, 'no console errors, failed requests or page errors (phone)', game.problems.join('; '));
+    numbers.persisted = await page.evaluate(() => window.Module.qmPersisted);
+  } finally {
+    await context.close();
+  }
+}
+
+async function offlineSession() {
+  const context = await chromium.launchPersistentContext(profile, PHONE);
+  try {
+    await keepOffTheNet(context);
+    const page = context.pages()[0] || await context.newPage();
+    const game = new GamePage(page);
+    await server.stop();
+    game.expectFailures = true;
+    await game.open();
+    check(await game.storeGet('SCORE') === 50, 'offline: the page starts from its cache with the stored progress');
+    let screen = await game.settle();
+    for (const point of [PLAY_BUTTON, BUNCH_1, LEVEL_1]) {
+      await game.tap(point);
+      screen = await game.settle(screen);
+    }
+    check(!(await game.waitLayer()).shown && colourCount(screen) > 16, 'offline: level 1, seen before, is played again');
+    await saveShot(screen, '07-offline-level1.png');
+    await game.tap(PLAY_BACK);
+    const levels = await game.settle(screen);
+    await game.page.waitForTimeout(600);
+    await game.tap(LEVEL_3);
+    await page.waitForFunction(() => !document.getElementById('wait-retry').hidden, null, { timeout: 20000 }).catch(() => {});
+    const layer = await game.waitLayer();
+    check(layer.shown && layer.retry && /could not be downloaded/.test(layer.text),
+      'offline: level 3, never fetched, says it cannot be downloaded and offers to try again', JSON.stringify(layer));
+    await saveShot(await page.screenshot({ type: 'png', scale: 'css' }), '08-offline-retry.png');
+    check(await game.storeGet('SCORE') === 50 && await game.storeGet('LVL_COMPLETED3') === 0,
+      'offline: the failed download leaves the store alone');
+    await server.start();
+    game.expectFailures = false;
+    await page.click('#wait-retry');
+    await game.artIn();
+    const level3 = await game.settle(levels);
+    check(!(await game.waitLayer()).shown && colourCount(level3) > 16, 'with the server back, "Try again" brings level 3');
+    const caches = await page.evaluate(() => caches.keys());
+    const build = await page.evaluate(() => window.QM_SITE.build);
+    check(caches.length === 1 && caches[0] === 'quillmere-' + build, 'one offline cache, named after the build',
+      caches.join());
+    check(game.problems.length === 0, 'no page errors (offline)', game.problems.join('; '));
   } finally {
     await context.close();
   }
@@ -299,6 +547,7 @@ async function phoneSession() {
 async function desktopSession() {
   const context = await chromium.launchPersistentContext(profile, LAUNCH);
   try {
+    await keepOffTheNet(context);
     const game = new GamePage(context.pages()[0] || await context.newPage());
     await game.open();
     check(await game.storeGet('SCORE') === 50, 'after a browser restart the store still holds SCORE 50');
@@ -322,6 +571,15 @@ async function desktopSession() {
     const hints = await game.storeSettlesAt('NHINTS', 4, 30000);
     check(hints === 4, 'a watched rewarded video stores one more hint', `NHINTS ${hints}`);
     screen = await game.settle();
+    const opened = context.waitForEvent('page', { timeout: 5000 }).catch(() => null);
+    await click(MORE_BUTTON);
+    const win = await opened;
+    if (win) await win.waitForLoadState().catch(() => {});
+    check(win !== null && win.url() === PUBLISHER_PAGE, 'a click on "More Games" opens the publisher page',
+      win ? win.url() : 'no window');
+    if (win) await win.close();
+    await game.page.bringToFront();
+    await game.page.waitForTimeout(600);  // the menu's touch lock
     for (const point of [PLAY_BUTTON, BUNCH_1, LEVEL_1]) {
       await click(point);
       screen = await game.settle(screen);
@@ -339,11 +597,14 @@ async function desktopSession() {
 }
 
 try {
+  await server.start();
   await phoneSession();
+  await offlineSession();
   await desktopSession();
 } catch (e) {
   check(false, 'the road through the page', e.stack || String(e));
 } finally {
+  await server.stop();
   fs.rmSync(profile, { recursive: true, force: true });
 }
 console.log('numbers: ' + JSON.stringify(numbers));

@@ -163,7 +163,7 @@ void Save_Icon(const std::string& path, int size, bool maskable) {
 void Generate_App_Icons(const Artgen_Context& ctx) {
     const std::string dir = ctx.out_dir + "/icons";
     std::filesystem::create_directories(dir);
-    const int sizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
+    const int sizes[] = {16, 24, 32, 48, 64, 128, 192, 256, 512};
     const int maskable[] = {192, 512};
     const int total = static_cast<int>(std::size(sizes) + std::size(maskable));
     int done = 0;

@@ -23,7 +23,10 @@
 
 namespace {
 
-constexpr int JPEG_QUALITY = 88;
+// The lowest quality at which the paper grain and the small decoys' edges
+// still look as drawn, even enlarged on a phone's screen; at 55 the grain
+// smears and edges go blocky. Half the bytes of 88.
+constexpr int JPEG_QUALITY = 65;
 constexpr double GRAIN = 5.0;  // +- levels of the paper grain
 
 // Cheap hash noise: same grain for the same pixel on every run.

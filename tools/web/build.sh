@@ -30,7 +30,7 @@ if [ ! -f "$OUT/game/CMakeCache.txt" ]; then
 else
   cmake -S . -B "$OUT/game" -DQM_WEB_ASSETS="$ASSETS" >/dev/null
 fi
-cmake --build "$OUT/game" -j "$JOBS" --target quillmere
+cmake --build "$OUT/game" -j "$JOBS" --target web_site
 rm -rf "$OUT/site"
 mkdir -p "$OUT"
 cp -a "$OUT/game/site" "$OUT/site"

@@ -253,6 +253,7 @@ int run(Application& app, const RunOptions& options, const Configure& configure)
         config.dataDir = dataDir;
         Director director(platform, log, config);
         web::keepStore(director.store());
+        web::fetchAssets(director);
         director.setAnimationInterval(1.0 / 60.0);
         platform.attach(director.assets());
         if (configure) configure(director);

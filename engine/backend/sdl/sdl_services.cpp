@@ -95,6 +95,8 @@ bool SdlUrlOpener::open(const std::string& url) {
         log_.error("refused to open link: " + url);
         return false;
     }
+    // The page opens it when the gesture that asked for it ends.
+    if (web::inBrowser()) return web::openLink(url);
     if (SDL_OpenURL(url.c_str()) != 0) {
         log_.error("could not open link " + url + ": " + SDL_GetError());
         return false;

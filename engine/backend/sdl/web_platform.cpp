@@ -1,12 +1,17 @@
 #include "engine/backend/sdl/web_platform.hpp"
 
+#include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/platform/asset_fetcher.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/store/store.hpp"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #endif
 
 namespace engine::sdl::web {
@@ -29,12 +34,88 @@ void browserFrame() {
     }
 }
 
+// A hidden page draws nothing and plays nothing: the frames stop (the frame
+// time after them is capped as after any long frame) and so does the sound,
+// which is resumed only if it was playing.
+EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    if (e->hidden) {
+        emscripten_pause_main_loop();
+        EM_ASM({
+            var ctx = Module.SDL2 && Module.SDL2.audioContext;
+            Module.qmSoundWasOn = !!ctx && ctx.state === 'running';
+            if (Module.qmSoundWasOn) ctx.suspend();
+        });
+    } else {
+        emscripten_resume_main_loop();
+        EM_ASM({
+            var ctx = Module.SDL2 && Module.SDL2.audioContext;
+            if (ctx && Module.qmSoundWasOn) ctx.resume();
+        });
+    }
+    return EM_FALSE;
+}
+
+std::string joinLines(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& n : names) {
+        if (!list.empty()) list += '\n';
+        list += n;
+    }
+    return list;
+}
+
+// Asks the page for the packs of the files named (web/quillmere_pre.js). A
+// request the game waits for keeps its call-back here until the page calls
+// qm_assets_arrived; the call-back then runs at the start of the next frame.
+class PageAssetFetcher : public AssetFetcher {
+public:
+    PageAssetFetcher() { current() = this; }
+    ~PageAssetFetcher() override { current() = nullptr; }
+
+    void fetch(const std::vector<std::string>& names, std::function<void()> ready) override {
+        const int id = nextId_++;
+        const std::string list = joinLines(names);
+        const int here = EM_ASM_INT({ return Module.qmFetchAssets($0, UTF8ToString($1), true); }, id, list.c_str());
+        if (here) {
+            if (ready) ready();
+            return;
+        }
+        waiting_.emplace(id, std::move(ready));
+    }
+
+    void prefetch(const std::vector<std::string>& names) override {
+        if (names.empty()) return;
+        const std::string list = joinLines(names);
+        EM_ASM({ Module.qmFetchAssets(0, UTF8ToString($0), false); }, list.c_str());
+    }
+
+    void arrived(int id) {
+        auto it = waiting_.find(id);
+        if (it == waiting_.end()) return;
+        std::function<void()> ready = std::move(it->second);
+        waiting_.erase(it);
+        Director* d = Director::current();
+        if (!d || !ready) return;
+        d->scheduler().scheduleOnce([ready](float) { ready(); }, this, "assets arrived " + std::to_string(id), 0.0f);
+    }
+
+    static PageAssetFetcher*& current() {
+        static PageAssetFetcher* fetcher = nullptr;
+        return fetcher;
+    }
+
+private:
+    int nextId_ = 1;
+    std::map<int, std::function<void()>> waiting_;
+};
+
 }  // namespace
 
 bool inBrowser() { return true; }
 
 int runFrames(std::function<bool()> frame) {
     frameFunction() = std::move(frame);
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);
     // 0: one frame per browser animation frame (the display's own rate).
     // true: unwind to the browser now; code after this call never runs.
     emscripten_set_main_loop(browserFrame, 0, true);
@@ -57,6 +138,13 @@ void keepStore(Store& store) {
     });
 }
 
+void fetchAssets(Director& director) { director.setAssetFetcher(std::make_unique<PageAssetFetcher>()); }
+
+bool openLink(const std::string& url) {
+    EM_ASM({ Module.qmOpenLink(UTF8ToString($0)); }, url.c_str());
+    return true;
+}
+
 #else
 
 bool inBrowser() { return false; }
@@ -68,6 +156,10 @@ int runFrames(std::function<bool()> frame) {
 }
 
 void keepStore(Store&) {}
+
+void fetchAssets(Director&) {}
+
+bool openLink(const std::string&) { return false; }
 
 #endif
 
@@ -86,6 +178,10 @@ EMSCRIPTEN_KEEPALIVE int qm_store_has(const char* key) {
 EMSCRIPTEN_KEEPALIVE int qm_store_get(const char* key) {
     engine::Director* d = engine::Director::current();
     return d && key ? d->store().getInteger(key) : 0;
+}
+// The page has unpacked every file of fetch request `id`.
+EMSCRIPTEN_KEEPALIVE void qm_assets_arrived(int id) {
+    if (engine::sdl::web::PageAssetFetcher* f = engine::sdl::web::PageAssetFetcher::current()) f->arrived(id);
 }
 }
 #endif

@@ -4,6 +4,7 @@
 // Everything else (drawing, sound, touches) is the same SDL code.
 //
 //   web::keepStore(director.store());               // before anything flushes
+//   web::fetchAssets(director);                      // asset packs from the page
 //   return web::runFrames([&] { return loop.frame(); });
 //
 // Desktop: runFrames calls the frame function until it returns false, and
@@ -14,9 +15,18 @@
 // flush that wrote (the page mounts it and reads it back before the program
 // starts), and gives the page Module.qmStoreGet(key), a read-only look at a
 // stored value (null when absent).
+//
+// fetchAssets installs the Director's asset fetcher that asks the page for
+// the packs holding the files named (the page downloads, unpacks them into
+// the asset folder and says when they are in); on a desktop it does nothing.
+// openLink opens a web address from the page (at the end of the gesture
+// that asked for it, so a pop-up blocker lets it through). In the browser a
+// hidden page stops the frames and the sound until it is shown again.
 #include <functional>
+#include <string>
 
 namespace engine {
+class Director;
 class Store;
 }
 
@@ -30,5 +40,11 @@ int runFrames(std::function<bool()> frame);
 
 /// Persists every flush of `store` where the host needs it.
 void keepStore(Store& store);
+
+/// Assets the host downloads on demand go through `director`'s fetcher.
+void fetchAssets(Director& director);
+
+/// Opens an http(s) address in the browser; false outside one.
+bool openLink(const std::string& url);
 
 }  // namespace engine::sdl::web

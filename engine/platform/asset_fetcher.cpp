@@ -1,0 +1,11 @@
+#include "engine/platform/asset_fetcher.hpp"
+
+namespace engine {
+
+void AssetFetcher::fetch(const std::vector<std::string>&, std::function<void()> ready) {
+    if (ready) ready();
+}
+
+void AssetFetcher::prefetch(const std::vector<std::string>&) {}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// Asset files that may arrive after start-up. On a desktop every file of the
+// asset folder is on disk from the start; a browser page starts from a small
+// set and downloads the rest in packs (which file is in which pack is the
+// build's business, not the engine's or the game's).
+//
+//   director.assetFetcher().fetch({"Level_BG_7.jpg", "Level7_obj_1.png"}, [] { show the level });
+//   director.assetFetcher().prefetch({"Level_BG_8.jpg"});   // nobody waits
+//
+// `ready` runs once every named file is present: at once, from inside
+// fetch(), when nothing is missing; else on the main thread at the start of
+// a later frame. A download that fails is the host's to report and retry (a
+// page says so over the game and offers to try again); `ready` waits for it.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AssetFetcher {
+public:
+    virtual ~AssetFetcher() = default;
+    /// Makes the named files present, then calls `ready`. Here: all already are.
+    virtual void fetch(const std::vector<std::string>& names, std::function<void()> ready);
+    /// Starts bringing the named files in the background. Here: nothing to do.
+    virtual void prefetch(const std::vector<std::string>& names);
+};
+
+}  // namespace engine

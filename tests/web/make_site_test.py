@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""tools/web/make_site.py's pack rules (web/packs.txt): the first line that
+matches decides, "{n}" makes a pack per number and "{n:K}" one per K
+numbers, skipped files go nowhere; and the real pack list puts every file
+the game's start, selection screens and levels need where the page expects.
+
+    python3 tests/web/make_site_test.py
+"""
+import os
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "web"))
+import make_site  # noqa: E402
+
+RULES = """\
+# a comment
+skip      icons/*
+start     Main_*.png click.mp3
+numbers{n:10}  Level_Num_{n}.png
+level{n}  Level_BG_{n}.jpg Level{n}_obj_*.png
+ui        *
+"""
+
+
+class PackRulesTest(unittest.TestCase):
+    def rules(self, text):
+        with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+            f.write(text)
+        try:
+            return make_site.read_rules(f.name)
+        finally:
+            os.remove(f.name)
+
+    def test_which_file_goes_where(self):
+        rules = self.rules(RULES)
+        cases = [
+            ("Main_BG.png", "start"),
+            ("click.mp3", "start"),
+            ("icons/quillmere-192.png", None),
+            ("Level_Num_1.png", "numbers1"),
+            ("Level_Num_10.png", "numbers1"),
+            ("Level_Num_11.png", "numbers2"),
+            ("Level_Num_50.png", "numbers5"),
+            ("Level_BG_7.jpg", "level7"),
+            ("Level7_obj_10.png", "level7"),
+            ("Level17_obj_1.png", "level17"),
+            ("Level_BG_x.jpg", "ui"),  # not a number: the catch-all
+            ("Play_Header.png", "ui"),
+        ]
+        for name, pack in cases:
+            with self.subTest(name=name):
+                self.assertEqual(make_site.pack_of(name, rules, set()), pack)
+
+    def test_a_line_without_patterns_is_refused(self):
+        with self.assertRaises(SystemExit) as e:
+            self.rules("start\n")
+        self.assertIn(":1:", str(e.exception))
+
+    def test_the_real_list(self):
+        rules = make_site.read_rules(os.path.join(HERE, "..", "..", "web", "packs.txt"))
+        cases = [
+            ("Main_Play.png", "start"),
+            ("BG_Sound.mp3", "start"),
+            ("fonts/WendyOne-Regular.ttf", "start"),
+            ("setting_board.png", "start"),
+            ("Sel_bunch_3.png", "select"),
+            ("Lvl_Satr_2.png", "select"),
+            ("Level_Num_23.png", "numbers3"),
+            ("Level_BG_50.jpg", "level50"),
+            ("Level50_obj_7.png", "level50"),
+            ("LC_NewBoardG.png", "ui"),
+            ("icons/quillmere-512.png", None),
+        ]
+        for name, pack in cases:
+            with self.subTest(name=name):
+                self.assertEqual(make_site.pack_of(name, rules, set()), pack)
+
+
+if __name__ == "__main__":
+    unittest.main()

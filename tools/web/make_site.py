@@ -1,0 +1,228 @@
+#!/usr/bin/env python3
+"""Lays out the browser build's site from the linked program and the assets.
+
+    make_site.py --assets build/assets --program DIR --web web --out SITE
+
+- The asset files go into packs (web/packs.txt says which file goes where):
+  SITE/packs/<pack>.<hash>.bin, the files one after another; the page learns
+  each file's place from the site description written into index.html.
+- index.html gets that description (the build, the files the start needs
+  with their download sizes, the packs) and preload hints for the start.
+- sw.js (the offline cache, keyed by the build) and manifest.webmanifest
+  (installing; icons from the art generator's icons/ folder) are written.
+- Every file that gzip makes at least 5% smaller gets a .gz twin beside it
+  (tools/web/serve.py sends it to browsers that accept gzip).
+"""
+import argparse
+import fnmatch
+import gzip
+import hashlib
+import json
+import os
+import re
+import shutil
+import sys
+
+START_LIMIT = 1024 * 1024  # the start pack's budget, bytes
+COMPRESSIBLE_SAVING = 0.95  # a .gz twin only when it is at most this share of the file
+
+
+def read_rules(path):
+    rules = []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.split("#", 1)[0].split()
+            if not line:
+                continue
+            if len(line) < 2:
+                sys.exit(f"{path}:{number}: a pack name and at least one pattern")
+            rules.append((line[0], line[1:], f"{path}:{number}"))
+    return rules
+
+
+def pack_name(template, n):
+    """level{n} -> level7; numbers{n:10} -> numbers1 for 1..10, numbers2 for 11..20."""
+    return re.sub(r"\{n(?::([0-9]+))?\}",
+                  lambda m: str(n if not m.group(1) else (n - 1) // int(m.group(1)) + 1), template)
+
+
+def pack_of(name, rules, used):
+    """The pack a file belongs to (None: skipped), and marks the pattern used."""
+    for pack, patterns, where in rules:
+        for pattern in patterns:
+            if "{n}" in pattern:
+                regex = "^" + re.escape(pattern).replace(r"\{n\}", r"(?P<n>[0-9]+)").replace(r"\*", ".*") + "$"
+                m = re.match(regex, name)
+                if m:
+                    used.add((where, pattern))
+                    return None if pack == "skip" else pack_name(pack, int(m.group("n")))
+            elif fnmatch.fnmatchcase(name, pattern):
+                used.add((where, pattern))
+                return None if pack == "skip" else pack
+    return None
+
+
+def asset_files(root):
+    names = []
+    for folder, _, files in os.walk(root):
+        for f in files:
+            names.append(os.path.relpath(os.path.join(folder, f), root).replace(os.sep, "/"))
+    return sorted(names)
+
+
+def short_hash(data):
+    return hashlib.sha256(data).hexdigest()[:12]
+
+
+def pack_order(name):
+    # start first, then the interface, then the levels in play order
+    m = re.match(r"^level([0-9]+)$", name)
+    return (2, int(m.group(1)), "") if m else (0 if name == "start" else 1, 0, name)
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def gzip_twin(path):
+    """Writes path.gz when worth it; the bytes a gzip-accepting browser downloads."""
+    with open(path, "rb") as f:
+        data = f.read()
+    packed = gzip.compress(data, compresslevel=9, mtime=0)
+    if len(packed) <= len(data) * COMPRESSIBLE_SAVING:
+        write(path + ".gz", packed)
+        return len(packed)
+    return len(data)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--assets", required=True)
+    ap.add_argument("--program", required=True, help="folder with quillmere.js and quillmere.wasm")
+    ap.add_argument("--web", required=True, help="the page's sources (web/)")
+    ap.add_argument("--out", required=True)
+    args = ap.parse_args()
+
+    rules = read_rules(os.path.join(args.web, "packs.txt"))
+    used = set()
+    packs = {}
+    for name in asset_files(args.assets):
+        pack = pack_of(name, rules, used)
+        if pack:
+            packs.setdefault(pack, []).append(name)
+    for _, patterns, where in rules:
+        for pattern in patterns:
+            if (where, pattern) not in used and pattern != "*":
+                # A renamed picture would otherwise fall silently into another pack.
+                print(f"web: {where}: '{pattern}' matches no asset file", file=sys.stderr)
+    if "start" not in packs:
+        sys.exit("web: no file is in the start pack")
+
+    if os.path.isdir(args.out):
+        shutil.rmtree(args.out)
+    os.makedirs(args.out)
+
+    pack_list = []
+    for name in sorted(packs, key=pack_order):
+        blob = bytearray()
+        files = []
+        for f in packs[name]:
+            with open(os.path.join(args.assets, f), "rb") as src:
+                data = src.read()
+            files.append([f, len(blob), len(data)])
+            blob += data
+        url = f"packs/{name}.{short_hash(bytes(blob))}.bin"
+        write(os.path.join(args.out, url), bytes(blob))
+        pack_list.append({"name": name, "url": url, "size": len(blob), "files": files})
+
+    # Every file but the page and its worker carries its content's hash, so a
+    # copy kept anywhere (browser, offline cache, a host's cache) is never stale.
+    named = {}
+    for src in (os.path.join(args.program, "quillmere.js"), os.path.join(args.program, "quillmere.wasm"),
+                os.path.join(args.web, "page.js")):
+        with open(src, "rb") as f:
+            data = f.read()
+        stem, ext = os.path.splitext(os.path.basename(src))
+        named[stem + ext] = f"{stem}.{short_hash(data)}{ext}"
+        write(os.path.join(args.out, named[stem + ext]), data)
+
+    icons = []
+    icon_dir = os.path.join(args.assets, "icons")
+    if os.path.isdir(icon_dir):
+        for f in sorted(os.listdir(icon_dir)):
+            m = re.match(r"^quillmere(-maskable)?-([0-9]+)\.png$", f)
+            if not m:
+                continue
+            os.makedirs(os.path.join(args.out, "icons"), exist_ok=True)
+            shutil.copyfile(os.path.join(icon_dir, f), os.path.join(args.out, "icons", f))
+            size = int(m.group(2))
+            if m.group(1) or size in (192, 512):
+                icons.append({"src": f"icons/{f}", "sizes": f"{size}x{size}", "type": "image/png",
+                              "purpose": "maskable" if m.group(1) else "any"})
+    else:
+        print("web: no icons/ in the asset folder: the page has no app icons", file=sys.stderr)
+
+    with open(os.path.join(args.web, "manifest.webmanifest"), encoding="utf-8") as f:
+        manifest = json.load(f)
+    manifest["icons"] = icons
+    write(os.path.join(args.out, "manifest.webmanifest"), (json.dumps(manifest, indent=1) + "\n").encode())
+
+    # Compressed twins first: the page shows the sizes a browser really downloads.
+    transfer = {}
+    for folder, _, files in os.walk(args.out):
+        for f in files:
+            path = os.path.join(folder, f)
+            transfer[os.path.relpath(path, args.out).replace(os.sep, "/")] = gzip_twin(path)
+
+    # The build: everything the page runs on.
+    digest = hashlib.sha256()
+    for rel in sorted(transfer):
+        with open(os.path.join(args.out, rel), "rb") as f:
+            digest.update(rel.encode() + b"\0" + hashlib.sha256(f.read()).digest())
+    build = digest.hexdigest()[:12]
+
+    start_pack = pack_list[0]
+    start = [{"url": u, "bytes": transfer[u], "size": os.path.getsize(os.path.join(args.out, u))}
+             for u in (named["quillmere.js"], named["quillmere.wasm"], start_pack["url"])]
+    for p in pack_list:
+        p["bytes"] = transfer[p["url"]]
+    site = {"build": build, "start": start, "packs": pack_list}
+
+    with open(os.path.join(args.web, "index.html"), encoding="utf-8") as f:
+        page = f.read()
+    preload = "\n".join(
+        f'<link rel="preload" href="{s["url"]}" as="fetch" crossorigin="anonymous">' for s in start)
+    page = page.replace("<!--QM_PRELOAD-->", preload).replace("page.js", named["page.js"])
+    links = []
+    if os.path.isfile(os.path.join(args.out, "icons", "quillmere-32.png")):
+        links.append('<link rel="icon" type="image/png" sizes="32x32" href="icons/quillmere-32.png">')
+    else:
+        links.append('<link rel="icon" href="data:,">')
+    if os.path.isfile(os.path.join(args.out, "icons", "quillmere-192.png")):
+        links.append('<link rel="apple-touch-icon" href="icons/quillmere-192.png">')
+    page = page.replace("<!--QM_ICONS-->", "\n".join(links))
+    page = page.replace("/*QM_SITE*/null", json.dumps(site, separators=(",", ":")))
+    write(os.path.join(args.out, "index.html"), page.encode())
+
+    shell = ["./", "index.html", named["page.js"], "manifest.webmanifest"] + [s["url"] for s in start] + \
+        [i["src"] for i in icons]
+    if os.path.isfile(os.path.join(args.out, "icons", "quillmere-32.png")):
+        shell.append("icons/quillmere-32.png")
+    with open(os.path.join(args.web, "sw.js"), encoding="utf-8") as f:
+        sw = f.read()
+    sw = sw.replace("/*QM_BUILD*/''", json.dumps(build)).replace("/*QM_SHELL*/[]", json.dumps(shell))
+    write(os.path.join(args.out, "sw.js"), sw.encode())
+    for f in ("index.html", "sw.js"):
+        gzip_twin(os.path.join(args.out, f))
+
+    start_bytes = sum(s["bytes"] for s in start)
+    print(f"web: build {build}: {len(pack_list)} packs; the start downloads {start_bytes / 1024:.0f} KiB "
+          f"(start pack {start_pack['size'] / 1024:.0f} KiB)")
+    if start_pack["size"] > START_LIMIT:
+        print(f"web: the start pack is over its {START_LIMIT // 1024} KiB budget (web/packs.txt)", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()

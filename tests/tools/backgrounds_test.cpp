@@ -283,7 +283,12 @@ TEST(Decoys, EveryLevelPlanKeepsTheRules) {
                 double a = std::fabs(d.Angle);
                 EXPECT_TRUE(a <= 15 || (a >= 65 && a <= 100)) << "level " << n << " " << d.Emoji << " at " << d.Angle;
             } else {
-                ++hanging;
+                // Tools on a pegboard hang from its pegs; anything else off
+                // a surface is on the wall or in the sky, and few.
+                bool on_board = false;
+                for (const Bg_Area& b : layout.Boards)
+                    if (d.X >= b.X0 && d.X <= b.X1 && d.Y >= b.Y0 && d.Y <= b.Y1) on_board = true;
+                if (!on_board) ++hanging;
                 EXPECT_LT(d.Y, layout.Horizon) << "level " << n << " " << d.Emoji << " hangs below the wall";
             }
             for (const Clutter_Item& it : items) {

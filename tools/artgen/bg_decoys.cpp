@@ -18,12 +18,12 @@ struct Clutter_Tuning {
     double natural_min = 46, natural_max = 76;  // cell size of a thing at depth 1, pixels
     double small_share = 0.16;                  // of the things: small ones
     double small_min = 30, small_max = 42;
-    double pile_gap = 230;                      // surface length per pile
+    double pile_gap = 170;                      // surface length per pile
     int pile_min = 5, pile_max = 12;            // things in a pile
     double tilt = 12;                           // degrees, things standing on a surface
     double lying_share = 0.4;                   // of the things that may lie down
     int hanging_min = 5, hanging_max = 9;
-    int max_things = 190;
+    int max_things = 250;
 };
 constexpr Clutter_Tuning TUNING;
 
@@ -105,12 +105,17 @@ const std::vector<std::string> SEA_POOLS = {
     "🐟", "🍃", "🪵", "🪣", "🎣", "🥽", "🩴", "🧢", "🦪", "🐸", "💎", "🔮",
 };
 // Things that hang on a wall or fly; the only ones allowed off a surface.
+// Indoors: what hangs on a nail or a hook. Outdoors: what flies by itself
+// or on a string (no streamer without its pole, no wing without its bird).
 const std::vector<std::string> HANGING_INDOOR = {
-    "🖼", "🕰", "⏰", "🪞", "🏮", "💡", "🎐", "🧿", "🪅", "🗓", "📅", "🎏", "🗺", "🪁", "🎈", "🕯",
-    "🔔", "🎀", "🧣", "🪝", "🕸",
+    "🖼", "🕰", "⏰", "🪞", "🏮", "🎐", "🧿", "🪅", "🗓", "📅", "🗺", "🔔", "🎀", "🪝", "🕸",
 };
 const std::vector<std::string> HANGING_OUTDOOR = {
-    "🐦", "🕊", "🦋", "🐝", "🪁", "🎈", "🦅", "🐞", "🪽", "🎏", "🦆", "🐤",
+    "🐦", "🕊", "🦋", "🐝", "🪁", "🎈", "🦅", "🐞", "🦆",
+};
+// What hangs on the pegs of a pegboard.
+const std::vector<std::string> PEGBOARD_TOOLS = {
+    "🔧", "🪛", "🔨", "🪚", "✂", "📏", "📐", "🪝", "🔗", "🖌", "🪓", "🗜", "🧵",
 };
 
 const std::vector<std::string>& Surface_Pool(const Bg_Layout& l) {
@@ -283,7 +288,7 @@ Bg_Rect Measure_Extent(const std::string& utf8) {
 
 // ---- Picking things ------------------------------------------------------------------
 struct Picker {
-    std::vector<std::string> surface, hanging;
+    std::vector<std::string> surface, hanging, tools;
     std::map<std::string, int> used;
     Bg_Rng& rng;
 
@@ -294,6 +299,8 @@ struct Picker {
         bool outdoor = l.Theme == Bg_Theme::Garden || l.Theme == Bg_Theme::Seashore;
         for (const std::string& g : outdoor ? HANGING_OUTDOOR : HANGING_INDOOR)
             if (!banned.count(g) && Emoji_Available(g)) hanging.push_back(g);
+        for (const std::string& g : PEGBOARD_TOOLS)
+            if (!banned.count(g) && Emoji_Available(g)) tools.push_back(g);
     }
     // Repeats are kept low so that a pile is a mix of things.
     std::string Pick(const std::vector<std::string>& pool, int repeats) {
@@ -502,6 +509,26 @@ std::vector<Decoy> Plan_Clutter(const Bg_Layout& l, const std::vector<std::strin
             d.Box = Glyph_Box(d.Emoji, d.X, d.Y, d.Size, d.Angle);
             out.push_back(d);
         }
+    }
+    // Tools on the pegs of a pegboard, in loose rows, a few pegs empty.
+    for (const Bg_Area& b : l.Boards) {
+        if (pick.tools.empty()) break;
+        const double row_h = 62, col_w = 54;
+        int rows = std::max(1, static_cast<int>((b.Y1 - b.Y0) / row_h));
+        int cols = std::max(1, static_cast<int>((b.X1 - b.X0) / col_w));
+        for (int ry = 0; ry < rows; ++ry)
+            for (int cx = 0; cx < cols; ++cx) {
+                if (rng.Chance(0.3)) continue;
+                Decoy d;
+                d.Emoji = pick.Pick(pick.tools, 2);
+                d.Size = rng.Range(38, 50);
+                d.X = b.X0 + col_w * (cx + 0.5) + rng.Range(-6, 6);
+                d.Y = b.Y0 + row_h * (ry + 0.5) + rng.Range(-5, 5);
+                d.Angle = rng.Range(-10, 10);
+                d.Depth = 0.25;
+                d.Box = Glyph_Box(d.Emoji, d.X, d.Y, d.Size, d.Angle);
+                out.push_back(d);
+            }
     }
     Sort_Back_To_Front(out);
     return out;

@@ -640,14 +640,17 @@ void Paint_Bench(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
     Box(cr, p.X, p.Y - 26, p.W, 12, Light(pal.wood, 0.2), 3);
 }
 
-void Paint_Pond(cairo_t* cr, const Bg_Piece& p) {
+void Paint_Pond(cairo_t* cr, const Bg_Piece& p, bool night) {
     Ellipse(cr, p.X + p.W / 2, p.Y + p.H / 2, p.W / 2 + 10, p.H / 2 + 8);
     Set(cr, Hex(0x9A9A92));
     cairo_fill(cr);
     Ellipse(cr, p.X + p.W / 2, p.Y + p.H / 2, p.W / 2, p.H / 2);
+    // At night the water holds only the sky's dark blue, or it would glow
+    // through the blue of the moonlight.
+    Col top = night ? Hex(0x1E3550) : Col{0.3, 0.6, 0.8}, bottom = night ? Hex(0x142538) : Col{0.15, 0.4, 0.6};
     cairo_pattern_t* g = cairo_pattern_create_linear(0, p.Y, 0, p.Y + p.H);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.3, 0.6, 0.8);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.15, 0.4, 0.6);
+    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
@@ -1723,6 +1726,48 @@ Bg_Layout Plan_Layout(int level, const std::vector<Bg_Fixed_Spot>& fixed) {
             Add_Surfaces_Of(l, strip);
         }
     }
+    // Bare ground between the pieces gets strips of its own, so that the
+    // floor, the grass or the sand holds piles wherever it shows. A strip
+    // never runs where a piece stands behind its things (they would be
+    // drawn through it) nor close to a surface already there.
+    for (double y = l.Horizon + 55; y <= BG_VISIBLE_BOTTOM - 40; y += 58) {
+        const double cell = 60;
+        double run0 = -1;
+        auto free_cell = [&](double x0, double x1) {
+            for (const Bg_Piece& p : l.Pieces) {
+                if (p.Kind == K_STRIP || p.Kind == K_HILL || p.Kind == K_GLASSHOUSE) continue;
+                bool across = x0 < p.X + p.W && p.X < x1;
+                if (!across) continue;
+                // A line inside the piece's box would put its things on
+                // (or through) the piece; a piece whose foot is above the
+                // line stands behind, and the things in front of it are right.
+                if (y >= p.Y - 4 && y <= p.Y + p.H + 6) return false;
+            }
+            for (const Bg_Surface& s : l.Surfaces)
+                if (x0 < s.X1 && s.X0 < x1 && std::fabs(s.Y - y) < 46) return false;
+            return true;
+        };
+        auto close_run = [&](double end) {
+            if (run0 >= 0 && end - run0 >= 2 * cell) {
+                double depth = std::clamp(0.4 + 0.6 * (y - l.Horizon) / (BG_VISIBLE_BOTTOM - l.Horizon), 0.4, 1.0);
+                Bg_Piece strip{K_STRIP, run0 + 6, y, end - run0 - 12, 0, 0, 0, depth};
+                l.Pieces.push_back(strip);
+                Add_Surfaces_Of(l, strip);
+            }
+            run0 = -1;
+        };
+        for (double x = 20; x + cell <= BG_W - 20; x += cell) {
+            if (free_cell(x, x + cell)) {
+                if (run0 < 0) run0 = x;
+            } else {
+                close_run(x);
+            }
+        }
+        close_run(BG_W - 20);
+    }
+    // A pegboard holds tools on its pegs.
+    for (const Bg_Piece& p : l.Pieces)
+        if (p.Kind == K_PEGBOARD) l.Boards.push_back({p.X + 14, p.Y + 12, p.X + p.W - 14, p.Y + p.H - 10});
     // Things ordered back to front: far surfaces first.
     std::stable_sort(l.Surfaces.begin(), l.Surfaces.end(),
                      [](const Bg_Surface& a, const Bg_Surface& b) { return a.Depth < b.Depth; });
@@ -1814,7 +1859,7 @@ void Paint_Scene(cairo_t* cr, const Bg_Layout& l) {
         case K_BUSH: Paint_Bush(cr, r, p, pal, p.Tone == 0); break;
         case K_SHED: Paint_Shed(cr, r, p, pal); break;
         case K_BENCH: Paint_Bench(cr, p, pal); break;
-        case K_POND: Paint_Pond(cr, p); break;
+        case K_POND: Paint_Pond(cr, p, night); break;
         case K_FLOWERBED: Paint_Flowerbed(cr, r, p, pal); break;
         case K_HILL: Paint_Hill(cr, p, night ? Hex(0x2B4A5E) : (p.Tone ? Hex(0x8FC7A0) : Hex(0xA9D3B5))); break;
         case K_CRATE: Paint_Crate(cr, r, p, pal); break;

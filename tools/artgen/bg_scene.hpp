@@ -77,6 +77,7 @@ struct Bg_Layout {
     std::vector<Bg_Piece> Front;   // the near pieces, painted over the clutter
     std::vector<Bg_Surface> Surfaces;
     std::vector<Bg_Area> Air;      // wall or sky for hanging and flying things
+    std::vector<Bg_Area> Boards;   // pegboards: tools hang on them
     std::vector<Bg_Lamp> Lamps;
 };
 

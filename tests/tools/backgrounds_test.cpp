@@ -142,12 +142,17 @@ TEST(Backgrounds, ReviewSheetsForEveryLevelEvenWithoutItemImages) {
             cairo_surface_destroy(s);
         }
     }
-    // One line of figures per level under a heading.
+    // One line of figures per level under a heading, then the figures
+    // over all levels.
     std::ifstream figures(out.path / "figures.txt");
-    std::string line;
+    std::string line, last;
     int lines = 0;
-    while (std::getline(figures, line)) ++lines;
-    EXPECT_EQ(lines, LEVEL_COUNT + 1);
+    while (std::getline(figures, line)) {
+        ++lines;
+        last = line;
+    }
+    EXPECT_EQ(lines, LEVEL_COUNT + 2);
+    EXPECT_EQ(last.rfind("  all | items 500:", 0), 0u) << last;
 }
 
 // ---- Scenes ---------------------------------------------------------------------

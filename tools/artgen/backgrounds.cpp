@@ -138,6 +138,42 @@ void Label(cairo_t* cr, double x, double y, const std::string& text, const doubl
     cairo_show_text(cr, text.c_str());
 }
 
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+// The figures over every box of every level at once (not the median of the
+// levels' medians): gap median, size median and the share on plain ground.
+std::string Overall_Figures_Line(const std::vector<Review_Figures>& figures,
+                                 const std::vector<std::vector<Review_Box>>& items,
+                                 const std::vector<std::vector<Review_Box>>& clutter) {
+    struct Pool {
+        std::vector<double> gaps, sizes;
+        int plain = 0;
+    } it, cl;
+    auto add = [](Pool& p, const Review_Group_Figures& g, const std::vector<Review_Box>& boxes) {
+        p.gaps.insert(p.gaps.end(), g.Gaps.begin(), g.Gaps.end());
+        for (const Review_Box& b : boxes) p.sizes.push_back(std::max(b.X1 - b.X0, b.Y1 - b.Y0));
+        for (double d : g.Densities) p.plain += d < REVIEW_PLAIN_DENSITY;
+    };
+    for (size_t n = 0; n < figures.size(); ++n) {
+        add(it, figures[n].Items, items[n]);
+        add(cl, figures[n].Clutter, clutter[n]);
+    }
+    auto share = [](const Pool& p) { return p.gaps.empty() ? 0.0 : 100.0 * p.plain / static_cast<double>(p.gaps.size()); };
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "  all | items %zu: gap median %.1f  size median %.0f  plain %.0f%% | clutter %zu (%.0f a level): "
+                  "gap median %.1f  size median %.0f  plain %.0f%%",
+                  it.gaps.size(), Median(it.gaps), Median(it.sizes), share(it), cl.gaps.size(),
+                  figures.empty() ? 0.0 : static_cast<double>(cl.gaps.size()) / static_cast<double>(figures.size()),
+                  Median(cl.gaps), Median(cl.sizes), share(cl));
+    return line;
+}
+
 }  // namespace
 
 // Per level: the review sheet (items outlined and numbered), the player's
@@ -152,6 +188,8 @@ void Generate_Review_Sheets(const Artgen_Context& ctx, const std::string& dir) {
     }
     std::mutex log;
     std::vector<std::string> lines(LEVEL_COUNT);
+    std::vector<Review_Figures> figures(LEVEL_COUNT);
+    std::vector<std::vector<Review_Box>> item_boxes_of(LEVEL_COUNT), clutter_boxes_of(LEVEL_COUNT);
     auto write = [&](cairo_surface_t* s, const char* pattern, int n) {
         char name[64];
         std::snprintf(name, sizeof name, pattern, n);
@@ -226,10 +264,14 @@ void Generate_Review_Sheets(const Artgen_Context& ctx, const std::string& dir) {
         cairo_surface_destroy(view);
         std::vector<Review_Box> boxes;
         for (const Decoy& d : clutter) boxes.push_back({d.Box.X0, d.Box.Y0, d.Box.X1, d.Box.Y1});
-        lines[n - 1] = Format_Review_Figures(n, Measure_Review_Figures(picture, items, boxes));
+        figures[n - 1] = Measure_Review_Figures(picture, items, boxes);
+        lines[n - 1] = Format_Review_Figures(n, figures[n - 1]);
+        item_boxes_of[n - 1] = std::move(items);
+        clutter_boxes_of[n - 1] = std::move(boxes);
     });
     std::string table = Review_Figures_Heading() + "\n";
     for (const std::string& l : lines) table += l + "\n";
+    table += Overall_Figures_Line(figures, item_boxes_of, clutter_boxes_of) + "\n";
     std::fputs(table.c_str(), stdout);
     std::string path = (std::filesystem::path(dir) / "figures.txt").string();
     FILE* f = std::fopen(path.c_str(), "wb");

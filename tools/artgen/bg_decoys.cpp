@@ -111,7 +111,7 @@ const std::vector<std::string> HANGING_INDOOR = {
     "🖼", "🕰", "⏰", "🪞", "🏮", "🎐", "🧿", "🪅", "🗓", "📅", "🗺", "🔔", "🎀", "🪝", "🕸",
 };
 const std::vector<std::string> HANGING_OUTDOOR = {
-    "🐦", "🕊", "🦋", "🐝", "🪁", "🎈", "🦅", "🐞", "🦆",
+    "🐦", "🕊", "🦋", "🪁", "🎈", "🦅", "🦆",
 };
 // What hangs on the pegs of a pegboard.
 const std::vector<std::string> PEGBOARD_TOOLS = {
@@ -500,7 +500,7 @@ std::vector<Decoy> Plan_Clutter(const Bg_Layout& l, const std::vector<std::strin
             const Bg_Area& a = l.Air[cells[k]];
             cells.erase(cells.begin() + k);
             Decoy d;
-            d.Emoji = pick.Pick(pick.hanging, 2);
+            d.Emoji = pick.Pick(pick.hanging, 1);
             d.Size = rng.Range(40, 60) * (Outdoor(l) ? 0.85 : 1.0);
             d.X = rng.Range(a.X0 + d.Size * 0.4, a.X1 - d.Size * 0.4);
             d.Y = rng.Range(a.Y0 + d.Size * 0.4, a.Y1 - d.Size * 0.4);

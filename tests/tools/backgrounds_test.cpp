@@ -20,10 +20,12 @@
 #include "game/play/level_catalogue.hpp"
 #include "tools/artgen/artgen.hpp"
 #include "tools/artgen/bg_decoys.hpp"
+#include "tools/artgen/bg_item_spots.hpp"
 #include "tools/artgen/bg_items.hpp"
 #include "tools/artgen/bg_render.hpp"
 #include "tools/artgen/bg_scene.hpp"
 #include "tools/artgen/emoji.hpp"
+#include "tools/artgen/item_art.hpp"
 #include "tools/artgen/review_figures.hpp"
 
 namespace {
@@ -224,6 +226,40 @@ TEST(Scenes, NightDarkensEverythingTheSameWay) {
     EXPECT_EQ(px[1], 0u);
     EXPECT_EQ(px[2] >> 24, 0x80u);
     EXPECT_LT((px[2] & 255), 0x40u);
+}
+
+// The item images the generator wrote carry the light of their spot: at
+// night as dark as the clutter around them, by day untouched.
+TEST(Scenes, ItemImagesAreLitWhereTheyStand) {
+    fs::path assets = fs::path(QM_BINARY_DIR) / "assets";
+    for (int n : {1, 5, 19, 45}) {
+        const Bg_Layout layout = Plan_Layout(n);
+        for (int k : {1, 6}) {
+            const Level_Item& it = Level_Catalogue(n)->Items[k - 1];
+            Item_Art_Image raw = Render_Item_Art(it.Display_Name, n, k, Item_Side(n, k));
+            cairo_surface_t* s = cairo_image_surface_create_from_png((assets / Level_Item_File(n, k)).string().c_str());
+            ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS) << Level_Item_File(n, k);
+            ASSERT_EQ(cairo_image_surface_get_width(s), raw.Width);
+            ASSERT_EQ(cairo_image_surface_get_height(s), raw.Height);
+            const unsigned char* data = cairo_image_surface_get_data(s);
+            const int stride = cairo_image_surface_get_stride(s);
+            double lit = 0, plain = 0;
+            for (int y = 0; y < raw.Height; ++y)
+                for (int x = 0; x < raw.Width; ++x) {
+                    uint32_t a = raw.Pixels[static_cast<size_t>(y) * raw.Width + x];
+                    uint32_t b = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
+                    plain += ((a >> 16) & 255) + ((a >> 8) & 255) + (a & 255);
+                    lit += ((b >> 16) & 255) + ((b >> 8) & 255) + (b & 255);
+                }
+            cairo_surface_destroy(s);
+            ASSERT_GT(plain, 0);
+            Bg_Light_Mul m = Light_At(layout, it.Design_X, BG_H - it.Design_Y);
+            EXPECT_NEAR(lit / plain, (m.R + m.G + m.B) / 3, 0.08) << "level " << n << " item " << k;
+            if (layout.Time == Bg_Time::Night) {
+                EXPECT_LT(lit / plain, 0.85) << "level " << n << " item " << k << " glows";
+            }
+        }
+    }
 }
 
 // ---- Clutter rules ---------------------------------------------------------------

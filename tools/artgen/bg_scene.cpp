@@ -1712,7 +1712,20 @@ Bg_Layout Plan_Layout(int level, const std::vector<Bg_Fixed_Spot>& fixed) {
         if (held) continue;
         double w = std::max(150.0, 2 * f.Half_W + 80);
         if (f.Bottom < l.Horizon - 20 && !Is_Outdoor(l.Theme)) {
-            Bg_Piece shelf{K_WALLSHELF, f.X - w / 2, f.Bottom - 1, w, 14, 0, 0, 0.3};
+            // The board stops short of the furniture beside it rather than
+            // running into a bookcase or across a window.
+            double left = f.X - w / 2, right = f.X + w / 2;
+            const double need = f.Half_W + 10;
+            for (const Bg_Piece& p : l.Pieces) {
+                if (p.Kind == K_STRIP || p.Kind == K_RUG || p.Kind == K_HILL || p.Kind == K_GLASSHOUSE || p.Kind == K_BULB)
+                    continue;
+                if (p.Y > f.Bottom + 14 || p.Y + p.H < f.Bottom - 60) continue;
+                if (p.X + p.W <= f.X - need) left = std::max(left, p.X + p.W + 2);
+                else if (p.X >= f.X + need) right = std::min(right, p.X - 2);
+            }
+            left = std::min(left, f.X - need);
+            right = std::max(right, f.X + need);
+            Bg_Piece shelf{K_WALLSHELF, left, f.Bottom - 1, right - left, 14, 0, 0, 0.3};
             l.Pieces.push_back(shelf);
             Add_Surfaces_Of(l, shelf);
         } else if (f.Bottom < l.Horizon - 20) {

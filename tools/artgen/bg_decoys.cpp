@@ -492,7 +492,8 @@ std::vector<Decoy> Plan_Clutter(const Bg_Layout& l, const std::vector<std::strin
 
     // What hangs on the wall or flies in the sky, spread over free cells.
     if (!l.Air.empty() && !pick.hanging.empty()) {
-        int n = rng.Int(TUNING.hanging_min, TUNING.hanging_max);
+        // Each thing once: a sky of five red balloons is a pattern, not a sky.
+        int n = std::min(rng.Int(TUNING.hanging_min, TUNING.hanging_max), static_cast<int>(pick.hanging.size()));
         std::vector<int> cells;
         for (int i = 0; i < static_cast<int>(l.Air.size()); ++i) cells.push_back(i);
         for (int i = 0; i < n && !cells.empty(); ++i) {

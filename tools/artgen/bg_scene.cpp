@@ -938,13 +938,50 @@ void Paint_Umbrella(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
 }
 
 void Paint_Rock(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p) {
-    cairo_move_to(cr, p.X, p.Y + p.H);
-    cairo_curve_to(cr, p.X, p.Y + p.H * 0.3, p.X + p.W * 0.3, p.Y, p.X + p.W * 0.55, p.Y + p.H * 0.05);
-    cairo_curve_to(cr, p.X + p.W * 0.9, p.Y + p.H * 0.1, p.X + p.W, p.Y + p.H * 0.6, p.X + p.W, p.Y + p.H);
-    cairo_close_path(cr);
+    auto outline = [&] {
+        cairo_move_to(cr, p.X, p.Y + p.H);
+        cairo_curve_to(cr, p.X, p.Y + p.H * 0.3, p.X + p.W * 0.3, p.Y, p.X + p.W * 0.55, p.Y + p.H * 0.05);
+        cairo_curve_to(cr, p.X + p.W * 0.9, p.Y + p.H * 0.1, p.X + p.W, p.Y + p.H * 0.6, p.X + p.W, p.Y + p.H);
+        cairo_close_path(cr);
+    };
+    outline();
     Col c = Mix(Hex(0x8E8A84), Hex(0x6E6A66), rng.Unit());
     Set(cr, c);
     cairo_fill_preserve(cr);
+    // Shade away from the light, cracks and speckles of lichen: a bare grey
+    // face would be the one plain patch of the shore.
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_pattern_t* shade = cairo_pattern_create_linear(p.X, p.Y, p.X + p.W, p.Y + p.H);
+    cairo_pattern_add_color_stop_rgba(shade, 0.35, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0.3);
+    cairo_set_source(cr, shade);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(shade);
+    cairo_new_path(cr);
+    Set(cr, Dark(c, 0.5), 0.6);
+    cairo_set_line_width(cr, 1.6);
+    int cracks = 2 + static_cast<int>(p.W / 70);
+    for (int i = 0; i < cracks; ++i) {
+        double x = p.X + p.W * rng.Range(0.15, 0.85), y = p.Y + p.H * rng.Range(0.25, 0.8);
+        cairo_move_to(cr, x, y);
+        for (int j = 0; j < 3; ++j) {
+            x += rng.Range(-14, 14);
+            y += rng.Range(5, 14);
+            cairo_line_to(cr, x, y);
+        }
+        cairo_stroke(cr);
+    }
+    int specks = static_cast<int>(p.W * p.H / 500);
+    for (int i = 0; i < specks; ++i) {
+        double x = p.X + p.W * rng.Unit(), y = p.Y + p.H * rng.Range(0.1, 1.0);
+        Ellipse(cr, x, y, rng.Range(2, 6), rng.Range(1.5, 4));
+        if (rng.Chance(0.4)) Set(cr, Hex(0xB8B45A), 0.45);
+        else Set(cr, rng.Chance(0.5) ? Light(c, 0.3) : Dark(c, 0.3), 0.6);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    outline();
     Set(cr, Dark(c, 0.45));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);

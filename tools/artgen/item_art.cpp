@@ -72,7 +72,16 @@ struct Look_Ctx {
     Rgb colour;          // main colour of a drawn look
     const char* emoji;   // chosen glyph of an emoji look
     std::vector<std::string> level_names;  // the ten names of the item's level (empty outside 1..50)
+    std::vector<std::string> painted;      // every glyph the look drew, in order
 };
+
+/// Draw_Emoji for the looks: also notes the glyph, so what an item shows
+/// can be checked against the other names of its level.
+void Draw_Glyph(Look_Ctx& c, const std::string& utf8, double cx, double cy, double size_px, double angle_deg,
+                const Emoji_Style& style = {}) {
+    c.painted.push_back(utf8);
+    Draw_Emoji(c.cr, utf8, cx, cy, size_px, angle_deg, style);
+}
 
 /// Enters the look's 128 x 128 box (centre 64, 64, y down), turned and
 /// scaled; Draw_Emoji calls inside it use box units too.
@@ -138,7 +147,7 @@ void Shine(cairo_t* cr, double alpha = 0.38) {
 void Look_Emoji(Look_Ctx& c) {
     Emoji_Style st = c.style;
     st.Flip_X = c.flip;
-    Draw_Emoji(c.cr, c.emoji, c.cx, c.cy, c.size, c.angle, st);
+    Draw_Glyph(c, c.emoji, c.cx, c.cy, c.size, c.angle, st);
 }
 
 // A bunch of unpeeled bananas joined at the stem (the emoji is one peeled
@@ -187,17 +196,17 @@ void Look_Bananas(Look_Ctx& c) {
 
 void Look_Cookies(Look_Ctx& c) {
     Enter_Box(c);
-    Draw_Emoji(c.cr, "🍪", 80, 52, 78, 30, c.style);
-    Draw_Emoji(c.cr, "🍪", 50, 76, 84, 0, c.style);
+    Draw_Glyph(c, "🍪", 80, 52, 78, 30, c.style);
+    Draw_Glyph(c, "🍪", 50, 76, 84, 0, c.style);
     Leave_Box(c);
 }
 
 void Look_Pinkflowers(Look_Ctx& c) {
     Enter_Box(c);
-    Draw_Emoji(c.cr, "🌿", 64, 84, 80, 0);
-    Draw_Emoji(c.cr, "🌸", 40, 50, 62, -10, c.style);
-    Draw_Emoji(c.cr, "🌸", 86, 54, 58, 18, c.style);
-    Draw_Emoji(c.cr, "🌸", 62, 80, 64, 4, c.style);
+    Draw_Glyph(c, "🌿", 64, 84, 80, 0);
+    Draw_Glyph(c, "🌸", 40, 50, 62, -10, c.style);
+    Draw_Glyph(c, "🌸", 86, 54, 58, 18, c.style);
+    Draw_Glyph(c, "🌸", 62, 80, 64, 4, c.style);
     Leave_Box(c);
 }
 
@@ -208,7 +217,7 @@ void Look_Paintbucket(Look_Ctx& c) {
     if (kind == 1) pail.Tint = {0.74, 0.77, 0.80}, pail.Tint_Amount = 0.85;
     if (kind == 2) pail.Tint = {0.90, 0.22, 0.18}, pail.Tint_Amount = 0.95;
     Enter_Box(c);
-    Draw_Emoji(c.cr, "🪣", 64, 64, 128, 0, pail);
+    Draw_Glyph(c, "🪣", 64, 64, 128, 0, pail);
     // Paint filling the opening and running over the front of the rim
     // (the glyph's opening is an ellipse near the top of its cell).
     cairo_t* cr = c.cr;
@@ -1134,14 +1143,14 @@ void Basket_Contents(Look_Ctx& c, const double (&spots)[3][4]) {
     std::vector<std::string> fruits = Basket_Fruits(c);
     int first = c.rng.pick(static_cast<int>(fruits.size()));
     for (int i = 0; i < 3; ++i)
-        Draw_Emoji(c.cr, fruits[(first + i * 2) % fruits.size()], spots[i][0], spots[i][1], spots[i][2], spots[i][3]);
+        Draw_Glyph(c, fruits[(first + i * 2) % fruits.size()], spots[i][0], spots[i][1], spots[i][2], spots[i][3]);
 }
 
 void Look_Fruitbasket(Look_Ctx& c) {
     Enter_Box(c);
     const double spots[3][4] = {{38, 44, 62, -15}, {90, 42, 62, 12}, {64, 32, 64, 0}};
     Basket_Contents(c, spots);
-    Draw_Emoji(c.cr, "🧺", 64, 82, 104, 0, c.style);
+    Draw_Glyph(c, "🧺", 64, 82, 104, 0, c.style);
     Leave_Box(c);
 }
 
@@ -1276,7 +1285,7 @@ void Look_Flame_Torch(Look_Ctx& c) {
     Set(cr, {0.32, 0.26, 0.20});
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    Draw_Emoji(cr, "🔥", 64, 30, 62, 0);
+    Draw_Glyph(c, "🔥", 64, 30, 62, 0);
     Leave_Box(c);
 }
 
@@ -1288,8 +1297,8 @@ void Look_Owl_Branch(Look_Ctx& c) {
     cairo_move_to(cr, 14, 112);
     cairo_curve_to(cr, 40, 104, 86, 108, 116, 100);
     Stroke_Outline(cr, bark, 10, 4);
-    Draw_Emoji(cr, "🍃", 108, 114, 26, 20);
-    Draw_Emoji(cr, "🦉", 62, 56, 118, 0, c.style);
+    Draw_Glyph(c, "🍃", 108, 114, 26, 20);
+    Draw_Glyph(c, "🦉", 62, 56, 118, 0, c.style);
     Leave_Box(c);
 }
 
@@ -1305,7 +1314,7 @@ void Look_Frog_Pad(Look_Ctx& c) {
     cairo_close_path(cr);
     cairo_restore(cr);
     Fill_Outline(cr, {0.30, 0.58, 0.26});
-    Draw_Emoji(cr, "🐸", 64, 62, 84, 0, c.style);
+    Draw_Glyph(c, "🐸", 64, 62, 84, 0, c.style);
     Leave_Box(c);
 }
 
@@ -1320,7 +1329,7 @@ void Look_Desk_Globe(Look_Ctx& c) {
     cairo_move_to(cr, 64, 112);
     cairo_line_to(cr, 64, 96);
     Stroke_Outline(cr, stand, 7, 3);
-    Draw_Emoji(cr, EARTHS[c.rng.pick(3)], 64, 52, 90, 0);
+    Draw_Glyph(c, EARTHS[c.rng.pick(3)], 64, 52, 90, 0);
     cairo_new_sub_path(cr);
     cairo_arc(cr, 64, 52, 44, PI * 0.35, PI * 1.35);
     Stroke_Outline(cr, stand, 5, 3);
@@ -1615,6 +1624,43 @@ const Look LOOKS[] = {
 
 const Look FALLBACK = {"", {{"", Look_Tag}}, 60, 10, false, Tints::None};
 
+/// Glyphs that show what a name means though its pictures do not paint them
+/// (a chestnut passes for a walnut, a purse for a wallet, a medal for a
+/// coin): clutter must not show these either.
+struct Look_Alike {
+    const char* Names;
+    const char* Glyphs;
+};
+const Look_Alike LOOK_ALIKES[] = {
+    {"Bananas", "🍌"},
+    {"Banana", "🍌"},
+    {"Rope", "🪢|🧵"},
+    {"Walnut", "🌰|🥜"},
+    {"Wallet", "👛|👝"},
+    {"Fishinggrod|Fishingrod", "🎣"},
+    {"Mug", "☕|🍵"},
+    {"Kettle", "🫖"},
+    {"Crucifix", "✝️|🕇"},
+    {"Coin", "🥇|🥈|🥉|🏅|📀|💿"},
+    {"Star", "✨|💫|🌠|🪄"},
+    {"Crow", "🐦|🦇|🦅"},
+    {"Sparrow|Goldenbird", "🐤|🐥"},
+    {"Knife", "🍽️|🗡️"},
+    {"Spider", "🕸️"},
+    {"Coffee beans|Coffebeans|Coffee bean|Coffebean", "🫘|☕"},
+    {"Potatochips", "🥔"},
+    {"Pinkflowers", "🌷|🌺|🌹|💐"},
+    {"Belt", "🩲"},
+    {"Hat", "🧢|👑|🎓"},
+    {"Cap", "👒|🎩"},
+    {"Book|Books", "📓|📒|📔|📖"},
+    {"Watercan", "🚿"},
+    {"Torch", "🕯️"},
+    {"Bag", "👝|💼|🛍️"},
+    {"Telephone", "📞|📱"},
+    {"Paintbucket", "🥫"},
+};
+
 int Form_Count(const Look& look) {
     int n = 0;
     while (n < 3 && look.Forms[n].Draw) ++n;
@@ -1708,8 +1754,10 @@ int Choose_Form(const Look& look, int level, int k, Rng& rng) {
 
 constexpr int CANVAS = 200;
 
-/// Paints one item at `size` onto a fresh canvas and trims it.
-Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k, double size_factor) {
+/// Paints one item at `size` onto a fresh canvas and trims it; `painted`,
+/// when given, receives the glyphs it drew (the same at every size).
+Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k, double size_factor,
+                     std::vector<std::string>* painted = nullptr) {
     cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CANVAS, CANVAS);
     cairo_t* cr = cairo_create(surf);
 
@@ -1717,7 +1765,7 @@ Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k
     std::uint64_t seed = 0x51ED2701u ^ (static_cast<std::uint64_t>(level) << 20) ^ (static_cast<std::uint64_t>(k) << 8);
     for (char ch : name) seed = seed * 131 + static_cast<unsigned char>(ch);
     Rng rng{seed};
-    Look_Ctx c{cr, CANVAS / 2.0, CANVAS / 2.0, 0, 0, false, Rng{rng.next()}, {}, {1, 1, 1}, nullptr, {}};
+    Look_Ctx c{cr, CANVAS / 2.0, CANVAS / 2.0, 0, 0, false, Rng{rng.next()}, {}, {1, 1, 1}, nullptr, {}, {}};
     c.size = look.Size * rng.range(0.88, 1.12) * size_factor;
     c.angle = rng.range(-look.Max_Angle, look.Max_Angle);
     c.flip = look.Flip && rng.pick(2) == 1;
@@ -1777,6 +1825,7 @@ Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k
         c.style.Tint_Amount = rng.range(0.7, 0.85);
     }
     form.Draw(c);
+    if (painted) *painted = c.painted;
     cairo_destroy(cr);
     cairo_surface_flush(surf);
 
@@ -1851,6 +1900,21 @@ std::vector<std::string> Item_Art_Glyphs(const std::string& name) {
     // Without the black-bird sequence a crow is the plain bird, darkened.
     if (std::find(out.begin(), out.end(), "🐦‍⬛") != out.end() && !Emoji_Available("🐦‍⬛")) out.push_back("🐦");
     return out;
+}
+
+std::vector<std::string> Item_Art_Look_Alikes(const std::string& name) {
+    std::vector<std::string> out;
+    for (const Look_Alike& a : LOOK_ALIKES)
+        if (Name_In(a.Names, name))
+            for (int i = 0; i < Choice_Count(a.Glyphs); ++i) out.push_back(Nth_Choice(a.Glyphs, i));
+    return out;
+}
+
+std::vector<std::string> Item_Art_Painted_Glyphs(const std::string& name, int level, int k) {
+    const Look* found = Find_Look(name);
+    std::vector<std::string> painted;
+    Paint(found ? *found : FALLBACK, name, level, k, 1.0, &painted);
+    return painted;
 }
 
 int Item_Art_Form_Count(const std::string& name) {

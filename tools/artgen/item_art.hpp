@@ -42,6 +42,15 @@ bool Item_Art_Known(const std::string& name);
 /// so no decoy shows what a listed name means. Empty for a drawn-only name.
 std::vector<std::string> Item_Art_Glyphs(const std::string& name);
 
+/// Further glyphs that show what `name` means though its pictures do not
+/// paint them (a chestnut for "Walnut", a purse for "Wallet", a medal for
+/// "Coin"): look-alikes the clutter of a level must leave out as well.
+std::vector<std::string> Item_Art_Look_Alikes(const std::string& name);
+
+/// The glyphs item k of a level actually paints (a subset of
+/// Item_Art_Glyphs of its name).
+std::vector<std::string> Item_Art_Painted_Glyphs(const std::string& name, int level, int k);
+
 /// How many different pictures (forms) `name` has, and which one item k of
 /// a level shows (0-based). The occurrences of a name across the levels take
 /// the forms in turn.

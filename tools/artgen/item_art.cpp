@@ -806,17 +806,17 @@ void Look_Fishing_Rod(Look_Ctx& c) {
     cairo_move_to(cr, 116, 10);
     cairo_curve_to(cr, 118, 40, 110, 70, 104, 92);
     Set(cr, {0.25, 0.25, 0.28});
-    cairo_set_line_width(cr, 1.8);
+    cairo_set_line_width(cr, 2.6);
     cairo_stroke(cr);
     // The rod, bending towards its tip.
     cairo_move_to(cr, 12, 120);
     cairo_curve_to(cr, 50, 70, 84, 22, 116, 10);
-    Stroke_Outline(cr, rod, 5, 3);
+    Stroke_Outline(cr, rod, 7, 3);
     // Cork grip and reel.
     cairo_move_to(cr, 12, 120);
     cairo_line_to(cr, 30, 98);
-    Stroke_Outline(cr, {0.80, 0.62, 0.38}, 10, 3);
-    cairo_arc(cr, 42, 100, 11, 0, 2 * PI);
+    Stroke_Outline(cr, {0.80, 0.62, 0.38}, 12, 3);
+    cairo_arc(cr, 42, 100, 13, 0, 2 * PI);
     Fill_Outline(cr, {0.70, 0.72, 0.76}, 3);
     cairo_arc(cr, 42, 100, 4, 0, 2 * PI);
     Fill_Outline(cr, {0.35, 0.36, 0.40}, 2);
@@ -1075,20 +1075,28 @@ void Look_Teddy_Drawn(Look_Ctx& c) {
     Leave_Box(c);
 }
 
-// A belt laid out in a loose S: a broad strap with its holes and stitching,
-// the big buckle at one end and the keeper loop beside it.
+// A belt laid out flat in one soft bend: a broad strap with its stitching,
+// the big buckle at one end, the keeper loop beside it, and the pointed tip
+// with its row of holes at the other. (A strap in an S reads as a snake.)
 void Look_Belt_Straight(Look_Ctx& c) {
     cairo_t* cr = c.cr;
     Rgb leather = Pick(c.rng, LEATHERS);
     Rgb buckle = c.rng.pick(2) ? GOLD : Rgb{0.74, 0.76, 0.80};
     Enter_Box(c);
     auto strap = [&] {
-        cairo_move_to(cr, 36, 36);
-        cairo_curve_to(cr, 110, 30, 120, 70, 64, 74);
-        cairo_curve_to(cr, 10, 78, 20, 116, 110, 112);
+        cairo_move_to(cr, 30, 54);
+        cairo_curve_to(cr, 64, 44, 80, 80, 108, 76);
     };
     strap();
-    Stroke_Outline(cr, leather, 20, 4);
+    Stroke_Outline(cr, leather, 18, 4);
+    // The tip: the strap narrows to a point past its last hole.
+    cairo_move_to(cr, 104, 67);
+    cairo_line_to(cr, 114, 67);
+    cairo_line_to(cr, 124, 76);
+    cairo_line_to(cr, 114, 85);
+    cairo_line_to(cr, 104, 85);
+    cairo_close_path(cr);
+    Fill_Outline(cr, leather, 4);
     strap();
     cairo_set_source_rgba(cr, 1, 0.95, 0.8, 0.55);
     cairo_set_line_width(cr, 1.6);
@@ -1096,21 +1104,21 @@ void Look_Belt_Straight(Look_Ctx& c) {
     cairo_set_dash(cr, dash, 2, 0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    for (int i = 0; i < 4; ++i) {
-        cairo_arc(cr, 70 + i * 11, 112.5 - i * 0.3, 3, 0, 2 * PI);
+    for (int i = 0; i < 3; ++i) {
+        cairo_arc(cr, 90 + i * 9, 76 - i * 0.3, 2.8, 0, 2 * PI);
         Set(cr, Shade(leather, 0.3));
         cairo_fill(cr);
     }
-    // Buckle at the upper end: a frame wider than the strap, and its prong.
-    Round_Rect(cr, 12, 18, 32, 36, 7);
-    Round_Rect(cr, 19, 25, 18, 22, 3);
+    // Buckle at the left end: a frame wider than the strap, and its prong.
+    Round_Rect(cr, 6, 37, 30, 34, 7);
+    Round_Rect(cr, 13, 44, 16, 20, 3);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     Fill_Outline(cr, buckle, 3.5);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    cairo_move_to(cr, 28, 36);
-    cairo_line_to(cr, 50, 36);
+    cairo_move_to(cr, 21, 54);
+    cairo_line_to(cr, 42, 52);
     Plain_Stroke(cr, Shade(buckle, 0.55), 4);
-    Round_Rect(cr, 52, 24, 8, 24, 2.5);
+    Round_Rect(cr, 44, 40, 8, 22, 2.5);
     Fill_Outline(cr, Shade(leather, 0.8), 2.5);
     Leave_Box(c);
 }

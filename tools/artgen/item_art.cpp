@@ -735,6 +735,59 @@ void Look_Rope(Look_Ctx& c) {
     Leave_Box(c);
 }
 
+// Rope the way it is stored: a hank of long loops hanging from a binding of
+// wraps, the two ends left loose below it. The other picture of a rope.
+void Look_Rope_Hank(Look_Ctx& c) {
+    static const Rgb FIBRES[] = {{0.80, 0.64, 0.38}, {0.72, 0.55, 0.30}, {0.86, 0.74, 0.50}, {0.62, 0.48, 0.30}};
+    cairo_t* cr = c.cr;
+    Rgb fibre = Pick(c.rng, FIBRES);
+    const double width = 10.5;
+    Enter_Box(c);
+    // The loose ends first, so the loops lie over them.
+    cairo_move_to(cr, 58, 30);
+    cairo_curve_to(cr, 40, 40, 30, 92, 20, 118);
+    Stroke_Outline(cr, fibre, width, 4);
+    cairo_move_to(cr, 72, 30);
+    cairo_curve_to(cr, 92, 44, 104, 90, 112, 112);
+    Stroke_Outline(cr, fibre, width, 4);
+    for (double ex : {20.0, 112.0}) {
+        cairo_arc(cr, ex, ex < 64 ? 118 : 112, 5.5, 0, 2 * PI);
+        Fill_Outline(cr, Lighter(fibre, 0.2), 2.5);
+    }
+    // Loops: tall rings from the binding down, each a little aside of the last.
+    auto loop = [&](double cx, double rx) {
+        const double cy = 68, ry = 44;
+        Ellipse(cr, cx, cy, rx, ry);
+        Stroke_Outline(cr, fibre, width, 4);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (double t = 0.2; t < 2 * PI; t += 0.38) {
+            double x = cx + rx * std::cos(t), y = cy + ry * std::sin(t);
+            double nx = std::cos(t), ny = std::sin(t);
+            double tx = -ny, ty = nx;
+            cairo_move_to(cr, x - nx * 3.5 - tx * 2.2, y - ny * 3.5 - ty * 2.2);
+            cairo_line_to(cr, x + nx * 3.5 + tx * 2.2, y + ny * 3.5 + ty * 2.2);
+        }
+        Set(cr, Shade(fibre, 0.6));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    };
+    loop(55, 28);
+    loop(64, 33);
+    loop(73, 28);
+    // The binding: turns of the same rope round every strand near the top.
+    Round_Rect(cr, 44, 18, 40, 26, 8);
+    Fill_Outline(cr, Shade(fibre, 0.92), 4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 4; ++i) {
+        cairo_move_to(cr, 50 + i * 8, 22);
+        cairo_line_to(cr, 46 + i * 8, 40);
+    }
+    Set(cr, Shade(fibre, 0.55));
+    cairo_set_line_width(cr, 2.4);
+    cairo_stroke(cr);
+    Leave_Box(c);
+}
+
 // A walnut: a round, deeply wrinkled shell with the raised seam of its two
 // halves and a pointed tip, and beside it half a cracked shell showing the
 // lobed kernel: the kernel and the wrinkles are what a chestnut lacks.
@@ -1592,7 +1645,7 @@ const Look LOOKS[] = {
     {"watch|Watch", {{"⌚", Look_Emoji}}, 60, 30, false, Tints::Colours},
     {"Chair", {{"🪑", Look_Emoji}}, 68, 10, true, Tints::Soft},
     {"Skull", {{"💀", Look_Emoji}, {"☠️", Look_Emoji}}, 58, 20, true, Tints::None},
-    {"Rope", {{"", Look_Rope}}, 64, 30, true, Tints::None},
+    {"Rope", {{"", Look_Rope}, {"", Look_Rope_Hank}}, 64, 30, true, Tints::None},
     {"Burger", {{"🍔", Look_Emoji}}, 60, 12, false, Tints::None},
     {"Crow", {{"🐦‍⬛", Look_Emoji}}, 66, 15, true, Tints::None},
     {"Scarf", {{"🧣", Look_Emoji}}, 66, 20, true, Tints::Colours},

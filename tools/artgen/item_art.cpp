@@ -1695,7 +1695,7 @@ struct Look_Alike {
 const Look_Alike LOOK_ALIKES[] = {
     {"Bananas", "🍌"},
     {"Banana", "🍌"},
-    {"Rope", "🪢|🧵"},
+    {"Rope", "🪢|🧵|🐌"},  // a snail's shell is the coil's spiral
     {"Walnut", "🌰|🥜"},
     {"Wallet", "👛|👝"},
     {"Fishinggrod|Fishingrod", "🎣"},

@@ -309,6 +309,12 @@ TEST(Decoys, EveryLevelPlanKeepsTheRules) {
         std::vector<std::string> names;
         for (const Level_Item& it : Level_Catalogue(n)->Items) names.push_back(it.Display_Name);
         std::set<std::string> banned = Names_Exclusions(names);
+        // The item pictures' own glyphs and look-alikes as the item looks
+        // declare them.
+        for (const std::string& name : names) {
+            for (const std::string& g : Item_Art_Glyphs(name)) banned.insert(g);
+            for (const std::string& g : Item_Art_Look_Alikes(name)) banned.insert(g);
+        }
         std::vector<Clutter_Item> items = Level_Item_Boxes(n);
         Bg_Layout layout = Level_Layout(n);
         EXPECT_GE(plan.size(), 50u) << "level " << n;

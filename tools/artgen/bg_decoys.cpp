@@ -10,6 +10,7 @@
 
 #include "tools/artgen/bg_rng.hpp"
 #include "tools/artgen/emoji.hpp"
+#include "tools/artgen/item_art.hpp"
 
 namespace {
 
@@ -458,6 +459,10 @@ std::set<std::string> Names_Exclusions(const std::vector<std::string>& names) {
     for (const std::string& n : names) {
         const auto& ex = Decoy_Exclusions(n);
         all.insert(ex.begin(), ex.end());
+        // What the item's own pictures paint (the fruit in a basket) and
+        // what the item looks say means the name as well.
+        for (const std::string& g : Item_Art_Glyphs(n)) all.insert(g);
+        for (const std::string& g : Item_Art_Look_Alikes(n)) all.insert(g);
     }
     return all;
 }

@@ -60,7 +60,8 @@ Bg_Rect Glyph_Box(const std::string& utf8, double cx, double cy, double size, do
 const std::set<std::string>& Decoy_Exclusions(const std::string& display_name);
 /// True when the table knows the name (every catalogue name must be known).
 bool Decoy_Name_Known(const std::string& display_name);
-/// The union of the exclusions of a level's names.
+/// The union of the exclusions of a level's names, with what their item
+/// pictures paint and their look-alikes (see item_art.hpp).
 std::set<std::string> Names_Exclusions(const std::vector<std::string>& names);
 
 /// The clutter of a place before its items are known, in drawing order.

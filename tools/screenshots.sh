@@ -20,14 +20,14 @@ mkdir -p "$OUT"
 
 # Board buttons are board-local points turned into design points: the board
 # centre (512, 384) plus the local point minus half the board's size
-# (setting_board.png 470x530, LC_NewBoardG.png 800x630).
+# (setting_board.png 462x579, LC_NewBoardG.png 800x630).
 STEPS=(
   "wait 2"
   "shot main_menu"
   "tap 69 633"
   "wait 1"
   "shot settings"
-  "tap 725 598"
+  "tap 729 574"
   "wait 1"
   "tap 512 322"
   "wait 1.5"
@@ -44,7 +44,7 @@ STEPS=(
   "tap 938 722"
   "wait 1"
   "shot pause"
-  "tap 611 218"
+  "tap 615 194"
   "wait 1.5"
   "tap 788 636"
   "tap 865 178"

@@ -321,7 +321,7 @@ TEST(Assets, KeyImagesFitTheirLayouts) {
         {"pause_restart.png", 50, 100, 50, 100, "board buttons 108 apart"},
         {"pause_resume.png", 50, 100, 50, 100, "board buttons 108 apart"},
         {"level_menu.png", 50, 100, 50, 100, "board buttons 108 apart"},
-        {"setting_board.png", 460, 520, 490, 560, "close button at (448, 479) near its top-right corner"},
+        {"setting_board.png", 440, 480, 560, 600, "wood round the title (y 452), the close button (448, 479) and the button row (y 99)"},
         {"LC_NewBoardG.png", 700, 860, 600, 680, "ribbon at y 562, next button at y 90"},
         {"Play_Shop_Bord.png", 420, 480, 550, 620, "close button at (438, 530)"},
         {"3_star_blank.png", 290, 340, 80, 110, "stars 100 apart round its centre"},

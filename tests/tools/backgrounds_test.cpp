@@ -1,10 +1,13 @@
-// The level pictures: files the game loads, repeatable output, and the
-// decoy rules that keep the search fair (no decoy under an item, none that
-// one of the level's names could mean).
+// The level pictures: files the game loads, repeatable output, the scenes'
+// composition and light, the clutter rules that keep the search fair (none
+// that one of the level's names could mean, things on surfaces and in
+// piles) and what the review figures make checkable.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,9 +20,13 @@
 #include "game/play/level_catalogue.hpp"
 #include "tools/artgen/artgen.hpp"
 #include "tools/artgen/bg_decoys.hpp"
+#include "tools/artgen/bg_item_spots.hpp"
+#include "tools/artgen/bg_items.hpp"
 #include "tools/artgen/bg_render.hpp"
 #include "tools/artgen/bg_scene.hpp"
 #include "tools/artgen/emoji.hpp"
+#include "tools/artgen/item_art.hpp"
+#include "tools/artgen/review_figures.hpp"
 
 namespace {
 
@@ -117,8 +124,9 @@ TEST(Backgrounds, UnwritableJpegIsReported) {
     EXPECT_FALSE(Write_Jpeg(img, "/nonexistent-folder/x/Level_BG_1.jpg", 88));
 }
 
-// Review sheets: one per level, the picture's size, written even when some
-// item images are missing (those are only outlined).
+// Review sheets and player's views: one each per level, the picture's
+// size, written even when some item images are missing (those are only
+// outlined), and the figures.
 TEST(Backgrounds, ReviewSheetsForEveryLevelEvenWithoutItemImages) {
     Temp_Dir items("qm_bg_review_items"), out("qm_bg_review_out");
     Artgen_Context ctx;
@@ -127,16 +135,134 @@ TEST(Backgrounds, ReviewSheetsForEveryLevelEvenWithoutItemImages) {
     Generate_Review_Sheets(ctx, out.path.string());
     for (int n = 1; n <= LEVEL_COUNT; ++n) {
         char name[64];
-        std::snprintf(name, sizeof name, "review_level_%02d.png", n);
-        cairo_surface_t* s = cairo_image_surface_create_from_png((out.path / name).string().c_str());
-        ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS) << name;
-        EXPECT_EQ(cairo_image_surface_get_width(s), 1024);
-        EXPECT_EQ(cairo_image_surface_get_height(s), 768);
-        cairo_surface_destroy(s);
+        for (const char* kind : {"review", "player"}) {
+            std::snprintf(name, sizeof name, "%s_level_%02d.png", kind, n);
+            cairo_surface_t* s = cairo_image_surface_create_from_png((out.path / name).string().c_str());
+            ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS) << name;
+            EXPECT_EQ(cairo_image_surface_get_width(s), 1024);
+            EXPECT_EQ(cairo_image_surface_get_height(s), 768);
+            cairo_surface_destroy(s);
+        }
+    }
+    // One line of figures per level under a heading, then the figures
+    // over all levels.
+    std::ifstream figures(out.path / "figures.txt");
+    std::string line, last;
+    int lines = 0;
+    while (std::getline(figures, line)) {
+        ++lines;
+        last = line;
+    }
+    EXPECT_EQ(lines, LEVEL_COUNT + 2);
+    EXPECT_EQ(last.rfind("  all | items 500:", 0), 0u) << last;
+}
+
+// ---- Scenes ---------------------------------------------------------------------
+
+// Every theme has three layouts; within a theme no two levels share both
+// layout and palette; every surface lies in the picture with a depth.
+TEST(Scenes, ThreeLayoutsPerThemeAndNoLevelRepeatsAnother) {
+    for (int bunch = 0; bunch < 5; ++bunch) {
+        std::set<int> designs;
+        std::set<std::pair<int, int>> looks;
+        for (int v = 1; v <= 10; ++v) {
+            int n = bunch * 10 + v;
+            Bg_Layout l = Level_Layout(n);
+            designs.insert(l.Design);
+            EXPECT_TRUE(looks.insert({l.Design, l.Palette}).second) << "level " << n;
+            EXPECT_GE(l.Surfaces.size(), 5u) << "level " << n;
+            EXPECT_FALSE(l.Front.empty()) << "level " << n << " has no front plane";
+            for (const Bg_Surface& s : l.Surfaces) {
+                EXPECT_LT(s.X0, s.X1);
+                EXPECT_GE(s.X0, 0);
+                EXPECT_LE(s.X1, BG_W);
+                EXPECT_GE(s.Y, BG_VISIBLE_TOP) << "level " << n;
+                EXPECT_LE(s.Y, BG_VISIBLE_BOTTOM) << "level " << n;
+                EXPECT_GE(s.Depth, 0);
+                EXPECT_LE(s.Depth, 1);
+            }
+        }
+        EXPECT_EQ(designs.size(), 3u) << "bunch " << bunch + 1;
     }
 }
 
-// ---- Decoy rules ----------------------------------------------------------------
+// An item whose position is fixed stands on a surface the scene built there.
+TEST(Scenes, FixedItemsStandOnASurface) {
+    for (int n : {1, 2, 7, 28, 45}) {
+        Bg_Layout l = Level_Layout(n);
+        for (const Fixed_Item& f : Fixed_Items(n)) {
+            double bottom = f.Y + f.Height / 2.0;
+            bool held = false;
+            for (const Bg_Surface& s : l.Surfaces)
+                if (f.X > s.X0 && f.X < s.X1 && std::fabs(s.Y - bottom) < 14) held = true;
+            EXPECT_TRUE(held) << "level " << n << " item " << f.K;
+        }
+    }
+    EXPECT_EQ(Fixed_Items(1).size(), 10u);
+    EXPECT_EQ(Fixed_Items(7).size(), 1u);
+    EXPECT_TRUE(Fixed_Items(3).empty());
+}
+
+// The light: a day scene is unchanged, a night scene is dark away from its
+// lamps and brighter in their pools; an item's pixels get the same
+// multiply (alpha kept, premultiplied colours scaled).
+TEST(Scenes, NightDarkensEverythingTheSameWay) {
+    Bg_Layout day = Plan_Layout(1);
+    ASSERT_EQ(day.Time, Bg_Time::Day);
+    Bg_Light_Mul m = Light_At(day, 512, 384);
+    EXPECT_GT(m.R, 0.97);
+    Bg_Layout night = Plan_Layout(5);
+    ASSERT_EQ(night.Time, Bg_Time::Night);
+    ASSERT_FALSE(night.Lamps.empty());
+    const Bg_Lamp& lamp = night.Lamps.front();
+    Bg_Light_Mul near = Light_At(night, lamp.X, lamp.Y + 20), far = Light_At(night, 1020, 760);
+    EXPECT_LT(far.R, 0.6);
+    EXPECT_GT(near.R, far.R + 0.2);
+    std::vector<std::uint32_t> px = {0xFF808080u, 0x00000000u, 0x80404040u};
+    Apply_Light_To_Image(night, 1015, 755, 3, 1, px);
+    Bg_Light_Mul at = Light_At(night, 1015.5, 755.5);
+    EXPECT_EQ(px[0] >> 24, 0xFFu);
+    EXPECT_NEAR(((px[0] >> 16) & 255) / 128.0, at.R, 0.01);
+    EXPECT_EQ(px[1], 0u);
+    EXPECT_EQ(px[2] >> 24, 0x80u);
+    EXPECT_LT((px[2] & 255), 0x40u);
+}
+
+// The item images the generator wrote carry the light of their spot: at
+// night as dark as the clutter around them, by day untouched.
+TEST(Scenes, ItemImagesAreLitWhereTheyStand) {
+    fs::path assets = fs::path(QM_BINARY_DIR) / "assets";
+    for (int n : {1, 5, 19, 45}) {
+        const Bg_Layout layout = Plan_Layout(n);
+        for (int k : {1, 6}) {
+            const Level_Item& it = Level_Catalogue(n)->Items[k - 1];
+            Item_Art_Image raw = Render_Item_Art(it.Display_Name, n, k, Item_Side(n, k));
+            cairo_surface_t* s = cairo_image_surface_create_from_png((assets / Level_Item_File(n, k)).string().c_str());
+            ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS) << Level_Item_File(n, k);
+            ASSERT_EQ(cairo_image_surface_get_width(s), raw.Width);
+            ASSERT_EQ(cairo_image_surface_get_height(s), raw.Height);
+            const unsigned char* data = cairo_image_surface_get_data(s);
+            const int stride = cairo_image_surface_get_stride(s);
+            double lit = 0, plain = 0;
+            for (int y = 0; y < raw.Height; ++y)
+                for (int x = 0; x < raw.Width; ++x) {
+                    uint32_t a = raw.Pixels[static_cast<size_t>(y) * raw.Width + x];
+                    uint32_t b = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
+                    plain += ((a >> 16) & 255) + ((a >> 8) & 255) + (a & 255);
+                    lit += ((b >> 16) & 255) + ((b >> 8) & 255) + (b & 255);
+                }
+            cairo_surface_destroy(s);
+            ASSERT_GT(plain, 0);
+            Bg_Light_Mul m = Light_At(layout, it.Design_X, BG_H - it.Design_Y);
+            EXPECT_NEAR(lit / plain, (m.R + m.G + m.B) / 3, 0.08) << "level " << n << " item " << k;
+            if (layout.Time == Bg_Time::Night) {
+                EXPECT_LT(lit / plain, 0.85) << "level " << n << " item " << k << " glows";
+            }
+        }
+    }
+}
+
+// ---- Clutter rules ---------------------------------------------------------------
 
 // Every name in the catalogue has an entry in the exclusion table, so no
 // name silently gets no protection (misspelt and plural forms included).
@@ -146,7 +272,9 @@ TEST(Decoys, EveryCatalogueNameIsKnown) {
             EXPECT_TRUE(Decoy_Name_Known(it.Display_Name)) << "level " << n << ": " << it.Display_Name;
 }
 
-// Names as stored (odd spellings, case, plurals) reach the right meaning.
+// Names as stored (odd spellings, case, plurals) reach the right meaning,
+// look-alikes included (a wand with sparkles for a star, a place setting
+// for a knife, a golden disc for a coin, a bat for a crow).
 TEST(Decoys, StoredSpellingsExcludeWhatTheyMean) {
     struct Case {
         const char* name;
@@ -161,54 +289,69 @@ TEST(Decoys, StoredSpellingsExcludeWhatTheyMean) {
         {"Bag", "🎒"},        {"Bag", "👜"},          {"Money", "💰"},         {"Coin", "🪙"},
         {"Bananas", "🍌"},    {"FruitBasket", "🧺"},  {"Fruitbasket", "🍇"},   {"Ink-bottle", "🖋"},
         {"Potatochips", "🍟"}, {"Sandglass", "⌛"},   {"Spider", "🕸"},       {"Cap", "🧢"},
+        {"Star", "🪄"},       {"Star", "✨"},         {"Knife", "🍽"},         {"Knife", "🍴"},
+        {"Coin", "📀"},       {"Coin", "🥇"},         {"Coin", "🏅"},          {"Crow", "🦇"},
+        {"Kettle", "🫖"},     {"Anchor", "🔱"},
     };
     for (const Case& c : cases) EXPECT_TRUE(Decoy_Exclusions(c.name).count(c.glyph)) << c.name << " / " << c.glyph;
     EXPECT_FALSE(Decoy_Name_Known("Spaceship"));
     EXPECT_TRUE(Decoy_Exclusions("Spaceship").empty());
 }
 
-// The plan of every level: no decoy covers any item's box, none shows a
-// thing one of the level's names could mean, all of them lie in the picture
-// area the strips leave visible, the glyphs are ones the font has, and there
-// are enough of them to make the search real.
+// The clutter of every level: nothing a listed name could mean, glyphs the
+// font has, things resting on their surface (drawn bottom on the line, a
+// small tilt unless lying down), only hanging things off a surface and
+// those above the floor, mostly in piles, and nothing all but hidden under
+// an item.
 TEST(Decoys, EveryLevelPlanKeepsTheRules) {
     for (int n = 1; n <= LEVEL_COUNT; ++n) {
         std::vector<Decoy> plan = Plan_Decoys(n);
-        std::set<std::string> banned = Level_Exclusions(n);
-        std::vector<Bg_Rect> items;
-        for (int k = 1; k <= ITEMS_PER_LEVEL; ++k) items.push_back(Item_Clear_Box(n, k));
-        EXPECT_GE(plan.size(), 100u) << "level " << n;
-        for (const Decoy& d : plan) {
-            Bg_Rect b = Decoy_Box(d);
-            for (int k = 1; k <= ITEMS_PER_LEVEL; ++k)
-                EXPECT_FALSE(b.Overlaps(items[k - 1]))
-                    << "level " << n << " decoy " << d.Emoji << " at " << d.X << "," << d.Y << " covers item " << k;
+        std::vector<std::string> names;
+        for (const Level_Item& it : Level_Catalogue(n)->Items) names.push_back(it.Display_Name);
+        std::set<std::string> banned = Names_Exclusions(names);
+        // The item pictures' own glyphs and look-alikes as the item looks
+        // declare them.
+        for (const std::string& name : names) {
+            for (const std::string& g : Item_Art_Glyphs(name)) banned.insert(g);
+            for (const std::string& g : Item_Art_Look_Alikes(name)) banned.insert(g);
+        }
+        std::vector<Clutter_Item> items = Level_Item_Boxes(n);
+        Bg_Layout layout = Level_Layout(n);
+        EXPECT_GE(plan.size(), 50u) << "level " << n;
+        int in_piles = 0, hanging = 0;
+        for (size_t i = 0; i < plan.size(); ++i) {
+            const Decoy& d = plan[i];
             EXPECT_FALSE(banned.count(d.Emoji)) << "level " << n << " shows " << d.Emoji;
-            EXPECT_GE(d.Y, BG_VISIBLE_TOP) << "level " << n;
-            EXPECT_LE(d.Y, BG_VISIBLE_BOTTOM) << "level " << n;
-            EXPECT_GE(d.Size, 30);
-            EXPECT_LE(d.Size, 90);
             EXPECT_TRUE(Emoji_Available(d.Emoji)) << d.Emoji;
+            EXPECT_GE(d.Size, 15);
+            EXPECT_LE(d.Size, 90);
+            if (d.Base_Y >= 0) {
+                EXPECT_NEAR(d.Box.Y1, d.Base_Y, 1.0) << "level " << n << " " << d.Emoji << " floats";
+                double a = std::fabs(d.Angle);
+                EXPECT_TRUE(a <= 15 || (a >= 65 && a <= 100)) << "level " << n << " " << d.Emoji << " at " << d.Angle;
+            } else {
+                // Tools on a pegboard hang from its pegs; anything else off
+                // a surface is on the wall or in the sky, and few.
+                bool on_board = false;
+                for (const Bg_Area& b : layout.Boards)
+                    if (d.X >= b.X0 && d.X <= b.X1 && d.Y >= b.Y0 && d.Y <= b.Y1) on_board = true;
+                if (!on_board) ++hanging;
+                EXPECT_LT(d.Y, layout.Horizon) << "level " << n << " " << d.Emoji << " hangs below the wall";
+            }
+            for (const Clutter_Item& it : items) {
+                double w = std::min(d.Box.X1, it.Box.X1) - std::max(d.Box.X0, it.Box.X0);
+                double h = std::min(d.Box.Y1, it.Box.Y1) - std::max(d.Box.Y0, it.Box.Y0);
+                EXPECT_FALSE(w > 0 && h > 0 && w * h > 0.7 * d.Box.Area()) << "level " << n << " " << d.Emoji;
+            }
+            for (size_t j = 0; j < plan.size(); ++j)
+                if (j != i && d.Box.Overlaps(plan[j].Box)) {
+                    ++in_piles;
+                    break;
+                }
         }
+        EXPECT_LE(hanging, 12) << "level " << n;
+        EXPECT_GE(in_piles, static_cast<int>(plan.size() * 0.6)) << "level " << n << ": clutter is scattered, not piled";
     }
-}
-
-// The clear box really holds the item: it is at least the item image's
-// size around the catalogue centre (y flipped from the y-up design frame).
-TEST(Decoys, ItemBoxesSitOnTheItems) {
-    for (int n : {1, 2, 28, 45}) {
-        const Level_Entry* e = Level_Catalogue(n);
-        for (int k = 1; k <= ITEMS_PER_LEVEL; ++k) {
-            Bg_Rect r = Item_Clear_Box(n, k);
-            double cx = e->Items[k - 1].Design_X, cy = 768 - e->Items[k - 1].Design_Y;
-            EXPECT_NEAR((r.X0 + r.X1) / 2, cx, 1e-9);
-            EXPECT_NEAR((r.Y0 + r.Y1) / 2, cy, 1e-9);
-            EXPECT_GE(r.X1 - r.X0, 56);
-            EXPECT_GE(r.Y1 - r.Y0, 56);
-        }
-    }
-    EXPECT_EQ(Item_Clear_Box(51, 1).X1, 0);
-    EXPECT_TRUE(Plan_Decoys(0).empty());
 }
 
 // Plans are repeatable, and the themes follow the bunches.
@@ -220,12 +363,33 @@ TEST(Decoys, PlansRepeatAndThemesFollowBunches) {
         EXPECT_EQ(a[i].X, b[i].X);
         EXPECT_EQ(a[i].Angle, b[i].Angle);
     }
+    EXPECT_TRUE(Plan_Decoys(0).empty());
     EXPECT_EQ(Bg_Theme_Of(1), Bg_Theme::Room);
     EXPECT_EQ(Bg_Theme_Of(10), Bg_Theme::Room);
     EXPECT_EQ(Bg_Theme_Of(11), Bg_Theme::Garden);
     EXPECT_EQ(Bg_Theme_Of(30), Bg_Theme::Attic);
     EXPECT_EQ(Bg_Theme_Of(31), Bg_Theme::Kitchen);
     EXPECT_EQ(Bg_Theme_Of(50), Bg_Theme::Seashore);
+}
+
+// ---- What the review figures make checkable ----------------------------------------
+
+// Measured on every finished picture: no item stands freer than the
+// clutter's 75th percentile gap, every item is at least 40 px, items are
+// not on plain background more often than the clutter is, and items are
+// about the size of the clutter around them.
+TEST(Review_Rules, ItemsHideLikeTheClutter) {
+    for (int n = 1; n <= LEVEL_COUNT; ++n) {
+        std::vector<Review_Box> items, clutter;
+        for (const Clutter_Item& it : Level_Item_Boxes(n)) items.push_back({it.Box.X0, it.Box.Y0, it.Box.X1, it.Box.Y1});
+        for (const Decoy& d : Plan_Decoys(n)) clutter.push_back({d.Box.X0, d.Box.Y0, d.Box.X1, d.Box.Y1});
+        Review_Figures f = Measure_Review_Figures(Render_Background(n), items, clutter);
+        for (size_t k = 0; k < items.size(); ++k)
+            EXPECT_LE(f.Items.Gaps[k], f.Clutter.Gap_P75 + 1e-9) << "level " << n << " item " << k + 1 << " stands alone";
+        EXPECT_GE(f.Items.Size_Min, 40) << "level " << n;
+        EXPECT_LE(f.Items.Plain_Share, f.Clutter.Plain_Share + 1e-9) << "level " << n;
+        EXPECT_LE(f.Items.Size_Median, f.Clutter.Size_Median * 1.35) << "level " << n << ": items are the big things";
+    }
 }
 
 }  // namespace

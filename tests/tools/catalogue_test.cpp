@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <regex>
@@ -13,6 +14,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/base/geometry.hpp"
 #include "engine/platform/assets.hpp"
@@ -26,6 +29,7 @@ namespace {
 const std::string SOURCE_FILE = std::string(QM_SOURCE_DIR) + "/game/play/level_catalogue.cpp";
 const std::string ASSETS_DIR = std::string(QM_BINARY_DIR) + "/assets";
 const std::string PLACE_TOOL = std::string(QM_BINARY_DIR) + "/tools/place_items";
+const std::string SIZES_FILE = std::string(QM_SOURCE_DIR) + "/tools/artgen/bg_item_spots.cpp";
 
 // The picture area between the item bar and the header.
 constexpr double MIN_X = 28.49845702, MAX_X = 996.99652102;
@@ -212,20 +216,23 @@ TEST(Level_Item_Screen_Pos_Test, Double_Products_Rounded_Except_Whole_Numbers) {
 // ---------------------------------------------------------------------------
 // The placement tool's output is the checked-in file
 
+// The item sizes the scene chose are written beside the catalogue.
 TEST(Level_Catalogue_Source, Regenerating_Gives_The_Same_Bytes) {
     if (!std::ifstream(PLACE_TOOL).good()) GTEST_SKIP() << PLACE_TOOL << " is not built";
-    std::string cmd = "\"" + PLACE_TOOL + "\"";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buf[4096];
-    size_t got;
-    while ((got = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, got);
-    int status = pclose(p);
-    ASSERT_EQ(status, 0) << "place_items failed";
-    std::string src = Read_File(SOURCE_FILE);
-    ASSERT_EQ(out.size(), src.size()) << "run place_items --out game/play/level_catalogue.cpp";
-    EXPECT_TRUE(out == src) << "run place_items --out game/play/level_catalogue.cpp";
+    const std::string dir = ::testing::TempDir();
+    const std::string out = dir + "qm_catalogue_" + std::to_string(getpid()) + ".cpp";
+    const std::string sizes = dir + "qm_item_sizes_" + std::to_string(getpid()) + ".cpp";
+    std::string cmd = "\"" + PLACE_TOOL + "\" --out \"" + out + "\" --sizes \"" + sizes + "\"";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "place_items failed";
+    const struct {
+        std::string made, checked_in;
+    } files[] = {{out, SOURCE_FILE}, {sizes, SIZES_FILE}};
+    for (const auto& f : files) {
+        std::string made = Read_File(f.made), src = Read_File(f.checked_in);
+        std::remove(f.made.c_str());
+        ASSERT_FALSE(src.empty()) << "cannot read " << f.checked_in;
+        EXPECT_TRUE(made == src) << "run place_items --out game/play/level_catalogue.cpp --sizes tools/artgen/bg_item_spots.cpp";
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/play/level_catalogue.hpp"
+#include "tools/artgen/bg_item_spots.hpp"
 
 namespace {
 
@@ -71,6 +72,8 @@ TEST_F(Item_Images, Every_Item_Is_A_Trimmed_Rgba_Image_Of_The_Expected_Size) {
             int longer = std::max(img.width, img.height);
             EXPECT_GE(longer, 40) << name;
             EXPECT_LE(longer, 90) << name;
+            // The size the scene gave the item at its depth.
+            EXPECT_NEAR(longer, Item_Side(n, k), 1) << name;
             // Trimmed: every edge row and column carries some ink, or the
             // hit box would be bigger than the item.
             auto row_inked = [&](int y) {

@@ -1,105 +1,149 @@
-// Decoy planning: which emoji go where on a level's picture.
+// Clutter planning: which things lie where in a level's place, and how
+// they are painted (contact shadow, then the glyph).
 #include "tools/artgen/bg_decoys.hpp"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <mutex>
 
-#include "game/play/level_catalogue.hpp"
 #include "tools/artgen/bg_rng.hpp"
-#include "tools/artgen/bg_scene.hpp"
+#include "tools/artgen/emoji.hpp"
 #include "tools/artgen/item_art.hpp"
 
 namespace {
 
 // ---- Tuning -----------------------------------------------------------------
-struct Decoy_Tuning {
-    int target_min = 135;         // decoys per picture
-    int target_max = 160;
-    double size_min = 30;         // pixels
-    double small_share = 0.18;
-    double size_max = 90;
-    double shelf_size_min = 38;
-    double shelf_size_max = 70;
-    double angle_max = 38;        // degrees, scattered decoys
-    double overlap = 0.62;        // centres at least this share of the mean size apart
-    double top = BG_VISIBLE_TOP + 6;
-    double bottom = BG_VISIBLE_BOTTOM - 4;
-    int attempts = 900;
-    int candidates = 14;          // best-candidate sampling
-    double shelf_share = 0.3;     // of the decoys, standing on surfaces
-    int repeats = 3;              // uses of one glyph per picture
+struct Clutter_Tuning {
+    double natural_min = 46, natural_max = 76;  // cell size of a thing at depth 1, pixels
+    double small_share = 0.16;                  // of the things: small ones
+    double small_min = 30, small_max = 42;
+    double pile_gap = 170;                      // surface length per pile
+    int pile_min = 5, pile_max = 12;            // things in a pile
+    double tilt = 12;                           // degrees, things standing on a surface
+    double lying_share = 0.4;                   // of the things that may lie down
+    int hanging_min = 5, hanging_max = 9;
+    int max_things = 250;
 };
-constexpr Decoy_Tuning TUNING;
+constexpr Clutter_Tuning TUNING;
 
-// ---- What the decoys may show, per theme --------------------------------------
-// Everyday things that belong in each scene; the pools overlap on purpose so
-// that items from any theme find look-alike neighbours.
-const std::vector<std::string> POOL_ROOM = {
-    "🕯", "🖼", "🪴", "🧸", "🎁", "🎀", "🧩", "🎲", "♟", "🧶", "🧵", "🪡", "🔑", "🗝", "📷", "📻",
-    "💡", "🎈", "🎯", "🪀", "🪁", "🪆", "📦", "✉", "📎", "🖍", "🖊", "📏", "🧮", "🪞", "🍩", "🍬",
-    "🍭", "🧁", "🍪", "🎨", "🖌", "🥁", "🎹", "🎻", "⚽", "🏀", "🎾", "🎱", "👓", "🕶", "🧦", "🧤",
-    "🪄", "🔮", "🏺", "🪔", "🕰", "⏰", "🔔", "🎩", "👒", "👑", "💍", "☕", "🫖", "📚", "📕", "📗",
-    "📘", "📖", "🧭", "🔭", "🧿", "🪅", "🎷", "👠", "👞", "👟", "🧳", "👛", "💼", "🐈", "🐁", "🍇",
+// ---- What belongs where -------------------------------------------------------
+// Per theme and layout the things on its surfaces; the pools overlap on
+// purpose, so items find look-alike neighbours in any place.
+const std::vector<std::string> ROOM_LIVING = {
+    "🕯", "🪴", "🎁", "🎀", "🧩", "🎲", "♟", "🧶", "📷", "📻", "🎈", "🪀", "🪆", "📦", "✉", "🖍",
+    "🧮", "🍩", "🍬", "🍭", "🧁", "🍪", "🎨", "🥁", "⚽", "🏀", "🎾", "🎱", "👓", "🧦", "🧤", "🔮",
+    "🏺", "🪔", "🕰", "🔔", "☕", "🫖", "📚", "📕", "📗", "📖", "🧭", "🧿", "🎷", "👞", "🧸", "🍇",
+    "🍊", "🥨", "🪁", "🧵", "🔑", "🗝", "💡", "🎹", "🎻", "🏆", "🐚", "🌵",
 };
-const std::vector<std::string> POOL_GARDEN = {
-    "🌷", "🌹", "🌻", "🌼", "🌸", "🌺", "🪻", "🍄", "🌵", "🪴", "🌱", "🌿", "🍀", "🍁", "🍂", "🍃",
-    "🐌", "🐞", "🐝", "🐛", "🦋", "🐜", "🦗", "🐇", "🐿", "🦔", "🐢", "🐸", "🪨", "🪵", "🧺", "🪣",
-    "🧤", "🥕", "🥬", "🥒", "🍅", "🍓", "🍐", "🍋", "🫐", "🍒", "🌽", "🎈", "🪁", "⚽", "🎾", "🥏",
-    "🪀", "🔑", "🐦", "🕊", "🐥", "🪺", "🧢", "👒", "🪃", "🧃", "🍉", "👢", "🐁", "🐈", "🦔", "🍎",
+const std::vector<std::string> ROOM_LIBRARY = {
+    "📚", "📕", "📗", "📘", "📙", "📖", "📓", "📔", "📒", "📜", "🗺", "🧭", "🔭", "🖋", "✒", "🕯",
+    "🪶", "🕰", "⌛", "🗝", "🔍", "🪔", "🎓", "🏺", "🪴", "🗞", "✉", "📦", "♟", "🎲", "🧮", "☕",
+    "🫖", "👓", "🖊", "📏", "📐", "🧿", "🔮", "🎻", "🪙", "💎", "🦉", "🐚", "🖼",
 };
-const std::vector<std::string> POOL_ATTIC = {
-    "🧳", "📦", "🗝", "🔑", "🕯", "🪔", "🖼", "🪞", "🏺", "📻", "📷", "📼", "💾", "📀", "🕹", "🧸",
-    "🪆", "🎎", "🪀", "🪁", "🎲", "🧩", "♟", "🃏", "🎴", "📜", "🗺", "📯", "🔭", "🧭", "🔮", "🪄",
-    "🎩", "👒", "👢", "👞", "🧦", "🧤", "🧣", "👓", "🕰", "⏰", "⌛", "💍", "👑", "🏮", "🧵", "🧶",
-    "🪡", "🎻", "🥁", "🪘", "🎺", "📚", "📖", "🗞", "✉", "🖋", "✒", "🪶", "🐁", "🦇", "🕸", "🕷",
-    "🪤", "🔦", "🔧", "🔩", "⚙", "🪛", "🧲", "💡", "🎁", "🎀",
+const std::vector<std::string> ROOM_BEDROOM = {
+    "🧸", "🪆", "🎀", "👗", "👚", "👕", "🧦", "🧤", "👒", "🕶", "💄", "🪮", "🧴", "🪞", "🎁", "👠",
+    "🩰", "📔", "🎈", "🧣", "👛", "💍", "📿", "🌸", "🪴", "🕯", "⏰", "📚", "🧩", "🪀", "🎲", "🍬",
+    "🧁", "🦄", "🐰", "🐶", "🐱", "🦋", "🌙", "🧵", "🪡", "🧶", "👟", "🩴", "🥿", "💐",
 };
-const std::vector<std::string> POOL_KITCHEN = {
+const std::vector<std::string> GARDEN_PATCH = {
+    "🥕", "🥬", "🥦", "🍅", "🧅", "🧄", "🥔", "🌽", "🎃", "🍆", "🥒", "🫑", "🪣", "🧤", "🌱", "🐌",
+    "🐛", "🐞", "🪱", "🍓", "🫛", "🥜", "🌰", "🧺", "🍄", "🪴", "🌿", "🍀", "🐇", "🐦", "🐿", "🪵",
+    "🪨", "👢", "🧢", "🍐", "🍋",
+};
+const std::vector<std::string> GARDEN_GREENHOUSE = {
+    "🪴", "🌵", "🌱", "🌿", "🍀", "🌸", "🌺", "🌷", "🌻", "🌼", "🍄", "🪻", "🧤", "🪣", "🏺", "🌹",
+    "🥀", "💐", "🍅", "🌶", "🫑", "🍓", "🐌", "🐞", "🐝", "🦋", "🪲", "🧺", "🥕", "🍋", "🫙", "🧴",
+    "✂", "🪨",
+};
+const std::vector<std::string> GARDEN_POND = {
+    "🪨", "🐸", "🐢", "🦆", "🪷", "🍃", "🍂", "🍁", "🐌", "🪵", "🍄", "🦔", "🐿", "🐇", "🐞", "🦋",
+    "🐝", "🌼", "🌸", "🌾", "🐟", "🐠", "🐚", "🥏", "⚽", "🪁", "🧺", "🍎", "🧃", "🍓", "🐛", "🦗",
+};
+const std::vector<std::string> ATTIC_STORAGE = {
+    "📦", "🧳", "🗝", "🕯", "🪔", "🖼", "📻", "📷", "📼", "💾", "📀", "🕹", "🧸", "🪆", "🎲", "🧩",
+    "♟", "🃏", "📜", "🗺", "📯", "🎩", "👢", "🧦", "🧣", "🧵", "🎻", "🥁", "📚", "🗞", "✉", "🏺",
+    "🪞", "🕰", "🧺", "🎁", "👞", "🧤", "💍", "🔦", "🏮",
+};
+const std::vector<std::string> ATTIC_WORKSHOP = {
+    "🔧", "🔩", "⚙", "🪛", "🪚", "🔨", "🪓", "🧰", "🔦", "🧲", "🪤", "📏", "📐", "🖌", "🪣", "🧱",
+    "🪵", "🔗", "⛓", "🪜", "🧯", "💡", "🔋", "🔌", "🪝", "📦", "🧪", "🧴", "🪙", "🗜", "🛢", "✂",
+    "🖍", "🎨", "🧵",
+};
+const std::vector<std::string> ATTIC_NURSERY = {
+    "🪀", "🪁", "🎲", "🧩", "🪆", "🎎", "🧸", "🚂", "🚗", "🥁", "🎺", "🎷", "🪃", "⚽", "🏀", "🎳",
+    "🪅", "🎨", "🖍", "🎈", "🦆", "🐴", "🦄", "🐰", "🎠", "🎁", "🎀", "📚", "🧦", "👒", "👟", "🕯",
+    "🪞", "🧶", "🃏", "♟",
+};
+const std::vector<std::string> KITCHEN_COUNTERS = {
     "🍅", "🥕", "🧅", "🧄", "🥔", "🥦", "🥬", "🌶", "🫑", "🥒", "🍆", "🍋", "🍊", "🍐", "🍑", "🍓",
     "🍒", "🍇", "🍉", "🍍", "🥥", "🥝", "🫐", "🥑", "🧀", "🥚", "🍳", "🥖", "🥐", "🥨", "🥯", "🧇",
-    "🥞", "🍞", "🍰", "🧁", "🎂", "🍩", "🍪", "🍫", "🍬", "🍯", "🫙", "🥫", "🧂", "🥄", "🍴", "🔪",
-    "🥢", "🍽", "🥣", "🥛", "☕", "🫖", "🍵", "🧋", "🧃", "🍶", "🍷", "🍾", "🧊", "🍕", "🌮", "🍔",
-    "🥪", "🍜", "🍲", "🍝", "🍙", "🍘", "🥟", "🥗", "🧈", "🥜", "🌰", "🫘", "🧉", "🪴", "🌿", "🧽",
-    "🧼", "🧺", "🧴", "⏲", "🍎", "🍌",
+    "🍞", "🍰", "🧁", "🍩", "🍪", "🍫", "🍯", "🫙", "🥫", "🧂", "🥄", "🍴", "🔪", "🥣", "🥛", "🫖",
+    "🧈", "🥜", "🧽", "🧴", "⏲", "🍎", "🍌",
 };
-const std::vector<std::string> POOL_SEASHORE = {
-    "🐚", "🦀", "🦞", "🦐", "🦑", "🐙", "🐠", "🐟", "🐡", "🐬", "🐳", "🦈", "🪸", "🪼", "🐢", "🦭",
-    "🦩", "⛱", "🪁", "🎈", "🏐", "⚽", "🥏", "🛟", "⚓", "🧭", "🔭", "🪝", "🎣", "🪣", "🧴", "🕶",
-    "👒", "🧢", "👙", "🩱", "🩴", "👡", "🍉", "🍍", "🥥", "🍹", "🍦", "🍧", "🧃", "🥤", "🌴", "🌵",
-    "🪨", "🪵", "⭐", "🐌", "💎", "🐋", "🦦", "🗺", "📷", "🏺", "🍾", "✉", "🪶", "🦆", "🐧",
+const std::vector<std::string> KITCHEN_ISLAND = {
+    "🍕", "🌮", "🍔", "🥪", "🍜", "🍲", "🍝", "🍙", "🍘", "🥟", "🥗", "🍳", "🥞", "🧇", "🥓", "🍗",
+    "🍖", "🌭", "🥩", "🧀", "🥚", "🥖", "🥐", "🍞", "🧈", "🍯", "🥫", "🧂", "🫙", "🍶", "🍷", "🍾",
+    "🥤", "🧃", "🧋", "☕", "🍵", "🥢", "🥄", "🧊", "🥥", "🍉", "🍍", "🍋", "🍅",
 };
-// Small things found anywhere; mixed into every scene.
-const std::vector<std::string> POOL_ANYWHERE = {
-    "🔑", "🎁", "🧩", "🎲", "📷", "💡", "🎈", "🪀", "📦", "✉", "🖍", "👓", "🧦", "🧤", "🔮", "🪔",
-    "🍩", "🍬", "🧁", "⚽", "🎾", "🪴", "🧵", "🖌", "🕶", "👞", "🥨", "🍋", "🐌", "🐞", "🍄", "🧸",
-    "🎩", "👒", "🕯", "🔔", "⌛", "🪙", "🎸", "🐸", "🦋", "🦎", "🦉", "🐦", "☕", "🫖", "📚", "🧶",
-    "🔨", "🪚", "✂", "🧹", "🪣", "💀", "🌍", "⚓", "🐟", "🍎", "🍏", "🍌", "🍪", "🌽", "🍔", "🕷",
-    "🎭", "👜", "👛", "🎒", "🧣", "🏆", "☎", "🔦", "🧲", "🪑", "👟", "🦊", "🦝", "🐈", "🐒", "🎧",
-    "⭐", "💎", "🔍", "🎺", "🪓", "🔪", "🫙", "🍅", "⌚", "🏺", "🧢", "🍟", "🥔", "🧺",
+const std::vector<std::string> KITCHEN_DRESSER = {
+    "🍽", "🥣", "🫖", "🍶", "🫙", "🥫", "🧂", "🍯", "☕", "🍵", "🥛", "🍷", "🍾", "🧉", "🥄", "🍴",
+    "🥢", "🍰", "🎂", "🧁", "🍩", "🍪", "🥧", "🍮", "🍫", "🍬", "🍭", "🍓", "🍒", "🍇", "🍊", "🍋",
+    "🥝", "🧺", "🌿", "🪴", "🕯", "🧀", "🥐",
+};
+const std::vector<std::string> SEA_HARBOUR = {
+    "⚓", "🪝", "🛟", "🪢", "🎣", "🐟", "🦀", "🦞", "🦑", "🐙", "🪣", "📦", "🧭", "🔭", "🏮", "🪵",
+    "🛢", "🧰", "🐚", "🦐", "🐡", "🐠", "🧤", "👢", "🧢", "🪶", "🍾", "✉", "🗺", "🥫", "🔦", "🪨",
+};
+const std::vector<std::string> SEA_BEACH = {
+    "🐚", "🦀", "⛱", "🏐", "🥏", "🪣", "🧴", "🕶", "👒", "🧢", "👙", "🩱", "🩴", "👡", "🍉", "🍍",
+    "🥥", "🍹", "🍦", "🍧", "🧃", "🥤", "⭐", "🪸", "🏖", "🪁", "🎈", "⚽", "🐢", "🦩", "🌴", "🥪",
+    "🍌", "📷", "🎾", "🪨",
+};
+const std::vector<std::string> SEA_POOLS = {
+    "🪨", "🐚", "🦀", "🦐", "🐙", "🦑", "🪸", "🪼", "🐠", "🐡", "🐌", "🌿", "⭐", "🦞", "🐢", "🦭",
+    "🐟", "🍃", "🪵", "🪣", "🎣", "🥽", "🩴", "🧢", "🦪", "🐸", "💎", "🔮",
+};
+// Things that hang on a wall or fly; the only ones allowed off a surface.
+// Indoors: what hangs on a nail or a hook. Outdoors: what flies by itself
+// or on a string (no streamer without its pole, no wing without its bird).
+const std::vector<std::string> HANGING_INDOOR = {
+    "🖼", "🕰", "⏰", "🪞", "🏮", "🎐", "🧿", "🪅", "🗓", "📅", "🗺", "🔔", "🎀", "🪝", "🕸",
+};
+const std::vector<std::string> HANGING_OUTDOOR = {
+    "🐦", "🕊", "🦋", "🪁", "🎈", "🦅", "🦆",
+};
+// What hangs on the pegs of a pegboard.
+const std::vector<std::string> PEGBOARD_TOOLS = {
+    "🔧", "🪛", "🔨", "🪚", "✂", "📏", "📐", "🪝", "🔗", "🖌", "🪓", "🗜", "🧵",
 };
 
-const std::vector<std::string>& Theme_Pool(Bg_Theme t) {
-    switch (t) {
-    case Bg_Theme::Room: return POOL_ROOM;
-    case Bg_Theme::Garden: return POOL_GARDEN;
-    case Bg_Theme::Attic: return POOL_ATTIC;
-    case Bg_Theme::Kitchen: return POOL_KITCHEN;
-    case Bg_Theme::Seashore: return POOL_SEASHORE;
-    }
-    return POOL_ROOM;
+const std::vector<std::string>& Surface_Pool(const Bg_Layout& l) {
+    static const std::vector<std::string>* pools[5][BG_DESIGNS] = {
+        {&ROOM_LIVING, &ROOM_LIBRARY, &ROOM_BEDROOM},
+        {&GARDEN_PATCH, &GARDEN_GREENHOUSE, &GARDEN_POND},
+        {&ATTIC_STORAGE, &ATTIC_WORKSHOP, &ATTIC_NURSERY},
+        {&KITCHEN_COUNTERS, &KITCHEN_ISLAND, &KITCHEN_DRESSER},
+        {&SEA_HARBOUR, &SEA_BEACH, &SEA_POOLS},
+    };
+    return *pools[static_cast<int>(l.Theme)][std::clamp(l.Design, 0, BG_DESIGNS - 1)];
 }
+
+// Long thin things look right lying on their side.
+const std::set<std::string> MAY_LIE = {"🖊", "🖋", "✒", "🖍", "📏", "🥖", "🔑", "🗝", "🥄", "🍴", "🔪", "🥢",
+                                      "🔧", "🪛", "🔨", "🪚", "🪓", "🎣", "🥕", "🌽", "🍌", "🥒", "🍆", "🪶",
+                                      "🧣", "👓", "🕶", "🪮", "🖌", "🔦", "🪵", "🎺", "🎷", "🪃", "🥨", "📜"};
 
 // ---- What each name could mean ----------------------------------------------
 // Groups shared by several names.
 const std::set<std::string> BIRDS = {"🐦", "🐤", "🐥", "🐣", "🦅", "🦆", "🦉", "🦜", "🦚", "🦢", "🕊",
-                                     "🐓", "🐔", "🦃", "🦩", "🐧", "🦤", "🪶", "🪺"};
+                                     "🐓", "🐔", "🦃", "🦩", "🐧", "🦤", "🪶", "🪺", "🦇", "🐦‍⬛", "🪽"};
 const std::set<std::string> APPLES = {"🍎", "🍏", "🍐", "🍅", "🍒", "🍑"};
 const std::set<std::string> FRUIT = {"🧺", "🍇", "🍈", "🍉", "🍊", "🍋", "🍌", "🍍", "🥭", "🍎", "🍏",
                                      "🍐", "🍑", "🍒", "🍓", "🫐", "🥝", "🥥"};
 const std::set<std::string> MONEY = {"🪙", "💵", "💴", "💶", "💷", "💰", "💸", "💳", "🏅", "🥇", "🥈",
-                                     "🥉", "🎖"};
+                                     "🥉", "🎖", "📀", "💿", "🟡", "🟠"};
 const std::set<std::string> HATS = {"🎩", "👒", "🧢", "🎓", "⛑", "🪖", "👑"};
 const std::set<std::string> BOOKS = {"📚", "📕", "📗", "📘", "📙", "📖", "📓", "📔", "📒", "🗒", "📰", "🗞", "📜"};
 const std::set<std::string> BAGS = {"👜", "👝", "🎒", "🛍", "💼", "👛", "🧳"};
@@ -128,11 +172,11 @@ std::map<std::string, std::set<std::string>> Build_Exclusions() {
     m["crow"] = BIRDS;
     m["sparrow"] = BIRDS;
     m["goldenbird"] = BIRDS;
-    m["star"] = {"⭐", "🌟", "✨", "💫", "🌠", "🔯", "✴", "🌃", "⛤"};
+    m["star"] = {"⭐", "🌟", "✨", "💫", "🌠", "🔯", "✴", "🌃", "⛤", "🪄", "🎇", "🎆", "❇", "✳", "🏅", "🎖", "🔆"};
     m["wallet"] = join({BAGS, {"💳", "💵"}});
-    m["anchor"] = {"⚓", "🪝"};
+    m["anchor"] = {"⚓", "🪝", "🔱"};
     m["apple"] = APPLES;
-    m["bag"] = BAGS;
+    m["bag"] = join({BAGS, {"💰"}});
     m["fish"] = {"🐟", "🐠", "🐡", "🦈", "🐬", "🐳", "🐋", "🎣"};
     m["fishingrod"] = {"🎣", "🐟", "🐠", "🐡", "🦯"};
     m["globe"] = {"🌍", "🌎", "🌏", "🌐", "🗺", "🧭", "🔮", "🪩"};
@@ -158,24 +202,24 @@ std::map<std::string, std::set<std::string>> Build_Exclusions() {
     m["walnut"] = {"🌰", "🥜", "🥥", "🧠"};
     m["bell"] = {"🔔", "🛎", "🔕", "🎐"};
     m["cat"] = {"🐈", "🐱", "😺", "😸", "🦁", "🐯", "🐆", "🐅", "🦊"};
-    m["hat"] = HATS;
+    m["hat"] = join({HATS, {"🤠"}});
     m["cap"] = HATS;
     m["jar"] = {"🫙", "🏺", "🍯", "🧴", "🥫", "🧂"};
     m["watch"] = CLOCKS;
     m["chair"] = {"🪑", "💺", "🛋"};
     m["skull"] = {"💀", "☠"};
-    m["rope"] = {"🪢", "🧶", "🧵", "➰"};
+    m["rope"] = {"🪢", "🧶", "🧵", "➰", "⛓"};
     m["burger"] = {"🍔", "🥪", "🌮", "🥯"};
-    m["kettle"] = {"🫖", "☕", "🍵", "⚗"};
+    m["kettle"] = {"🫖", "☕", "🍵", "⚗", "🍶", "🧉"};
     m["scarf"] = {"🧣", "🧤"};
     m["trophy"] = {"🏆", "🏅", "🥇", "🥈", "🥉", "🏺"};
     m["warcannon"] = {"💣", "🧨", "🔫", "🛞"};
-    m["fox"] = {"🦊", "🐺", "🐕", "🐶", "🐈", "🐱"};
-    m["crucifix"] = {"✝", "☦", "⛪", "📿", "✚", "🪦"};
+    m["fox"] = {"🦊", "🐺", "🐕", "🐶", "🐈", "🐱", "🐿"};
+    m["crucifix"] = {"✝", "☦", "⛪", "📿", "✚", "🪦", "➕"};
     m["spider"] = {"🕷", "🕸", "🦂", "🦀", "🐜"};
     m["raccoon"] = {"🦝", "🦨", "🦡", "🐨", "🐺", "🦊"};
     m["book"] = BOOKS;
-    m["knife"] = {"🔪", "🗡", "⚔", "🍴", "🪒"};
+    m["knife"] = {"🔪", "🗡", "⚔", "🍴", "🍽", "🪒", "🥄"};
     m["magnet"] = {"🧲"};
     m["coffeebean"] = COFFEE;
     m["pinkflowers"] = {"🌸", "🌺", "🌷", "💐", "🌹", "🪷", "🌼", "🌻", "🏵", "💮", "🪻"};
@@ -214,7 +258,191 @@ const std::map<std::string, std::set<std::string>>& Exclusion_Table() {
     return table;
 }
 
+
+// ---- Glyph extents ---------------------------------------------------------------
+constexpr int EXTENT_PX = 96;
+
+Bg_Rect Measure_Extent(const std::string& utf8) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, EXTENT_PX * 2, EXTENT_PX * 2);
+    cairo_t* cr = cairo_create(s);
+    Draw_Emoji(cr, utf8, EXTENT_PX, EXTENT_PX, EXTENT_PX, 0);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    int x0 = EXTENT_PX * 2, y0 = EXTENT_PX * 2, x1 = -1, y1 = -1;
+    for (int y = 0; y < EXTENT_PX * 2; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < EXTENT_PX * 2; ++x)
+            if ((row[x] >> 24) > 40) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    }
+    cairo_surface_destroy(s);
+    if (x1 < 0) return {-0.4, -0.4, 0.4, 0.4};
+    auto u = [](int v) { return (v - EXTENT_PX) / static_cast<double>(EXTENT_PX); };
+    return {u(x0), u(y0), u(x1 + 1), u(y1 + 1)};
+}
+
+// ---- Picking things ------------------------------------------------------------------
+struct Picker {
+    std::vector<std::string> surface, hanging, tools;
+    std::map<std::string, int> used;
+    Bg_Rng& rng;
+
+    Picker(const Bg_Layout& l, const std::vector<std::string>& names, Bg_Rng& r) : rng(r) {
+        const std::set<std::string> banned = Names_Exclusions(names);
+        for (const std::string& g : Surface_Pool(l))
+            if (!banned.count(g) && Emoji_Available(g)) surface.push_back(g);
+        bool outdoor = l.Theme == Bg_Theme::Garden || l.Theme == Bg_Theme::Seashore;
+        for (const std::string& g : outdoor ? HANGING_OUTDOOR : HANGING_INDOOR)
+            if (!banned.count(g) && Emoji_Available(g)) hanging.push_back(g);
+        for (const std::string& g : PEGBOARD_TOOLS)
+            if (!banned.count(g) && Emoji_Available(g)) tools.push_back(g);
+    }
+    // Repeats are kept low so that a pile is a mix of things.
+    std::string Pick(const std::vector<std::string>& pool, int repeats) {
+        if (pool.empty()) return "";
+        std::string g;
+        for (int i = 0; i < 12; ++i) {
+            int k = rng.Int(0, static_cast<int>(pool.size()) - 1);
+            g = pool[k];
+            if (used[g] < repeats) break;
+        }
+        ++used[g];
+        return g;
+    }
+};
+
+// Places a glyph with its drawn bottom on `base_y`.
+Decoy Stand(const std::string& g, double x, double base_y, double size, double angle, double depth, int layer,
+            double brightness) {
+    Decoy d;
+    d.Emoji = g;
+    d.Size = size;
+    d.Angle = angle;
+    d.Depth = depth;
+    d.Layer = layer;
+    d.Base_Y = base_y;
+    d.Brightness = brightness;
+    d.X = x;
+    Bg_Rect b = Glyph_Box(g, x, 0, size, angle);
+    d.Y = base_y - b.Y1;
+    d.Box = Glyph_Box(g, d.X, d.Y, size, angle);
+    return d;
+}
+
+double Natural_Size(Bg_Rng& rng) {
+    bool small = rng.Chance(TUNING.small_share);
+    if (small) return rng.Range(TUNING.small_min, TUNING.small_max);
+    double a = rng.Unit();
+    double b = rng.Unit();
+    return TUNING.natural_min + (TUNING.natural_max - TUNING.natural_min) * 0.5 * (a + b);
+}
+
+double Tilt_For(Bg_Rng& rng, const std::string& g) {
+    bool lie = MAY_LIE.count(g) && rng.Chance(TUNING.lying_share);
+    double side = rng.Chance(0.5) ? 1.0 : -1.0;
+    if (lie) return side * rng.Range(70, 95);
+    return rng.Range(-TUNING.tilt, TUNING.tilt);
+}
+
+// A pile on a surface: a raised back row, a few things on top, a front row
+// on the line, overlapping each other.
+void Add_Pile(std::vector<Decoy>& out, Picker& pick, Bg_Rng& rng, const Bg_Surface& s, double cx, int count) {
+    const double scale = Depth_Scale(s.Depth);
+    auto size_of = [&] {
+        double n = Natural_Size(rng) * scale;
+        if (s.Headroom > 0) n = std::min(n, s.Headroom * 1.1);
+        return n;
+    };
+    int back = count >= 6 ? count / 3 : 0;
+    int top = count >= 8 ? 1 + (count >= 11) : 0;
+    int front = count - back - top;
+    auto row = [&](int n, int layer, double lift, double spread_share) {
+        // Items of a row side by side, each overlapping its neighbour.
+        std::vector<double> sizes;
+        double width = 0;
+        for (int i = 0; i < n; ++i) {
+            double sz = size_of();
+            sizes.push_back(sz);
+            width += sz * spread_share;
+        }
+        double x = cx - width / 2;
+        for (int i = 0; i < n; ++i) {
+            double sz = sizes[i];
+            double step = sz * spread_share;
+            double jitter = rng.Range(-0.1, 0.1) * sz;
+            double px = std::clamp(x + step / 2 + jitter, s.X0 + sz * 0.3, s.X1 - sz * 0.3);
+            std::string g = pick.Pick(pick.surface, 3);
+            if (g.empty()) return;
+            double angle = Tilt_For(rng, g);
+            double sink = rng.Range(0, 3);
+            double shade = rng.Range(0.9, 1.04);
+            out.push_back(Stand(g, px, s.Y + sink - lift * sz, sz, angle, s.Depth, layer, shade));
+            x += step;
+        }
+    };
+    double back_lift = s.Headroom > 0 ? 0.08 : 0.22;
+    row(back, 0, back_lift, 0.7);
+    row(top, 1, 0.5, 0.9);
+    row(front, 2, 0.0, rng.Range(0.55, 0.8));
+}
+
+bool Outdoor(const Bg_Layout& l) { return l.Theme == Bg_Theme::Garden || l.Theme == Bg_Theme::Seashore; }
+
+void Sort_Back_To_Front(std::vector<Decoy>& plan) {
+    std::stable_sort(plan.begin(), plan.end(), [](const Decoy& a, const Decoy& b) {
+        bool ha = a.Base_Y < 0, hb = b.Base_Y < 0;
+        if (ha != hb) return ha;  // hanging things are on the wall, behind
+        if (a.Depth != b.Depth) return a.Depth < b.Depth;
+        return a.Layer < b.Layer;
+    });
+}
+
+double Overlap_Share(const Bg_Rect& a, const Bg_Rect& cover) {
+    double w = std::min(a.X1, cover.X1) - std::max(a.X0, cover.X0);
+    double h = std::min(a.Y1, cover.Y1) - std::max(a.Y0, cover.Y0);
+    if (w <= 0 || h <= 0 || a.Area() <= 0) return 0;
+    return w * h / a.Area();
+}
+
+double Box_Gap(const Bg_Rect& a, const Bg_Rect& b) {
+    double gx = std::max({0.0, b.X0 - a.X1, a.X0 - b.X1});
+    double gy = std::max({0.0, b.Y0 - a.Y1, a.Y0 - b.Y1});
+    return std::hypot(gx, gy);
+}
+
 }  // namespace
+
+Bg_Rect Emoji_Extent(const std::string& utf8) {
+    static std::mutex lock;
+    static std::map<std::string, Bg_Rect> cache;
+    {
+        std::lock_guard<std::mutex> g(lock);
+        auto it = cache.find(utf8);
+        if (it != cache.end()) return it->second;
+    }
+    Bg_Rect e = Measure_Extent(utf8);
+    std::lock_guard<std::mutex> g(lock);
+    cache.emplace(utf8, e);
+    return e;
+}
+
+Bg_Rect Glyph_Box(const std::string& utf8, double cx, double cy, double size, double angle) {
+    Bg_Rect e = Emoji_Extent(utf8);
+    double a = angle * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+    Bg_Rect b{1e9, 1e9, -1e9, -1e9};
+    for (double ux : {e.X0, e.X1})
+        for (double uy : {e.Y0, e.Y1}) {
+            double x = cx + size * (ux * c - uy * s), y = cy + size * (ux * s + uy * c);
+            b = {std::min(b.X0, x), std::min(b.Y0, y), std::max(b.X1, x), std::max(b.Y1, y)};
+        }
+    return b;
+}
 
 const std::set<std::string>& Decoy_Exclusions(const std::string& display_name) {
     static const std::set<std::string> none;
@@ -226,125 +454,183 @@ bool Decoy_Name_Known(const std::string& display_name) {
     return Exclusion_Table().count(Name_Key(display_name)) > 0;
 }
 
-std::set<std::string> Level_Exclusions(int level) {
+std::set<std::string> Names_Exclusions(const std::vector<std::string>& names) {
     std::set<std::string> all;
-    const Level_Entry* e = Level_Catalogue(level);
-    if (!e) return all;
-    for (const Level_Item& it : e->Items) {
-        const auto& ex = Decoy_Exclusions(it.Display_Name);
+    for (const std::string& n : names) {
+        const auto& ex = Decoy_Exclusions(n);
         all.insert(ex.begin(), ex.end());
+        // What the item's own pictures paint (the fruit in a basket) and
+        // what the item looks say means the name as well.
+        for (const std::string& g : Item_Art_Glyphs(n)) all.insert(g);
+        for (const std::string& g : Item_Art_Look_Alikes(n)) all.insert(g);
     }
     return all;
 }
 
-Bg_Rect Item_Clear_Box(int level, int k) {
-    const Level_Entry* e = Level_Catalogue(level);
-    if (!e || k < 1 || k > ITEMS_PER_LEVEL) return {0, 0, 0, 0};
-    const Level_Item& it = e->Items[k - 1];
-    Item_Art_Size size = Measure_Item_Art(it.Display_Name, level, k);
-    double hw = std::max<double>(size.Width, ITEM_CLEAR_MIN_SIDE) * 0.5 * ITEM_SCALE_ALLOWANCE + ITEM_CLEAR_MARGIN;
-    double hh = std::max<double>(size.Height, ITEM_CLEAR_MIN_SIDE) * 0.5 * ITEM_SCALE_ALLOWANCE + ITEM_CLEAR_MARGIN;
-    double x = it.Design_X, y = BG_H - it.Design_Y;
-    return {x - hw, y - hh, x + hw, y + hh};
-}
-
-Bg_Rect Decoy_Box(const Decoy& d) {
-    // Emoji art nearly fills its square, so the rotated square is the extent.
-    double a = d.Angle * M_PI / 180.0;
-    double half = d.Size * 0.5 * (std::fabs(std::cos(a)) + std::fabs(std::sin(a)));
-    return {d.X - half, d.Y - half, d.X + half, d.Y + half};
-}
-
-std::vector<Decoy> Plan_Decoys(int level) {
+std::vector<Decoy> Plan_Clutter(const Bg_Layout& l, const std::vector<std::string>& names) {
     std::vector<Decoy> out;
-    const Level_Entry* e = Level_Catalogue(level);
-    if (!e) return out;
+    Bg_Rng rng(Bg_Seed(l.Level, 2));
+    Picker pick(l, names, rng);
 
-    Bg_Rng rng(Bg_Seed(level, 2));
-    const Bg_Layout layout = Plan_Layout(level);
-    const std::set<std::string> banned = Level_Exclusions(level);
-    auto allowed = [&](const std::vector<std::string>& pool) {
-        std::vector<std::string> v;
-        for (auto& g : pool)
-            if (!banned.count(g)) v.push_back(g);
-        return v;
-    };
-    const std::vector<std::string> theme = allowed(Theme_Pool(layout.Theme));
-    const std::vector<std::string> anywhere = allowed(POOL_ANYWHERE);
-    std::map<std::string, int> used;
-    auto pick = [&] {
-        std::string g;
-        for (int i = 0; i < 20; ++i) {
-            const auto& p = (rng.Chance(0.3) || theme.empty()) ? anywhere : theme;
-            g = p[rng.Int(0, static_cast<int>(p.size()) - 1)];
-            if (used[g] < TUNING.repeats) break;
+    // Piles along every surface, a few lone things between them.
+    for (const Bg_Surface& s : l.Surfaces) {
+        double len = s.X1 - s.X0;
+        int piles = std::max(1, static_cast<int>(std::lround(len / TUNING.pile_gap)));
+        double slot = len / piles;
+        for (int p = 0; p < piles; ++p) {
+            double cx = s.X0 + slot * (p + 0.5) + rng.Range(-0.2, 0.2) * slot;
+            int most = std::clamp(static_cast<int>(slot / (40 * Depth_Scale(s.Depth))) + 2, TUNING.pile_min, TUNING.pile_max);
+            int count = rng.Int(TUNING.pile_min, most);
+            Add_Pile(out, pick, rng, s, cx, count);
         }
-        ++used[g];
-        return g;
-    };
-
-    std::vector<Bg_Rect> items;
-    for (int k = 1; k <= ITEMS_PER_LEVEL; ++k) items.push_back(Item_Clear_Box(level, k));
-    auto clear_of_items = [&](const Decoy& d) {
-        Bg_Rect b = Decoy_Box(d);
-        if (b.Y0 < TUNING.top - 30 || b.Y1 > TUNING.bottom + 30 || b.X0 < -10 || b.X1 > BG_W + 10) return false;
-        for (auto& r : items)
-            if (r.Overlaps(b)) return false;
-        return true;
-    };
-    auto spaced = [&](const Decoy& d, double share) {
-        for (auto& o : out) {
-            double need = share * 0.5 * (d.Size + o.Size);
-            double dx = d.X - o.X, dy = d.Y - o.Y;
-            if (dx * dx + dy * dy < need * need) return false;
+        bool lone = rng.Chance(0.35);
+        if (lone && len > 160) {
+            double x = rng.Range(s.X0 + 30, s.X1 - 30);
+            double sz = Natural_Size(rng) * Depth_Scale(s.Depth);
+            if (s.Headroom > 0) sz = std::min(sz, s.Headroom * 1.1);
+            std::string g = pick.Pick(pick.surface, 3);
+            double angle = Tilt_For(rng, g);
+            if (!g.empty()) out.push_back(Stand(g, x, s.Y + 1, sz, angle, s.Depth, 2, 1.0));
         }
-        return true;
-    };
-    const int target = rng.Int(TUNING.target_min, TUNING.target_max);
-
-    // Things standing on shelves and tables first: upright, side by side.
-    const int shelf_budget = static_cast<int>(target * TUNING.shelf_share);
-    for (const Bg_Surface& s : layout.Surfaces) {
-        double x = s.X0 + rng.Range(2, 20);
-        while (static_cast<int>(out.size()) < shelf_budget) {
-            Decoy d;
-            d.Size = rng.Range(TUNING.shelf_size_min, TUNING.shelf_size_max);
-            d.X = x + d.Size * 0.5;
-            if (d.X + d.Size * 0.5 > s.X1) break;
-            d.Y = s.Y - d.Size * 0.5 + 2;
-            d.Angle = rng.Range(-6, 6);
-            d.Emoji = pick();
-            if (d.Y - d.Size * 0.5 >= TUNING.top && clear_of_items(d) && spaced(d, 0.8)) out.push_back(d);
-            x += d.Size * rng.Range(0.8, 1.1) + (rng.Chance(0.3) ? rng.Range(30, 90) : rng.Range(0, 14));
-        }
+        if (static_cast<int>(out.size()) > TUNING.max_things) break;
     }
 
-    // Then a scatter over the visible picture. Best of several candidates
-    // (the one with most room around it) keeps the clutter even instead of
-    // clumped; partial overlaps are still allowed.
-    for (int tries = 0; tries < TUNING.attempts && static_cast<int>(out.size()) < target; ++tries) {
-        Decoy best;
-        double best_room = -1e9;
-        for (int c = 0; c < TUNING.candidates; ++c) {
+    // What hangs on the wall or flies in the sky, spread over free cells.
+    if (!l.Air.empty() && !pick.hanging.empty()) {
+        // Each thing once: a sky of five red balloons is a pattern, not a sky.
+        int n = std::min(rng.Int(TUNING.hanging_min, TUNING.hanging_max), static_cast<int>(pick.hanging.size()));
+        std::vector<int> cells;
+        for (int i = 0; i < static_cast<int>(l.Air.size()); ++i) cells.push_back(i);
+        for (int i = 0; i < n && !cells.empty(); ++i) {
+            int k = rng.Int(0, static_cast<int>(cells.size()) - 1);
+            const Bg_Area& a = l.Air[cells[k]];
+            cells.erase(cells.begin() + k);
             Decoy d;
-            // Mostly item-sized (the items' longest sides run 44..90, median
-            // ~64), with a share of small things in between.
-            if (rng.Chance(TUNING.small_share)) d.Size = rng.Range(TUNING.size_min, 44);
-            else d.Size = 40 + (TUNING.size_max - 40) * 0.5 * (rng.Unit() + rng.Unit());
-            d.X = rng.Range(d.Size * 0.4, BG_W - d.Size * 0.4);
-            d.Y = rng.Range(TUNING.top + d.Size * 0.4, TUNING.bottom - d.Size * 0.4);
-            d.Angle = rng.Chance(0.25) ? rng.Range(-8, 8) : rng.Range(-TUNING.angle_max, TUNING.angle_max);
-            if (!clear_of_items(d)) continue;
-            double room = 1e9;
-            for (auto& o : out) room = std::min(room, std::hypot(d.X - o.X, d.Y - o.Y) - 0.5 * (d.Size + o.Size));
-            if (room > best_room) {
-                best_room = room;
-                best = d;
+            d.Emoji = pick.Pick(pick.hanging, 1);
+            d.Size = rng.Range(40, 60) * (Outdoor(l) ? 0.85 : 1.0);
+            d.X = rng.Range(a.X0 + d.Size * 0.4, a.X1 - d.Size * 0.4);
+            d.Y = rng.Range(a.Y0 + d.Size * 0.4, a.Y1 - d.Size * 0.4);
+            d.Angle = rng.Range(-8, 8);
+            d.Depth = 0.3;
+            d.Box = Glyph_Box(d.Emoji, d.X, d.Y, d.Size, d.Angle);
+            out.push_back(d);
+        }
+    }
+    // Tools on the pegs of a pegboard, in loose rows, a few pegs empty.
+    for (const Bg_Area& b : l.Boards) {
+        if (pick.tools.empty()) break;
+        const double row_h = 62, col_w = 54;
+        int rows = std::max(1, static_cast<int>((b.Y1 - b.Y0) / row_h));
+        int cols = std::max(1, static_cast<int>((b.X1 - b.X0) / col_w));
+        for (int ry = 0; ry < rows; ++ry)
+            for (int cx = 0; cx < cols; ++cx) {
+                if (rng.Chance(0.3)) continue;
+                Decoy d;
+                d.Emoji = pick.Pick(pick.tools, 2);
+                d.Size = rng.Range(38, 50);
+                d.X = b.X0 + col_w * (cx + 0.5) + rng.Range(-6, 6);
+                d.Y = b.Y0 + row_h * (ry + 0.5) + rng.Range(-5, 5);
+                d.Angle = rng.Range(-10, 10);
+                d.Depth = 0.25;
+                d.Box = Glyph_Box(d.Emoji, d.X, d.Y, d.Size, d.Angle);
+                out.push_back(d);
             }
-        }
-        if (best.Size == 0 || !spaced(best, TUNING.overlap)) continue;
-        best.Emoji = pick();
-        out.push_back(best);
     }
+    Sort_Back_To_Front(out);
     return out;
+}
+
+void Fit_Clutter_To_Items(std::vector<Decoy>& plan, const Bg_Layout& l, const std::vector<std::string>& names,
+                          const std::vector<Clutter_Item>& items) {
+    // Nothing hides all but a sliver under an item: it would only be noise.
+    auto drop_hidden = [&] {
+        plan.erase(std::remove_if(plan.begin(), plan.end(),
+                                  [&](const Decoy& d) {
+                                      for (const Clutter_Item& it : items)
+                                          if (Overlap_Share(d.Box, it.Box) > 0.7) return true;
+                                      return false;
+                                  }),
+                   plan.end());
+    };
+    drop_hidden();
+    Bg_Rng rng(Bg_Seed(l.Level, 3));
+    Picker pick(l, names, rng);
+    for (const Clutter_Item& it : items) {
+        int touching = 0;
+        for (const Decoy& d : plan)
+            if (Box_Gap(d.Box, it.Box) <= 1.0) ++touching;
+        // The surface the item stands on (its bottom on the line).
+        const Bg_Surface* on = nullptr;
+        double cx = (it.Box.X0 + it.Box.X1) / 2;
+        for (const Bg_Surface& s : l.Surfaces)
+            if (cx >= s.X0 - 10 && cx <= s.X1 + 10 && std::fabs(s.Y - it.Box.Y1) < 24 &&
+                (!on || std::fabs(s.Y - it.Box.Y1) < std::fabs(on->Y - it.Box.Y1)))
+                on = &s;
+        double base = on ? on->Y : it.Box.Y1;
+        double depth = on ? on->Depth : it.Depth;
+        double headroom = on ? on->Headroom : 0;
+        // Neighbours on both sides, running partly under the item's edges,
+        // and one leaning against its back.
+        for (int side = 0; side < 2 && touching < 4; ++side) {
+            double sz = Natural_Size(rng) * Depth_Scale(depth);
+            if (headroom > 0) sz = std::min(sz, headroom * 1.1);
+            double under = rng.Range(0.15, 0.4) * sz;
+            double x = side == 0 ? it.Box.X0 - sz * 0.5 + under : it.Box.X1 + sz * 0.5 - under;
+            std::string g = pick.Pick(pick.surface, 4);
+            if (g.empty()) break;
+            double angle = Tilt_For(rng, g);
+            double sink = rng.Range(0, 3);
+            plan.push_back(Stand(g, x, base + sink, sz, angle, depth, 2, 1.0));
+            ++touching;
+        }
+        bool behind = rng.Chance(0.6);
+        if (behind && touching < 5) {
+            double sz = Natural_Size(rng) * Depth_Scale(depth) * 0.9;
+            if (headroom > 0) sz = std::min(sz, headroom * 1.1);
+            bool left = rng.Chance(0.5);
+            double x = (left ? it.Box.X0 : it.Box.X1) + rng.Range(-0.25, 0.25) * sz;
+            std::string g = pick.Pick(pick.surface, 4);
+            double angle = Tilt_For(rng, g);
+            if (!g.empty()) plan.push_back(Stand(g, x, base - 0.2 * sz, sz, angle, depth, 0, 0.95));
+        }
+    }
+    drop_hidden();
+    Sort_Back_To_Front(plan);
+}
+
+void Draw_Clutter(cairo_t* cr, const std::vector<Decoy>& plan) {
+    for (const Decoy& d : plan) {
+        double w = d.Box.X1 - d.Box.X0;
+        if (d.Base_Y >= 0) {
+            // Contact shadow: the light comes from the upper left, so it
+            // falls a little to the right; nearer things cast a darker,
+            // sharper one.
+            double cx = (d.Box.X0 + d.Box.X1) / 2 + w * 0.12, cy = d.Base_Y - 1;
+            double rx = w * 0.55, ry = std::max(3.0, w * 0.13);
+            double alpha = 0.22 + 0.22 * d.Depth, inner = 0.25 + 0.4 * d.Depth;
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy);
+            cairo_scale(cr, rx, ry);
+            cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+            cairo_pattern_add_color_stop_rgba(g, 0, 0.05, 0.03, 0.02, alpha);
+            cairo_pattern_add_color_stop_rgba(g, inner, 0.05, 0.03, 0.02, alpha * 0.8);
+            cairo_pattern_add_color_stop_rgba(g, 1, 0.05, 0.03, 0.02, 0);
+            cairo_set_source(cr, g);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+            cairo_restore(cr);
+        } else {
+            // Hanging on the wall: a faint shadow down and to the right.
+            Emoji_Style shadow;
+            shadow.Tint = {0, 0, 0};
+            shadow.Tint_Amount = 1;
+            shadow.Brightness = 0;
+            shadow.Alpha = 0.18;
+            Draw_Emoji(cr, d.Emoji, d.X + 5, d.Y + 6, d.Size, d.Angle, shadow);
+        }
+        Emoji_Style style;
+        style.Brightness = d.Brightness;
+        Draw_Emoji(cr, d.Emoji, d.X, d.Y, d.Size, d.Angle, style);
+    }
 }

@@ -1,52 +1,74 @@
 #pragma once
-// Decoys: the clutter of emoji objects scattered over a level's picture so
-// that its ten items have to be searched for.
+// Clutter: the everyday things lying about a level's place, among which its
+// ten items hide. Clutter rests on the scene's surfaces, mostly in piles of
+// overlapping things drawn back to front, each with a soft contact shadow,
+// sized by its depth; only what hangs or flies (pictures, clocks, kites,
+// balloons) is on the wall or in the sky.
 //
-//   auto decoys = Plan_Decoys(12);            // deterministic for a level
-//   for (auto& d : decoys) Draw_Emoji(cr, d.Emoji, d.X, d.Y, d.Size, d.Angle);
+//   Bg_Layout lay = Plan_Layout(12, fixed);
+//   auto plan = Plan_Clutter(lay, names);        // without the items
+//   Fit_Clutter_To_Items(plan, lay, names, items);  // piles run under the items
+//   Draw_Clutter(cr, plan, lay);
 //
 // A plan never shows a thing one of the level's names could mean (see
-// Decoy_Exclusions) and keeps every decoy clear of every item's box.
-// Coordinates are image pixels of the 1024 x 768 picture, y down.
+// Decoy_Exclusions). Coordinates are image pixels of the 1024 x 768
+// picture, y down.
+#include <cairo/cairo.h>
+
 #include <set>
 #include <string>
 #include <vector>
 
-struct Decoy {
-    std::string Emoji;  // one glyph, UTF-8
-    double X = 0;       // centre, image pixels (y down)
-    double Y = 0;
-    double Size = 0;    // glyph size in pixels
-    double Angle = 0;   // degrees, clockwise
-};
+#include "tools/artgen/bg_scene.hpp"
 
 struct Bg_Rect {
     double X0, Y0, X1, Y1;  // image pixels, y down
     bool Overlaps(const Bg_Rect& o) const { return X0 < o.X1 && o.X0 < X1 && Y0 < o.Y1 && o.Y0 < Y1; }
+    double Area() const { return (X1 - X0) * (Y1 - Y0); }
 };
 
-/// Around an item decoys keep out of its picture's box, grown for the
-/// play screen's scaling (items follow the uniform HUD scale while the
-/// picture is stretched, so on some screens an item covers up to ~10 % more
-/// of the picture) plus a margin. A fixed 100 px square would leave a bare
-/// ring around the smaller items that gives them away.
-inline constexpr double ITEM_SCALE_ALLOWANCE = 1.12;
-inline constexpr double ITEM_CLEAR_MARGIN = 8.0;  // pixels
-/// An item smaller than this still keeps this much clear (pixels).
-inline constexpr double ITEM_CLEAR_MIN_SIDE = 56.0;
+struct Decoy {
+    std::string Emoji;  // one glyph, UTF-8
+    double X = 0;       // centre of the glyph's cell, image pixels (y down)
+    double Y = 0;
+    double Size = 0;    // cell size in pixels
+    double Angle = 0;   // degrees, clockwise
+    double Base_Y = -1; // the surface line it rests on; < 0 when it hangs or flies
+    double Depth = 0.5; // 0 far .. 1 near
+    int Layer = 0;      // within a pile: 0 back row, 1 on top, 2 front row
+    double Brightness = 1;
+    Bg_Rect Box{0, 0, 0, 0};  // the drawn pixels (rotation included)
+};
 
-/// The box around item k (1..10) of a level that decoys keep out of.
-Bg_Rect Item_Clear_Box(int level, int k);
-/// The square a decoy covers, rotation included.
-Bg_Rect Decoy_Box(const Decoy& d);
+/// An item as the clutter sees it: its image box and the surface it is on.
+struct Clutter_Item {
+    Bg_Rect Box;
+    double Depth = 0.5;
+};
+
+/// Size of a thing at a depth: natural size x (0.6 + 0.4 x depth).
+inline double Depth_Scale(double depth) { return 0.6 + 0.4 * depth; }
+
+/// The drawn part of a glyph in units of its cell, relative to the cell's
+/// centre (x right, y down), measured once per glyph.
+Bg_Rect Emoji_Extent(const std::string& utf8);
+/// The box a glyph covers at a centre, size and angle.
+Bg_Rect Glyph_Box(const std::string& utf8, double cx, double cy, double size, double angle);
 
 /// Glyphs that could be taken for the named thing (generous: look-alikes
 /// too). Empty for a name the table does not know.
 const std::set<std::string>& Decoy_Exclusions(const std::string& display_name);
 /// True when the table knows the name (every catalogue name must be known).
 bool Decoy_Name_Known(const std::string& display_name);
-/// The union of the exclusions of a level's ten names.
-std::set<std::string> Level_Exclusions(int level);
+/// The union of the exclusions of a level's names, with what their item
+/// pictures paint and their look-alikes (see item_art.hpp).
+std::set<std::string> Names_Exclusions(const std::vector<std::string>& names);
 
-/// The decoys of a level in drawing order (later ones overlap earlier).
-std::vector<Decoy> Plan_Decoys(int level);
+/// The clutter of a place before its items are known, in drawing order.
+std::vector<Decoy> Plan_Clutter(const Bg_Layout& layout, const std::vector<std::string>& names);
+/// Lets the clutter touch and run under each item: drops what an item would
+/// all but cover and adds neighbours beside items that stand too free.
+void Fit_Clutter_To_Items(std::vector<Decoy>& plan, const Bg_Layout& layout, const std::vector<std::string>& names,
+                          const std::vector<Clutter_Item>& items);
+/// Paints the plan: contact shadows, then the glyphs.
+void Draw_Clutter(cairo_t* cr, const std::vector<Decoy>& plan);

@@ -130,7 +130,9 @@ void Wood(cairo_t* cr, Bg_Rng& rng, double x, double y, double w, double h, Col 
     cairo_paint(cr);
     double len = vertical ? w : h;
     for (double p = 0; p < len; p += plank) {
-        Col pc = Mix(c, rng.Chance(0.5) ? Light(c, 0.2) : Dark(c, 0.15), rng.Range(0.1, 0.6));
+        bool lighter = rng.Chance(0.5);
+        double amount = rng.Range(0.1, 0.6);
+        Col pc = Mix(c, lighter ? Light(c, 0.2) : Dark(c, 0.15), amount);
         Set(cr, pc);
         if (vertical) cairo_rectangle(cr, x + p, y, plank, h);
         else cairo_rectangle(cr, x, y + p, w, plank);
@@ -141,10 +143,14 @@ void Wood(cairo_t* cr, Bg_Rng& rng, double x, double y, double w, double h, Col 
             double o = rng.Range(3, plank - 3);
             if (vertical) {
                 cairo_move_to(cr, x + p + o, y);
-                cairo_curve_to(cr, x + p + o + rng.Range(-4, 4), y + h * 0.3, x + p + o + rng.Range(-4, 4), y + h * 0.7, x + p + o, y + h);
+                double w1 = rng.Range(-4, 4);
+                double w2 = rng.Range(-4, 4);
+                cairo_curve_to(cr, x + p + o + w1, y + h * 0.3, x + p + o + w2, y + h * 0.7, x + p + o, y + h);
             } else {
                 cairo_move_to(cr, x, y + p + o);
-                cairo_curve_to(cr, x + w * 0.3, y + p + o + rng.Range(-3, 3), x + w * 0.7, y + p + o + rng.Range(-3, 3), x + w, y + p + o);
+                double w1 = rng.Range(-3, 3);
+                double w2 = rng.Range(-3, 3);
+                cairo_curve_to(cr, x + w * 0.3, y + p + o + w1, x + w * 0.7, y + p + o + w2, x + w, y + p + o);
             }
             cairo_stroke(cr);
         }
@@ -190,8 +196,12 @@ void Paint_Sky(cairo_t* cr, Bg_Rng& rng, double x, double y, double w, double h,
     cairo_clip(cr);
     if (t == Bg_Time::Night) {
         for (int i = 0; i < static_cast<int>(w * h / 900); ++i) {
-            cairo_arc(cr, x + rng.Range(0, w), y + rng.Range(0, h * 0.8), rng.Range(0.6, 1.6), 0, 2 * M_PI);
-            cairo_set_source_rgba(cr, 1, 1, 0.9, rng.Range(0.4, 0.9));
+            double sx = x + rng.Range(0, w);
+            double sy = y + rng.Range(0, h * 0.8);
+            double sr = rng.Range(0.6, 1.6);
+            double sa = rng.Range(0.4, 0.9);
+            cairo_arc(cr, sx, sy, sr, 0, 2 * M_PI);
+            cairo_set_source_rgba(cr, 1, 1, 0.9, sa);
             cairo_fill(cr);
         }
         double mx = x + w * rng.Range(0.2, 0.8), my = y + h * rng.Range(0.15, 0.35), mr = std::min(w, h) * 0.09 + 8;
@@ -223,24 +233,6 @@ void Paint_Sky(cairo_t* cr, Bg_Rng& rng, double x, double y, double w, double h,
     }
     cairo_restore(cr);
 }
-// Tints the whole picture towards the time of day's light.
-void Paint_Light(cairo_t* cr, Bg_Time t, bool outdoor) {
-    switch (t) {
-    case Bg_Time::Morning: cairo_set_source_rgba(cr, 1.0, 0.85, 0.6, 0.06); break;
-    case Bg_Time::Day: return;
-    case Bg_Time::Evening: cairo_set_source_rgba(cr, 0.9, 0.45, 0.25, outdoor ? 0.16 : 0.10); break;
-    case Bg_Time::Night: cairo_set_source_rgba(cr, 0.08, 0.1, 0.3, outdoor ? 0.38 : 0.22); break;
-    }
-    cairo_paint(cr);
-}
-void Vignette(cairo_t* cr) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(BG_W / 2.0, BG_H / 2.0, 300, BG_W / 2.0, BG_H / 2.0, 700);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.28);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
-}
 void Glow(cairo_t* cr, double x, double y, double r, Col c, double a) {
     cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
     cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, a);
@@ -258,6 +250,11 @@ enum Kind {
     K_BEAM, K_CRATE, K_TRUNK, K_BULB, K_ROUNDWINDOW, K_MIRROR,
     K_CABINET, K_COUNTER, K_STOVE, K_FRIDGE, K_RAIL,
     K_PALM, K_PIER, K_HUT, K_UMBRELLA, K_ROCK, K_BOAT, K_TOWEL, K_WALLSHELF, K_SHEET, K_ROOF,
+    // Added with the composed layouts.
+    K_STRIP,      // a bare stretch of floor, ground or sand things lie on (not painted)
+    K_BED, K_SOILROW, K_GLASSHOUSE, K_PEGBOARD, K_POOL, K_WORKBENCH,
+    // The front plane.
+    K_CURTAIN, K_CHAIRBACK, K_FRONTPLANT, K_REEDS, K_POST, K_RAILING, K_BOW, K_FRONTROCK,
 };
 
 void Paint_Window(cairo_t* cr, Bg_Rng& rng, const Bg_Layout& l, const Bg_Piece& p, const Palette& pal) {
@@ -343,7 +340,10 @@ void Paint_Sheet(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p) {
     for (int f = 0; f < 4; ++f) {
         double fx = p.X + p.W * rng.Range(0.15, 0.85);
         cairo_move_to(cr, fx, p.Y + p.H * rng.Range(0.15, 0.35));
-        cairo_curve_to(cr, fx + rng.Range(-15, 15), p.Y + p.H * 0.6, fx + rng.Range(-15, 15), p.Y + p.H * 0.8, fx + rng.Range(-10, 10), p.Y + p.H - 6);
+        double f1 = rng.Range(-15, 15);
+        double f2 = rng.Range(-15, 15);
+        double f3 = rng.Range(-10, 10);
+        cairo_curve_to(cr, fx + f1, p.Y + p.H * 0.6, fx + f2, p.Y + p.H * 0.8, fx + f3, p.Y + p.H - 6);
         Set(cr, Hex(0xB8AE9C), 0.8);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
@@ -436,7 +436,9 @@ void Paint_Fireplace(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette&
         int row = static_cast<int>((y - p.Y) / 16);
         for (double x = p.X - (row % 2) * 16; x < p.X + p.W; x += 32) {
             Round_Rect(cr, std::max(x + 1, p.X), y + 1, 30, 14, 2);
-            Set(cr, Mix(brick, rng.Chance(0.5) ? Hex(0xC9704F) : Hex(0x8F4430), rng.Range(0, 0.6)));
+            bool warm = rng.Chance(0.5);
+            double amount = rng.Range(0, 0.6);
+            Set(cr, Mix(brick, warm ? Hex(0xC9704F) : Hex(0x8F4430), amount));
             cairo_fill(cr);
         }
     }
@@ -604,7 +606,9 @@ void Paint_Bush(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette& pal,
     }
     if (flowers)
         for (int i = 0; i < 14; ++i) {
-            Ellipse(cr, p.X + rng.Range(p.W * 0.1, p.W * 0.9), p.Y + rng.Range(p.H * 0.2, p.H * 0.8), 5, 5);
+            double fx = p.X + rng.Range(p.W * 0.1, p.W * 0.9);
+            double fy = p.Y + rng.Range(p.H * 0.2, p.H * 0.8);
+            Ellipse(cr, fx, fy, 5, 5);
             Set(cr, i % 2 ? pal.fabric : pal.accent);
             cairo_fill(cr);
         }
@@ -636,14 +640,17 @@ void Paint_Bench(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
     Box(cr, p.X, p.Y - 26, p.W, 12, Light(pal.wood, 0.2), 3);
 }
 
-void Paint_Pond(cairo_t* cr, const Bg_Piece& p) {
+void Paint_Pond(cairo_t* cr, const Bg_Piece& p, bool night) {
     Ellipse(cr, p.X + p.W / 2, p.Y + p.H / 2, p.W / 2 + 10, p.H / 2 + 8);
     Set(cr, Hex(0x9A9A92));
     cairo_fill(cr);
     Ellipse(cr, p.X + p.W / 2, p.Y + p.H / 2, p.W / 2, p.H / 2);
+    // At night the water holds only the sky's dark blue, or it would glow
+    // through the blue of the moonlight.
+    Col top = night ? Hex(0x1E3550) : Col{0.3, 0.6, 0.8}, bottom = night ? Hex(0x142538) : Col{0.15, 0.4, 0.6};
     cairo_pattern_t* g = cairo_pattern_create_linear(0, p.Y, 0, p.Y + p.H);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.3, 0.6, 0.8);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.15, 0.4, 0.6);
+    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
@@ -661,7 +668,9 @@ void Paint_Flowerbed(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette&
     for (int i = 0; i < static_cast<int>(p.W / 9); ++i) {
         double x = p.X + rng.Range(10, p.W - 10), y = p.Y + rng.Range(4, p.H - 4);
         cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + rng.Range(-4, 4), y - rng.Range(10, 22));
+        double lean = rng.Range(-4, 4);
+        double tall = rng.Range(10, 22);
+        cairo_line_to(cr, x + lean, y - tall);
         Set(cr, Hex(0x3E8E41));
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
@@ -790,7 +799,10 @@ void Paint_Counter(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette& p
     Paint_Cabinet(cr, {K_CABINET, p.X, p.Y + 22, p.W, p.H - 22, 0, p.Tone}, pal);
     Box(cr, p.X - 10, p.Y, p.W + 20, 24, Hex(0xD8D0C4), 4);
     for (int i = 0; i < 6; ++i) {
-        cairo_arc(cr, p.X + rng.Range(0, p.W), p.Y + rng.Range(4, 20), rng.Range(1, 3), 0, 2 * M_PI);
+        double sx = p.X + rng.Range(0, p.W);
+        double sy = p.Y + rng.Range(4, 20);
+        double sr = rng.Range(1, 3);
+        cairo_arc(cr, sx, sy, sr, 0, 2 * M_PI);
         cairo_set_source_rgba(cr, 0.4, 0.4, 0.4, 0.4);
         cairo_fill(cr);
     }
@@ -926,13 +938,50 @@ void Paint_Umbrella(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
 }
 
 void Paint_Rock(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p) {
-    cairo_move_to(cr, p.X, p.Y + p.H);
-    cairo_curve_to(cr, p.X, p.Y + p.H * 0.3, p.X + p.W * 0.3, p.Y, p.X + p.W * 0.55, p.Y + p.H * 0.05);
-    cairo_curve_to(cr, p.X + p.W * 0.9, p.Y + p.H * 0.1, p.X + p.W, p.Y + p.H * 0.6, p.X + p.W, p.Y + p.H);
-    cairo_close_path(cr);
+    auto outline = [&] {
+        cairo_move_to(cr, p.X, p.Y + p.H);
+        cairo_curve_to(cr, p.X, p.Y + p.H * 0.3, p.X + p.W * 0.3, p.Y, p.X + p.W * 0.55, p.Y + p.H * 0.05);
+        cairo_curve_to(cr, p.X + p.W * 0.9, p.Y + p.H * 0.1, p.X + p.W, p.Y + p.H * 0.6, p.X + p.W, p.Y + p.H);
+        cairo_close_path(cr);
+    };
+    outline();
     Col c = Mix(Hex(0x8E8A84), Hex(0x6E6A66), rng.Unit());
     Set(cr, c);
     cairo_fill_preserve(cr);
+    // Shade away from the light, cracks and speckles of lichen: a bare grey
+    // face would be the one plain patch of the shore.
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_pattern_t* shade = cairo_pattern_create_linear(p.X, p.Y, p.X + p.W, p.Y + p.H);
+    cairo_pattern_add_color_stop_rgba(shade, 0.35, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0.3);
+    cairo_set_source(cr, shade);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(shade);
+    cairo_new_path(cr);
+    Set(cr, Dark(c, 0.5), 0.6);
+    cairo_set_line_width(cr, 1.6);
+    int cracks = 2 + static_cast<int>(p.W / 70);
+    for (int i = 0; i < cracks; ++i) {
+        double x = p.X + p.W * rng.Range(0.15, 0.85), y = p.Y + p.H * rng.Range(0.25, 0.8);
+        cairo_move_to(cr, x, y);
+        for (int j = 0; j < 3; ++j) {
+            x += rng.Range(-14, 14);
+            y += rng.Range(5, 14);
+            cairo_line_to(cr, x, y);
+        }
+        cairo_stroke(cr);
+    }
+    int specks = static_cast<int>(p.W * p.H / 500);
+    for (int i = 0; i < specks; ++i) {
+        double x = p.X + p.W * rng.Unit(), y = p.Y + p.H * rng.Range(0.1, 1.0);
+        Ellipse(cr, x, y, rng.Range(2, 6), rng.Range(1.5, 4));
+        if (rng.Chance(0.4)) Set(cr, Hex(0xB8B45A), 0.45);
+        else Set(cr, rng.Chance(0.5) ? Light(c, 0.3) : Dark(c, 0.3), 0.6);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    outline();
     Set(cr, Dark(c, 0.45));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
@@ -1123,300 +1172,531 @@ void Sea_And_Sand(cairo_t* cr, Bg_Rng& rng, const Bg_Layout& l, const Palette& p
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
     for (int i = 0; i < 600; ++i) {
-        cairo_arc(cr, rng.Range(0, BG_W), rng.Range(shore + 10, BG_H), rng.Range(0.8, 2), 0, 2 * M_PI);
+        double gx = rng.Range(0, BG_W);
+        double gy = rng.Range(shore + 10, BG_H);
+        double gr = rng.Range(0.8, 2);
+        cairo_arc(cr, gx, gy, gr, 0, 2 * M_PI);
         Set(cr, rng.Chance(0.5) ? Dark(sand, 0.2) : Light(sand, 0.3), 0.6);
         cairo_fill(cr);
     }
 }
 
-// ---- Layout planning ------------------------------------------------------------
-// Left-to-right placement helper: X in [0, 1024) flipped when mirrored.
-double Flip(const Bg_Layout& l, double x, double w) { return l.Mirror ? BG_W - x - w : x; }
 
-void Add(Bg_Layout& l, Bg_Piece p) { l.Pieces.push_back(p); }
-void Add_Surface(Bg_Layout& l, double x0, double x1, double y) {
-    if (y > BG_VISIBLE_TOP + 40 && y < BG_VISIBLE_BOTTOM + 20) l.Surfaces.push_back({x0, x1, y});
-}
-void Add_Shelf_Surfaces(Bg_Layout& l, const Bg_Piece& p) {
-    double step = (p.H - 20) / p.Shelves;
-    for (int i = 1; i <= p.Shelves; ++i) Add_Surface(l, p.X + 12, p.X + p.W - 12, p.Y + 10 + i * step - 8);
+// ---- Pieces of the composed layouts -------------------------------------------------
+
+void Paint_Bed(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
+    Ellipse(cr, p.X + p.W / 2, p.Y + p.H, p.W * 0.55, 14);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.2);
+    cairo_fill(cr);
+    Box(cr, p.X, p.Y - 40, 36, p.H + 40, Dark(pal.wood, 0.05), 8);               // headboard post
+    Box(cr, p.X + 10, p.Y - 20, p.W * 0.35, p.H * 0.45, pal.wood, 14);           // headboard
+    Box(cr, p.X + 30, p.Y + p.H * 0.3, p.W - 40, p.H * 0.55, Light(pal.fabric, 0.1), 18);  // blanket
+    for (int i = 1; i < 4; ++i) {
+        double x = p.X + 30 + (p.W - 40) * i / 4.0;
+        cairo_move_to(cr, x, p.Y + p.H * 0.34);
+        cairo_line_to(cr, x - 6, p.Y + p.H * 0.82);
+        Set(cr, Dark(pal.fabric, 0.2), 0.5);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    Box(cr, p.X + 44, p.Y + p.H * 0.16, p.W * 0.22, p.H * 0.2, Hex(0xF4EEE2), 14);  // pillow
+    Box(cr, p.X + p.W - 26, p.Y + p.H * 0.2, 26, p.H * 0.8, Dark(pal.wood, 0.05), 6);  // foot post
 }
 
-// Three room plans: bookcase and fireplace round a middle window; a wide
-// window with hanging shelves and an armchair; two windows either side of
-// the fireplace with low cupboards.
-void Plan_Room(Bg_Layout& l, Bg_Rng& r) {
-    l.Horizon = r.Range(480, 530);
-    const double h = l.Horizon;
-    const int plan = l.Variant % 3;
-    auto add_table = [&](double x, double w) {
-        Bg_Piece t{K_TABLE, Flip(l, x, w), h + r.Range(30, 60), w, 90, 0, 0};
-        Add(l, t);
-        Add_Surface(l, t.X, t.X + t.W, t.Y + 2);
-    };
-    auto add_sofa = [&](double x, double w) {
-        Bg_Piece s{K_SOFA, Flip(l, x, w), h - 40, w, r.Range(150, 170), 0, 0};
-        Add(l, s);
-        Add_Surface(l, s.X + 50, s.X + s.W - 50, s.Y + s.H * 0.45);
-    };
-    auto add_fire = [&](double x, double w, bool fire) {
-        Bg_Piece f{fire ? K_FIREPLACE : K_DRESSER, Flip(l, x, w), h - r.Range(150, 190), w, 0, 0, 0};
-        f.H = h + 20 - f.Y;
-        Add(l, f);
-        Add_Surface(l, f.X - 10, f.X + f.W + 10, f.Y - 8);
-    };
-    auto add_frames = [&](double x0, double x1) {
-        for (double fx = x0; fx < x1;) {
-            double fw = r.Range(80, 120), fh = r.Range(70, 110);
-            if (fx + fw > x1) break;
-            Add(l, {K_FRAME, Flip(l, fx, fw), r.Range(130, 200), fw, fh, 0, r.Int(0, 1)});
-            fx += fw + r.Range(30, 70);
-        }
-    };
-    if (plan == 0) {
-        double win_x = r.Range(360, 520), win_w = r.Range(170, 230);
-        Add(l, {K_WINDOW, Flip(l, win_x, win_w), 150, win_w, r.Range(190, 230), 0, 0});
-        double sh_w = r.Range(190, 240);
-        Bg_Piece shelf{K_SHELF, Flip(l, r.Range(20, 60), sh_w), r.Range(120, 160), sh_w, 0, 4, 0};
-        shelf.H = h + 30 - shelf.Y;
-        Add(l, shelf);
-        Add_Shelf_Surfaces(l, shelf);
-        add_frames(win_x + win_w + 60, 1000);
-        double fw = r.Range(220, 260);
-        add_fire(r.Range(730, 1000 - fw), fw, l.Variant % 2 == 0);
-        Add(l, {K_RUG, r.Range(200, 340), h + 110, r.Range(420, 560), r.Range(110, 150), 0, 0});
-        add_sofa(r.Range(270, 380), r.Range(290, 340));
-        add_table(r.Range(600, 680), 130);
-        Add(l, {K_LAMP, Flip(l, r.Range(210, 230), 90), h - 170, 90, 260, 0, 0});
-        Add(l, {K_PLANT, Flip(l, r.Range(880, 930), 100), h + 10, 100, 170, 0, 0});
-    } else if (plan == 1) {
-        double win_w = r.Range(300, 360);
-        Add(l, {K_WINDOW, Flip(l, r.Range(70, 120), win_w), 140, win_w, r.Range(220, 250), 0, 0});
-        for (int i = 0; i < 3; ++i) {
-            double sw = r.Range(220, 300), sx = r.Range(560, 1010 - sw), sy = 150 + i * r.Range(95, 115);
-            Bg_Piece ws{K_WALLSHELF, Flip(l, sx, sw), sy, sw, 14, 0, 0};
-            Add(l, ws);
-            Add_Surface(l, ws.X + 6, ws.X + ws.W - 6, ws.Y);
-        }
-        Add(l, {K_RUG, r.Range(150, 400), h + 100, r.Range(460, 600), r.Range(120, 150), 0, 0});
-        double dw = r.Range(200, 240);
-        add_fire(r.Range(560, 620), dw, false);
-        add_sofa(r.Range(120, 200), r.Range(210, 250));
-        add_table(r.Range(420, 470), 120);
-        Add(l, {K_PLANT, Flip(l, r.Range(880, 930), 100), h - 10, 100, 190, 0, 0});
-        Add(l, {K_LAMP, Flip(l, r.Range(10, 30), 90), h - 160, 90, 250, 0, 0});
-    } else {
-        double win_w = r.Range(150, 180);
-        Add(l, {K_WINDOW, Flip(l, r.Range(110, 160), win_w), 150, win_w, r.Range(190, 220), 0, 0});
-        Add(l, {K_WINDOW, Flip(l, r.Range(1000 - 160 - win_w, 1000 - 110 - win_w), win_w), 150, win_w, r.Range(190, 220), 0, 1});
-        add_frames(400, 640);
-        for (double cx : {r.Range(10, 40), r.Range(780, 820)}) {
-            Bg_Piece c{K_SHELF, Flip(l, cx, 200), h - 150, 200, 180, 2, 1};
-            Add(l, c);
-            Add_Shelf_Surfaces(l, c);
-            Add_Surface(l, c.X + 4, c.X + c.W - 4, c.Y + 2);
-        }
-        double fw = r.Range(240, 280);
-        add_fire(512 - fw / 2 + r.Range(-30, 30), fw, true);
-        Add(l, {K_RUG, r.Range(250, 320), h + 110, r.Range(400, 480), r.Range(110, 140), 0, 0});
-        add_table(r.Range(230, 300), 150);
-        add_table(r.Range(620, 680), 120);
+// Beds of dark soil in rows, each with a ridge of leaves behind it.
+void Paint_Soil_Row(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, bool night) {
+    Round_Rect(cr, p.X, p.Y, p.W, p.H, p.H / 2);
+    Set(cr, Hex(0x5E3F28));
+    cairo_fill_preserve(cr);
+    Set(cr, Hex(0x3A2616));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    Col leaf = night ? Hex(0x2F6A3A) : Hex(0x4E9F45);
+    for (double x = p.X + 14; x < p.X + p.W - 10; x += 22) {
+        double h = rng.Range(8, 18);
+        Ellipse(cr, x, p.Y + 4, 9, h * 0.6);
+        Set(cr, Mix(leaf, Light(leaf, 0.25), rng.Unit()));
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < static_cast<int>(p.W / 14); ++i) {
+        double x = p.X + rng.Range(8, p.W - 8);
+        double y = p.Y + rng.Range(p.H * 0.45, p.H - 4);
+        Ellipse(cr, x, y, 3, 1.6);
+        Set(cr, Hex(0x7A5538), 0.8);
+        cairo_fill(cr);
     }
 }
 
-void Plan_Garden(Bg_Layout& l, Bg_Rng& r) {
-    l.Horizon = r.Range(300, 360);
-    double h = l.Horizon;
-    Add(l, {K_HILL, -100, h - r.Range(90, 140), r.Range(500, 700), 160, 0, 0});
-    Add(l, {K_HILL, r.Range(350, 600), h - r.Range(60, 110), r.Range(600, 800), 140, 0, 1});
+// The back wall of a greenhouse: panes of glass in a white frame, the sky
+// and the garden behind them.
+void Paint_Glasshouse(cairo_t* cr, Bg_Rng& rng, const Bg_Layout& l, const Bg_Piece& p) {
+    Paint_Sky(cr, rng, p.X, p.Y, p.W, p.H, l.Time);
+    cairo_save(cr);
+    cairo_rectangle(cr, p.X, p.Y, p.W, p.H);
+    cairo_clip(cr);
+    Col hill = l.Time == Bg_Time::Night ? Hex(0x24415A) : Hex(0x86BF6A);
+    cairo_move_to(cr, p.X, p.Y + p.H);
+    cairo_curve_to(cr, p.X + p.W * 0.3, p.Y + p.H * 0.55, p.X + p.W * 0.7, p.Y + p.H * 0.9, p.X + p.W, p.Y + p.H * 0.6);
+    cairo_line_to(cr, p.X + p.W, p.Y + p.H);
+    Set(cr, hill);
+    cairo_fill(cr);
+    cairo_set_source_rgba(cr, 0.85, 0.95, 1.0, 0.18);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    Set(cr, Hex(0xF2F4F0));
+    for (double x = p.X; x <= p.X + p.W + 1; x += p.W / 6) cairo_rectangle(cr, x - 5, p.Y, 10, p.H);
+    for (double y = p.Y; y <= p.Y + p.H + 1; y += p.H / 3) cairo_rectangle(cr, p.X, y - 4, p.W, 8);
+    cairo_fill(cr);
+}
+
+void Paint_Pegboard(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
+    Soft_Shadow(cr, p.X, p.Y, p.W, p.H, 3, 0.15);
+    Box(cr, p.X, p.Y, p.W, p.H, Light(pal.wood, 0.35), 3);
+    for (double y = p.Y + 12; y < p.Y + p.H - 6; y += 18)
+        for (double x = p.X + 12; x < p.X + p.W - 6; x += 18) Ellipse(cr, x, y, 2.2, 2.2);
+    Set(cr, Dark(pal.wood, 0.35), 0.7);
+    cairo_fill(cr);
+}
+
+void Paint_Workbench(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette& pal) {
+    Ellipse(cr, p.X + p.W / 2, p.Y + p.H, p.W * 0.55, 12);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.2);
+    cairo_fill(cr);
+    for (double x : {p.X + 14, p.X + p.W - 34}) Box(cr, x, p.Y + 20, 20, p.H - 20, Dark(pal.wood, 0.15), 3);
+    Box(cr, p.X + 20, p.Y + p.H * 0.7, p.W - 40, 14, Dark(pal.wood, 0.1), 3);  // lower shelf
+    Wood(cr, rng, p.X, p.Y, p.W, 26, Light(pal.wood, 0.1), 13, false);
+    Set(cr, Dark(pal.wood, 0.5));
+    cairo_set_line_width(cr, 2.5);
+    cairo_rectangle(cr, p.X, p.Y, p.W, 26);
+    cairo_stroke(cr);
+}
+
+// A shallow pool among rocks: dark water with a bright rim.
+void Paint_Pool(cairo_t* cr, const Bg_Piece& p, bool night) {
+    Ellipse(cr, p.X + p.W / 2, p.Y + p.H / 2, p.W / 2 + 8, p.H / 2 + 6);
+    Set(cr, Hex(0x7C7870));
+    cairo_fill(cr);
+    Ellipse(cr, p.X + p.W / 2, p.Y + p.H / 2, p.W / 2, p.H / 2);
+    Col deep = night ? Hex(0x1C3A4E) : Hex(0x2E7D96), shallow = night ? Hex(0x2C5468) : Hex(0x6FC3D0);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, p.Y, 0, p.Y + p.H);
+    cairo_pattern_add_color_stop_rgb(g, 0, deep.r, deep.g, deep.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, shallow.r, shallow.g, shallow.b);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
     for (int i = 0; i < 3; ++i) {
-        double tw = r.Range(180, 240);
-        Add(l, {K_TREE, r.Range(-40, 960) , h - r.Range(180, 240), tw, r.Range(300, 360), 0, 0});
+        Ellipse(cr, p.X + p.W * (0.3 + i * 0.2), p.Y + p.H * (0.35 + (i % 2) * 0.25), p.W * 0.08, 3);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
+        cairo_fill(cr);
     }
-    Bg_Piece fence{K_FENCE, 0, h - 10, BG_W, 90, 0, 0};
-    Add(l, fence);
-    Add_Surface(l, 10, BG_W - 10, fence.Y + fence.H * 0.25 + 2);
-    double sw = r.Range(200, 240);
-    Bg_Piece shed{K_SHED, Flip(l, r.Range(20, 80), sw), h - 160, sw, 300, 0, 0};
-    Add(l, shed);
-    Bg_Piece shelf{K_SHELF, shed.X + sw + 10, h + 20, r.Range(150, 190), 180, 2, 1};
-    if (l.Mirror) shelf.X = shed.X - shelf.W - 10;
-    Add(l, shelf);
-    Add_Shelf_Surfaces(l, shelf);
-    Add(l, {K_POND, r.Range(500, 760), h + r.Range(180, 240), r.Range(200, 260), 90, 0, 0});
-    for (int i = 0; i < 3; ++i)
-        Add(l, {K_FLOWERBED, r.Range(0, 820), h + r.Range(90, 330), r.Range(150, 260), 40, 0, 0});
-    Add(l, {K_BUSH, Flip(l, r.Range(780, 880), 180), h - 30, 180, 120, 0, 0});
-    Add(l, {K_BUSH, r.Range(300, 600), h - 20, 160, 100, 0, 1});
-    Bg_Piece table{K_TABLE, Flip(l, r.Range(560, 700), 170), h + r.Range(130, 170), 170, 110, 0, 0};
-    Add(l, table);
-    Add_Surface(l, table.X, table.X + table.W, table.Y + 2);
-    Bg_Piece bench{K_BENCH, Flip(l, r.Range(300, 420), 200), h + r.Range(60, 90), 200, 60, 0, 0};
-    Add(l, bench);
-    Add_Surface(l, bench.X + 4, bench.X + bench.W - 4, bench.Y + 2);
 }
 
-void Plan_Attic(Bg_Layout& l, Bg_Rng& r) {
-    l.Horizon = r.Range(500, 540);
-    double h = l.Horizon;
-    for (int i = 0; i < 5; ++i) Add(l, {K_BEAM, i * 230.0 - 120 + r.Range(-20, 20), 0, 260, h, 0, 0});
-    Add(l, {K_ROOF, 0, 0, r.Range(260, 340), r.Range(260, 330), 0, 0});
-    Add(l, {K_ROUNDWINDOW, r.Range(420, 520), 150, 150, 150, 0, 0});
-    Add(l, {K_RUG, r.Range(250, 450), h + 120, r.Range(380, 480), r.Range(90, 120), 0, 0});
-    Add(l, {K_BULB, r.Range(250, 330), r.Range(150, 200), 40, 40, 0, 0});
-    double sw = r.Range(200, 250);
-    Bg_Piece shelf{K_SHELF, Flip(l, r.Range(700, 1000 - sw), sw), r.Range(140, 190), sw, 0, 4, 1};
-    shelf.H = h + 20 - shelf.Y;
-    Add(l, shelf);
-    Add_Shelf_Surfaces(l, shelf);
-    Add(l, {K_MIRROR, Flip(l, r.Range(40, 120), 120), r.Range(160, 220), 120, 170, 0, 0});
-    double x = r.Range(10, 60);
-    while (x < 900) {
-        double cw = r.Range(110, 170), ch = r.Range(90, 150);
-        if (r.Chance(0.2)) {
-            double sw = r.Range(170, 230), shh = r.Range(150, 200);
-            Bg_Piece sheet{K_SHEET, Flip(l, x, sw), h + r.Range(40, 110) - shh, sw, shh, 0, 0};
-            Add(l, sheet);
-            Add_Surface(l, sheet.X + sw * 0.25, sheet.X + sw * 0.75, sheet.Y + shh * 0.1);
-            x += sw + r.Range(20, 60);
-        } else if (r.Chance(0.35)) {
-            Bg_Piece t{K_TRUNK, Flip(l, x, 200), h + r.Range(30, 120) - 100, 200, 110, 0, 0};
-            Add(l, t);
-            Add_Surface(l, t.X + 6, t.X + t.W - 6, t.Y + 2);
-            x += 200 + r.Range(20, 70);
-        } else {
-            double by = h + r.Range(30, 140);
-            Bg_Piece c{K_CRATE, Flip(l, x, cw), by - ch, cw, ch, 0, r.Int(0, 2)};
-            Add(l, c);
-            Add_Surface(l, c.X + 4, c.X + c.W - 4, c.Y + 1);
-            if (r.Chance(0.4)) {
-                Bg_Piece c2{K_CRATE, c.X + r.Range(5, 20), c.Y - ch * 0.7, cw * 0.8, ch * 0.7, 0, r.Int(0, 2)};
-                Add(l, c2);
-                l.Surfaces.pop_back();
-                Add_Surface(l, c2.X + 4, c2.X + c2.W - 4, c2.Y + 1);
-            }
-            x += cw + r.Range(40, 110);
+// ---- The front plane ------------------------------------------------------------------
+
+// The edge of a curtain hanging down one side of the picture.
+void Paint_Curtain(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
+    bool left = p.X < BG_W / 2;
+    double edge = left ? p.X + p.W : p.X;
+    cairo_move_to(cr, left ? p.X : p.X + p.W, p.Y);
+    cairo_line_to(cr, edge, p.Y);
+    cairo_curve_to(cr, edge + (left ? -p.W * 0.3 : p.W * 0.3), p.Y + p.H * 0.4, edge + (left ? p.W * 0.2 : -p.W * 0.2),
+                   p.Y + p.H * 0.75, edge + (left ? -p.W * 0.25 : p.W * 0.25), p.Y + p.H);
+    cairo_line_to(cr, left ? p.X : p.X + p.W, p.Y + p.H);
+    cairo_close_path(cr);
+    Col c = Dark(pal.fabric, 0.08);
+    cairo_pattern_t* g = cairo_pattern_create_linear(p.X, 0, p.X + p.W, 0);
+    Col a = left ? Dark(c, 0.3) : Light(c, 0.1), b = left ? Light(c, 0.1) : Dark(c, 0.3);
+    cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, b.r, b.g, b.b);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    Set(cr, Dark(c, 0.45), 0.9);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    for (int f = 1; f < 4; ++f) {
+        double x = p.X + p.W * f / 4.5;
+        cairo_move_to(cr, x, p.Y);
+        cairo_line_to(cr, x + (left ? -8 : 8), p.Y + p.H);
+        Set(cr, Dark(c, 0.3), 0.45);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+}
+
+// The back of a chair in the foreground, seen from behind.
+void Paint_Chair_Back(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
+    Col w = Dark(pal.wood, 0.1);
+    Box(cr, p.X, p.Y, 22, p.H + 20, w, 6);
+    Box(cr, p.X + p.W - 22, p.Y, 22, p.H + 20, w, 6);
+    Box(cr, p.X - 6, p.Y - 6, p.W + 12, 30, Light(w, 0.08), 10);
+    for (int i = 1; i <= 3; ++i) Box(cr, p.X + p.W * i / 4.0 - 6, p.Y + 24, 12, p.H * 0.55, w, 4);
+    Box(cr, p.X, p.Y + p.H * 0.6, p.W, 18, w, 4);
+}
+
+// Leaves of a big plant reaching in from a bottom corner.
+void Paint_Front_Plant(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, bool night) {
+    bool left = p.X < BG_W / 2;
+    double bx = left ? p.X : p.X + p.W, by = p.Y + p.H;
+    Col leaf = night ? Hex(0x2C5A34) : Hex(0x3E8E41);
+    for (int i = 0; i < 9; ++i) {
+        double a = (left ? -M_PI / 2 + 0.15 : -M_PI / 2 - 0.15) + (left ? 1 : -1) * rng.Range(-0.7, 1.0);
+        double len = rng.Range(p.H * 0.55, p.H * 0.95);
+        double shade = rng.Unit();
+        double ex = bx + std::cos(a) * len, ey = by + std::sin(a) * len;
+        double nx = -std::sin(a) * 30, ny = std::cos(a) * 30;
+        cairo_move_to(cr, bx, by);
+        cairo_curve_to(cr, bx + (ex - bx) * 0.4 + nx, by + (ey - by) * 0.4 + ny, ex + nx * 0.4, ey + ny * 0.4, ex, ey);
+        cairo_curve_to(cr, ex - nx * 0.4, ey - ny * 0.4, bx + (ex - bx) * 0.4 - nx, by + (ey - by) * 0.4 - ny, bx, by);
+        Set(cr, Mix(leaf, Light(leaf, 0.3), shade));
+        cairo_fill_preserve(cr);
+        Set(cr, Dark(leaf, 0.5), 0.8);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+}
+
+// Reeds or tall grass in the foreground.
+void Paint_Reeds(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, bool night) {
+    Col g = night ? Hex(0x3A5A32) : Hex(0x6C9A3A);
+    for (int i = 0; i < 26; ++i) {
+        double x = p.X + rng.Range(0, p.W);
+        double h = rng.Range(p.H * 0.5, p.H);
+        double lean = rng.Range(-30, 30);
+        double shade = rng.Unit();
+        cairo_move_to(cr, x - 4, p.Y + p.H);
+        cairo_curve_to(cr, x, p.Y + p.H - h * 0.5, x + lean * 0.6, p.Y + p.H - h * 0.8, x + lean, p.Y + p.H - h);
+        cairo_curve_to(cr, x + lean * 0.5, p.Y + p.H - h * 0.7, x + 4, p.Y + p.H - h * 0.4, x + 4, p.Y + p.H);
+        Set(cr, Mix(Dark(g, 0.2), Light(g, 0.2), shade));
+        cairo_fill(cr);
+        if (i % 5 == 0) {  // a bulrush head
+            Ellipse(cr, x + lean, p.Y + p.H - h + 10, 5, 14);
+            Set(cr, Hex(0x6B4526));
+            cairo_fill(cr);
         }
     }
 }
 
-void Plan_Kitchen_Counters(Bg_Layout& l, Bg_Rng& r) {
-    l.Horizon = r.Range(520, 560);
-    double h = l.Horizon;
-    double counter_top = h - 130;
-    double ww = r.Range(200, 250), wx = r.Range(380, 520);
-    Add(l, {K_WINDOW, Flip(l, wx, ww), 140, ww, r.Range(150, 180), 0, 1});
-    Bg_Piece cab1{K_CABINET, Flip(l, 0, wx - 40), 96, wx - 40, 150, 0, l.Variant % 2};
-    Add(l, cab1);
-    Add_Surface(l, cab1.X + 10, cab1.X + cab1.W - 10, cab1.Y + cab1.H + 40);  // a shelf under the cabinets
-    Add(l, {K_RAIL, cab1.X + 20, cab1.Y + cab1.H + 36, cab1.W - 40, 0, 0, 0});
-    double sx = wx + ww + 50;
-    Bg_Piece sh{K_SHELF, Flip(l, sx, 1000 - sx - 140), 150, 1000 - sx - 140, 200, 2, 0};
-    Add(l, sh);
-    Add_Shelf_Surfaces(l, sh);
-    Bg_Piece fridge{K_FRIDGE, Flip(l, 870, 140), counter_top - 160, 140, h - counter_top + 190, 0, 0};
-    Add(l, fridge);
-    Add_Surface(l, fridge.X + 6, fridge.X + fridge.W - 6, fridge.Y);
-    double stove_x = r.Range(300, 480);
-    Bg_Piece c1{K_COUNTER, Flip(l, 0, stove_x), counter_top, stove_x, h - counter_top + 30, 0, l.Variant % 2};
-    Bg_Piece st{K_STOVE, Flip(l, stove_x, 170), counter_top, 170, h - counter_top + 30, 0, 0};
-    Bg_Piece c2{K_COUNTER, Flip(l, stove_x + 170, 870 - stove_x - 170), counter_top, 870 - stove_x - 170, h - counter_top + 30, 0, l.Variant % 2};
-    Add(l, c1);
-    Add(l, st);
-    Add(l, c2);
-    Add_Surface(l, c1.X, c1.X + c1.W, counter_top + 2);
-    Add_Surface(l, c2.X, c2.X + c2.W, counter_top + 2);
-    Bg_Piece table{K_TABLE, Flip(l, r.Range(320, 520), 260), h + r.Range(40, 70), 260, 120, 0, 0};
-    Add(l, table);
-    Add_Surface(l, table.X, table.X + table.W, table.Y + 2);
+// A post or beam close to the viewer, darker than the room.
+void Paint_Post(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
+    Col w = Dark(pal.wood, 0.3);
+    cairo_pattern_t* g = cairo_pattern_create_linear(p.X, 0, p.X + p.W, 0);
+    cairo_pattern_add_color_stop_rgb(g, 0, Dark(w, 0.3).r, Dark(w, 0.3).g, Dark(w, 0.3).b);
+    cairo_pattern_add_color_stop_rgb(g, 0.5, Light(w, 0.1).r, Light(w, 0.1).g, Light(w, 0.1).b);
+    cairo_pattern_add_color_stop_rgb(g, 1, Dark(w, 0.35).r, Dark(w, 0.35).g, Dark(w, 0.35).b);
+    cairo_rectangle(cr, p.X, p.Y, p.W, p.H);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    Set(cr, Dark(w, 0.5));
+    cairo_set_line_width(cr, 2.5);
+    cairo_move_to(cr, p.X, p.Y);
+    cairo_line_to(cr, p.X, p.Y + p.H);
+    cairo_move_to(cr, p.X + p.W, p.Y);
+    cairo_line_to(cr, p.X + p.W, p.Y + p.H);
+    cairo_stroke(cr);
 }
 
-// A kitchen with a wide window over the sink, a long island in front and
-// hanging pans above it.
-void Plan_Kitchen_Island(Bg_Layout& l, Bg_Rng& r) {
-    l.Horizon = r.Range(500, 530);
-    const double h = l.Horizon, counter_top = h - 120;
-    double ww = r.Range(300, 360), wx = r.Range(80, 140);
-    Add(l, {K_WINDOW, Flip(l, wx, ww), 130, ww, r.Range(160, 190), 0, 0});
-    Bg_Piece back{K_COUNTER, Flip(l, 0, 700), counter_top, 700, h - counter_top + 20, 0, 1};
-    Add(l, back);
-    Add_Surface(l, back.X, back.X + back.W, counter_top + 2);
-    Bg_Piece tall{K_SHELF, Flip(l, 720, 280), 110, 280, h + 20 - 110, 4, 1};
-    Add(l, tall);
-    Add_Shelf_Surfaces(l, tall);
-    Bg_Piece cab{K_CABINET, Flip(l, wx + ww + 40, 700 - wx - ww - 40), 100, 700 - wx - ww - 40, 140, 0, 0};
-    if (cab.W > 100) {
-        Add(l, cab);
-        Bg_Piece ws{K_WALLSHELF, cab.X + 10, cab.Y + cab.H + 50, cab.W - 20, 14, 0, 0};
-        Add(l, ws);
-        Add_Surface(l, ws.X + 6, ws.X + ws.W - 6, ws.Y);
-    }
-    Add(l, {K_RAIL, Flip(l, 200, 420), 110, 420, 0, 0, 0});
-    Bg_Piece island{K_COUNTER, Flip(l, r.Range(150, 260), 520), h + 40, 520, 150, 0, 0};
-    Add(l, island);
-    Add_Surface(l, island.X + 4, island.X + island.W - 4, island.Y + 2);
+// A wooden railing along the bottom of the picture.
+void Paint_Railing(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
+    Col w = Light(pal.wood, 0.05);
+    for (double x = p.X + 10; x < p.X + p.W; x += 90) Box(cr, x, p.Y, 16, p.H, Dark(w, 0.1), 3);
+    Box(cr, p.X, p.Y + 6, p.W, 16, w, 4);
+    Box(cr, p.X, p.Y + p.H * 0.6, p.W, 12, Dark(w, 0.05), 4);
 }
 
-// A kitchen with a tall plate dresser, the stove in the middle and a round
-// breakfast table.
-void Plan_Kitchen_Dresser(Bg_Layout& l, Bg_Rng& r) {
-    l.Horizon = r.Range(520, 550);
-    const double h = l.Horizon, counter_top = h - 130;
-    Bg_Piece dresser{K_SHELF, Flip(l, r.Range(20, 50), 260), 100, 260, h + 20 - 100, 4, 0};
-    Add(l, dresser);
-    Add_Shelf_Surfaces(l, dresser);
-    double ww = r.Range(200, 240), wx = r.Range(620, 720);
-    Add(l, {K_WINDOW, Flip(l, wx, ww), 140, ww, r.Range(150, 180), 0, 0});
-    for (int i = 0; i < 2; ++i) {
-        Bg_Piece ws{K_WALLSHELF, Flip(l, 330, 240), 150.0 + i * 100, 240, 14, 0, 0};
-        Add(l, ws);
-        Add_Surface(l, ws.X + 6, ws.X + ws.W - 6, ws.Y);
-    }
-    Bg_Piece c1{K_COUNTER, Flip(l, 300, 160), counter_top, 160, h - counter_top + 30, 0, 1};
-    Bg_Piece st{K_STOVE, Flip(l, 460, 170), counter_top, 170, h - counter_top + 30, 0, 0};
-    Bg_Piece c2{K_COUNTER, Flip(l, 630, 394), counter_top, 394, h - counter_top + 30, 0, 1};
-    Add(l, c1);
-    Add(l, st);
-    Add(l, c2);
-    Add_Surface(l, c1.X, c1.X + c1.W, counter_top + 2);
-    Add_Surface(l, c2.X, c2.X + c2.W, counter_top + 2);
-    Bg_Piece table{K_TABLE, Flip(l, r.Range(500, 640), 220), h + r.Range(50, 80), 220, 110, 0, 0};
-    Add(l, table);
-    Add_Surface(l, table.X, table.X + table.W, table.Y + 2);
+// The bow of a rowing boat pulled up in the corner.
+void Paint_Bow(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
+    bool left = p.X < BG_W / 2;
+    double tip = left ? p.X + p.W : p.X;
+    double back = left ? p.X : p.X + p.W;
+    cairo_move_to(cr, back, p.Y + p.H * 0.15);
+    cairo_curve_to(cr, (back + tip) / 2, p.Y + p.H * 0.05, tip, p.Y, tip, p.Y);
+    cairo_curve_to(cr, tip, p.Y + p.H * 0.5, (back + tip) / 2, p.Y + p.H, back, p.Y + p.H);
+    cairo_close_path(cr);
+    Set(cr, pal.fabric);
+    cairo_fill_preserve(cr);
+    Set(cr, Dark(pal.fabric, 0.5));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_move_to(cr, back, p.Y + p.H * 0.28);
+    cairo_curve_to(cr, (back + tip) / 2, p.Y + p.H * 0.2, tip, p.Y + p.H * 0.1, tip, p.Y + p.H * 0.1);
+    Set(cr, Hex(0xFAF4E8));
+    cairo_set_line_width(cr, 8);
+    cairo_stroke(cr);
 }
 
-void Plan_Kitchen(Bg_Layout& l, Bg_Rng& r) {
-    switch (l.Variant % 3) {
-    case 0: Plan_Kitchen_Counters(l, r); break;
-    case 1: Plan_Kitchen_Island(l, r); break;
-    default: Plan_Kitchen_Dresser(l, r); break;
+// ---- Layout planning ------------------------------------------------------------------
+
+// One row of a layout table: a piece in the unmirrored picture.
+struct Row {
+    int Kind;
+    double X, Y, W, H;
+    int Shelves;
+    int Tone;
+    double Depth;
+};
+struct Design {
+    double Horizon;
+    std::vector<Row> Pieces;
+    std::vector<Row> Front;
+};
+
+// Room layouts: living room, library, bedroom. Image pixels, y down.
+const Design ROOM_DESIGNS[BG_DESIGNS] = {
+    {500,
+     {{K_FRAME, 90, 120, 110, 80, 0, 0, 0.2},
+      {K_WINDOW, 340, 150, 220, 160, 0, 0, 0.35},
+      {K_FIREPLACE, 60, 300, 240, 200, 0, 0, 0.4},
+      {K_SHELF, 760, 140, 230, 380, 4, 0, 0.35},
+      {K_RUG, 250, 575, 520, 100, 0, 0, 0.9},
+      {K_LAMP, 660, 250, 90, 270, 0, 0, 0.5},
+      {K_SOFA, 300, 390, 360, 150, 0, 0, 0.6},
+      {K_STRIP, 40, 540, 250, 0, 0, 0, 0.75},
+      {K_TABLE, 380, 560, 260, 70, 0, 0, 0.85},
+      {K_STRIP, 30, 645, 960, 0, 0, 0, 1.0}},
+     {{K_FRONTPLANT, -20, 470, 190, 300, 0, 0, 1}, {K_CURTAIN, 968, 88, 60, 520, 0, 0, 1}}},
+    {505,
+     {{K_SHELF, 20, 120, 270, 400, 5, 0, 0.3},
+      {K_WINDOW, 345, 150, 170, 170, 0, 0, 0.35},
+      {K_SHELF, 570, 120, 200, 400, 5, 1, 0.3},
+      {K_SHELF, 790, 120, 215, 400, 5, 0, 0.3},
+      {K_BULB, 470, 90, 40, 40, 0, 0, 0.3},
+      {K_RUG, 200, 590, 560, 90, 0, 0, 0.9},
+      {K_SOFA, 770, 430, 230, 150, 0, 0, 0.65},
+      {K_TABLE, 250, 500, 440, 120, 0, 0, 0.8},
+      {K_STRIP, 30, 648, 960, 0, 0, 0, 1.0}},
+     {{K_CHAIRBACK, 80, 560, 130, 150, 0, 0, 1}, {K_FRONTPLANT, 870, 500, 170, 280, 0, 0, 1}}},
+    {500,
+     {{K_WALLSHELF, 90, 210, 290, 14, 0, 0, 0.3},
+      {K_WINDOW, 640, 140, 200, 160, 0, 0, 0.35},
+      {K_FRAME, 430, 150, 120, 90, 0, 1, 0.2},
+      {K_BED, 60, 370, 470, 220, 0, 0, 0.6},
+      {K_TABLE, 555, 430, 130, 100, 0, 0, 0.55},
+      {K_LAMP, 580, 330, 80, 110, 0, 0, 0.5},
+      {K_DRESSER, 740, 360, 250, 170, 0, 0, 0.45},
+      {K_RUG, 300, 600, 420, 80, 0, 0, 0.9},
+      {K_TRUNK, 600, 555, 210, 95, 0, 0, 0.85},
+      {K_STRIP, 30, 648, 560, 0, 0, 0, 1.0}},
+     {{K_CURTAIN, 0, 88, 70, 480, 0, 0, 1}, {K_FRONTPLANT, 880, 490, 170, 290, 0, 0, 1}}},
+};
+
+// Garden layouts: vegetable patch, greenhouse, pond.
+const Design GARDEN_DESIGNS[BG_DESIGNS] = {
+    {300,
+     {{K_HILL, -100, 170, 620, 160, 0, 0, 0},
+      {K_HILL, 420, 200, 760, 140, 0, 1, 0},
+      {K_TREE, 760, 40, 230, 330, 0, 0, 0.1},
+      {K_FENCE, 0, 250, 1024, 80, 0, 0, 0.2},
+      {K_SHED, 30, 150, 220, 300, 0, 0, 0.35},
+      {K_SHELF, 265, 300, 170, 170, 2, 1, 0.4},
+      {K_SOILROW, 460, 370, 540, 40, 0, 0, 0.45},
+      {K_SOILROW, 440, 450, 560, 44, 0, 0, 0.6},
+      {K_SOILROW, 300, 535, 700, 48, 0, 0, 0.78},
+      {K_STRIP, 30, 560, 250, 0, 0, 0, 0.8},
+      {K_STRIP, 30, 648, 960, 0, 0, 0, 1.0}},
+     {{K_FRONTPLANT, 880, 480, 170, 300, 0, 0, 1}, {K_REEDS, -10, 560, 160, 210, 0, 0, 1}}},
+    {440,
+     {{K_GLASSHOUSE, 0, 88, 1024, 352, 0, 0, 0},
+      {K_WALLSHELF, 50, 200, 390, 14, 0, 0, 0.3},
+      {K_WALLSHELF, 590, 200, 390, 14, 0, 0, 0.3},
+      {K_WORKBENCH, 40, 330, 420, 150, 0, 0, 0.45},
+      {K_WORKBENCH, 580, 330, 420, 150, 0, 0, 0.45},
+      {K_WORKBENCH, 230, 510, 560, 130, 0, 0, 0.8},
+      {K_STRIP, 30, 648, 960, 0, 0, 0, 1.0}},
+     {{K_FRONTPLANT, -20, 470, 180, 300, 0, 0, 1}, {K_POST, 990, 88, 40, 580, 0, 0, 1}}},
+    {300,
+     {{K_HILL, -100, 170, 620, 160, 0, 0, 0},
+      {K_HILL, 420, 200, 760, 140, 0, 1, 0},
+      {K_TREE, 40, 30, 240, 330, 0, 0, 0.1},
+      {K_TREE, 780, 50, 220, 310, 0, 1, 0.1},
+      {K_BUSH, 300, 250, 200, 100, 0, 0, 0.2},
+      {K_FLOWERBED, 720, 330, 280, 44, 0, 0, 0.4},
+      {K_STRIP, 300, 360, 420, 0, 0, 0, 0.4},
+      {K_BENCH, 50, 390, 210, 60, 0, 0, 0.5},
+      {K_POND, 290, 400, 460, 150, 0, 0, 0.6},
+      {K_ROCK, 230, 450, 140, 80, 0, 0, 0.65},
+      {K_ROCK, 700, 440, 150, 90, 0, 0, 0.65},
+      {K_ROCK, 430, 540, 170, 80, 0, 0, 0.8},
+      {K_STRIP, 30, 648, 960, 0, 0, 0, 1.0}},
+     {{K_REEDS, 850, 470, 190, 300, 0, 0, 1}, {K_FRONTPLANT, -20, 490, 170, 280, 0, 0, 1}}},
+};
+
+// Attic layouts: storage, workshop, old nursery.
+const Design ATTIC_DESIGNS[BG_DESIGNS] = {
+    {520,
+     {{K_ROUNDWINDOW, 440, 140, 150, 150, 0, 0, 0.2},
+      {K_BULB, 300, 170, 40, 40, 0, 0, 0.3},
+      {K_SHELF, 760, 150, 230, 370, 4, 1, 0.35},
+      {K_RUG, 280, 610, 420, 80, 0, 0, 0.9},
+      {K_CRATE, 50, 320, 130, 100, 0, 1, 0.5},
+      {K_CRATE, 40, 420, 160, 130, 0, 0, 0.55},
+      {K_SHEET, 480, 380, 230, 170, 0, 0, 0.6},
+      {K_TRUNK, 240, 460, 220, 110, 0, 0, 0.65},
+      {K_CRATE, 570, 550, 170, 100, 0, 2, 0.85},
+      {K_STRIP, 30, 648, 960, 0, 0, 0, 1.0}},
+     {{K_POST, -10, 88, 46, 580, 0, 0, 1}}},
+    {520,
+     {{K_PEGBOARD, 290, 140, 430, 200, 0, 0, 0.25},
+      {K_WALLSHELF, 50, 200, 220, 14, 0, 0, 0.3},
+      {K_WALLSHELF, 760, 180, 230, 14, 0, 0, 0.3},
+      {K_WALLSHELF, 760, 300, 230, 14, 0, 0, 0.3},
+      {K_BULB, 500, 100, 40, 40, 0, 0, 0.3},
+      {K_WORKBENCH, 250, 400, 520, 160, 0, 0, 0.6},
+      {K_CRATE, 40, 460, 170, 140, 0, 1, 0.75},
+      {K_TRUNK, 800, 480, 200, 110, 0, 0, 0.75},
+      {K_STRIP, 30, 648, 960, 0, 0, 0, 1.0}},
+     {{K_POST, 980, 88, 50, 580, 0, 0, 1}, {K_CHAIRBACK, 430, 590, 140, 120, 0, 0, 1}}},
+    {520,
+     {{K_ROUNDWINDOW, 700, 130, 140, 140, 0, 0, 0.2},
+      {K_MIRROR, 330, 170, 110, 160, 0, 0, 0.3},
+      {K_SHELF, 40, 140, 230, 380, 4, 0, 0.35},
+      {K_DRESSER, 730, 350, 260, 170, 0, 0, 0.45},
+      {K_RUG, 300, 600, 420, 80, 0, 0, 0.9},
+      {K_SHEET, 460, 360, 200, 170, 0, 0, 0.55},
+      {K_TRUNK, 290, 480, 240, 120, 0, 0, 0.7},
+      {K_CRATE, 640, 540, 160, 110, 0, 2, 0.85},
+      {K_STRIP, 30, 648, 960, 0, 0, 0, 1.0}},
+     {{K_POST, 990, 88, 46, 580, 0, 0, 1}, {K_FRONTPLANT, -20, 500, 160, 270, 0, 0, 1}}},
+};
+
+// Kitchen layouts: counters and fridge, island, dresser.
+const Design KITCHEN_DESIGNS[BG_DESIGNS] = {
+    {540,
+     {{K_CABINET, 0, 96, 400, 150, 0, 0, 0.2},
+      {K_WALLSHELF, 20, 290, 360, 14, 0, 0, 0.3},
+      {K_WINDOW, 450, 140, 220, 160, 0, 1, 0.35},
+      {K_SHELF, 720, 150, 150, 200, 2, 0, 0.3},
+      {K_FRIDGE, 870, 250, 140, 420, 0, 0, 0.5},
+      {K_COUNTER, 0, 410, 380, 160, 0, 0, 0.5},
+      {K_STOVE, 380, 410, 170, 160, 0, 0, 0.5},
+      {K_COUNTER, 550, 410, 320, 160, 0, 1, 0.5},
+      {K_TABLE, 330, 585, 300, 60, 0, 0, 0.9},
+      {K_STRIP, 30, 650, 900, 0, 0, 0, 1.0}},
+     {{K_CHAIRBACK, 640, 585, 120, 140, 0, 0, 1}, {K_CURTAIN, 0, 88, 50, 330, 0, 0, 1}}},
+    {520,
+     {{K_WINDOW, 90, 130, 320, 170, 0, 0, 0.35},
+      {K_CABINET, 450, 100, 260, 140, 0, 1, 0.2},
+      {K_WALLSHELF, 460, 290, 240, 14, 0, 0, 0.3},
+      {K_SHELF, 730, 110, 270, 430, 4, 1, 0.35},
+      {K_COUNTER, 0, 400, 710, 150, 0, 1, 0.45},
+      {K_COUNTER, 170, 560, 540, 120, 0, 0, 0.85},
+      {K_STRIP, 730, 645, 260, 0, 0, 0, 1.0}},
+     {{K_FRONTPLANT, 880, 490, 170, 290, 0, 0, 1}}},
+    {530,
+     {{K_SHELF, 30, 100, 260, 450, 4, 0, 0.35},
+      {K_WALLSHELF, 330, 160, 250, 14, 0, 0, 0.3},
+      {K_WALLSHELF, 330, 260, 250, 14, 0, 0, 0.3},
+      {K_WINDOW, 650, 140, 220, 160, 0, 0, 0.35},
+      {K_COUNTER, 300, 400, 160, 160, 0, 1, 0.5},
+      {K_STOVE, 460, 400, 170, 160, 0, 0, 0.5},
+      {K_COUNTER, 630, 400, 394, 160, 0, 1, 0.5},
+      {K_TABLE, 420, 575, 300, 70, 0, 0, 0.9},
+      {K_STRIP, 30, 650, 380, 0, 0, 0, 1.0}},
+     {{K_CURTAIN, 970, 88, 60, 330, 0, 0, 1}, {K_CHAIRBACK, 750, 590, 120, 130, 0, 0, 1}}},
+};
+
+// Seashore layouts: harbour, beach, rock pools.
+const Design SEA_DESIGNS[BG_DESIGNS] = {
+    {400,
+     {{K_BOAT, 600, 250, 170, 70, 0, 0, 0.1},
+      {K_HUT, 800, 200, 200, 260, 0, 0, 0.35},
+      {K_PIER, 0, 300, 520, 130, 0, 0, 0.35},
+      {K_CRATE, 60, 220, 110, 80, 0, 1, 0.3},
+      {K_CRATE, 340, 430, 150, 110, 0, 0, 0.6},
+      {K_ROCK, 560, 440, 170, 100, 0, 0, 0.65},
+      {K_TOWEL, 120, 520, 210, 80, 0, 1, 0.75},
+      {K_STRIP, 30, 648, 960, 0, 0, 0, 1.0}},
+     {{K_RAILING, -10, 590, 420, 100, 0, 0, 1}, {K_BOW, 820, 520, 220, 160, 0, 0, 1}}},
+    {410,
+     {{K_PALM, -30, 180, 220, 420, 0, 0, 0.3},
+      {K_HUT, 790, 190, 210, 270, 0, 1, 0.35},
+      {K_UMBRELLA, 420, 260, 240, 200, 0, 0, 0.45},
+      {K_ROCK, 220, 430, 150, 90, 0, 0, 0.5},
+      {K_TOWEL, 380, 470, 240, 90, 0, 0, 0.65},
+      {K_TOWEL, 650, 500, 210, 80, 0, 2, 0.7},
+      {K_STRIP, 40, 560, 300, 0, 0, 0, 0.8},
+      {K_STRIP, 30, 648, 960, 0, 0, 0, 1.0}},
+     {{K_REEDS, -10, 540, 170, 230, 0, 0, 1}, {K_FRONTROCK, 860, 560, 190, 150, 0, 0, 1}}},
+    {330,
+     {{K_BOAT, 160, 200, 150, 60, 0, 0, 0.1},
+      {K_ROCK, 20, 300, 240, 130, 0, 0, 0.35},
+      {K_ROCK, 700, 290, 300, 140, 0, 0, 0.35},
+      {K_POOL, 250, 390, 260, 90, 0, 0, 0.5},
+      {K_ROCK, 520, 370, 200, 120, 0, 0, 0.5},
+      {K_POOL, 650, 500, 280, 100, 0, 0, 0.7},
+      {K_ROCK, 60, 470, 220, 120, 0, 0, 0.7},
+      {K_ROCK, 330, 500, 260, 130, 0, 0, 0.8},
+      {K_STRIP, 30, 648, 960, 0, 0, 0, 1.0}},
+     {{K_FRONTROCK, -30, 560, 230, 170, 0, 0, 1}, {K_FRONTROCK, 830, 590, 220, 150, 0, 0, 1}}},
+};
+
+const Design& Design_Of(Bg_Theme t, int d) {
+    switch (t) {
+    case Bg_Theme::Room: return ROOM_DESIGNS[d];
+    case Bg_Theme::Garden: return GARDEN_DESIGNS[d];
+    case Bg_Theme::Attic: return ATTIC_DESIGNS[d];
+    case Bg_Theme::Kitchen: return KITCHEN_DESIGNS[d];
+    case Bg_Theme::Seashore: return SEA_DESIGNS[d];
+    }
+    return ROOM_DESIGNS[0];
+}
+
+void Add_Surface(Bg_Layout& l, double x0, double x1, double y, double depth, double headroom = 0) {
+    if (x1 - x0 < 30) return;
+    l.Surfaces.push_back({std::max(4.0, x0), std::min(BG_W - 4.0, x1), y, depth, headroom});
+}
+
+// The surfaces a piece exposes, matching how it is painted.
+void Add_Surfaces_Of(Bg_Layout& l, const Bg_Piece& p) {
+    const double d = p.Depth;
+    switch (p.Kind) {
+    case K_SHELF: {
+        double step = (p.H - 20) / p.Shelves;
+        for (int i = 1; i <= p.Shelves; ++i) Add_Surface(l, p.X + 12, p.X + p.W - 12, p.Y + 10 + i * step - 8, d, step - 14);
+        Add_Surface(l, p.X + 8, p.X + p.W - 8, p.Y, d);
+        break;
+    }
+    case K_TABLE: Add_Surface(l, p.X + 4, p.X + p.W - 4, p.Y + 2, d); break;
+    case K_WORKBENCH: Add_Surface(l, p.X + 4, p.X + p.W - 4, p.Y + 2, d); break;
+    case K_DRESSER: Add_Surface(l, p.X - 4, p.X + p.W + 4, p.Y - 7, d); break;
+    case K_FIREPLACE: Add_Surface(l, p.X - 12, p.X + p.W + 12, p.Y - 5, d); break;
+    case K_WINDOW: Add_Surface(l, p.X - 16, p.X + p.W + 16, p.Y + p.H + 7, d); break;
+    case K_SOFA: Add_Surface(l, p.X + 50, p.X + p.W - 50, p.Y + p.H * 0.45 + 4, d); break;
+    case K_BED: Add_Surface(l, p.X + 90 + p.W * 0.2, p.X + p.W - 30, p.Y + p.H * 0.32, d); break;
+    case K_COUNTER: Add_Surface(l, p.X, p.X + p.W, p.Y + 2, d); break;
+    case K_STOVE: Add_Surface(l, p.X + 6, p.X + p.W - 6, p.Y - 9, d); break;
+    case K_FRIDGE: Add_Surface(l, p.X + 8, p.X + p.W - 8, p.Y + 1, d); break;
+    case K_WALLSHELF: Add_Surface(l, p.X + 4, p.X + p.W - 4, p.Y + 1, d); break;
+    case K_TRUNK: Add_Surface(l, p.X + 6, p.X + p.W - 6, p.Y + 3, d); break;
+    case K_CRATE: Add_Surface(l, p.X + 4, p.X + p.W - 4, p.Y + 2, d); break;
+    case K_SHEET: Add_Surface(l, p.X + p.W * 0.2, p.X + p.W * 0.8, p.Y + p.H * 0.12, d); break;
+    case K_BENCH: Add_Surface(l, p.X + 4, p.X + p.W - 4, p.Y + 2, d); break;
+    case K_PIER: Add_Surface(l, p.X + 10, p.X + p.W - 10, p.Y + 4, d); break;
+    case K_ROCK: Add_Surface(l, p.X + p.W * 0.22, p.X + p.W * 0.78, p.Y + p.H * 0.16, d); break;
+    case K_FLOWERBED: Add_Surface(l, p.X + 10, p.X + p.W - 10, p.Y + p.H * 0.5, d); break;
+    case K_SOILROW: Add_Surface(l, p.X + 10, p.X + p.W - 10, p.Y + p.H * 0.55, d); break;
+    case K_TOWEL: Add_Surface(l, p.X + 10, p.X + p.W - 10, p.Y + p.H * 0.6, d); break;
+    case K_HUT: Add_Surface(l, p.X - 6, p.X + p.W + 6, p.Y + p.H * 0.65 + 32, d); break;
+    case K_STRIP: Add_Surface(l, p.X, p.X + p.W, p.Y, d); break;
+    case K_RUG: Add_Surface(l, p.X + p.W * 0.15, p.X + p.W * 0.85, p.Y + p.H * 0.55, d); break;
+    default: break;
     }
 }
 
-void Plan_Seashore(Bg_Layout& l, Bg_Rng& r) {
-    l.Horizon = r.Range(400, 450);
-    double h = l.Horizon;
-    Bg_Piece pier{K_PIER, Flip(l, r.Range(-40, 40), 420), h - 110, 420, 120, 0, 0};
-    Add(l, pier);
-    Add_Surface(l, pier.X + 10, pier.X + pier.W - 10, pier.Y + 2);
-    Add(l, {K_BOAT, Flip(l, r.Range(560, 760), 150), h - 110, 150, 60, 0, 0});
-    double hw = r.Range(180, 220);
-    Bg_Piece hut{K_HUT, Flip(l, r.Range(760, 1000 - hw), hw), h - 180, hw, 260, 0, l.Variant % 2};
-    Add(l, hut);
-    Add_Surface(l, hut.X - 6, hut.X + hut.W + 6, hut.Y + hut.H * 0.3 + 30 + hut.H * 0.35 + 2);
-    Add(l, {K_PALM, Flip(l, r.Range(-30, 60), 220), h - 230, 220, 420, 0, l.Mirror ? 1 : 0});
-    Add(l, {K_UMBRELLA, r.Range(380, 620), h + 20, 220, 200, 0, 0});
-    for (int i = 0; i < 2; ++i) Add(l, {K_TOWEL, r.Range(100, 800), h + r.Range(150, 260), 200, 80, 0, r.Int(0, 2)});
-    for (int i = 0; i < 4; ++i) {
-        double rw = r.Range(90, 170), rh = rw * r.Range(0.5, 0.7);
-        Bg_Piece rock{K_ROCK, r.Range(0, 1024 - rw), h + r.Range(60, 280) - rh, rw, rh, 0, 0};
-        Add(l, rock);
-        Add_Surface(l, rock.X + rw * 0.3, rock.X + rw * 0.7, rock.Y + rh * 0.15);
+// The area a piece covers, for keeping hanging things off the furniture.
+Bg_Area Area_Of(const Bg_Piece& p) { return {p.X - 10, p.Y - 30, p.X + p.W + 10, p.Y + p.H + 10}; }
+
+bool Covered(const std::vector<Bg_Piece>& pieces, double x0, double y0, double x1, double y1) {
+    for (const Bg_Piece& p : pieces) {
+        if (p.Kind == K_STRIP || p.Kind == K_RUG || p.Kind == K_HILL || p.Kind == K_GLASSHOUSE) continue;
+        Bg_Area a = Area_Of(p);
+        if (x0 < a.X1 && a.X0 < x1 && y0 < a.Y1 && a.Y0 < y1) return true;
     }
-    Bg_Piece table{K_TABLE, Flip(l, r.Range(560, 700), 150), h + r.Range(120, 180), 150, 90, 0, 0};
-    Add(l, table);
-    Add_Surface(l, table.X, table.X + table.W, table.Y + 2);
+    return false;
 }
+
+bool Is_Outdoor(Bg_Theme t) { return t == Bg_Theme::Garden || t == Bg_Theme::Seashore; }
 
 }  // namespace
 
@@ -1425,26 +1705,143 @@ Bg_Theme Bg_Theme_Of(int level) {
     return static_cast<Bg_Theme>(bunch);
 }
 
-Bg_Layout Plan_Layout(int level) {
+Bg_Layout Plan_Layout(int level, const std::vector<Bg_Fixed_Spot>& fixed) {
     Bg_Layout l;
     l.Level = level;
     l.Theme = Bg_Theme_Of(level);
     l.Variant = ((level - 1) % 10 + 10) % 10;
     l.Seed = Bg_Seed(level, 1);
     Bg_Rng r(l.Seed);
-    // Times of day cycle through the bunch; palettes and sides vary on their own beat.
+    // Times of day cycle through the bunch. Layout and palette follow the
+    // variant on beats of 3 and 5, so no two levels of a theme share both.
     static constexpr Bg_Time TIMES[10] = {Bg_Time::Day,   Bg_Time::Morning, Bg_Time::Evening, Bg_Time::Day,   Bg_Time::Night,
                                           Bg_Time::Morning, Bg_Time::Day,   Bg_Time::Evening, Bg_Time::Night, Bg_Time::Day};
     l.Time = TIMES[l.Variant];
-    l.Palette = (l.Variant * 3) % 5;
-    l.Mirror = (l.Variant % 4) >= 2;
-    switch (l.Theme) {
-    case Bg_Theme::Room: Plan_Room(l, r); break;
-    case Bg_Theme::Garden: Plan_Garden(l, r); break;
-    case Bg_Theme::Attic: Plan_Attic(l, r); break;
-    case Bg_Theme::Kitchen: Plan_Kitchen(l, r); break;
-    case Bg_Theme::Seashore: Plan_Seashore(l, r); break;
+    l.Design = l.Variant % BG_DESIGNS;
+    l.Palette = l.Variant % 5;
+    l.Mirror = (l.Variant / 3) % 2 == 1;
+    const Design& d = Design_Of(l.Theme, l.Design);
+    l.Horizon = d.Horizon;
+    // Each level moves the furniture a little; whole rows move together so
+    // that the composition holds.
+    const double shift = r.Range(-18, 18);
+    auto place = [&](const Row& row) {
+        Bg_Piece p{row.Kind, row.X, row.Y, row.W, row.H, row.Shelves, row.Tone, row.Depth};
+        bool anchored = p.Kind == K_STRIP || p.Kind == K_GLASSHOUSE || p.Kind == K_HILL || p.X <= 0 || p.X + p.W >= BG_W;
+        double jitter = r.Range(-10, 10);
+        if (!anchored) p.X += shift + jitter;
+        if (l.Mirror) p.X = BG_W - p.X - p.W;
+        return p;
+    };
+    for (const Row& row : d.Pieces) {
+        Bg_Piece p = place(row);
+        l.Pieces.push_back(p);
+        Add_Surfaces_Of(l, p);
     }
+    for (const Row& row : d.Front) l.Front.push_back(place(row));
+
+    // A fixed item with nothing under it gets a surface of its own: a small
+    // shelf on the wall, or a patch of floor or ground.
+    for (const Bg_Fixed_Spot& f : fixed) {
+        bool held = false;
+        for (const Bg_Surface& s : l.Surfaces)
+            if (f.X > s.X0 + 6 && f.X < s.X1 - 6 && std::fabs(s.Y - f.Bottom) < 14) held = true;
+        if (held) continue;
+        double w = std::max(150.0, 2 * f.Half_W + 80);
+        if (f.Bottom < l.Horizon - 20 && !Is_Outdoor(l.Theme)) {
+            // The board stops short of the furniture beside it rather than
+            // running into a bookcase or across a window.
+            double left = f.X - w / 2, right = f.X + w / 2;
+            const double need = f.Half_W + 10;
+            for (const Bg_Piece& p : l.Pieces) {
+                if (p.Kind == K_STRIP || p.Kind == K_RUG || p.Kind == K_HILL || p.Kind == K_GLASSHOUSE || p.Kind == K_BULB)
+                    continue;
+                if (p.Y > f.Bottom + 14 || p.Y + p.H < f.Bottom - 60) continue;
+                if (p.X + p.W <= f.X - need) left = std::max(left, p.X + p.W + 2);
+                else if (p.X >= f.X + need) right = std::min(right, p.X - 2);
+            }
+            left = std::min(left, f.X - need);
+            right = std::max(right, f.X + need);
+            Bg_Piece shelf{K_WALLSHELF, left, f.Bottom - 1, right - left, 14, 0, 0, 0.3};
+            l.Pieces.push_back(shelf);
+            Add_Surfaces_Of(l, shelf);
+        } else if (f.Bottom < l.Horizon - 20) {
+            Bg_Piece rock{K_ROCK, f.X - w / 2, f.Bottom - 12, w, 70, 0, 0, 0.4};
+            l.Pieces.push_back(rock);
+            Add_Surface(l, rock.X + 10, rock.X + w - 10, f.Bottom, 0.4);
+        } else {
+            double depth = std::clamp(0.4 + 0.6 * (f.Bottom - l.Horizon) / (BG_VISIBLE_BOTTOM - l.Horizon), 0.4, 1.0);
+            Bg_Piece strip{K_STRIP, f.X - w / 2, f.Bottom, w, 0, 0, 0, depth};
+            l.Pieces.push_back(strip);
+            Add_Surfaces_Of(l, strip);
+        }
+    }
+    // Bare ground between the pieces gets strips of its own, so that the
+    // floor, the grass or the sand holds piles wherever it shows. A strip
+    // never runs where a piece stands behind its things (they would be
+    // drawn through it) nor close to a surface already there.
+    for (double y = l.Horizon + 55; y <= BG_VISIBLE_BOTTOM - 40; y += 58) {
+        const double cell = 60;
+        double run0 = -1;
+        auto free_cell = [&](double x0, double x1) {
+            for (const Bg_Piece& p : l.Pieces) {
+                if (p.Kind == K_STRIP || p.Kind == K_HILL || p.Kind == K_GLASSHOUSE) continue;
+                bool across = x0 < p.X + p.W && p.X < x1;
+                if (!across) continue;
+                // A line inside the piece's box would put its things on
+                // (or through) the piece; a piece whose foot is above the
+                // line stands behind, and the things in front of it are right.
+                if (y >= p.Y - 4 && y <= p.Y + p.H + 6) return false;
+            }
+            for (const Bg_Surface& s : l.Surfaces)
+                if (x0 < s.X1 && s.X0 < x1 && std::fabs(s.Y - y) < 46) return false;
+            return true;
+        };
+        auto close_run = [&](double end) {
+            if (run0 >= 0 && end - run0 >= 2 * cell) {
+                double depth = std::clamp(0.4 + 0.6 * (y - l.Horizon) / (BG_VISIBLE_BOTTOM - l.Horizon), 0.4, 1.0);
+                Bg_Piece strip{K_STRIP, run0 + 6, y, end - run0 - 12, 0, 0, 0, depth};
+                l.Pieces.push_back(strip);
+                Add_Surfaces_Of(l, strip);
+            }
+            run0 = -1;
+        };
+        for (double x = 20; x + cell <= BG_W - 20; x += cell) {
+            if (free_cell(x, x + cell)) {
+                if (run0 < 0) run0 = x;
+            } else {
+                close_run(x);
+            }
+        }
+        close_run(BG_W - 20);
+    }
+    // A pegboard holds tools on its pegs.
+    for (const Bg_Piece& p : l.Pieces)
+        if (p.Kind == K_PEGBOARD) l.Boards.push_back({p.X + 14, p.Y + 12, p.X + p.W - 14, p.Y + p.H - 10});
+    // Things ordered back to front: far surfaces first.
+    std::stable_sort(l.Surfaces.begin(), l.Surfaces.end(),
+                     [](const Bg_Surface& a, const Bg_Surface& b) { return a.Depth < b.Depth; });
+
+    // Wall or sky free of furniture, for what hangs or flies.
+    const double top = BG_VISIBLE_TOP + 10, bottom = Is_Outdoor(l.Theme) ? l.Horizon - 40 : l.Horizon - 60;
+    for (double y = top; y + 60 <= bottom; y += 70)
+        for (double x = 10; x + 70 <= BG_W - 10; x += 80)
+            if (!Covered(l.Pieces, x, y, x + 70, y + 60) && !Covered(l.Front, x, y, x + 70, y + 60))
+                l.Air.push_back({x, y, x + 70, y + 60});
+
+    // Lamps, fires and lit stoves light their surroundings at night; by
+    // day the windows do.
+    const bool dark = l.Time == Bg_Time::Night || l.Time == Bg_Time::Evening;
+    for (const Bg_Piece& p : l.Pieces) {
+        double cx = p.X + p.W / 2;
+        if (dark && p.Kind == K_LAMP) l.Lamps.push_back({cx, p.Y + 40, 330, 1.0});
+        if (dark && p.Kind == K_BULB) l.Lamps.push_back({cx, p.Y + 30, 360, 1.0});
+        if (dark && p.Kind == K_FIREPLACE) l.Lamps.push_back({cx, p.Y + p.H * 0.7, 300, 0.9});
+        if (dark && p.Kind == K_STOVE) l.Lamps.push_back({cx, p.Y + p.H * 0.6, 220, 0.6});
+        if (dark && p.Kind == K_HUT) l.Lamps.push_back({cx, p.Y + p.H * 0.6, 260, 0.7});
+        if (!dark && (p.Kind == K_WINDOW || p.Kind == K_ROUNDWINDOW)) l.Lamps.push_back({cx, p.Y + p.H / 2, 380, 0.5});
+    }
+    if (dark && l.Lamps.empty()) l.Lamps.push_back({BG_W * 0.5, 200, 420, 0.6});  // the moon, outdoors
     return l;
 }
 
@@ -1456,7 +1853,6 @@ void Paint_Scene(cairo_t* cr, const Bg_Layout& l) {
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    bool outdoor = l.Theme == Bg_Theme::Garden || l.Theme == Bg_Theme::Seashore;
     switch (l.Theme) {
     case Bg_Theme::Room:
         Wallpaper(cr, r, l, pal, l.Horizon);
@@ -1466,11 +1862,23 @@ void Paint_Scene(cairo_t* cr, const Bg_Layout& l) {
     case Bg_Theme::Garden:
         Paint_Sky(cr, r, 0, 0, BG_W, l.Horizon + 40, l.Time);
         Grass(cr, r, pal, l.Horizon, night);
+        if (l.Design == 1) {  // the greenhouse floor: paving
+            Set(cr, Hex(0xB9A58A));
+            cairo_rectangle(cr, 0, l.Horizon, BG_W, BG_H - l.Horizon);
+            cairo_fill(cr);
+            Tiles(cr, r, {Hex(0xC9B79A), Hex(0xA8957A), pal.floor, pal.wood, pal.fabric, pal.accent}, l.Horizon, BG_H, 64);
+            Floor_Shade(cr, l.Horizon);
+        }
         break;
     case Bg_Theme::Attic:
         Wood(cr, r, 0, 0, BG_W, l.Horizon, pal.wall, 40, true);
         Wood(cr, r, 0, l.Horizon, BG_W, BG_H - l.Horizon, pal.floor, 30, false);
         Floor_Shade(cr, l.Horizon);
+        for (int i = 0; i < 5; ++i) {
+            double bx = i * 230.0 - 120 + (l.Design * 37 % 60);
+            Paint_Beam(cr, r, {K_BEAM, bx, 0, 260, l.Horizon, 0, 0}, pal);
+        }
+        Paint_Roof(cr, {K_ROOF, 0, 0, 300, 290, 0, 0}, pal);
         break;
     case Bg_Theme::Kitchen:
         Set(cr, pal.wall);
@@ -1501,10 +1909,9 @@ void Paint_Scene(cairo_t* cr, const Bg_Layout& l) {
         case K_BUSH: Paint_Bush(cr, r, p, pal, p.Tone == 0); break;
         case K_SHED: Paint_Shed(cr, r, p, pal); break;
         case K_BENCH: Paint_Bench(cr, p, pal); break;
-        case K_POND: Paint_Pond(cr, p); break;
+        case K_POND: Paint_Pond(cr, p, night); break;
         case K_FLOWERBED: Paint_Flowerbed(cr, r, p, pal); break;
         case K_HILL: Paint_Hill(cr, p, night ? Hex(0x2B4A5E) : (p.Tone ? Hex(0x8FC7A0) : Hex(0xA9D3B5))); break;
-        case K_BEAM: Paint_Beam(cr, r, p, pal); break;
         case K_CRATE: Paint_Crate(cr, r, p, pal); break;
         case K_TRUNK: Paint_Trunk(cr, p, pal); break;
         case K_BULB: Paint_Bulb(cr, p, lamps || l.Variant % 3 == 0); break;
@@ -1524,11 +1931,69 @@ void Paint_Scene(cairo_t* cr, const Bg_Layout& l) {
         case K_TOWEL: Paint_Towel(cr, p, pal); break;
         case K_WALLSHELF: Paint_Wall_Shelf(cr, p, pal); break;
         case K_SHEET: Paint_Sheet(cr, r, p); break;
-        case K_ROOF: Paint_Roof(cr, p, pal); break;
+        case K_BED: Paint_Bed(cr, p, pal); break;
+        case K_SOILROW: Paint_Soil_Row(cr, r, p, night); break;
+        case K_GLASSHOUSE: Paint_Glasshouse(cr, r, l, p); break;
+        case K_PEGBOARD: Paint_Pegboard(cr, p, pal); break;
+        case K_WORKBENCH: Paint_Workbench(cr, r, p, pal); break;
+        case K_POOL: Paint_Pool(cr, p, night); break;
         default: break;
         }
     }
-    Paint_Light(cr, l.Time, outdoor);
-    Vignette(cr);
     cairo_restore(cr);
+}
+
+void Paint_Front(cairo_t* cr, const Bg_Layout& l) {
+    Bg_Rng r(l.Seed ^ 0x5A5Aull);
+    const Palette& pal = Palette_Of(l);
+    const bool night = l.Time == Bg_Time::Night;
+    cairo_save(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const Bg_Piece& p : l.Front) {
+        switch (p.Kind) {
+        case K_CURTAIN: Paint_Curtain(cr, p, pal); break;
+        case K_CHAIRBACK: Paint_Chair_Back(cr, p, pal); break;
+        case K_FRONTPLANT: Paint_Front_Plant(cr, r, p, night); break;
+        case K_REEDS: Paint_Reeds(cr, r, p, night); break;
+        case K_POST: Paint_Post(cr, p, pal); break;
+        case K_RAILING: Paint_Railing(cr, p, pal); break;
+        case K_BOW: Paint_Bow(cr, p, pal); break;
+        case K_FRONTROCK: Paint_Rock(cr, r, p); break;
+        default: break;
+        }
+    }
+    cairo_restore(cr);
+}
+
+Bg_Light_Mul Light_At(const Bg_Layout& l, double x, double y) {
+    // The colour of the time of day, and of a lamp's pool of light.
+    Bg_Light_Mul base, lamp{1.0, 0.93, 0.80};
+    switch (l.Time) {
+    case Bg_Time::Morning: base = {1.0, 0.96, 0.88}; break;
+    case Bg_Time::Day: base = {1.0, 1.0, 1.0}; break;
+    case Bg_Time::Evening: base = {0.86, 0.72, 0.62}; break;
+    case Bg_Time::Night: base = {0.50, 0.54, 0.72}; break;
+    }
+    if (l.Time == Bg_Time::Night && Is_Outdoor(l.Theme)) lamp = {0.78, 0.82, 0.95};  // moonlight
+    double lit = 0;
+    for (const Bg_Lamp& s : l.Lamps) {
+        double dx = x - s.X, dy = y - s.Y;
+        double t = 1.0 - (dx * dx + dy * dy) / (s.Radius * s.Radius);
+        if (t > 0) lit += s.Strength * t * t;
+    }
+    lit = std::min(lit, 1.0);
+    if (l.Time == Bg_Time::Day || l.Time == Bg_Time::Morning) lit *= 0.15;  // windows only brighten a little
+    Bg_Light_Mul m{base.R + (lamp.R - base.R) * lit, base.G + (lamp.G - base.G) * lit, base.B + (lamp.B - base.B) * lit};
+    if (l.Time == Bg_Time::Day || l.Time == Bg_Time::Morning) m = {base.R + 0.06 * lit, base.G + 0.06 * lit, base.B + 0.05 * lit};
+    // A soft vignette: the corners are a little darker.
+    double nx = (x - BG_W / 2.0) / (BG_W / 2.0), ny = (y - BG_H / 2.0) / (BG_H / 2.0);
+    double v = 1.0 - 0.16 * std::min(1.0, (nx * nx + ny * ny) * 0.5);
+    return {std::min(1.0, m.R * v), std::min(1.0, m.G * v), std::min(1.0, m.B * v)};
+}
+
+bool Under_Front(const Bg_Layout& l, double x, double y) {
+    for (const Bg_Piece& p : l.Front)
+        if (x >= p.X && x <= p.X + p.W && y >= p.Y && y <= p.Y + p.H) return true;
+    return false;
 }

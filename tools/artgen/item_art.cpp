@@ -10,9 +10,11 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <cctype>
 
 #include "tools/artgen/bg_rng.hpp"
 #include "tools/artgen/emoji.hpp"
+#include "tools/place_items/level_table.hpp"
 
 namespace {
 
@@ -69,7 +71,17 @@ struct Look_Ctx {
     Emoji_Style style;   // tint of the emoji glyphs
     Rgb colour;          // main colour of a drawn look
     const char* emoji;   // chosen glyph of an emoji look
+    std::vector<std::string> level_names;  // the ten names of the item's level (empty outside 1..50)
+    std::vector<std::string> painted;      // every glyph the look drew, in order
 };
+
+/// Draw_Emoji for the looks: also notes the glyph, so what an item shows
+/// can be checked against the other names of its level.
+void Draw_Glyph(Look_Ctx& c, const std::string& utf8, double cx, double cy, double size_px, double angle_deg,
+                const Emoji_Style& style = {}) {
+    c.painted.push_back(utf8);
+    Draw_Emoji(c.cr, utf8, cx, cy, size_px, angle_deg, style);
+}
 
 /// Enters the look's 128 x 128 box (centre 64, 64, y down), turned and
 /// scaled; Draw_Emoji calls inside it use box units too.
@@ -135,7 +147,7 @@ void Shine(cairo_t* cr, double alpha = 0.38) {
 void Look_Emoji(Look_Ctx& c) {
     Emoji_Style st = c.style;
     st.Flip_X = c.flip;
-    Draw_Emoji(c.cr, c.emoji, c.cx, c.cy, c.size, c.angle, st);
+    Draw_Glyph(c, c.emoji, c.cx, c.cy, c.size, c.angle, st);
 }
 
 // A bunch of unpeeled bananas joined at the stem (the emoji is one peeled
@@ -184,28 +196,17 @@ void Look_Bananas(Look_Ctx& c) {
 
 void Look_Cookies(Look_Ctx& c) {
     Enter_Box(c);
-    Draw_Emoji(c.cr, "🍪", 80, 52, 78, 30, c.style);
-    Draw_Emoji(c.cr, "🍪", 50, 76, 84, 0, c.style);
-    Leave_Box(c);
-}
-
-void Look_Fruitbasket(Look_Ctx& c) {
-    static const char* const FRUITS[] = {"🍎", "🍊", "🍇", "🍐", "🍋", "🍑", "🍌"};
-    Enter_Box(c);
-    int first = c.rng.pick(7);
-    Draw_Emoji(c.cr, FRUITS[first], 38, 44, 62, -15);
-    Draw_Emoji(c.cr, FRUITS[(first + 2) % 7], 90, 42, 62, 12);
-    Draw_Emoji(c.cr, FRUITS[(first + 4) % 7], 64, 32, 64, 0);
-    Draw_Emoji(c.cr, "🧺", 64, 82, 104, 0, c.style);
+    Draw_Glyph(c, "🍪", 80, 52, 78, 30, c.style);
+    Draw_Glyph(c, "🍪", 50, 76, 84, 0, c.style);
     Leave_Box(c);
 }
 
 void Look_Pinkflowers(Look_Ctx& c) {
     Enter_Box(c);
-    Draw_Emoji(c.cr, "🌿", 64, 84, 80, 0);
-    Draw_Emoji(c.cr, "🌸", 40, 50, 62, -10, c.style);
-    Draw_Emoji(c.cr, "🌸", 86, 54, 58, 18, c.style);
-    Draw_Emoji(c.cr, "🌸", 62, 80, 64, 4, c.style);
+    Draw_Glyph(c, "🌿", 64, 84, 80, 0);
+    Draw_Glyph(c, "🌸", 40, 50, 62, -10, c.style);
+    Draw_Glyph(c, "🌸", 86, 54, 58, 18, c.style);
+    Draw_Glyph(c, "🌸", 62, 80, 64, 4, c.style);
     Leave_Box(c);
 }
 
@@ -216,7 +217,7 @@ void Look_Paintbucket(Look_Ctx& c) {
     if (kind == 1) pail.Tint = {0.74, 0.77, 0.80}, pail.Tint_Amount = 0.85;
     if (kind == 2) pail.Tint = {0.90, 0.22, 0.18}, pail.Tint_Amount = 0.95;
     Enter_Box(c);
-    Draw_Emoji(c.cr, "🪣", 64, 64, 128, 0, pail);
+    Draw_Glyph(c, "🪣", 64, 64, 128, 0, pail);
     // Paint filling the opening and running over the front of the rim
     // (the glyph's opening is an ellipse near the top of its cell).
     cairo_t* cr = c.cr;
@@ -448,78 +449,6 @@ void Look_Rake(Look_Ctx& c) {
     Leave_Box(c);
 }
 
-void Look_Potatochips(Look_Ctx& c) {
-    cairo_t* cr = c.cr;
-    Rgb foil = Pick(c.rng, PALETTE);
-    if (foil.r > 0.9 && foil.g > 0.7) foil = {0.86, 0.22, 0.20};  // yellow would hide the chips
-    Rgb chip = {0.98, 0.80, 0.32};
-    Enter_Box(c);
-    cairo_move_to(cr, 30, 24);
-    cairo_line_to(cr, 98, 24);
-    cairo_curve_to(cr, 106, 56, 106, 84, 100, 114);
-    cairo_line_to(cr, 28, 114);
-    cairo_curve_to(cr, 22, 84, 22, 56, 30, 24);
-    cairo_close_path(cr);
-    Fill_Outline(cr, foil);
-    // Crimped seams.
-    for (double y : {24.0, 108.0}) {
-        cairo_move_to(cr, 28, y);
-        for (int i = 0; i <= 12; ++i) cairo_line_to(cr, 28 + i * 6, y + (i % 2 ? 6 : 0));
-        Set(cr, Shade(foil, 0.7));
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-    }
-    // The window with chips in it.
-    Ellipse(cr, 64, 70, 27, 22);
-    Fill_Outline(cr, {0.99, 0.95, 0.80}, 3);
-    const double chips[3][3] = {{54, 74, -20}, {74, 66, 25}, {62, 62, 5}};
-    for (const auto& ch : chips) {
-        cairo_save(cr);
-        cairo_translate(cr, ch[0], ch[1]);
-        cairo_rotate(cr, ch[2] * PI / 180);
-        cairo_move_to(cr, -14, 0);
-        cairo_curve_to(cr, -12, -12, 12, -12, 14, 0);
-        cairo_curve_to(cr, 12, 10, -12, 12, -14, 0);
-        cairo_close_path(cr);
-        Fill_Outline(cr, chip, 2.5);
-        cairo_arc(cr, -4, -2, 1.6, 0, 2 * PI);
-        cairo_arc(cr, 5, 2, 1.3, 0, 2 * PI);
-        Set(cr, Shade(chip, 0.7));
-        cairo_fill(cr);
-        cairo_restore(cr);
-    }
-    Round_Rect(cr, 32, 34, 7, 66, 3.5);
-    Shine(cr, 0.35);
-    Leave_Box(c);
-}
-
-void Look_Watercan(Look_Ctx& c) {
-    cairo_t* cr = c.cr;
-    Rgb paint = Pick(c.rng, PALETTE);
-    if (c.rng.pick(3) == 0) paint = Pick(c.rng, METALS);
-    Enter_Box(c);
-    cairo_move_to(cr, 80, 92);
-    cairo_line_to(cr, 114, 40);
-    Stroke_Outline(cr, paint, 8);
-    cairo_save(cr);
-    cairo_translate(cr, 116, 37);
-    cairo_rotate(cr, -0.98);
-    Round_Rect(cr, -6, -11, 12, 22, 4);
-    cairo_restore(cr);
-    Fill_Outline(cr, Shade(paint, 0.9), 3);
-    cairo_move_to(cr, 32, 52);
-    cairo_curve_to(cr, 32, 16, 80, 16, 80, 52);
-    Stroke_Outline(cr, paint, 8);
-    Round_Rect(cr, 16, 48, 76, 66, 14);
-    Fill_Outline(cr, paint);
-    Round_Rect(cr, 16, 98, 76, 8, 4);
-    Set(cr, Shade(paint, 0.8));
-    cairo_fill(cr);
-    Round_Rect(cr, 24, 56, 8, 40, 4);
-    Shine(cr, 0.38);
-    Leave_Box(c);
-}
-
 void Look_Shovel(Look_Ctx& c) {
     cairo_t* cr = c.cr;
     Rgb wood = Pick(c.rng, WOODS);
@@ -607,8 +536,12 @@ void Look_Crucifix(Look_Ctx& c) {
 }
 
 void Look_Kettle(Look_Ctx& c) {
+    // Reds, blues, purples, pinks, orange, steel: never the greens of the
+    // watering cans, which share a level with a kettle.
+    static const Rgb KETTLES[] = {{0.86, 0.22, 0.20}, {0.20, 0.45, 0.88}, {0.56, 0.30, 0.76},
+                                  {0.96, 0.56, 0.14}, {0.94, 0.44, 0.64}};
     cairo_t* cr = c.cr;
-    Rgb body = c.rng.pick(3) ? Pick(c.rng, PALETTE) : Pick(c.rng, METALS);
+    Rgb body = c.rng.pick(3) ? Pick(c.rng, KETTLES) : Pick(c.rng, METALS);
     Enter_Box(c);
     cairo_move_to(cr, 32, 58);
     cairo_curve_to(cr, 28, 10, 96, 10, 92, 58);
@@ -694,6 +627,933 @@ void Look_Coffee_Beans(Look_Ctx& c) {
     Leave_Box(c);
 }
 
+// ---------------------------------------------------------------------------
+// Second forms and redrawn looks. Each one must read at 40-50 px: one clear
+// silhouette, few parts, the telling detail drawn big.
+
+/// A thick stroke along the current path in one flat colour (no outline).
+void Plain_Stroke(cairo_t* cr, Rgb c, double width, double alpha = 1) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    Set(cr, c, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+// A watering can: an oval tank, a handle arching over its back, and a long
+// thin spout rising to a wide sprinkler rose with holes: the rose and the
+// spout's length are what no kettle has. Garden colours, never grey.
+void Look_Watercan(Look_Ctx& c) {
+    static const Rgb GARDEN[] = {{0.22, 0.62, 0.28}, {0.16, 0.50, 0.62}, {0.86, 0.24, 0.20}, {0.30, 0.72, 0.40}};
+    cairo_t* cr = c.cr;
+    Rgb paint = Pick(c.rng, GARDEN);
+    Enter_Box(c);
+    // Spout from the low front of the tank up to the rose.
+    cairo_move_to(cr, 74, 92);
+    cairo_line_to(cr, 112, 38);
+    Stroke_Outline(cr, paint, 7, 3.5);
+    // The rose: a wide disc facing up and out, with its holes.
+    cairo_save(cr);
+    cairo_translate(cr, 114, 32);
+    cairo_rotate(cr, -0.62);
+    Ellipse(cr, 0, 0, 7, 16);
+    Fill_Outline(cr, Shade(paint, 0.85), 3);
+    Ellipse(cr, 2, 0, 4.5, 12.5);
+    Fill_Outline(cr, Lighter(paint, 0.35), 2);
+    for (int i = -1; i <= 1; ++i)
+        for (int j = -1; j <= 1; j += 2) {
+            cairo_arc(cr, 2 + j * 1.4, i * 6.5 + j * 1.5, 1.3, 0, 2 * PI);
+            Set(cr, Shade(paint, 0.35));
+            cairo_fill(cr);
+        }
+    cairo_restore(cr);
+    // Handle over the back and top.
+    cairo_move_to(cr, 24, 80);
+    cairo_curve_to(cr, 4, 62, 8, 26, 34, 26);
+    cairo_line_to(cr, 62, 30);
+    Stroke_Outline(cr, paint, 7, 3.5);
+    // Tank: wider than tall, with a rim band round its top opening.
+    cairo_move_to(cr, 18, 56);
+    cairo_curve_to(cr, 16, 86, 20, 112, 30, 114);
+    cairo_line_to(cr, 74, 114);
+    cairo_curve_to(cr, 84, 112, 86, 86, 84, 56);
+    cairo_curve_to(cr, 70, 48, 32, 48, 18, 56);
+    cairo_close_path(cr);
+    Fill_Outline(cr, paint);
+    Ellipse(cr, 51, 55, 33, 7);
+    Fill_Outline(cr, Shade(paint, 0.8), 3);
+    Round_Rect(cr, 22, 100, 60, 6, 3);
+    Set(cr, Shade(paint, 0.75));
+    cairo_fill(cr);
+    Round_Rect(cr, 26, 62, 8, 34, 4);
+    Shine(cr, 0.4);
+    Leave_Box(c);
+}
+
+// A coil of rope seen from above: a fat spiral of twisted strands, the free
+// end running out of it.
+void Look_Rope(Look_Ctx& c) {
+    static const Rgb FIBRES[] = {{0.80, 0.64, 0.38}, {0.72, 0.55, 0.30}, {0.86, 0.74, 0.50}, {0.62, 0.48, 0.30}};
+    cairo_t* cr = c.cr;
+    Rgb fibre = Pick(c.rng, FIBRES);
+    const double width = 11;
+    Enter_Box(c);
+    auto spiral = [&](double t0, double t1) {
+        bool first = true;
+        for (double t = t0; t <= t1; t += 0.05) {
+            double r = 8 + 13.5 * t / (2 * PI);
+            double x = 60 + r * std::cos(t), y = 62 + r * 0.86 * std::sin(t);
+            if (first) cairo_move_to(cr, x, y), first = false;
+            else cairo_line_to(cr, x, y);
+        }
+    };
+    const double turns = 3.25 * 2 * PI;
+    // The free end leaves the outside of the coil and curls away.
+    double r_end = 8 + 13.5 * turns / (2 * PI);
+    double ex = 60 + r_end * std::cos(turns), ey = 62 + r_end * 0.86 * std::sin(turns);
+    cairo_move_to(cr, ex, ey);
+    cairo_curve_to(cr, ex + 14, ey + 10, 120, 104, 108, 122);
+    Stroke_Outline(cr, fibre, width, 4);
+    spiral(0, turns);
+    Stroke_Outline(cr, fibre, width, 4);
+    // Twist marks across the strand.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (double t = 0.3; t < turns; t += 0.42) {
+        double r = 8 + 13.5 * t / (2 * PI);
+        double x = 60 + r * std::cos(t), y = 62 + r * 0.86 * std::sin(t);
+        double nx = std::cos(t), ny = 0.86 * std::sin(t);
+        double tx = -ny, ty = nx;
+        cairo_move_to(cr, x - nx * 4 - tx * 2.5, y - ny * 4 - ty * 2.5);
+        cairo_line_to(cr, x + nx * 4 + tx * 2.5, y + ny * 4 + ty * 2.5);
+    }
+    Set(cr, Shade(fibre, 0.6));
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    // A frayed tip.
+    cairo_arc(cr, 108, 122, 6, 0, 2 * PI);
+    Fill_Outline(cr, Lighter(fibre, 0.2), 2.5);
+    Leave_Box(c);
+}
+
+// Rope the way it is stored: a hank of long loops hanging from a binding of
+// wraps, the two ends left loose below it. The other picture of a rope.
+void Look_Rope_Hank(Look_Ctx& c) {
+    static const Rgb FIBRES[] = {{0.80, 0.64, 0.38}, {0.72, 0.55, 0.30}, {0.86, 0.74, 0.50}, {0.62, 0.48, 0.30}};
+    cairo_t* cr = c.cr;
+    Rgb fibre = Pick(c.rng, FIBRES);
+    const double width = 10.5;
+    Enter_Box(c);
+    // The loose ends first, so the loops lie over them.
+    cairo_move_to(cr, 58, 30);
+    cairo_curve_to(cr, 40, 40, 30, 92, 20, 118);
+    Stroke_Outline(cr, fibre, width, 4);
+    cairo_move_to(cr, 72, 30);
+    cairo_curve_to(cr, 92, 44, 104, 90, 112, 112);
+    Stroke_Outline(cr, fibre, width, 4);
+    for (double ex : {20.0, 112.0}) {
+        cairo_arc(cr, ex, ex < 64 ? 118 : 112, 5.5, 0, 2 * PI);
+        Fill_Outline(cr, Lighter(fibre, 0.2), 2.5);
+    }
+    // Loops: tall rings from the binding down, each a little aside of the last.
+    auto loop = [&](double cx, double rx) {
+        const double cy = 68, ry = 44;
+        Ellipse(cr, cx, cy, rx, ry);
+        Stroke_Outline(cr, fibre, width, 4);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (double t = 0.2; t < 2 * PI; t += 0.38) {
+            double x = cx + rx * std::cos(t), y = cy + ry * std::sin(t);
+            double nx = std::cos(t), ny = std::sin(t);
+            double tx = -ny, ty = nx;
+            cairo_move_to(cr, x - nx * 3.5 - tx * 2.2, y - ny * 3.5 - ty * 2.2);
+            cairo_line_to(cr, x + nx * 3.5 + tx * 2.2, y + ny * 3.5 + ty * 2.2);
+        }
+        Set(cr, Shade(fibre, 0.6));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    };
+    loop(55, 28);
+    loop(64, 33);
+    loop(73, 28);
+    // The binding: turns of the same rope round every strand near the top.
+    Round_Rect(cr, 44, 18, 40, 26, 8);
+    Fill_Outline(cr, Shade(fibre, 0.92), 4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 4; ++i) {
+        cairo_move_to(cr, 50 + i * 8, 22);
+        cairo_line_to(cr, 46 + i * 8, 40);
+    }
+    Set(cr, Shade(fibre, 0.55));
+    cairo_set_line_width(cr, 2.4);
+    cairo_stroke(cr);
+    Leave_Box(c);
+}
+
+// A walnut: a round, deeply wrinkled shell with the raised seam of its two
+// halves and a pointed tip, and beside it half a cracked shell showing the
+// lobed kernel: the kernel and the wrinkles are what a chestnut lacks.
+void Look_Walnut(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Rgb shell = Shade({0.76, 0.56, 0.34}, c.rng.range(0.92, 1.05));
+    Rgb kernel = {0.90, 0.74, 0.48};
+    bool half_left = c.rng.pick(2) == 1;
+    Enter_Box(c);
+    const double nx = half_left ? 76 : 52, ny = 54, rx = 40, ry = 42;
+    // The whole nut.
+    cairo_move_to(cr, nx, ny - ry - 6);
+    cairo_curve_to(cr, nx + rx * 1.1, ny - ry, nx + rx * 1.05, ny + ry, nx, ny + ry);
+    cairo_curve_to(cr, nx - rx * 1.05, ny + ry, nx - rx * 1.1, ny - ry, nx, ny - ry - 6);
+    cairo_close_path(cr);
+    Fill_Outline(cr, shell, 4);
+    cairo_save(cr);
+    cairo_move_to(cr, nx, ny - ry - 6);
+    cairo_curve_to(cr, nx + rx * 1.1, ny - ry, nx + rx * 1.05, ny + ry, nx, ny + ry);
+    cairo_curve_to(cr, nx - rx * 1.05, ny + ry, nx - rx * 1.1, ny - ry, nx, ny - ry - 6);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    // Wrinkles: short bent grooves all over both halves.
+    for (int i = 0; i < 18; ++i) {
+        double gx = nx + c.rng.range(-rx * 0.85, rx * 0.85);
+        double gy = ny + c.rng.range(-ry * 0.8, ry * 0.8);
+        if (std::abs(gx - nx) < 6) gx += gx < nx ? -6 : 6;
+        double len = c.rng.range(8, 15), a = c.rng.range(0.9, 2.2);
+        cairo_move_to(cr, gx - len * std::cos(a) / 2, gy - len * std::sin(a) / 2);
+        cairo_curve_to(cr, gx + 3, gy - 2, gx - 3, gy + 2, gx + len * std::cos(a) / 2, gy + len * std::sin(a) / 2);
+    }
+    Set(cr, Shade(shell, 0.5));
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    Ellipse(cr, nx - rx * 0.45, ny - ry * 0.5, rx * 0.22, ry * 0.14);
+    Shine(cr, 0.35);
+    cairo_restore(cr);
+    // The seam: a raised ridge from the tip to the bottom.
+    cairo_move_to(cr, nx, ny - ry - 4);
+    cairo_curve_to(cr, nx + 4, ny - 10, nx - 4, ny + 10, nx, ny + ry);
+    Stroke_Outline(cr, Lighter(shell, 0.2), 5, 3);
+    // Half a shell, open side up, with the kernel's two wrinkled lobes.
+    const double hx = half_left ? 38 : 90, hy = 96;
+    Ellipse(cr, hx, hy, 36, 25);
+    Fill_Outline(cr, Shade(shell, 0.8), 4);
+    for (int s = -1; s <= 1; s += 2) {
+        Ellipse(cr, hx + s * 14, hy - 3, 15, 15);
+        Fill_Outline(cr, kernel, 3);
+        for (int w = 0; w < 2; ++w) {
+            cairo_move_to(cr, hx + s * 4, hy - 11 + w * 9);
+            cairo_curve_to(cr, hx + s * 12, hy - 16 + w * 9, hx + s * 14, hy - 4 + w * 9, hx + s * 25, hy - 8 + w * 9);
+        }
+        Set(cr, Shade(kernel, 0.6));
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
+    }
+    Leave_Box(c);
+}
+
+// A fishing rod: a long bending rod with a cork grip and a reel, the line
+// hanging from its tip to a red and white float. No fish on it.
+void Look_Fishing_Rod(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    static const Rgb RODS[] = {{0.20, 0.30, 0.55}, {0.15, 0.14, 0.14}, {0.55, 0.20, 0.16}, {0.60, 0.42, 0.22}};
+    Rgb rod = Pick(c.rng, RODS);
+    Enter_Box(c);
+    // Line from the tip down to the float.
+    cairo_move_to(cr, 116, 10);
+    cairo_curve_to(cr, 118, 40, 110, 70, 104, 92);
+    Set(cr, {0.25, 0.25, 0.28});
+    cairo_set_line_width(cr, 2.6);
+    cairo_stroke(cr);
+    // The rod, bending towards its tip.
+    cairo_move_to(cr, 12, 120);
+    cairo_curve_to(cr, 50, 70, 84, 22, 116, 10);
+    Stroke_Outline(cr, rod, 7, 3);
+    // Cork grip and reel.
+    cairo_move_to(cr, 12, 120);
+    cairo_line_to(cr, 30, 98);
+    Stroke_Outline(cr, {0.80, 0.62, 0.38}, 12, 3);
+    cairo_arc(cr, 42, 100, 13, 0, 2 * PI);
+    Fill_Outline(cr, {0.70, 0.72, 0.76}, 3);
+    cairo_arc(cr, 42, 100, 4, 0, 2 * PI);
+    Fill_Outline(cr, {0.35, 0.36, 0.40}, 2);
+    cairo_move_to(cr, 42, 100);
+    cairo_line_to(cr, 52, 108);
+    Plain_Stroke(cr, {0.30, 0.30, 0.32}, 3);
+    // Float: red top, white bottom, a little stick on top.
+    cairo_move_to(cr, 104, 84);
+    cairo_line_to(cr, 104, 92);
+    Plain_Stroke(cr, {0.2, 0.2, 0.2}, 2.5);
+    cairo_save(cr);
+    Ellipse(cr, 104, 104, 10, 13);
+    cairo_clip_preserve(cr);
+    Set(cr, {0.97, 0.97, 0.95});
+    cairo_fill(cr);
+    cairo_rectangle(cr, 90, 88, 30, 16);
+    Set(cr, {0.90, 0.18, 0.16});
+    cairo_fill(cr);
+    cairo_restore(cr);
+    Ellipse(cr, 104, 104, 10, 13);
+    Set(cr, {0.35, 0.10, 0.08});
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    Leave_Box(c);
+}
+
+// A bifold wallet, open a little: two leather leaves with stitching round
+// the edge, a card showing from its pocket.
+void Look_Wallet(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Rgb leather = Pick(c.rng, LEATHERS);
+    Rgb card = Pick(c.rng, PALETTE);
+    bool open = c.rng.pick(2) == 1;
+    Enter_Box(c);
+    auto stitch = [&](double x, double y, double w, double h) {
+        Round_Rect(cr, x, y, w, h, 6);
+        cairo_set_source_rgba(cr, 1, 0.92, 0.75, 0.75);
+        cairo_set_line_width(cr, 2);
+        double dash[] = {4, 3.5};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+    };
+    if (open) {
+        // Back leaf tilted up behind, the card between the leaves.
+        cairo_save(cr);
+        cairo_translate(cr, 64, 84);
+        cairo_rotate(cr, -0.22);
+        Round_Rect(cr, -52, -58, 104, 60, 10);
+        Fill_Outline(cr, Shade(leather, 0.8));
+        stitch(-46, -52, 92, 48);
+        cairo_restore(cr);
+        Round_Rect(cr, 26, 38, 62, 40, 5);
+        Fill_Outline(cr, card, 3);
+        Round_Rect(cr, 32, 46, 20, 12, 2);
+        Set(cr, GOLD);
+        cairo_fill(cr);
+        Round_Rect(cr, 10, 66, 108, 52, 10);
+        Fill_Outline(cr, leather);
+        stitch(16, 72, 96, 40);
+        cairo_move_to(cr, 14, 80);
+        cairo_line_to(cr, 114, 80);
+        Set(cr, Shade(leather, 0.6));
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    } else {
+        // Closed: the card sticks out of the top, the fold on the left.
+        Round_Rect(cr, 40, 22, 56, 40, 5);
+        Fill_Outline(cr, card, 3);
+        Round_Rect(cr, 46, 28, 18, 11, 2);
+        Set(cr, GOLD);
+        cairo_fill(cr);
+        Round_Rect(cr, 12, 38, 104, 72, 10);
+        Fill_Outline(cr, leather);
+        stitch(18, 44, 92, 60);
+        // The fold: a rounded spine on the left edge.
+        Round_Rect(cr, 8, 38, 14, 72, 7);
+        Fill_Outline(cr, Shade(leather, 0.85), 3);
+        Round_Rect(cr, 28, 48, 50, 6, 3);
+        Shine(cr, 0.25);
+    }
+    Leave_Box(c);
+}
+
+// A masquerade eye mask: two eye holes in a curved band, a few feathers on
+// one side and, now and then, a stick to hold it by.
+void Look_Eye_Mask(Look_Ctx& c) {
+    // Deep colours only: a yellow or orange mask with green feathers reads as a fruit.
+    static const Rgb MASKS[] = {{0.56, 0.18, 0.70}, {0.80, 0.14, 0.22}, {0.14, 0.30, 0.78},
+                                {0.12, 0.12, 0.16}, {0.90, 0.30, 0.56}, {0.06, 0.50, 0.52}};
+    static const Rgb FEATHERS[] = {{0.96, 0.96, 0.98}, {0.20, 0.75, 0.80}, {0.95, 0.40, 0.70}, {0.98, 0.82, 0.20}};
+    cairo_t* cr = c.cr;
+    Rgb base = Pick(c.rng, MASKS);
+    Rgb feather = Pick(c.rng, FEATHERS);
+    bool stick = c.rng.pick(2) == 1;
+    Enter_Box(c);
+    if (stick) {
+        cairo_move_to(cr, 100, 62);
+        cairo_line_to(cr, 116, 124);
+        Stroke_Outline(cr, GOLD, 6, 3);
+    }
+    // Feathers fanning up from the right.
+    for (int i = 0; i < 3; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, 98, 46);
+        cairo_rotate(cr, (-30 + i * 24) * PI / 180);
+        Ellipse(cr, 0, -22, 8, 24);
+        Fill_Outline(cr, Shade(feather, 1.0 - 0.12 * i), 3);
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, 0, -42);
+        Set(cr, Shade(feather, 0.5));
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+    // The band with its eye holes (even-odd: the holes stay empty).
+    cairo_move_to(cr, 8, 52);
+    cairo_curve_to(cr, 26, 40, 50, 46, 64, 56);
+    cairo_curve_to(cr, 78, 46, 102, 40, 120, 52);
+    cairo_curve_to(cr, 118, 78, 98, 92, 82, 86);
+    cairo_curve_to(cr, 74, 82, 70, 76, 64, 76);
+    cairo_curve_to(cr, 58, 76, 54, 82, 46, 86);
+    cairo_curve_to(cr, 30, 92, 10, 78, 8, 52);
+    cairo_close_path(cr);
+    Ellipse(cr, 38, 64, 14, 9);
+    Ellipse(cr, 90, 64, 14, 9);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    Fill_Outline(cr, base);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    // Gold trim round the eyes and dots along the band.
+    Ellipse(cr, 38, 64, 15.5, 10.5);
+    Ellipse(cr, 90, 64, 15.5, 10.5);
+    Set(cr, GOLD);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    for (double x : {18.0, 64.0, 110.0}) {
+        cairo_arc(cr, x, x == 64.0 ? 66 : 58, 3, 0, 2 * PI);
+        Set(cr, GOLD);
+        cairo_fill(cr);
+    }
+    Leave_Box(c);
+}
+
+// An acoustic guitar: a wooden figure-eight body with its round sound hole,
+// a long dark neck and a headstock with pegs.
+void Look_Acoustic_Guitar(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    static const Rgb TOPS[] = {{0.90, 0.66, 0.36}, {0.76, 0.46, 0.22}, {0.56, 0.28, 0.14}, {0.86, 0.30, 0.22}};
+    Rgb top = Pick(c.rng, TOPS);
+    Enter_Box(c);
+    cairo_save(cr);
+    cairo_translate(cr, 64, 64);
+    cairo_rotate(cr, 40 * PI / 180);
+    // Neck and headstock, up the box.
+    Round_Rect(cr, -5, -62, 10, 56, 3);
+    Fill_Outline(cr, {0.30, 0.18, 0.10}, 3);
+    Round_Rect(cr, -8, -76, 16, 18, 4);
+    Fill_Outline(cr, {0.36, 0.22, 0.12}, 3);
+    for (int i = 0; i < 3; ++i)
+        for (int s = -1; s <= 1; s += 2) {
+            cairo_arc(cr, s * 11, -72 + i * 6, 2.6, 0, 2 * PI);
+            Set(cr, {0.85, 0.85, 0.88});
+            cairo_fill(cr);
+        }
+    // Body: the upper and lower bouts.
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 6, 19, 0, 2 * PI);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 34, 26, 0, 2 * PI);
+    Set(cr, Shade(top, 0.5));
+    cairo_set_line_width(cr, 8);
+    cairo_stroke_preserve(cr);
+    Set(cr, top);
+    cairo_fill(cr);
+    cairo_arc(cr, 0, 14, 8, 0, 2 * PI);
+    Fill_Outline(cr, {0.16, 0.10, 0.06}, 3);
+    Round_Rect(cr, -12, 40, 24, 6, 2);
+    Fill_Outline(cr, {0.30, 0.18, 0.10}, 2);
+    // Strings over the hole.
+    for (int i = -1; i <= 1; ++i) {
+        cairo_move_to(cr, i * 2.5, -60);
+        cairo_line_to(cr, i * 2.5, 42);
+    }
+    cairo_set_source_rgba(cr, 0.95, 0.92, 0.85, 0.8);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    Ellipse(cr, -12, 28, 5, 10);
+    Shine(cr, 0.3);
+    cairo_restore(cr);
+    Leave_Box(c);
+}
+
+// A sitting teddy bear, drawn: round ears, a pale muzzle, paw pads on the
+// feet and a ribbon at the neck.
+void Look_Teddy_Drawn(Look_Ctx& c) {
+    static const Rgb FURS[] = {{0.74, 0.50, 0.28}, {0.90, 0.74, 0.50}, {0.60, 0.40, 0.26}, {0.92, 0.62, 0.70},
+                               {0.70, 0.70, 0.74}};
+    cairo_t* cr = c.cr;
+    Rgb fur = Pick(c.rng, FURS);
+    Rgb pale = Lighter(fur, 0.55);
+    Rgb ribbon = Pick(c.rng, PALETTE);
+    Enter_Box(c);
+    // Arms and legs behind the body.
+    Ellipse(cr, 28, 80, 12, 18);
+    Fill_Outline(cr, fur);
+    Ellipse(cr, 100, 80, 12, 18);
+    Fill_Outline(cr, fur);
+    Ellipse(cr, 64, 90, 30, 30);
+    Fill_Outline(cr, fur);
+    Ellipse(cr, 64, 94, 17, 18);
+    Set(cr, pale);
+    cairo_fill(cr);
+    for (int s = -1; s <= 1; s += 2) {
+        Ellipse(cr, 64 + s * 26, 114, 15, 12);
+        Fill_Outline(cr, fur);
+        Ellipse(cr, 64 + s * 26, 115, 8, 6);
+        Set(cr, pale);
+        cairo_fill(cr);
+    }
+    // Head with ears.
+    for (int s = -1; s <= 1; s += 2) {
+        cairo_arc(cr, 64 + s * 24, 18, 11, 0, 2 * PI);
+        Fill_Outline(cr, fur);
+        cairo_arc(cr, 64 + s * 24, 18, 5.5, 0, 2 * PI);
+        Set(cr, pale);
+        cairo_fill(cr);
+    }
+    cairo_arc(cr, 64, 40, 28, 0, 2 * PI);
+    Fill_Outline(cr, fur);
+    Ellipse(cr, 64, 50, 13, 10);
+    Set(cr, pale);
+    cairo_fill(cr);
+    Ellipse(cr, 64, 45, 5, 3.6);
+    Set(cr, {0.18, 0.10, 0.06});
+    cairo_fill(cr);
+    for (int s = -1; s <= 1; s += 2) {
+        cairo_arc(cr, 64 + s * 11, 34, 3.6, 0, 2 * PI);
+        Set(cr, {0.12, 0.08, 0.06});
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, 58, 54);
+    cairo_curve_to(cr, 61, 58, 67, 58, 70, 54);
+    Plain_Stroke(cr, {0.18, 0.10, 0.06}, 2);
+    // Ribbon at the neck.
+    cairo_move_to(cr, 64, 68);
+    cairo_line_to(cr, 48, 60);
+    cairo_line_to(cr, 48, 76);
+    cairo_close_path(cr);
+    cairo_move_to(cr, 64, 68);
+    cairo_line_to(cr, 80, 60);
+    cairo_line_to(cr, 80, 76);
+    cairo_close_path(cr);
+    Fill_Outline(cr, ribbon, 3);
+    cairo_arc(cr, 64, 68, 4.5, 0, 2 * PI);
+    Fill_Outline(cr, ribbon, 2);
+    Leave_Box(c);
+}
+
+// A belt laid out flat in one soft bend: a broad strap with its stitching,
+// the big buckle at one end, the keeper loop beside it, and the pointed tip
+// with its row of holes at the other. (A strap in an S reads as a snake.)
+void Look_Belt_Straight(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Rgb leather = Pick(c.rng, LEATHERS);
+    Rgb buckle = c.rng.pick(2) ? GOLD : Rgb{0.74, 0.76, 0.80};
+    Enter_Box(c);
+    auto strap = [&] {
+        cairo_move_to(cr, 30, 54);
+        cairo_curve_to(cr, 64, 44, 80, 80, 108, 76);
+    };
+    strap();
+    Stroke_Outline(cr, leather, 18, 4);
+    // The tip: the strap narrows to a point past its last hole.
+    cairo_move_to(cr, 104, 67);
+    cairo_line_to(cr, 114, 67);
+    cairo_line_to(cr, 124, 76);
+    cairo_line_to(cr, 114, 85);
+    cairo_line_to(cr, 104, 85);
+    cairo_close_path(cr);
+    Fill_Outline(cr, leather, 4);
+    strap();
+    cairo_set_source_rgba(cr, 1, 0.95, 0.8, 0.55);
+    cairo_set_line_width(cr, 1.6);
+    double dash[] = {4, 4};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    for (int i = 0; i < 3; ++i) {
+        cairo_arc(cr, 90 + i * 9, 76 - i * 0.3, 2.8, 0, 2 * PI);
+        Set(cr, Shade(leather, 0.3));
+        cairo_fill(cr);
+    }
+    // Buckle at the left end: a frame wider than the strap, and its prong.
+    Round_Rect(cr, 6, 37, 30, 34, 7);
+    Round_Rect(cr, 13, 44, 16, 20, 3);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    Fill_Outline(cr, buckle, 3.5);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_move_to(cr, 21, 54);
+    cairo_line_to(cr, 42, 52);
+    Plain_Stroke(cr, Shade(buckle, 0.55), 4);
+    Round_Rect(cr, 44, 40, 8, 22, 2.5);
+    Fill_Outline(cr, Shade(leather, 0.8), 2.5);
+    Leave_Box(c);
+}
+
+/// The fruits a basket may hold in this level: none that one of the level's
+/// own names could mean.
+std::vector<std::string> Basket_Fruits(const Look_Ctx& c) {
+    static const char* const FRUITS[] = {"🍎", "🍊", "🍇", "🍐", "🍋", "🍑", "🍌"};
+    std::vector<std::string> out;
+    for (const char* f : FRUITS) {
+        bool banned = false;
+        for (const std::string& n : c.level_names) {
+            std::string s = n;
+            for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            bool apple = s.find("apple") != std::string::npos;
+            bool green = s.find("green") != std::string::npos || s.find("grren") != std::string::npos;
+            std::string fr = f;
+            if (fr == "🍎" && apple && !green) banned = true;
+            if (fr == "🍐" && apple && green) banned = true;   // a green pear passes for a green apple
+            if (fr == "🍎" && s == "tomato") banned = true;
+            if (fr == "🍑" && s == "tomato") banned = true;
+            if (fr == "🍌" && s.find("banana") != std::string::npos) banned = true;
+        }
+        if (!banned) out.push_back(f);
+    }
+    return out;
+}
+
+void Basket_Contents(Look_Ctx& c, const double (&spots)[3][4]) {
+    std::vector<std::string> fruits = Basket_Fruits(c);
+    int first = c.rng.pick(static_cast<int>(fruits.size()));
+    for (int i = 0; i < 3; ++i)
+        Draw_Glyph(c, fruits[(first + i * 2) % fruits.size()], spots[i][0], spots[i][1], spots[i][2], spots[i][3]);
+}
+
+void Look_Fruitbasket(Look_Ctx& c) {
+    Enter_Box(c);
+    const double spots[3][4] = {{38, 44, 62, -15}, {90, 42, 62, 12}, {64, 32, 64, 0}};
+    Basket_Contents(c, spots);
+    Draw_Glyph(c, "🧺", 64, 82, 104, 0, c.style);
+    Leave_Box(c);
+}
+
+// The second basket: a round wicker bowl with a tall arched handle, drawn.
+void Look_Fruitbasket_Handle(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Rgb wicker = Pick(c.rng, WOODS);
+    wicker = Lighter(wicker, 0.25);
+    Enter_Box(c);
+    cairo_move_to(cr, 18, 76);
+    cairo_curve_to(cr, 18, 4, 110, 4, 110, 76);
+    Stroke_Outline(cr, wicker, 8, 4);
+    const double spots[3][4] = {{40, 64, 50, -20}, {88, 64, 50, 15}, {64, 56, 54, 0}};
+    Basket_Contents(c, spots);
+    cairo_move_to(cr, 8, 74);
+    cairo_line_to(cr, 120, 74);
+    cairo_curve_to(cr, 116, 108, 96, 122, 64, 122);
+    cairo_curve_to(cr, 32, 122, 12, 108, 8, 74);
+    cairo_close_path(cr);
+    Fill_Outline(cr, wicker);
+    // Weave: rows of short strokes, every other row offset.
+    cairo_save(cr);
+    cairo_move_to(cr, 8, 74);
+    cairo_line_to(cr, 120, 74);
+    cairo_curve_to(cr, 116, 108, 96, 122, 64, 122);
+    cairo_curve_to(cr, 32, 122, 12, 108, 8, 74);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    for (int row = 0; row < 5; ++row)
+        for (int i = 0; i < 10; ++i) {
+            double x = 10 + i * 12 + (row % 2) * 6, y = 82 + row * 9;
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + 7, y + 4);
+        }
+    Set(cr, Shade(wicker, 0.55));
+    cairo_set_line_width(cr, 2.4);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    Round_Rect(cr, 6, 70, 116, 9, 4.5);
+    Fill_Outline(cr, Shade(wicker, 0.9), 3);
+    Leave_Box(c);
+}
+
+// A cross on a bead chain, as worn round the neck.
+void Look_Crucifix_Pendant(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Rgb metal = c.rng.pick(2) ? GOLD : Rgb{0.80, 0.82, 0.86};
+    Rgb bead = c.rng.pick(2) ? Rgb{0.55, 0.30, 0.16} : metal;
+    Enter_Box(c);
+    // The chain: a loop of beads from the top, down to the cross's ring.
+    for (int i = 0; i <= 16; ++i) {
+        double t = PI * (0.1 + 0.8 * i / 16.0);
+        double x = 64 - 44 * std::cos(t), y = 48 - 40 * std::sin(t);
+        cairo_arc(cr, x, y, 4, 0, 2 * PI);
+        Fill_Outline(cr, bead, 2);
+    }
+    cairo_move_to(cr, 22, 38);
+    cairo_curve_to(cr, 30, 56, 50, 56, 64, 58);
+    cairo_curve_to(cr, 78, 56, 98, 56, 106, 38);
+    Set(cr, Shade(bead, 0.6));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_arc(cr, 64, 60, 5, 0, 2 * PI);
+    Set(cr, Shade(metal, 0.5));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // The cross with flared ends.
+    const double pts[12][2] = {{57, 64},  {71, 64},  {70, 80}, {86, 79}, {86, 93}, {70, 92},
+                               {72, 124}, {56, 124}, {58, 92}, {42, 93}, {42, 79}, {58, 80}};
+    cairo_move_to(cr, pts[0][0], pts[0][1]);
+    for (int i = 1; i < 12; ++i) cairo_line_to(cr, pts[i][0], pts[i][1]);
+    cairo_close_path(cr);
+    Fill_Outline(cr, metal);
+    Round_Rect(cr, 61, 68, 3, 50, 1.5);
+    Shine(cr, 0.5);
+    Leave_Box(c);
+}
+
+// A spider hanging from its thread, drawn big and round with eight bent legs.
+void Look_Spider_Hanging(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    static const Rgb BODIES[] = {{0.16, 0.14, 0.16}, {0.30, 0.22, 0.18}, {0.22, 0.18, 0.30}};
+    Rgb body = Pick(c.rng, BODIES);
+    Enter_Box(c);
+    cairo_move_to(cr, 64, 0);
+    cairo_line_to(cr, 64, 58);
+    cairo_set_source_rgba(cr, 0.85, 0.85, 0.88, 0.95);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (int s = -1; s <= 1; s += 2)
+        for (int i = 0; i < 4; ++i) {
+            double y0 = 70 + i * 6;
+            cairo_move_to(cr, 64 + s * 8, y0);
+            cairo_line_to(cr, 64 + s * (30 + i * 3), y0 - 18 + i * 10);
+            cairo_line_to(cr, 64 + s * (44 + i * 2), y0 + 8 + i * 8);
+            Stroke_Outline(cr, body, 4, 2.5);
+        }
+    Ellipse(cr, 64, 92, 20, 22);
+    Fill_Outline(cr, body);
+    cairo_arc(cr, 64, 66, 12, 0, 2 * PI);
+    Fill_Outline(cr, body);
+    for (int s = -1; s <= 1; s += 2) {
+        cairo_arc(cr, 64 + s * 5, 64, 4, 0, 2 * PI);
+        Set(cr, {1, 1, 1});
+        cairo_fill(cr);
+        cairo_arc(cr, 64 + s * 5, 65, 2, 0, 2 * PI);
+        Set(cr, {0, 0, 0});
+        cairo_fill(cr);
+    }
+    Ellipse(cr, 56, 84, 5, 7);
+    Shine(cr, 0.3);
+    Leave_Box(c);
+}
+
+// A flaming torch: a wooden stick, a wrapped head and a fire on it.
+void Look_Flame_Torch(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Rgb wood = Pick(c.rng, WOODS);
+    Enter_Box(c);
+    cairo_move_to(cr, 56, 60);
+    cairo_line_to(cr, 72, 60);
+    cairo_line_to(cr, 68, 124);
+    cairo_line_to(cr, 60, 124);
+    cairo_close_path(cr);
+    Fill_Outline(cr, wood);
+    Round_Rect(cr, 48, 52, 32, 18, 5);
+    Fill_Outline(cr, {0.52, 0.44, 0.34}, 3);
+    for (double y : {57.0, 64.0}) {
+        cairo_move_to(cr, 50, y);
+        cairo_line_to(cr, 78, y + 2);
+    }
+    Set(cr, {0.32, 0.26, 0.20});
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    Draw_Glyph(c, "🔥", 64, 30, 62, 0);
+    Leave_Box(c);
+}
+
+// An owl perched on a branch with a couple of leaves.
+void Look_Owl_Branch(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Rgb bark = Pick(c.rng, WOODS);
+    Enter_Box(c);
+    cairo_move_to(cr, 14, 112);
+    cairo_curve_to(cr, 40, 104, 86, 108, 116, 100);
+    Stroke_Outline(cr, bark, 10, 4);
+    Draw_Glyph(c, "🍃", 108, 114, 26, 20);
+    Draw_Glyph(c, "🦉", 62, 56, 118, 0, c.style);
+    Leave_Box(c);
+}
+
+// A frog sitting on a lily pad.
+void Look_Frog_Pad(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Enter_Box(c);
+    cairo_save(cr);
+    cairo_translate(cr, 64, 100);
+    cairo_scale(cr, 1, 0.4);
+    cairo_move_to(cr, 0, 0);
+    cairo_arc(cr, 0, 0, 60, -PI / 2 + 0.3, -PI / 2 + 2 * PI - 0.3);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    Fill_Outline(cr, {0.30, 0.58, 0.26});
+    Draw_Glyph(c, "🐸", 64, 62, 84, 0, c.style);
+    Leave_Box(c);
+}
+
+// A desk globe: the earth on a tilted axis in a half meridian ring, on a stand.
+void Look_Desk_Globe(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Rgb stand = c.rng.pick(2) ? GOLD : Pick(c.rng, WOODS);
+    static const char* const EARTHS[] = {"🌍", "🌎", "🌏"};
+    Enter_Box(c);
+    Ellipse(cr, 64, 118, 30, 8);
+    Fill_Outline(cr, Shade(stand, 0.85));
+    cairo_move_to(cr, 64, 112);
+    cairo_line_to(cr, 64, 96);
+    Stroke_Outline(cr, stand, 7, 3);
+    Draw_Glyph(c, EARTHS[c.rng.pick(3)], 64, 52, 90, 0);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 64, 52, 44, PI * 0.35, PI * 1.35);
+    Stroke_Outline(cr, stand, 5, 3);
+    Leave_Box(c);
+}
+
+// A short stack of gold coins with one leaning on it.
+void Look_Coin_Stack(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Rgb gold = Shade(GOLD, c.rng.range(0.9, 1.05));
+    int count = 3 + c.rng.pick(2);
+    Enter_Box(c);
+    for (int i = 0; i < count + 2; ++i) {
+        double y = 116 - i * 13, x = 48 + (i % 2) * 4 - (i % 3) * 2;
+        Round_Rect(cr, x - 30, y - 7, 60, 14, 7);
+        Fill_Outline(cr, Shade(gold, 0.78), 3);
+        Ellipse(cr, x, y - 7, 30, 8);
+        Fill_Outline(cr, gold, 3);
+    }
+    // The leaning coin, face on, with a star stamped in it.
+    cairo_arc(cr, 98, 88, 26, 0, 2 * PI);
+    Fill_Outline(cr, gold, 4);
+    cairo_arc(cr, 98, 88, 19, 0, 2 * PI);
+    Set(cr, Shade(gold, 0.7));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    for (int i = 0; i < 10; ++i) {
+        double a = -PI / 2 + i * PI / 5, r = i % 2 ? 5 : 12;
+        if (i == 0) cairo_move_to(cr, 98 + r * std::cos(a), 88 + r * std::sin(a));
+        else cairo_line_to(cr, 98 + r * std::cos(a), 88 + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    Set(cr, Shade(gold, 0.75));
+    cairo_fill(cr);
+    Ellipse(cr, 88, 76, 6, 4);
+    Shine(cr, 0.5);
+    Leave_Box(c);
+}
+
+// A hacksaw: a C-shaped metal frame holding a thin toothed blade, a handle
+// at one end.
+void Look_Hacksaw(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Rgb frame = c.rng.pick(2) ? Rgb{0.20, 0.42, 0.80} : Rgb{0.85, 0.22, 0.18};
+    Enter_Box(c);
+    cairo_move_to(cr, 14, 92);
+    cairo_line_to(cr, 14, 50);
+    cairo_line_to(cr, 112, 50);
+    cairo_line_to(cr, 112, 92);
+    Stroke_Outline(cr, frame, 7, 3.5);
+    // Blade with teeth along its lower edge.
+    cairo_move_to(cr, 14, 88);
+    cairo_line_to(cr, 112, 88);
+    cairo_line_to(cr, 112, 94);
+    for (double x = 112; x > 14; x -= 6) {
+        cairo_line_to(cr, x - 3, 99);
+        cairo_line_to(cr, x - 6, 94);
+    }
+    cairo_close_path(cr);
+    Fill_Outline(cr, {0.78, 0.80, 0.84}, 2);
+    // Handle.
+    cairo_move_to(cr, 112, 80);
+    cairo_curve_to(cr, 128, 84, 128, 118, 116, 122);
+    cairo_line_to(cr, 100, 122);
+    cairo_curve_to(cr, 96, 110, 100, 96, 104, 84);
+    cairo_close_path(cr);
+    Fill_Outline(cr, {0.14, 0.14, 0.16});
+    Leave_Box(c);
+}
+
+// A round paint tin with its wire handle up and a stirring stick in it.
+void Look_Paint_Tin(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Rgb tin = {0.76, 0.78, 0.80};
+    Rgb label = Pick(c.rng, PALETTE);
+    Enter_Box(c);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 64, 50, 44, PI, 2 * PI);
+    Set(cr, {0.35, 0.35, 0.38});
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 86, 54);
+    cairo_line_to(cr, 100, 8);
+    Stroke_Outline(cr, {0.78, 0.60, 0.38}, 8, 3);
+    Round_Rect(cr, 20, 50, 88, 70, 6);
+    Fill_Outline(cr, tin);
+    cairo_rectangle(cr, 22, 66, 84, 36);
+    Set(cr, label);
+    cairo_fill(cr);
+    Ellipse(cr, 64, 50, 44, 10);
+    Fill_Outline(cr, Shade(tin, 0.85), 3);
+    Ellipse(cr, 64, 51, 38, 7);
+    Set(cr, c.colour);
+    cairo_fill(cr);
+    // Paint running down over the rim and the label.
+    cairo_move_to(cr, 34, 56);
+    cairo_curve_to(cr, 34, 70, 42, 70, 42, 58);
+    Plain_Stroke(cr, c.colour, 6);
+    Round_Rect(cr, 26, 70, 6, 28, 3);
+    Shine(cr, 0.35);
+    Leave_Box(c);
+}
+
+// A new pack of crisps: a pillow bag with crimped ends, and wavy chips
+// spilling out of its torn top.
+void Look_Potatochips(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    Rgb foil = Pick(c.rng, PALETTE);
+    if (foil.r > 0.9 && foil.g > 0.7) foil = {0.86, 0.22, 0.20};  // yellow would hide the chips
+    // Pale and irregular with a browned edge: a gold disc would pass for a coin.
+    Rgb chip = {1.0, 0.90, 0.56};
+    Enter_Box(c);
+    auto chip_at = [&](double x, double y, double a) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, a * PI / 180);
+        for (int i = 0; i <= 24; ++i) {
+            double t = i * 2 * PI / 24;
+            double r = (i % 2 ? 15.5 : 13.5) + 2.5 * std::sin(3 * t);
+            double px = r * std::cos(t) * 1.15, py = r * std::sin(t) * 0.8;
+            if (i == 0) cairo_move_to(cr, px, py);
+            else cairo_line_to(cr, px, py);
+        }
+        cairo_close_path(cr);
+        Set(cr, chip);
+        cairo_fill_preserve(cr);
+        Set(cr, {0.72, 0.45, 0.16});
+        cairo_set_line_width(cr, 2.5);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+        // The ridges of a crinkle-cut chip.
+        for (int i = -1; i <= 1; ++i) {
+            cairo_move_to(cr, -9 + i * 1.5, i * 5 - 1);
+            cairo_curve_to(cr, -3, i * 5 - 4, 3, i * 5 + 2, 9, i * 5 - 1);
+        }
+        Set(cr, {0.85, 0.62, 0.28});
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    };
+    cairo_move_to(cr, 26, 38);
+    cairo_line_to(cr, 102, 38);
+    cairo_curve_to(cr, 110, 66, 110, 92, 104, 118);
+    cairo_line_to(cr, 24, 118);
+    cairo_curve_to(cr, 18, 92, 18, 66, 26, 38);
+    cairo_close_path(cr);
+    Fill_Outline(cr, foil);
+    cairo_move_to(cr, 24, 112);
+    for (int i = 0; i <= 13; ++i) cairo_line_to(cr, 24 + i * 6.2, 112 + (i % 2 ? 6 : 0));
+    Set(cr, Shade(foil, 0.7));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // A big chip printed on the front.
+    chip_at(64, 80, -10);
+    // Chips piled out of the open top.
+    chip_at(44, 34, -25);
+    chip_at(84, 32, 30);
+    chip_at(64, 24, 5);
+    Round_Rect(cr, 30, 48, 7, 56, 3.5);
+    Shine(cr, 0.35);
+    Leave_Box(c);
+}
+
 // A plain luggage tag: what an unknown name gets, so nothing is missing.
 void Look_Tag(Look_Ctx& c) {
     cairo_t* cr = c.cr;
@@ -723,98 +1583,150 @@ enum class Tints {
     Plush,    // the soft-toy shades: honey, cream, grey, pink, sky
 };
 
+/// One picture a name may take: a plain glyph (Draw is Look_Emoji; '|'
+/// between glyphs that are the same picture, one chosen at random) or a
+/// drawing, with the glyphs that drawing paints.
+struct Form {
+    const char* Glyphs;
+    Draw_Fn Draw;
+};
+
 struct Look {
     const char* Names;   // display names sharing this look, '|' between
-    const char* Emoji;   // glyph choices, '|' between (emoji looks)
-    Draw_Fn Draw;        // composite or drawn look; Look_Emoji for plain glyphs
+    Form Forms[3];       // the pictures, taken in turn by the name's occurrences
     double Size;         // usual glyph cell, pixels
     double Max_Angle;    // turned up to this many degrees either way
     bool Flip;           // may be mirrored
     Tints Tint;
 };
 
+constexpr const char* BASKET_GLYPHS = "🧺|🍎|🍊|🍇|🍐|🍋|🍑|🍌";
+
 const Look LOOKS[] = {
-    // name(s)                                   emoji          draw              size angle flip tint
-    {"Butterfly", "🦋", Look_Emoji, 66, 30, true, Tints::Colours},
-    {"Coin", "🪙", Look_Emoji, 56, 20, false, Tints::Soft},
-    {"Frog", "🐸", Look_Emoji, 62, 15, true, Tints::Soft},
-    {"Guitar", "🎸", Look_Emoji, 76, 25, true, Tints::Colours},
-    {"Lizard", "🦎", Look_Emoji, 70, 40, true, Tints::Soft},
-    {"Magnifier", "🔍|🔎", Look_Emoji, 62, 25, false, Tints::Soft},
-    {"Mask", "🎭", Look_Emoji, 66, 20, true, Tints::Colours},
-    {"Owl", "🦉", Look_Emoji, 64, 12, true, Tints::Soft},
-    {"Star", "⭐|🌟", Look_Emoji, 58, 30, false, Tints::Soft},
-    {"Wallet", "👛", Look_Emoji, 60, 20, true, Tints::Colours},
-    {"Anchor", "⚓", Look_Emoji, 66, 25, true, Tints::Soft},
-    {"Apple|RedApple", "🍎", Look_Emoji, 58, 18, true, Tints::Soft},
-    {"Greenapple|Grrenapple", "🍏", Look_Emoji, 58, 18, true, Tints::Soft},
-    {"Bag", "👜", Look_Emoji, 66, 15, true, Tints::Colours},
-    {"Fish", "🐟|🐠", Look_Emoji, 64, 25, true, Tints::Soft},
-    {"Globe", "🌍|🌎|🌏", Look_Emoji, 60, 15, false, Tints::None},
-    {"Sandglass", "⏳|⌛", Look_Emoji, 64, 15, false, Tints::Soft},
-    {"Teddybear", "🧸", Look_Emoji, 66, 15, true, Tints::Plush},
-    {"Torch", "🔦", Look_Emoji, 66, 35, true, Tints::Colours},
-    {"Banana", "🍌", Look_Emoji, 64, 30, true, Tints::None},
-    {"Bananas", "", Look_Bananas, 72, 20, true, Tints::None},
-    {"Cookies", "", Look_Cookies, 66, 20, true, Tints::Soft},
-    {"Corn", "🌽", Look_Emoji, 68, 30, true, Tints::None},
-    {"Hammer", "🔨", Look_Emoji, 66, 30, true, Tints::Soft},
-    {"Shoe", "👞|👟", Look_Emoji, 66, 15, true, Tints::Colours},
-    {"Tomato", "🍅", Look_Emoji, 58, 15, true, Tints::None},
-    {"Broom|Brrom", "🧹", Look_Emoji, 76, 25, true, Tints::Soft},
-    {"Diamond", "💎", Look_Emoji, 56, 15, false, Tints::Colours},
-    {"Fox", "🦊", Look_Emoji, 62, 15, true, Tints::Soft},
-    {"Paintbucket", "", Look_Paintbucket, 64, 12, true, Tints::Soft},
-    {"Saw", "🪚", Look_Emoji, 74, 25, true, Tints::Soft},
-    {"Scissor", "✂️", Look_Emoji, 64, 40, true, Tints::Colours},
-    {"Trumpet", "🎺", Look_Emoji, 70, 25, true, Tints::Soft},
-    {"Walnut", "🌰", Look_Emoji, 56, 30, true, Tints::Soft},
-    {"Bell", "🔔", Look_Emoji, 60, 20, true, Tints::Soft},
-    {"Cat", "🐈|🐈‍⬛", Look_Emoji, 68, 10, true, Tints::None},
-    {"Money", "💵|💶|💷", Look_Emoji, 66, 25, false, Tints::None},
-    {"Hat", "🎩|👒", Look_Emoji, 66, 15, true, Tints::Colours},
-    {"Jar", "🫙", Look_Emoji, 60, 12, true, Tints::None},
-    {"watch|Watch", "⌚", Look_Emoji, 60, 30, false, Tints::Colours},
-    {"Chair", "🪑", Look_Emoji, 68, 10, true, Tints::Soft},
-    {"Skull", "💀", Look_Emoji, 56, 20, true, Tints::None},
-    {"Rope", "🪢", Look_Emoji, 64, 30, true, Tints::Soft},
-    {"Burger", "🍔", Look_Emoji, 60, 12, false, Tints::None},
-    {"Crow", "🐦‍⬛", Look_Emoji, 66, 15, true, Tints::None},
-    {"Scarf", "🧣", Look_Emoji, 66, 20, true, Tints::Colours},
-    {"Trophy", "🏆", Look_Emoji, 64, 10, false, Tints::Soft},
-    {"FruitBasket|Fruitbasket", "", Look_Fruitbasket, 72, 10, true, Tints::Soft},
-    {"Spider", "🕷️", Look_Emoji, 64, 40, true, Tints::None},
-    {"Raccoon", "🦝", Look_Emoji, 62, 15, true, Tints::Soft},
-    {"Books", "📚", Look_Emoji, 66, 15, true, Tints::Soft},
-    {"Book", "📕|📗|📘|📙", Look_Emoji, 60, 30, true, Tints::None},
-    {"Knife", "🔪", Look_Emoji, 70, 40, true, Tints::Soft},
-    {"Magnet", "🧲", Look_Emoji, 60, 35, true, Tints::None},
-    {"Coffee beans|Coffebeans|Coffee bean|Coffebean", "", Look_Coffee_Beans, 84, 30, true, Tints::None},
-    {"Pinkflowers", "", Look_Pinkflowers, 70, 15, true, Tints::None},
-    {"Sparrow", "🐦", Look_Emoji, 60, 15, true, Tints::None},
-    {"Goldenbird", "🐦", Look_Emoji, 62, 15, true, Tints::None},
-    {"Yarn", "🧶", Look_Emoji, 58, 30, true, Tints::Colours},
-    {"Cap", "🧢", Look_Emoji, 62, 20, true, Tints::Colours},
-    {"Brush", "🖌️", Look_Emoji, 70, 35, true, Tints::Colours},
-    {"Mug", "", Look_Mug, 62, 15, true, Tints::None},
-    {"Headphone", "🎧", Look_Emoji, 64, 20, false, Tints::Colours},
-    {"Telephone", "☎️", Look_Emoji, 62, 12, true, Tints::Colours},
-    {"Monkey", "🐒", Look_Emoji, 66, 12, true, Tints::None},
-    {"Axe", "🪓", Look_Emoji, 70, 30, true, Tints::Soft},
-    {"Fishinggrod|Fishingrod", "🎣", Look_Emoji, 76, 20, true, Tints::None},
-    {"Ink-bottle", "", Look_Ink_Bottle, 74, 12, true, Tints::None},
-    {"Belt", "", Look_Belt, 72, 25, true, Tints::None},
-    {"Pipe", "", Look_Pipe, 80, 20, true, Tints::None},
-    {"Warcannon", "", Look_Warcannon, 78, 8, true, Tints::None},
-    {"Rake", "", Look_Rake, 80, 35, true, Tints::None},
-    {"Potatochips", "", Look_Potatochips, 80, 15, true, Tints::None},
-    {"Watercan", "", Look_Watercan, 70, 10, true, Tints::None},
-    {"Shovel", "", Look_Shovel, 80, 35, true, Tints::None},
-    {"Crucifix", "", Look_Crucifix, 70, 12, false, Tints::None},
-    {"Kettle", "", Look_Kettle, 66, 8, true, Tints::None},
+    {"Butterfly", {{"🦋", Look_Emoji}}, 66, 30, true, Tints::Colours},
+    {"Coin", {{"🪙", Look_Emoji}, {"", Look_Coin_Stack}}, 56, 20, false, Tints::Soft},
+    {"Frog", {{"🐸", Look_Emoji}, {"🐸", Look_Frog_Pad}}, 62, 15, true, Tints::Soft},
+    {"Guitar", {{"🎸", Look_Emoji}, {"", Look_Acoustic_Guitar}}, 76, 25, true, Tints::Colours},
+    {"Lizard", {{"🦎", Look_Emoji}}, 70, 40, true, Tints::Soft},
+    {"Magnifier", {{"🔍|🔎", Look_Emoji}}, 62, 25, false, Tints::Soft},
+    {"Mask", {{"🎭", Look_Emoji}, {"", Look_Eye_Mask}}, 66, 20, true, Tints::Colours},
+    {"Owl", {{"🦉", Look_Emoji}, {"🦉|🍃", Look_Owl_Branch}}, 64, 12, true, Tints::Soft},
+    {"Star", {{"⭐|🌟", Look_Emoji}}, 58, 30, false, Tints::Soft},
+    {"Wallet", {{"", Look_Wallet}}, 64, 15, true, Tints::None},
+    {"Anchor", {{"⚓", Look_Emoji}}, 66, 25, true, Tints::Soft},
+    {"Apple|RedApple", {{"🍎", Look_Emoji}}, 58, 18, true, Tints::Soft},
+    {"Greenapple|Grrenapple", {{"🍏", Look_Emoji}}, 58, 18, true, Tints::Soft},
+    {"Bag", {{"👜", Look_Emoji}, {"🎒", Look_Emoji}}, 66, 15, true, Tints::Colours},
+    {"Fish", {{"🐟|🐠", Look_Emoji}}, 64, 25, true, Tints::Soft},
+    {"Globe", {{"🌍|🌎|🌏", Look_Emoji}, {"🌍|🌎|🌏", Look_Desk_Globe}}, 62, 15, false, Tints::None},
+    {"Sandglass", {{"⏳", Look_Emoji}, {"⌛", Look_Emoji}}, 64, 15, false, Tints::Soft},
+    {"Teddybear", {{"🧸", Look_Emoji}, {"", Look_Teddy_Drawn}}, 66, 15, true, Tints::Plush},
+    {"Torch", {{"🔦", Look_Emoji}, {"🔥", Look_Flame_Torch}}, 68, 30, true, Tints::Colours},
+    {"Banana", {{"🍌", Look_Emoji}}, 64, 30, true, Tints::None},
+    {"Bananas", {{"", Look_Bananas}}, 72, 20, true, Tints::None},
+    {"Cookies", {{"🍪", Look_Cookies}}, 66, 20, true, Tints::Soft},
+    {"Corn", {{"🌽", Look_Emoji}}, 68, 30, true, Tints::None},
+    {"Hammer", {{"🔨", Look_Emoji}}, 66, 30, true, Tints::Soft},
+    {"Shoe", {{"👞", Look_Emoji}, {"👟", Look_Emoji}}, 66, 15, true, Tints::Colours},
+    {"Tomato", {{"🍅", Look_Emoji}}, 58, 15, true, Tints::None},
+    {"Broom|Brrom", {{"🧹", Look_Emoji}}, 76, 25, true, Tints::Soft},
+    {"Diamond", {{"💎", Look_Emoji}}, 56, 15, false, Tints::Colours},
+    {"Fox", {{"🦊", Look_Emoji}}, 62, 15, true, Tints::Soft},
+    {"Paintbucket", {{"🪣", Look_Paintbucket}, {"", Look_Paint_Tin}}, 64, 12, true, Tints::Soft},
+    {"Saw", {{"🪚", Look_Emoji}, {"", Look_Hacksaw}}, 74, 25, true, Tints::Soft},
+    {"Scissor", {{"✂️", Look_Emoji}}, 64, 40, true, Tints::Colours},
+    {"Trumpet", {{"🎺", Look_Emoji}}, 70, 25, true, Tints::Soft},
+    {"Walnut", {{"", Look_Walnut}}, 58, 30, true, Tints::None},
+    {"Bell", {{"🔔", Look_Emoji}}, 60, 20, true, Tints::Soft},
+    {"Cat", {{"🐈|🐈‍⬛", Look_Emoji}}, 68, 10, true, Tints::None},
+    {"Money", {{"💵|💶|💷", Look_Emoji}}, 66, 25, false, Tints::None},
+    {"Hat", {{"🎩", Look_Emoji}, {"👒", Look_Emoji}}, 66, 15, true, Tints::Colours},
+    {"Jar", {{"🫙", Look_Emoji}}, 60, 12, true, Tints::None},
+    {"watch|Watch", {{"⌚", Look_Emoji}}, 60, 30, false, Tints::Colours},
+    {"Chair", {{"🪑", Look_Emoji}}, 68, 10, true, Tints::Soft},
+    {"Skull", {{"💀", Look_Emoji}, {"☠️", Look_Emoji}}, 58, 20, true, Tints::None},
+    {"Rope", {{"", Look_Rope}, {"", Look_Rope_Hank}}, 64, 30, true, Tints::None},
+    {"Burger", {{"🍔", Look_Emoji}}, 60, 12, false, Tints::None},
+    {"Crow", {{"🐦‍⬛", Look_Emoji}}, 66, 15, true, Tints::None},
+    {"Scarf", {{"🧣", Look_Emoji}}, 66, 20, true, Tints::Colours},
+    {"Trophy", {{"🏆", Look_Emoji}}, 64, 10, false, Tints::Soft},
+    {"FruitBasket|Fruitbasket", {{BASKET_GLYPHS, Look_Fruitbasket}, {BASKET_GLYPHS, Look_Fruitbasket_Handle}},
+     72, 10, true, Tints::Soft},
+    {"Spider", {{"🕷️", Look_Emoji}, {"", Look_Spider_Hanging}}, 64, 35, true, Tints::None},
+    {"Raccoon", {{"🦝", Look_Emoji}}, 62, 15, true, Tints::Soft},
+    {"Books", {{"📚", Look_Emoji}}, 66, 15, true, Tints::Soft},
+    {"Book", {{"📕|📗|📘|📙", Look_Emoji}}, 60, 30, true, Tints::None},
+    {"Knife", {{"🔪", Look_Emoji}}, 70, 40, true, Tints::Soft},
+    {"Magnet", {{"🧲", Look_Emoji}}, 60, 35, true, Tints::None},
+    {"Coffee beans|Coffebeans|Coffee bean|Coffebean", {{"", Look_Coffee_Beans}}, 84, 30, true, Tints::None},
+    {"Pinkflowers", {{"🌿|🌸", Look_Pinkflowers}}, 70, 15, true, Tints::None},
+    {"Sparrow", {{"🐦", Look_Emoji}}, 60, 15, true, Tints::None},
+    {"Goldenbird", {{"🐦", Look_Emoji}}, 62, 15, true, Tints::None},
+    {"Yarn", {{"🧶", Look_Emoji}}, 58, 30, true, Tints::Colours},
+    {"Cap", {{"🧢", Look_Emoji}}, 62, 20, true, Tints::Colours},
+    {"Brush", {{"🖌️", Look_Emoji}}, 70, 35, true, Tints::Colours},
+    {"Mug", {{"", Look_Mug}}, 62, 15, true, Tints::None},
+    {"Headphone", {{"🎧", Look_Emoji}}, 64, 20, false, Tints::Colours},
+    {"Telephone", {{"☎️", Look_Emoji}}, 62, 12, true, Tints::Colours},
+    {"Monkey", {{"🐒", Look_Emoji}}, 66, 12, true, Tints::None},
+    {"Axe", {{"🪓", Look_Emoji}}, 70, 30, true, Tints::Soft},
+    {"Fishinggrod|Fishingrod", {{"", Look_Fishing_Rod}}, 80, 10, true, Tints::None},
+    {"Ink-bottle", {{"", Look_Ink_Bottle}}, 74, 12, true, Tints::None},
+    {"Belt", {{"", Look_Belt}, {"", Look_Belt_Straight}}, 72, 25, true, Tints::None},
+    {"Pipe", {{"", Look_Pipe}}, 80, 20, true, Tints::None},
+    {"Warcannon", {{"", Look_Warcannon}}, 78, 8, true, Tints::None},
+    {"Rake", {{"", Look_Rake}}, 80, 35, true, Tints::None},
+    {"Potatochips", {{"", Look_Potatochips}}, 78, 15, true, Tints::None},
+    {"Watercan", {{"", Look_Watercan}}, 74, 10, true, Tints::None},
+    {"Shovel", {{"", Look_Shovel}}, 80, 35, true, Tints::None},
+    {"Crucifix", {{"", Look_Crucifix}, {"", Look_Crucifix_Pendant}}, 70, 12, false, Tints::None},
+    {"Kettle", {{"", Look_Kettle}}, 66, 8, true, Tints::None},
 };
 
-const Look FALLBACK = {"", "", Look_Tag, 60, 10, false, Tints::None};
+const Look FALLBACK = {"", {{"", Look_Tag}}, 60, 10, false, Tints::None};
+
+/// Glyphs that show what a name means though its pictures do not paint them
+/// (a chestnut passes for a walnut, a purse for a wallet, a medal for a
+/// coin): clutter must not show these either.
+struct Look_Alike {
+    const char* Names;
+    const char* Glyphs;
+};
+const Look_Alike LOOK_ALIKES[] = {
+    {"Bananas", "🍌"},
+    {"Banana", "🍌"},
+    {"Rope", "🪢|🧵|🐌"},  // a snail's shell is the coil's spiral
+    {"Walnut", "🌰|🥜"},
+    {"Wallet", "👛|👝"},
+    {"Fishinggrod|Fishingrod", "🎣"},
+    {"Mug", "☕|🍵"},
+    {"Kettle", "🫖"},
+    {"Crucifix", "✝️|🕇"},
+    {"Coin", "🥇|🥈|🥉|🏅|📀|💿"},
+    {"Star", "✨|💫|🌠|🪄"},
+    {"Crow", "🐦|🦇|🦅"},
+    {"Sparrow|Goldenbird", "🐤|🐥"},
+    {"Knife", "🍽️|🗡️"},
+    {"Spider", "🕸️"},
+    {"Coffee beans|Coffebeans|Coffee bean|Coffebean", "🫘|☕"},
+    {"Potatochips", "🥔"},
+    {"Pinkflowers", "🌷|🌺|🌹|💐"},
+    {"Belt", "🩲"},
+    {"Hat", "🧢|👑|🎓"},
+    {"Cap", "👒|🎩"},
+    {"Book|Books", "📓|📒|📔|📖"},
+    {"Watercan", "🚿"},
+    {"Torch", "🕯️"},
+    {"Bag", "👝|💼|🛍️"},
+    {"Telephone", "📞|📱"},
+    {"Paintbucket", "🥫"},
+};
+
+int Form_Count(const Look& look) {
+    int n = 0;
+    while (n < 3 && look.Forms[n].Draw) ++n;
+    return n;
+}
 
 bool Name_In(const char* names, const std::string& name) {
     const char* p = names;
@@ -869,10 +1781,44 @@ int Max_Side_For(int level, int k) {
     return ITEM_ART_MAX_SIDE;
 }
 
+/// How many times a name of this look was listed before item k of the
+/// level, counting levels in order; -1 outside the catalogue.
+int Occurrence(const Look& look, int level, int k) {
+    if (level < 1 || level > TABLE_LEVELS || k < 1 || k > TABLE_ITEMS) return -1;
+    int n = 0;
+    for (int l = 1; l <= level; ++l)
+        for (int j = 1; j <= TABLE_ITEMS; ++j) {
+            if (l == level && j == k) return n;
+            if (Find_Look(Level_Names[l - 1][j - 1]) == &look) ++n;
+        }
+    return n;
+}
+
+bool Form_Drawable(const Form& f) {
+    if (f.Draw != Look_Emoji) return true;
+    for (int i = 0; i < Choice_Count(f.Glyphs); ++i)
+        if (Emoji_Available(Nth_Choice(f.Glyphs, i))) return true;
+    return f.Glyphs == std::string("🐦‍⬛");  // drawn as a darkened bird without the sequence
+}
+
+/// The form of item k: the name's occurrences take the forms in turn, so the
+/// levels that list a name show its pictures by turns, not by chance. A form
+/// whose glyphs the font lacks passes its turn to the next.
+int Choose_Form(const Look& look, int level, int k, Rng& rng) {
+    int count = Form_Count(look);
+    int occ = Occurrence(look, level, k);
+    int first = occ >= 0 ? occ % count : rng.pick(count);
+    for (int i = 0; i < count; ++i)
+        if (Form_Drawable(look.Forms[(first + i) % count])) return (first + i) % count;
+    return first;
+}
+
 constexpr int CANVAS = 200;
 
-/// Paints one item at `size` onto a fresh canvas and trims it.
-Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k, double size_factor) {
+/// Paints one item at `size` onto a fresh canvas and trims it; `painted`,
+/// when given, receives the glyphs it drew (the same at every size).
+Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k, double size_factor,
+                     std::vector<std::string>* painted = nullptr) {
     cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CANVAS, CANVAS);
     cairo_t* cr = cairo_create(surf);
 
@@ -880,23 +1826,26 @@ Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k
     std::uint64_t seed = 0x51ED2701u ^ (static_cast<std::uint64_t>(level) << 20) ^ (static_cast<std::uint64_t>(k) << 8);
     for (char ch : name) seed = seed * 131 + static_cast<unsigned char>(ch);
     Rng rng{seed};
-    Look_Ctx c{cr, CANVAS / 2.0, CANVAS / 2.0, 0, 0, false, Rng{rng.next()}, {}, {1, 1, 1}, nullptr};
+    Look_Ctx c{cr, CANVAS / 2.0, CANVAS / 2.0, 0, 0, false, Rng{rng.next()}, {}, {1, 1, 1}, nullptr, {}, {}};
     c.size = look.Size * rng.range(0.88, 1.12) * size_factor;
     c.angle = rng.range(-look.Max_Angle, look.Max_Angle);
     c.flip = look.Flip && rng.pick(2) == 1;
     c.colour = Pick(rng, PALETTE);
-    int choices = Choice_Count(look.Emoji);
+    const Form& form = look.Forms[Choose_Form(look, level, k, rng)];
+    int choices = Choice_Count(form.Glyphs);
     int chosen = rng.pick(choices);
-    std::string glyph = Nth_Choice(look.Emoji, chosen);
+    std::string glyph = Nth_Choice(form.Glyphs, chosen);
     // An older emoji font may lack the newest glyphs: take another choice
-    // of the same look if there is one.
-    for (int i = 1; i < choices && look.Draw == Look_Emoji && !Emoji_Available(glyph); ++i)
-        glyph = Nth_Choice(look.Emoji, (chosen + i) % choices);
+    // of the same form if there is one.
+    for (int i = 1; i < choices && form.Draw == Look_Emoji && !Emoji_Available(glyph); ++i)
+        glyph = Nth_Choice(form.Glyphs, (chosen + i) % choices);
     bool dark_bird = false;
-    if (look.Draw == Look_Emoji && glyph == "🐦‍⬛" && !Emoji_Available(glyph)) {
+    if (form.Draw == Look_Emoji && glyph == "🐦‍⬛" && !Emoji_Available(glyph)) {
         glyph = "🐦";  // the black bird is a newer sequence: darken the plain bird instead
         dark_bird = true;
     }
+    if (level >= 1 && level <= TABLE_LEVELS)
+        c.level_names.assign(Level_Names[level - 1], Level_Names[level - 1] + TABLE_ITEMS);
     c.emoji = glyph.c_str();
     switch (look.Tint) {
         case Tints::None:
@@ -936,7 +1885,8 @@ Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k
         c.style.Tint = {0.66, 0.46, 0.28};
         c.style.Tint_Amount = rng.range(0.7, 0.85);
     }
-    look.Draw(c);
+    form.Draw(c);
+    if (painted) *painted = c.painted;
     cairo_destroy(cr);
     cairo_surface_flush(surf);
 
@@ -998,3 +1948,45 @@ Item_Art_Size Measure_Item_Art(const std::string& name, int level, int k, int lo
 }
 
 bool Item_Art_Known(const std::string& name) { return Find_Look(name) != nullptr; }
+
+std::vector<std::string> Item_Art_Glyphs(const std::string& name) {
+    std::vector<std::string> out;
+    const Look* look = Find_Look(name);
+    if (!look) return out;
+    for (int f = 0; f < Form_Count(*look); ++f)
+        for (int i = 0; i < Choice_Count(look->Forms[f].Glyphs); ++i) {
+            std::string g = Nth_Choice(look->Forms[f].Glyphs, i);
+            if (!g.empty() && std::find(out.begin(), out.end(), g) == out.end()) out.push_back(g);
+        }
+    // Without the black-bird sequence a crow is the plain bird, darkened.
+    if (std::find(out.begin(), out.end(), "🐦‍⬛") != out.end() && !Emoji_Available("🐦‍⬛")) out.push_back("🐦");
+    return out;
+}
+
+std::vector<std::string> Item_Art_Look_Alikes(const std::string& name) {
+    std::vector<std::string> out;
+    for (const Look_Alike& a : LOOK_ALIKES)
+        if (Name_In(a.Names, name))
+            for (int i = 0; i < Choice_Count(a.Glyphs); ++i) out.push_back(Nth_Choice(a.Glyphs, i));
+    return out;
+}
+
+std::vector<std::string> Item_Art_Painted_Glyphs(const std::string& name, int level, int k) {
+    const Look* found = Find_Look(name);
+    std::vector<std::string> painted;
+    Paint(found ? *found : FALLBACK, name, level, k, 1.0, &painted);
+    return painted;
+}
+
+int Item_Art_Form_Count(const std::string& name) {
+    const Look* look = Find_Look(name);
+    return look ? Form_Count(*look) : 0;
+}
+
+int Item_Art_Form(const std::string& name, int level, int k) {
+    const Look* look = Find_Look(name);
+    if (!look) return 0;
+    std::uint64_t seed = 0x51ED2701u ^ (static_cast<std::uint64_t>(level) << 20) ^ (static_cast<std::uint64_t>(k) << 8);
+    Rng rng{seed};
+    return Choose_Form(*look, level, k, rng);
+}

@@ -1,8 +1,10 @@
 #pragma once
-// The look of every findable item: one drawing per display name (a colour
-// emoji where one fits, a vector drawing in the same style where none
-// does), varied per level and item number in size, angle, tint and form, so
-// that the ten items of a level and the same name in two levels differ.
+// The look of every findable item: one to three pictures per display name
+// (colour emoji where they fit, vector drawings in the same style where
+// none does), taken in turn by the levels that list the name and varied per
+// level and item number in size, angle and tint, so that the ten items of a
+// level and the same name in two levels differ. An item never shows a thing
+// another name of its level means (a basket holds no fruit the level lists).
 //
 //   Item_Art_Image img = Render_Item_Art("Owl", 1, 8);   // trimmed, premultiplied ARGB
 //   Measure_Item_Art("Owl", 1, 8);                       // {img.Width, img.Height}
@@ -34,6 +36,26 @@ Item_Art_Size Measure_Item_Art(const std::string& name, int level, int k, int lo
 
 /// True when `name` has a drawing of its own (not the tag shape).
 bool Item_Art_Known(const std::string& name);
+
+/// Every emoji glyph (UTF-8) that any picture of `name` may paint, the
+/// fruits a basket may hold included: the clutter of a level keeps these out,
+/// so no decoy shows what a listed name means. Empty for a drawn-only name.
+std::vector<std::string> Item_Art_Glyphs(const std::string& name);
+
+/// Further glyphs that show what `name` means though its pictures do not
+/// paint them (a chestnut for "Walnut", a purse for "Wallet", a medal for
+/// "Coin"): look-alikes the clutter of a level must leave out as well.
+std::vector<std::string> Item_Art_Look_Alikes(const std::string& name);
+
+/// The glyphs item k of a level actually paints (a subset of
+/// Item_Art_Glyphs of its name).
+std::vector<std::string> Item_Art_Painted_Glyphs(const std::string& name, int level, int k);
+
+/// How many different pictures (forms) `name` has, and which one item k of
+/// a level shows (0-based). The occurrences of a name across the levels take
+/// the forms in turn.
+int Item_Art_Form_Count(const std::string& name);
+int Item_Art_Form(const std::string& name, int level, int k);
 
 /// Longest side the images keep to (pixels at scale 1).
 inline constexpr int ITEM_ART_MIN_SIDE = 40;

@@ -1,6 +1,7 @@
 // Level%d_obj_%d.png for every level and item: the catalogue's names drawn
-// by the item looks, written in parallel. Each file depends only on its
-// level and item number, so the threads' order does not matter.
+// by the item looks at the size their scene gave them, lit by the scene's
+// light where they stand, written in parallel. Each file depends only on
+// its level and item number, so the threads' order does not matter.
 #include <cairo.h>
 
 #include <atomic>
@@ -13,6 +14,8 @@
 
 #include "game/play/level_catalogue.hpp"
 #include "tools/artgen/artgen.hpp"
+#include "tools/artgen/bg_item_spots.hpp"
+#include "tools/artgen/bg_items.hpp"
 #include "tools/artgen/emoji.hpp"
 #include "tools/artgen/item_art.hpp"
 
@@ -55,8 +58,13 @@ void Generate_Items(const Artgen_Context& ctx) {
             int level = i / ITEMS_PER_LEVEL + 1, k = i % ITEMS_PER_LEVEL + 1;
             const Level_Item& item = Level_Catalogue(level)->Items[k - 1];
             std::string path = ctx.out_dir + "/" + Level_Item_File(level, k);
-            Item_Art_Image img = Render_Item_Art(item.Display_Name, level, k);
+            Item_Art_Image img = Render_Item_Art(item.Display_Name, level, k, Item_Side(level, k));
             bool drawn = img.Width > 0 && img.Height > 0;
+            // The item stands in the scene's light: at night it is as dark
+            // as what lies around it.
+            if (drawn)
+                Apply_Light_To_Image(Plan_Layout(level), item.Design_X - img.Width / 2.0,
+                                     BG_H - item.Design_Y - img.Height / 2.0, img.Width, img.Height, img.Pixels);
             bool ok = drawn && Write_Png(img, path);
             std::lock_guard<std::mutex> lock(report_mutex);
             if (!drawn)

@@ -193,22 +193,26 @@ void Plate(Canvas& c, double x, double y, double w, double h, double radius) {
     cairo_restore(cr);
 }
 
-void Cream_Slot(Canvas& c, double x, double y, double w, double h, double radius) {
+void Cream_Slot(Canvas& c, double x, double y, double w, double h, double radius, double side_rim) {
     cairo_t* cr = c.cr;
-    Soft_Shadow(c, [&](cairo_t* m) { Rounded_Rect(m, x, y, w, h, radius); }, 0, 3, 6, 0.45);
+    // The shadow falls below only: slots set side by side must not darken each other.
+    Soft_Shadow(c, [&](cairo_t* m) { Rounded_Rect(m, x + radius / 2, y, w - radius, h, radius); }, 0, 3, 5, 0.45);
     Rounded_Rect(cr, x, y, w, h, radius);
     Set(cr, kWoodDark);
     cairo_fill(cr);
-    Rounded_Rect(cr, x + 3, y + 3, w - 6, h - 6, radius - 3);
+    const double band = 7;  // wood above and below the cream
+    Rounded_Rect(cr, x + side_rim, y + 2.5, w - 2 * side_rim, h - 5, radius - 1);
     Fill_Vertical(cr, Hex(0xe6a85a), Hex(0xb7712f), y, y + h);
     cairo_new_path(cr);
-    Rounded_Rect(cr, x + 7, y + 7, w - 14, h - 14, radius - 6);
-    Fill_Vertical(cr, kCream, kCreamDeep, y + 7, y + h - 7);
+    // The cream runs out to the thin side rims, so the face is as wide as
+    // the slot allows; the rounded corners show the wood band above and below.
+    Rounded_Rect(cr, x + side_rim, y + band, w - 2 * side_rim, h - 2 * band, radius - 4);
+    Fill_Vertical(cr, kCream, kCreamDeep, y + band, y + h - band);
     cairo_new_path(cr);
     cairo_save(cr);
-    Rounded_Rect(cr, x + 7, y + 7, w - 14, h - 14, radius - 6);
+    Rounded_Rect(cr, x + side_rim, y + band, w - 2 * side_rim, h - 2 * band, radius - 4);
     cairo_clip(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y + 7, 0, y + 7 + 10);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y + band, 0, y + band + 8);
     cairo_pattern_add_color_stop_rgba(p, 0, 0.4, 0.2, 0.05, 0.3);
     cairo_pattern_add_color_stop_rgba(p, 1, 0.4, 0.2, 0.05, 0);
     cairo_set_source(cr, p);

@@ -38,8 +38,9 @@ void Wood_Board(Canvas& c, double x, double y, double w, double h, double radius
 void Wood_Strip(cairo_t* cr, double x, double y, double w, double h, unsigned seed);
 /// Dark translucent plate with a light rim, behind white read-outs.
 void Plate(Canvas& c, double x, double y, double w, double h, double radius);
-/// Cream parchment slot with a brown rim, behind brown words.
-void Cream_Slot(Canvas& c, double x, double y, double w, double h, double radius);
+/// Cream parchment slot behind brown words: a wood band above and below, a
+/// dark rim of `side_rim` pixels at the ends.
+void Cream_Slot(Canvas& c, double x, double y, double w, double h, double radius, double side_rim);
 /// Title ribbon with folded tails and the words on it.
 void Ribbon(Canvas& c, double cx, double cy, double w, double h, Rgb base, const std::string& words,
             double text_size);

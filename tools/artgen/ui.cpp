@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "tools/artgen/artgen.hpp"
 #include "tools/artgen/paint_base.hpp"
@@ -42,8 +43,14 @@ void Save_Word_Button(const std::string& path, int w, int h, paint::Rgb colour, 
     const double text_w = bw - icon_s - 44;
     const double icon_x = icon_right ? bx + bw - 20 - icon_s / 2 : bx + 20 + icon_s / 2;
     const double text_cx = icon_right ? bx + 18 + text_w / 2 : bx + bw - 18 - text_w / 2;
+    // Words are never shrunk to fit: buttons seen together keep one size of words.
+    const double needed = paint::Text_Width(c.cr, words, size);
+    if (needed > text_w)
+        throw std::runtime_error(path + ": \"" + words + "\" needs " + std::to_string(static_cast<int>(needed)) +
+                                 " px at size " + std::to_string(static_cast<int>(size)) + ", the button has " +
+                                 std::to_string(static_cast<int>(text_w)));
     paint::Icon(c.cr, icon, icon_x, mid, icon_s, paint::kWhite, paint::Shade(colour, -0.6));
-    paint::Outlined_Text(c.cr, words, text_cx, mid, size, paint::kWhite, paint::Shade(colour, -0.6), size * 0.09, text_w);
+    paint::Outlined_Text(c.cr, words, text_cx, mid, size, paint::kWhite, paint::Shade(colour, -0.6), size * 0.09);
     c.Save(path);
 }
 

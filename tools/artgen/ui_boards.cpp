@@ -13,9 +13,19 @@ using namespace paint;
 
 namespace {
 
-// Pause, game over and settings: title at (236, 453), rows at y 311/230,
-// buttons at y 99, close button at (438, 475) / (448, 479).
-constexpr int kBoardW = 470, kBoardH = 530;
+// Pause, game over and settings share one board. Their children sit at
+// fixed board positions (from the lower-left corner of the image): the
+// title at y ~452 and the close button at x ~448, y ~477 on the top edge,
+// the two switch rows at y 221..311 with their words at x ~125 and the
+// switches at x ~290, and the pause and game-over buttons at y 99 on the
+// bottom edge. The wood is drawn round exactly that: its edges run through
+// the title, the close button and the button row, so the settings popup
+// (rows, no buttons) is not left with an empty lower half. The image is
+// taller than the wood by the empty band above it, which keeps the wood
+// centred on the screen where the board is centred.
+constexpr double kWoodLeft = 14, kWoodRight = 448, kWoodBottom = 99, kWoodTop = 480;
+constexpr int kBoardW = 462;  // the wood in the middle, room for its shadow
+constexpr int kBoardH = static_cast<int>(kWoodBottom + kWoodTop);  // centre of the image = centre of the wood
 // Level complete: ribbon at (400, 562), stars at y 470, buttons at x 550.
 // The total score is a white label at (168, 133) whose own plate stays
 // transparent, so the board carries a dark plate there; the gift box at
@@ -29,8 +39,11 @@ constexpr double kGiftFloor = 161;  // board y of the box's bottom: just above t
 constexpr int kShopW = 450, kShopH = 580;
 
 constexpr int kTitleW = 320, kTitleH = 96;
-constexpr int kRowLabelW = 160, kRowLabelH = 56;
-constexpr int kSwitchW = 110, kSwitchH = 50;
+// The row words end close to their switch and the switch art reaches right,
+// so a row (words and switch, x ~102..370) is centred on the wood (x 228).
+constexpr int kRowLabelW = 200, kRowLabelH = 56;
+constexpr double kRowWordsEnd = 178;  // image x where the words end (board x ~205)
+constexpr int kSwitchW = 160, kSwitchH = 50;
 constexpr int kPanelBtn = 74;
 constexpr int kCloseBtn = 60;
 constexpr int kScorePlateW = 200, kScorePlateH = 50;
@@ -38,18 +51,19 @@ constexpr int kStarSlot = 100;  // star spacing in "3_star_blank.png"
 constexpr int kStarSize = 95;
 const Rgb kSparkle = {1, 1, 0.85};  // the glints beside the gift and the bulb
 
-void Board(const std::string& path, int w, int h) {
-    Canvas c(w, h);
-    Wood_Board(c, 10, 8, w - 20, h - 22, 42, 26);
+void Board(const std::string& path) {
+    Canvas c(kBoardW, kBoardH);
+    // Canvas y runs down: the wood's top edge is kBoardH - kWoodTop from the image top.
+    Wood_Board(c, kWoodLeft, kBoardH - kWoodTop, kWoodRight - kWoodLeft, kWoodTop - kWoodBottom, 42, 26);
     c.Save(path);
 }
 
-// The row words of the sound switches, with a small icon in front.
-void Row_Label(const std::string& path, const std::string& words, Icon_Kind icon) {
+// The words of a switch row, ending just before the switch.
+void Row_Label(const std::string& path, const std::string& words) {
     Canvas c(kRowLabelW, kRowLabelH);
-    Round_Button(c, 26, 27, 21, kOrange);
-    Icon(c.cr, icon, 26, 26, 26, kWhite, Shade(kOrange, -0.6));
-    Outlined_Text(c.cr, words, 100, 28, 34, kInk, kCream, 3, 106, 0.0);
+    const double size = 36;
+    const double w = Text_Width(c.cr, words, size);
+    Outlined_Text(c.cr, words, kRowWordsEnd - w / 2, 28, size, kInk, kCream, 3, 0, 0.0);
     c.Save(path);
 }
 
@@ -190,14 +204,14 @@ void Video_Button(const std::string& path) {
 }  // namespace
 
 void Paint_Ui_Boards(const std::string& dir) {
-    Board(dir + "/setting_board.png", kBoardW, kBoardH);
+    Board(dir + "/setting_board.png");
     Save_Title(dir + "/pause_title.png", kTitleW, kTitleH, "Paused", kBlue, 44);
     Save_Title(dir + "/try_again_title.png", kTitleW, kTitleH, "Try Again", kRed, 44);
     Save_Title(dir + "/settings_title.png", kTitleW, kTitleH, "Settings", kTeal, 44);
     // The boards put "setting_sound.png" beside the music switch and
     // "setting_music.png" beside the effects switch: the words follow the switches.
-    Row_Label(dir + "/setting_sound.png", "Music", Icon_Kind::Note);
-    Row_Label(dir + "/setting_music.png", "Sound", Icon_Kind::Speaker_On);
+    Row_Label(dir + "/setting_sound.png", "Music");
+    Row_Label(dir + "/setting_music.png", "Sound");
     Switch(dir + "/pause_sound_on.png", true);
     Switch(dir + "/pause_sound_off.png", false);
     Save_Round_Button(dir + "/pause_restart.png", kPanelBtn, kOrange, Icon_Kind::Restart);

@@ -18,7 +18,11 @@ constexpr int kHeaderW = 1024, kHeaderH = 96;
 constexpr int kFooterW = 1024, kFooterH = 114;
 constexpr int kPlateH = 56;
 constexpr int kPlateW[3] = {200, 150, 230};
-constexpr int kSlotW = 178, kSlotH = 70;  // slots are 180 apart; "Coffee beans" is ~165 px
+// The slots are 180 apart and the widest name ("Coffee beans") is 169 px of
+// ink at 28 px, so the slot takes the whole 180 and its cream face runs to
+// thin end rims: 178 px of cream at the words' height.
+constexpr int kSlotW = 180, kSlotH = 70;
+constexpr double kSlotEndRim = 1.0;
 constexpr int kRoundBtn = 74;  // pause, back, home: also on the boards and menus
 constexpr int kHintBtn = 84;
 constexpr int kBadgeW = 48, kBadgeH = 30;
@@ -98,7 +102,7 @@ void Plates(const std::string& dir) {
 
 void Slot(const std::string& dir) {
     Canvas c(kSlotW, kSlotH);
-    Cream_Slot(c, 2, 3, kSlotW - 4, kSlotH - 9, 18);
+    Cream_Slot(c, 0, 3, kSlotW, kSlotH - 9, 16, kSlotEndRim);
     c.Save(dir + "/obj_pannel.png");
 }
 

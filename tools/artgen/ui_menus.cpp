@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kScreenW = 1024, kScreenH = 768;
 constexpr int kLogoW = 600, kLogoH = 220;
+constexpr double kMenuWords = 36;             // "More Games" and "Rate"
 constexpr int kMenuBtn = 80;                    // settings, share, sound
 constexpr int kBigBtn = 100;                    // reward, leaderboard
 constexpr int kCardW = 280, kCardH = 230;       // bunch cards: five must fit without touching
@@ -264,8 +265,10 @@ void Paint_Ui_Menus(const std::string& dir) {
     Backdrop(dir);
     Logo(dir);
     Play_Button(dir);
-    Save_Word_Button(dir + "/Main_More.png", 200, 80, kBlue, "More Games", 26, Icon_Kind::Grid, false);
-    Save_Word_Button(dir + "/Main_Rate.png", 200, 80, kOrange, "Rate", 36, Icon_Kind::Star, false);
+    // The two word buttons of the menu carry their words at one size; the
+    // longer words get the wider button (it sits at x 813, clear of the rest).
+    Save_Word_Button(dir + "/Main_More.png", 304, 80, kBlue, "More Games", kMenuWords, Icon_Kind::Grid, false);
+    Save_Word_Button(dir + "/Main_Rate.png", 200, 80, kOrange, "Rate", kMenuWords, Icon_Kind::Star, false);
     Save_Round_Button(dir + "/Main_Setting.png", kMenuBtn, kBlue, Icon_Kind::Gear, 0.56);
     Save_Round_Button(dir + "/Main_Share.png", kMenuBtn, kTeal, Icon_Kind::Share);
     Reward_Button(dir);

@@ -1,21 +1,26 @@
-// place_items [--out FILE] [--report]
+// place_items [--out FILE] [--sizes FILE] [--report]
 // Writes the level catalogue source (game/play/level_catalogue.cpp) to
 // stdout or FILE: the names of every level with a centre for each item,
-// placed from the real sizes of the generated item images. The output is
-// the checked-in file; running the tool again gives the same bytes.
-// --report lists, on stderr, what the authored positions break.
+// placed in the level's scene (see scene_spots.hpp). --sizes writes the
+// item sizes the scene chose (tools/artgen/bg_item_spots.cpp). Both outputs
+// are checked in; running the tool again gives the same bytes.
+// --report lists, on stderr, what could not be placed as the rules want.
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tools/artgen/emoji.hpp"
 #include "tools/artgen/item_art.hpp"
 #include "tools/place_items/level_table.hpp"
 #include "tools/place_items/placement.hpp"
+#include "tools/place_items/scene_spots.hpp"
 
 namespace {
 
@@ -78,16 +83,51 @@ void Write_Tail(std::ostream& out) {
            "}\n";
 }
 
+void Write_Sizes(std::ostream& out, const std::vector<Scene_Placement>& levels) {
+    out << "// The longest side of every item image, as the scene sized it at its\n"
+           "// depth. Written by tools/place_items with the level catalogue; run the\n"
+           "// tool again rather than editing this file.\n"
+           "#include \"tools/artgen/bg_item_spots.hpp\"\n"
+           "\n"
+           "namespace {\n"
+           "\n"
+           "const unsigned char SIDES[50][10] = {\n";
+    for (size_t n = 0; n < levels.size(); ++n) {
+        out << "    {";
+        for (int k = 0; k < TABLE_ITEMS; ++k) out << (k ? ", " : "") << levels[n].Sides[k];
+        out << "},  // " << n + 1 << "\n";
+    }
+    out << "};\n"
+           "\n"
+           "}  // namespace\n"
+           "\n"
+           "int Item_Side(int level, int k) {\n"
+           "    if (level < 1 || level > 50 || k < 1 || k > 10) return 0;\n"
+           "    return SIDES[level - 1][k - 1];\n"
+           "}\n";
+}
+
+bool Write_File(const std::string& path, const std::string& text) {
+    std::ofstream f(path, std::ios::binary);
+    f << text;
+    if (!f) {
+        std::fprintf(stderr, "place_items: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out_file;
+    std::string out_file, sizes_file;
     bool report = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out_file = argv[++i];
+        else if (!std::strcmp(argv[i], "--sizes") && i + 1 < argc) sizes_file = argv[++i];
         else if (!std::strcmp(argv[i], "--report")) report = true;
         else {
-            std::fprintf(stderr, "usage: place_items [--out FILE] [--report]\n");
+            std::fprintf(stderr, "usage: place_items [--out FILE] [--sizes FILE] [--report]\n");
             return 2;
         }
     }
@@ -99,22 +139,25 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Levels are independent: placed on several threads, written in order.
+    std::vector<Scene_Placement> placed(TABLE_LEVELS);
+    {
+        std::atomic<int> next{0};
+        auto worker = [&] {
+            for (int n = next++; n < TABLE_LEVELS; n = next++) placed[n] = Place_In_Scene(n + 1, PLACEMENT_SEED);
+        };
+        unsigned jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+        std::vector<std::thread> pool;
+        for (unsigned t = 1; t < jobs; ++t) pool.emplace_back(worker);
+        worker();
+        for (auto& t : pool) t.join();
+    }
+
     std::ostringstream src;
     Write_Head(src);
     int problem_count = 0;
     for (int level = 1; level <= TABLE_LEVELS; ++level) {
-        std::vector<Place_Item> items(TABLE_ITEMS);
-        for (int k = 1; k <= TABLE_ITEMS; ++k) {
-            Place_Item& it = items[k - 1];
-            Item_Art_Size size = Measure_Item_Art(Level_Names[level - 1][k - 1], level, k);
-            it.Width = size.Width;
-            it.Height = size.Height;
-            if (auto a = Find_Authored_Position(level, k)) {
-                it.Fixed_X = a->X;
-                it.Fixed_Y = a->Y;
-            }
-        }
-        Place_Result r = Place_Level(items, level, PLACEMENT_SEED);
+        const Scene_Placement& r = placed[level - 1];
         for (const std::string& p : r.Problems) {
             ++problem_count;
             if (report) std::fprintf(stderr, "level %d: %s\n", level, p.c_str());
@@ -131,15 +174,14 @@ int main(int argc, char** argv) {
     Write_Tail(src);
 
     if (report) std::fprintf(stderr, "place_items: %d problem(s)\n", problem_count);
+    if (!sizes_file.empty()) {
+        std::ostringstream sizes;
+        Write_Sizes(sizes, placed);
+        if (!Write_File(sizes_file, sizes.str())) return 1;
+    }
     if (out_file.empty()) {
         std::cout << src.str();
         return std::cout ? 0 : 1;
     }
-    std::ofstream f(out_file, std::ios::binary);
-    f << src.str();
-    if (!f) {
-        std::fprintf(stderr, "place_items: cannot write %s\n", out_file.c_str());
-        return 1;
-    }
-    return 0;
+    return Write_File(out_file, src.str()) ? 0 : 1;
 }

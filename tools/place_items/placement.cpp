@@ -26,8 +26,8 @@ constexpr long GRID_MIN_X = 58;    // 29.0 in half units
 constexpr long GRID_MAX_X = 1993;  // 996.5
 constexpr long GRID_MIN_Y = 257;   // 128.5
 constexpr long GRID_MAX_Y = 1311;  // 655.5
-constexpr long NUDGE_MIN = 2900;   // millionths
-constexpr long NUDGE_MAX = 3800;
+
+
 
 // Keeps the boxes off the very edge of the screen.
 constexpr double SIDE_EDGE = 2.0;
@@ -61,6 +61,8 @@ bool Inside_Picture(const Place_Screen& s, const Box& b) {
            b.min_y >= PICTURE_BOTTOM * s.Scale_Y && b.max_y <= PICTURE_TOP * s.Scale_Y;
 }
 
+}  // namespace
+
 Placed_Position Make_Position(long half_x, long nudge_x, long half_y, long nudge_y) {
     auto text = [](long half, long nudge) {
         long micro = half * 500000 - nudge;  // millionths
@@ -75,6 +77,8 @@ Placed_Position Make_Position(long half_x, long nudge_x, long half_y, long nudge
     p.Value_Y = std::strtod(p.Y.c_str(), nullptr);
     return p;
 }
+
+namespace {
 
 /// Smallest gap to any placed item, in square-screen units, or a negative
 /// number when a margin is broken on some screen.
@@ -144,6 +148,7 @@ const std::vector<Place_Screen>& Place_Screens() {
     static const std::vector<Place_Screen> screens = {
         {"1024x768", 1.0, 1.0, 1.0, 1.0},
         {"1920x1080", 1.875, 1.40625, 1.640625, 0.85 * 1.640625},
+        {"1136x640", 1136.0 / 1024.0, 640.0 / 768.0, (1136.0 / 1024.0 + 640.0 / 768.0) / 2, 0.85 * (1136.0 / 1024.0 + 640.0 / 768.0) / 2},
     };
     return screens;
 }

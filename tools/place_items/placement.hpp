@@ -46,7 +46,7 @@ struct Place_Screen {
     double Item_Scale;  // SCALE_XY, or 0.85 * SCALE_XY on wide screens
 };
 
-/// 1024x768 and 1920x1080, the two shapes every layout is checked on.
+/// 1024x768, 1920x1080 and 1136x640, the shapes every layout is checked on.
 const std::vector<Place_Screen>& Place_Screens();
 
 /// Design units kept free between two item boxes on the square screen.
@@ -54,6 +54,12 @@ inline constexpr double ITEM_MARGIN = 6.0;
 /// The picture area between the footer bar and the header strip.
 inline constexpr double PICTURE_BOTTOM = 110.0;
 inline constexpr double PICTURE_TOP = 680.0;
+
+/// A position on the authored grid: half units nudged down by `nudge`
+/// millionths, written with eight decimals ending in ...02.
+Placed_Position Make_Position(long half_x, long nudge_x, long half_y, long nudge_y);
+inline constexpr long NUDGE_MIN = 2900;  // millionths
+inline constexpr long NUDGE_MAX = 3800;
 
 /// Places one level. Deterministic in (items, level, seed).
 Place_Result Place_Level(const std::vector<Place_Item>& items, int level, unsigned seed);

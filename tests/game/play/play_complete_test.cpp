@@ -1,6 +1,8 @@
 // Level completion: the panel, stars and the best-stars record, the
 // completion chain, the default level, the next button, the gift, and the
 // races between completion and the countdown or the pause panel.
+#include <cmath>
+
 #include "game/menus/bunch_screen.hpp"
 #include "tests/game/play/play_fixture.hpp"
 
@@ -247,7 +249,13 @@ TEST_F(Complete_Test, OtherTapsOnPanelDoNothing) {
     Complete(7);
     h->audio().clear();
     h->tap(World_Of(play->Lc_Star_Back));
-    h->tap(Item_Point(1));
+    // Where an item was, away from the board in the middle of the screen.
+    int far = 1;
+    const engine::Vec2 middle{SCALE_X * 512, SCALE_Y * 384};
+    auto away = [&](int k) { return std::fabs(Item_Point(k).x - middle.x) + std::fabs(Item_Point(k).y - middle.y); };
+    for (int k = 2; k <= 10; ++k)
+        if (away(k) > away(far)) far = k;
+    h->tap(Item_Point(far));
     h->advance(0.6);
     EXPECT_EQ(Running<Game_Play3>(), play);
     EXPECT_TRUE(h->audio().effects().empty());

@@ -1,5 +1,6 @@
 // Item search and scoring: which taps find, which miss, which do nothing,
 // when the points land, and how a slot moves on to its second name.
+#include <cmath>
 #include <vector>
 
 #include "game/menus/level_screen.hpp"
@@ -20,13 +21,16 @@ protected:
     }
 };
 
-// At the start only items 1-5 can be found: item 7 lies in the picture band,
-// so tapping it is a miss, and the points go 0.7 s after the tap.
+// At the start only items 1-5 can be found: an item of 6-10 that lies in
+// the picture band is a miss, and the points go 0.7 s after the tap.
 TEST_F(Search_Test, UnlistedItemIsAMiss) {
     Start(7);
-    const engine::Vec2 at = Item_Point(7);
+    int k = 6;
+    for (int j = 7; j <= 10; ++j)
+        if (std::fabs(Item_Point(j).y - SCALE_Y * 410) < std::fabs(Item_Point(k).y - SCALE_Y * 410)) k = j;
+    const engine::Vec2 at = Item_Point(k);
     h->tap(at);
-    EXPECT_EQ(play->Obj_Found[6], 0);
+    EXPECT_EQ(play->Obj_Found[k - 1], 0);
     EXPECT_EQ(Effects_Named("wrong.mp3"), 1);
     const auto minus = Popups("-50");
     ASSERT_EQ(minus.size(), 1u);
@@ -97,8 +101,13 @@ TEST_F(Search_Test, SecondItemFindableAfterExactlyTwelveTenths) {
 // outside it nothing happens.
 TEST_F(Search_Test, SecondTapOnFlyingItem) {
     Start(7);
-    Tap_Item(1);
-    h->tap(play->Obj_Sprite[0]->position());  // where it is now, on its way
+    // A listed item well inside the band, so that its first step of flight
+    // is still in it.
+    int in_band = 1;
+    for (int j = 2; j <= 5; ++j)
+        if (std::fabs(Item_Point(j).y - SCALE_Y * 410) < std::fabs(Item_Point(in_band).y - SCALE_Y * 410)) in_band = j;
+    Tap_Item(in_band);
+    h->tap(play->Obj_Sprite[in_band - 1]->position());  // where it is now, on its way
     EXPECT_EQ(Effects_Named("rightEffect.mp3"), 1);
     EXPECT_EQ(Effects_Named("wrong.mp3"), 1);
     h->advance(1);

@@ -1,0 +1,156 @@
+// Item sizes, the authored spots and the finished picture of a layout.
+#include "tools/artgen/bg_items.hpp"
+
+#include <cairo/cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/artgen/bg_rng.hpp"
+#include "tools/artgen/item_art.hpp"
+#include "tools/place_items/level_table.hpp"
+
+namespace {
+
+constexpr double GRAIN = 5.0;  // +- levels of the paper grain
+
+// Cheap hash noise: same grain for the same pixel on every run.
+inline uint32_t Hash(uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7FEB352Du;
+    x ^= x >> 15;
+    x *= 0x846CA68Bu;
+    x ^= x >> 16;
+    return x;
+}
+
+// The scene's light and the grain, in one pass over the pixels.
+void Light_And_Grain(cairo_surface_t* s, const Bg_Layout& l) {
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    // The light changes slowly: worked out on a coarse grid, blended between.
+    constexpr int STEP = 8;
+    const int gw = BG_W / STEP + 2, gh = BG_H / STEP + 2;
+    std::vector<Bg_Light_Mul> grid(static_cast<size_t>(gw) * gh);
+    for (int gy = 0; gy < gh; ++gy)
+        for (int gx = 0; gx < gw; ++gx) grid[static_cast<size_t>(gy) * gw + gx] = Light_At(l, gx * STEP, gy * STEP);
+    for (int y = 0; y < BG_H; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        int gy = y / STEP;
+        double fy = (y % STEP) / static_cast<double>(STEP);
+        for (int x = 0; x < BG_W; ++x) {
+            int gx = x / STEP;
+            double fx = (x % STEP) / static_cast<double>(STEP);
+            const Bg_Light_Mul& a = grid[static_cast<size_t>(gy) * gw + gx];
+            const Bg_Light_Mul& b = grid[static_cast<size_t>(gy) * gw + gx + 1];
+            const Bg_Light_Mul& c = grid[static_cast<size_t>(gy + 1) * gw + gx];
+            const Bg_Light_Mul& d = grid[static_cast<size_t>(gy + 1) * gw + gx + 1];
+            auto mix = [&](double Bg_Light_Mul::*ch) {
+                double top = a.*ch + (b.*ch - a.*ch) * fx, bottom = c.*ch + (d.*ch - c.*ch) * fx;
+                return top + (bottom - top) * fy;
+            };
+            double mr = mix(&Bg_Light_Mul::R), mg = mix(&Bg_Light_Mul::G), mb = mix(&Bg_Light_Mul::B);
+            int n = static_cast<int>(Hash(static_cast<uint32_t>(y * BG_W + x) * 2654435761u + static_cast<uint32_t>(l.Level)) % 255) - 127;
+            double grain = n * GRAIN / 127.0;
+            uint32_t p = row[x];
+            int r = std::clamp(static_cast<int>(std::lround(((p >> 16) & 255) * mr + grain)), 0, 255);
+            int g = std::clamp(static_cast<int>(std::lround(((p >> 8) & 255) * mg + grain)), 0, 255);
+            int bl = std::clamp(static_cast<int>(std::lround((p & 255) * mb + grain)), 0, 255);
+            row[x] = 0xFF000000u | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(bl);
+        }
+    }
+    cairo_surface_mark_dirty(s);
+}
+
+}  // namespace
+
+int Item_Side_At(int level, int k, double depth) {
+    // The natural size is the item's own: drawn once per level and item.
+    Bg_Rng r(Bg_Seed(level, 40 + k));
+    double a = r.Unit();
+    double b = r.Unit();
+    double natural = 54 + 20 * 0.5 * (a + b);
+    int side = static_cast<int>(std::lround(natural * Depth_Scale(std::clamp(depth, 0.0, 1.0))));
+    return std::clamp(side, ITEM_SIDE_MIN, ITEM_SIDE_MAX);
+}
+
+double Ground_Depth(const Bg_Layout& l, double y) {
+    return std::clamp(0.4 + 0.6 * (y - l.Horizon) / (BG_VISIBLE_BOTTOM - l.Horizon), 0.3, 1.0);
+}
+
+std::vector<std::string> Level_Names_Of(int level) {
+    std::vector<std::string> names;
+    if (level < 1 || level > TABLE_LEVELS) return names;
+    for (int k = 0; k < TABLE_ITEMS; ++k) names.push_back(Level_Names[level - 1][k]);
+    return names;
+}
+
+std::vector<Fixed_Item> Fixed_Items(int level) {
+    std::vector<Fixed_Item> out;
+    if (level < 1 || level > TABLE_LEVELS) return out;
+    const Bg_Layout bare = Plan_Layout(level);
+    for (int k = 1; k <= TABLE_ITEMS; ++k) {
+        auto a = Find_Authored_Position(level, k);
+        if (!a) continue;
+        Fixed_Item f;
+        f.K = k;
+        f.X = std::strtod(a->X, nullptr);
+        f.Y = BG_H - std::strtod(a->Y, nullptr);
+        double depth = f.Y < bare.Horizon ? 0.3 : Ground_Depth(bare, f.Y);
+        f.Side = Item_Side_At(level, k, depth);
+        Item_Art_Size size = Measure_Item_Art(Level_Names[level - 1][k - 1], level, k, f.Side);
+        f.Width = size.Width;
+        f.Height = size.Height;
+        out.push_back(f);
+    }
+    return out;
+}
+
+Bg_Layout Level_Layout(int level) {
+    std::vector<Bg_Fixed_Spot> spots;
+    for (const Fixed_Item& f : Fixed_Items(level)) spots.push_back({f.X, f.Y + f.Height / 2.0, f.Width / 2.0});
+    return Plan_Layout(level, spots);
+}
+
+Bg_Image Render_Picture(const Bg_Layout& layout, const std::vector<Decoy>& clutter) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, BG_W, BG_H);
+    cairo_t* cr = cairo_create(s);
+    Paint_Scene(cr, layout);
+    Draw_Clutter(cr, clutter);
+    Paint_Front(cr, layout);
+    cairo_destroy(cr);
+    Light_And_Grain(s, layout);
+    cairo_surface_flush(s);
+    Bg_Image img;
+    img.Width = BG_W;
+    img.Height = BG_H;
+    img.Rgb.resize(static_cast<size_t>(BG_W) * BG_H * 3);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < BG_H; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        uint8_t* out = &img.Rgb[static_cast<size_t>(y) * BG_W * 3];
+        for (int x = 0; x < BG_W; ++x) {
+            out[3 * x] = (row[x] >> 16) & 255;
+            out[3 * x + 1] = (row[x] >> 8) & 255;
+            out[3 * x + 2] = row[x] & 255;
+        }
+    }
+    cairo_surface_destroy(s);
+    return img;
+}
+
+void Apply_Light_To_Image(const Bg_Layout& layout, double x0, double y0, int width, int height,
+                          std::vector<std::uint32_t>& pixels) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * width + x];
+            if ((p >> 24) == 0) continue;
+            Bg_Light_Mul m = Light_At(layout, x0 + x + 0.5, y0 + y + 0.5);
+            auto ch = [&](int shift, double mul) {
+                return static_cast<std::uint32_t>(std::clamp(std::lround(((p >> shift) & 255) * mul), 0L, 255L)) << shift;
+            };
+            p = (p & 0xFF000000u) | ch(16, m.R) | ch(8, m.G) | ch(0, m.B);
+        }
+}

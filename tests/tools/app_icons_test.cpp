@@ -1,6 +1,6 @@
 // The installed app's icons in the built asset folder: each is a square of
 // its size; the plain ones are see-through in the corners and solid in the
-// middle; the maskable ones fill their square and keep the picture inside
+// middle; the maskable ones fill their square and keep the magnifier inside
 // the circle a launcher's mask leaves (radius 40% of the side), so nothing
 // of it is cut off.
 #include <gtest/gtest.h>
@@ -65,18 +65,23 @@ TEST_P(App_Icon, Fits_Where_It_Is_Shown) {
         return;
     }
     // Maskable: the launcher fills nothing in, and cuts everything outside
-    // its circle; there only the background (teal: blue over red) may show.
+    // its circle. The scene behind may run to the edges; the magnifier, told
+    // by its dark brown outline (the scene has no such colour), must not.
+    auto outline = [](const Pixel& p) { return p.r >= 60 && p.r <= 125 && p.g <= 60 && p.b <= 30; };
     const double safe = 0.4 * c.size;
-    int transparent = 0, picture_outside = 0;
+    int transparent = 0, outline_inside = 0, outline_outside = 0;
     for (int y = 0; y < c.size; ++y) {
         for (int x = 0; x < c.size; ++x) {
             const Pixel p = png.at(x, y);
             if (p.a < 255) ++transparent;
-            if (std::hypot(x + 0.5 - c.size / 2.0, y + 0.5 - c.size / 2.0) > safe && p.r > p.b) ++picture_outside;
+            if (!outline(p)) continue;
+            if (std::hypot(x + 0.5 - c.size / 2.0, y + 0.5 - c.size / 2.0) > safe) ++outline_outside;
+            else ++outline_inside;
         }
     }
     EXPECT_EQ(transparent, 0);
-    EXPECT_EQ(picture_outside, 0) << "pixels of the picture outside the safe circle";
+    EXPECT_GT(outline_inside, c.size) << "the magnifier is drawn";
+    EXPECT_EQ(outline_outside, 0) << "pixels of the magnifier outside the safe circle";
 }
 
 INSTANTIATE_TEST_SUITE_P(Icons, App_Icon,

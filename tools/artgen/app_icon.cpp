@@ -139,12 +139,13 @@ void Paint_Tile(cairo_t* cr) {
 }
 
 /// Full bleed for masking launchers: the scene to the edges, the magnifier
-/// shrunk into the safe circle (radius 40 % of the side, centred).
+/// shrunk into the safe circle (radius 40 % of the side, centred). At 0.72
+/// the handle's round end reaches 39 % of the side from the centre.
 void Paint_Maskable(cairo_t* cr) {
     Scene(cr);
     cairo_save(cr);
     cairo_translate(cr, kUnits / 2, kUnits / 2);
-    cairo_scale(cr, 0.8, 0.8);
+    cairo_scale(cr, 0.72, 0.72);
     cairo_translate(cr, -kUnits / 2, -kUnits / 2);
     Magnifier(cr);
     cairo_restore(cr);

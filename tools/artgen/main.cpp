@@ -14,7 +14,9 @@
 #include "tools/artgen/artgen.hpp"
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
+    // An option in the folder's place ("--help") would otherwise become a
+    // folder of that name full of assets.
+    if (argc < 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: artgen OUT_DIR [--source DIR] [--jobs N] [--only KIND] [--review DIR]\n");
         return 2;
     }
@@ -28,6 +30,10 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--jobs")) ctx.jobs = std::max(1, std::atoi(argv[i + 1]));
         else if (!std::strcmp(argv[i], "--only")) only = argv[i + 1];
         else if (!std::strcmp(argv[i], "--review")) review = argv[i + 1];
+        else {
+            std::fprintf(stderr, "artgen: unknown option %s\n", argv[i]);
+            return 2;
+        }
     }
     std::filesystem::create_directories(ctx.out_dir);
     // A counter redrawn in place on a terminal; in a log (CI, a redirected

@@ -19,8 +19,8 @@ struct Clutter_Tuning {
     double natural_min = 46, natural_max = 76;  // cell size of a thing at depth 1, pixels
     double small_share = 0.16;                  // of the things: small ones
     double small_min = 30, small_max = 42;
-    double pile_gap = 170;                      // surface length per pile
-    int pile_min = 5, pile_max = 12;            // things in a pile
+    double pile_gap = 135;                      // surface length per pile
+    int pile_min = 6, pile_max = 13;            // things in a pile
     double tilt = 12;                           // degrees, things standing on a surface
     double lying_share = 0.4;                   // of the things that may lie down
     int hanging_min = 5, hanging_max = 9;

@@ -15,6 +15,7 @@
 // 2. In level 1 the first listed item is tapped at its catalogue position:
 //    the score changes and the store holds SCORE 100; a tap on an empty spot
 //    costs 50 exactly once. A hidden page stops its frames and its sound.
+//    The page asks for persistent storage.
 // 3. Reload: the store read back from the browser's storage still says 50.
 // 4. The server is taken away: the page starts from its offline cache and
 //    plays level 1 again; level 3, never fetched, says it cannot be
@@ -176,7 +177,11 @@ const server = new Server(SITE);
 // What the page does, seen from inside: full-screen requests, the loader's
 // texts and bar widths, animation frames asked for.
 function pageProbe() {
-  window.__qm = { fullScreen: 0, loader: [], frames: 0 };
+  window.__qm = { fullScreen: 0, loader: [], frames: 0, persistAsked: 0 };
+  if (navigator.storage && navigator.storage.persist) {
+    const persist = navigator.storage.persist.bind(navigator.storage);
+    navigator.storage.persist = () => { window.__qm.persistAsked++; return persist(); };
+  }
   const request = Element.prototype.requestFullscreen;
   Element.prototype.requestFullscreen = function (...args) {
     window.__qm.fullScreen++;
@@ -494,7 +499,9 @@ async function phoneSession() {
     check(await game.storeGet('SCORE') === 50, 'after a reload the store still holds SCORE 50');
     await game.settle();
     check(game.problems.length === 0, 'no console errors, failed requests or page errors (phone)', game.problems.join('; '));
+    // A headless browser never grants it; asking is the page's part.
     numbers.persisted = await page.evaluate(() => window.Module.qmPersisted);
+    check(await page.evaluate(() => window.__qm.persistAsked) >= 1, 'the page asks for persistent storage');
   } finally {
     await context.close();
   }

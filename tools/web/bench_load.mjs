@@ -162,11 +162,20 @@ for (const name of Object.keys(LINKS)) {
     console.log(`${name} run ${i + 1}: ${JSON.stringify(r)}`);
   }
 }
-const span = (xs) => (Math.min(...xs) === Math.max(...xs) ? `${Math.min(...xs)}` : `${Math.min(...xs)}-${Math.max(...xs)}`);
-console.log('\nlink      first menu frame   bytes before it   level 1 playable   bytes by then   reload (bytes)         offline reload');
+// The machine is shared: a median says more than any one run, the range how noisy it was.
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : Math.round((s[s.length / 2 - 1] + s[s.length / 2]) / 2);
+};
+const span = (xs) => (Math.min(...xs) === Math.max(...xs) ? `${xs[0]}`
+  : `${median(xs)} [${Math.min(...xs)}-${Math.max(...xs)}]`);
+const COLUMNS = [
+  ['first menu frame (ms)', 'coldMs'], ['bytes before it', 'coldBytes'],
+  ['level 1 playable (ms)', 'level1Ms'], ['bytes by then', 'level1Bytes'],
+  ['reload (ms)', 'reloadMs'], ['reload bytes', 'reloadBytes'], ['offline reload (ms)', 'offlineMs'],
+];
+console.log(`\nmedian [range] of ${RUNS} runs`);
 for (const [name, rs] of Object.entries(results)) {
-  const col = (k) => span(rs.map((r) => r[k]));
-  console.log(`${name.padEnd(9)} ${(col('coldMs') + ' ms').padEnd(18)} ${col('coldBytes').padEnd(17)} ` +
-    `${(col('level1Ms') + ' ms').padEnd(18)} ${col('level1Bytes').padEnd(15)} ` +
-    `${(col('reloadMs') + ' ms (' + col('reloadBytes') + ')').padEnd(22)} ${col('offlineMs')} ms`);
+  console.log(name);
+  for (const [label, k] of COLUMNS) console.log(`  ${label.padEnd(22)} ${span(rs.map((r) => r[k]))}`);
 }

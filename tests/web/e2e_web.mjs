@@ -215,10 +215,16 @@ class GamePage {
     page.on('response', (r) => { if (r.status() >= 400) this.problems.push(`HTTP ${r.status()}: ${r.url()}`); });
   }
 
-  async open(reload = false) {
+  /** Opens (or reloads) the page; `whileLoading` runs once the loading bar is part way. */
+  async open(reload = false, whileLoading = null) {
     this.lines = [];
     if (reload) await this.page.reload();
     else await this.page.goto(server.url);
+    if (whileLoading) {
+      await this.page.waitForFunction(() => parseFloat(document.getElementById('loader-bar').style.width) >= 40,
+        null, { timeout: 60000 });
+      await whileLoading();
+    }
     await this.page.waitForFunction(() => window.Module && window.Module.qmFirstFrameMs !== undefined,
       null, { timeout: 60000 });
     this.rect = await this.page.evaluate(() => {
@@ -348,7 +354,10 @@ async function phoneSession() {
     await cdp.send('Network.emulateNetworkConditions', FAST_4G);
 
     // --- a cold start, throttled ---
-    numbers.fast4gFirstFrameMs = Math.round(await game.open());
+    // (The loading bar's picture, when screenshots are asked for, costs the
+    // start a little time.)
+    numbers.fast4gFirstFrameMs = Math.round(await game.open(false, SHOTS ? async () =>
+      saveShot(await page.screenshot({ type: 'png', scale: 'css' }), '00-loading.png') : null));
     numbers.bytesBeforeFirstFrame = await game.bytesBy(numbers.fast4gFirstFrameMs);
     const site = await page.evaluate(() => window.QM_SITE);
     const startBytes = site.start.reduce((s, f) => s + f.bytes, 0);

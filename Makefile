@@ -101,4 +101,4 @@ web-test: web
 	./tests/web/run.sh $(WEB_BUILD)/site $(WEB_SHOTS)
 
 web-bench: web
-	node tools/web/bench_load.mjs $(WEB_BUILD)/site $(WEB_RUNS)
+	$${QM_NODE:-node} tools/web/bench_load.mjs $(WEB_BUILD)/site $(WEB_RUNS)

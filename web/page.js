@@ -117,26 +117,47 @@
 
   // --- packs on demand ------------------------------------------------------------
   // One entry per pack asked for: its download (retried while someone waits
-  // for it) and whether the game waits for it.
+  // for it) and whether the game waits for it. Packs nobody waits for yet
+  // download one at a time, in the order asked (the menu asks for the next
+  // screen's first), so each is in as early as it can be; a pack the game
+  // waits for starts at once.
   var packs = {};
+  var backgroundQueue = [];
+  var backgroundBusy = false;
   var waitTimer = 0;
 
   function loadPack(name, wanted) {
     var p = packs[name];
     if (!p) {
-      p = packs[name] = { name: name, wanted: false, got: 0, failed: false };
+      p = packs[name] = { name: name, wanted: false, started: false, got: 0, failed: false };
       p.promise = new Promise(function (resolve, reject) { p.resolve = resolve; p.reject = reject; });
-      attempt(p);
+      if (!wanted) {
+        backgroundQueue.push(p);
+        nextInBackground();
+      }
     }
     if (wanted && !p.wanted) {
       p.wanted = true;
-      if (p.failed) attempt(p);
+      if (!p.started || p.failed) attempt(p);
       showWait();
     }
     return p.promise;
   }
 
-  function attempt(p) {
+  function nextInBackground() {
+    while (!backgroundBusy && backgroundQueue.length) {
+      var p = backgroundQueue.shift();
+      if (p.started) continue;  // the game asked for it meanwhile
+      backgroundBusy = true;
+      attempt(p, function () {
+        backgroundBusy = false;
+        nextInBackground();
+      });
+    }
+  }
+
+  function attempt(p, finished) {
+    p.started = true;
     p.failed = false;
     p.got = 0;
     var info = packByName[p.name];
@@ -144,6 +165,7 @@
       p.done = true;
       p.resolve(buffer);
       showWait();
+      if (finished) finished();
     }, function (error) {
       p.failed = true;
       console.log('pack ' + p.name + ' not downloaded: ' + error.message);
@@ -153,6 +175,7 @@
         p.reject(error);
       }
       showWait();
+      if (finished) finished();
     });
   }
 

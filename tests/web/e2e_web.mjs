@@ -15,6 +15,7 @@
 // 2. In level 1 the first listed item is tapped at its catalogue position:
 //    the score changes and the store holds SCORE 100; a tap on an empty spot
 //    costs 50 exactly once. A hidden page stops its frames and its sound.
+//    The page asks for persistent storage.
 // 3. Reload: the store read back from the browser's storage still says 50.
 // 4. The server is taken away: the page starts from its offline cache and
 //    plays level 1 again; level 3, never fetched, says it cannot be
@@ -176,7 +177,11 @@ const server = new Server(SITE);
 // What the page does, seen from inside: full-screen requests, the loader's
 // texts and bar widths, animation frames asked for.
 function pageProbe() {
-  window.__qm = { fullScreen: 0, loader: [], frames: 0 };
+  window.__qm = { fullScreen: 0, loader: [], frames: 0, persistAsked: 0 };
+  if (navigator.storage && navigator.storage.persist) {
+    const persist = navigator.storage.persist.bind(navigator.storage);
+    navigator.storage.persist = () => { window.__qm.persistAsked++; return persist(); };
+  }
   const request = Element.prototype.requestFullscreen;
   Element.prototype.requestFullscreen = function (...args) {
     window.__qm.fullScreen++;
@@ -210,10 +215,16 @@ class GamePage {
     page.on('response', (r) => { if (r.status() >= 400) this.problems.push(`HTTP ${r.status()}: ${r.url()}`); });
   }
 
-  async open(reload = false) {
+  /** Opens (or reloads) the page; `whileLoading` runs once the loading bar is part way. */
+  async open(reload = false, whileLoading = null) {
     this.lines = [];
     if (reload) await this.page.reload();
     else await this.page.goto(server.url);
+    if (whileLoading) {
+      await this.page.waitForFunction(() => parseFloat(document.getElementById('loader-bar').style.width) >= 40,
+        null, { timeout: 60000 });
+      await whileLoading();
+    }
     await this.page.waitForFunction(() => window.Module && window.Module.qmFirstFrameMs !== undefined,
       null, { timeout: 60000 });
     this.rect = await this.page.evaluate(() => {
@@ -343,7 +354,10 @@ async function phoneSession() {
     await cdp.send('Network.emulateNetworkConditions', FAST_4G);
 
     // --- a cold start, throttled ---
-    numbers.fast4gFirstFrameMs = Math.round(await game.open());
+    // (The loading bar's picture, when screenshots are asked for, costs the
+    // start a little time.)
+    numbers.fast4gFirstFrameMs = Math.round(await game.open(false, SHOTS ? async () =>
+      saveShot(await page.screenshot({ type: 'png', scale: 'css' }), '00-loading.png') : null));
     numbers.bytesBeforeFirstFrame = await game.bytesBy(numbers.fast4gFirstFrameMs);
     const site = await page.evaluate(() => window.QM_SITE);
     const startBytes = site.start.reduce((s, f) => s + f.bytes, 0);
@@ -494,7 +508,9 @@ async function phoneSession() {
     check(await game.storeGet('SCORE') === 50, 'after a reload the store still holds SCORE 50');
     await game.settle();
     check(game.problems.length === 0, 'no console errors, failed requests or page errors (phone)', game.problems.join('; '));
+    // A headless browser never grants it; asking is the page's part.
     numbers.persisted = await page.evaluate(() => window.Module.qmPersisted);
+    check(await page.evaluate(() => window.__qm.persistAsked) >= 1, 'the page asks for persistent storage');
   } finally {
     await context.close();
   }

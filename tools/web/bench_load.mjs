@@ -3,10 +3,14 @@
 //   node tools/web/bench_load.mjs SITE_DIR [RUNS]        # make web-bench
 // For each link (loopback; "Fast 4G" 9 Mbit/s, 40 ms; "slow 3G" 1.6 Mbit/s,
 // 300 ms), RUNS cold starts on a fresh profile, each:
-//   cold        first menu frame, and the bytes received before it
+//   cold        first menu frame, and the bytes received before it (as the
+//               page counts them, headers included)
 //   level 1     playable: the taps Play, bunch 1, level 1 made as soon as
-//               each screen is in (art downloaded, fade over), from the start
-//   reload      the page reloaded on the same link (the offline cache serves it)
+//               each screen is in (art downloaded, fade over), from the
+//               start; the body bytes the server had sent by then (the
+//               worker's downloads included, which the page does not see)
+//   reload      the page reloaded on the same link (the offline cache serves
+//               it), and the bytes the server sent for it
 //   offline     the server taken away, the page reloaded
 // The link is throttled through the DevTools protocol for the page and for
 // its offline worker (whose own downloads the page's throttling does not
@@ -38,7 +42,20 @@ function chromiumPath() {
 }
 
 function serve() {
-  const child = spawn('python3', [path.join(HERE, 'serve.py'), '--port', '0', SITE], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const child = spawn('python3', [path.join(HERE, 'serve.py'), '--port', '0', SITE],
+    { stdio: ['ignore', 'pipe', 'pipe'], env: { ...process.env, QM_SERVE_LOG: '1' } });
+  const counted = { bytes: 0 };  // body bytes the server has sent
+  let log = '';
+  child.stderr.on('data', (d) => {
+    log += d;
+    const lines = log.split('\n');
+    log = lines.pop();
+    for (const line of lines) {
+      const m = /" \d{3} (\d+)$/.exec(line);
+      if (m) counted.bytes += Number(m[1]);
+      else if (line.trim()) console.error(line);
+    }
+  });
   return new Promise((resolve, reject) => {
     let out = '';
     child.stdout.on('data', (d) => {
@@ -46,7 +63,7 @@ function serve() {
       const m = /127\.0\.0\.1:(\d+)\//.exec(out);
       if (!m) return;
       const gone = new Promise((done) => child.on('exit', done));
-      resolve({ url: `http://127.0.0.1:${m[1]}/`, stop: () => { child.kill(); return gone; } });
+      resolve({ url: `http://127.0.0.1:${m[1]}/`, counted, stop: () => { child.kill(); return gone; } });
     });
     child.on('exit', (code) => reject(new Error('the web server stopped (' + code + ')')));
   });
@@ -118,10 +135,13 @@ async function run(linkName, server) {
     r.coldMs = Math.round(await firstFrame(page));
     r.coldBytes = await bytesBy(page, r.coldMs);
     r.level1Ms = Math.round(await toLevel1(page));
-    r.level1Bytes = await bytesBy(page, r.level1Ms);
+    r.level1Bytes = server.counted.bytes;
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 300000 });
+    await page.waitForTimeout(3000);  // the worker's own downloads (the app shell) are over
+    const beforeReload = server.counted.bytes;
     await page.reload();
     r.reloadMs = Math.round(await firstFrame(page));
+    r.reloadBytes = server.counted.bytes - beforeReload;
     await server.stop();
     await page.reload();
     r.offlineMs = Math.round(await firstFrame(page));
@@ -142,10 +162,20 @@ for (const name of Object.keys(LINKS)) {
     console.log(`${name} run ${i + 1}: ${JSON.stringify(r)}`);
   }
 }
-const span = (xs) => (Math.min(...xs) === Math.max(...xs) ? `${Math.min(...xs)}` : `${Math.min(...xs)}-${Math.max(...xs)}`);
-console.log('\nlink      first menu frame   bytes before it   level 1 playable   bytes by then   reload   offline reload');
+// The machine is shared: a median says more than any one run, the range how noisy it was.
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : Math.round((s[s.length / 2 - 1] + s[s.length / 2]) / 2);
+};
+const span = (xs) => (Math.min(...xs) === Math.max(...xs) ? `${xs[0]}`
+  : `${median(xs)} [${Math.min(...xs)}-${Math.max(...xs)}]`);
+const COLUMNS = [
+  ['first menu frame (ms)', 'coldMs'], ['bytes before it', 'coldBytes'],
+  ['level 1 playable (ms)', 'level1Ms'], ['bytes by then', 'level1Bytes'],
+  ['reload (ms)', 'reloadMs'], ['reload bytes', 'reloadBytes'], ['offline reload (ms)', 'offlineMs'],
+];
+console.log(`\nmedian [range] of ${RUNS} runs`);
 for (const [name, rs] of Object.entries(results)) {
-  const col = (k) => span(rs.map((r) => r[k]));
-  console.log(`${name.padEnd(9)} ${(col('coldMs') + ' ms').padEnd(18)} ${col('coldBytes').padEnd(17)} ` +
-    `${(col('level1Ms') + ' ms').padEnd(18)} ${col('level1Bytes').padEnd(15)} ${(col('reloadMs') + ' ms').padEnd(8)} ${col('offlineMs')} ms`);
+  console.log(name);
+  for (const [label, k] of COLUMNS) console.log(`  ${label.padEnd(22)} ${span(rs.map((r) => r[k]))}`);
 }

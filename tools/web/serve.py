@@ -6,6 +6,7 @@
 - A file with a .gz twin (made at build time) goes out gzip-encoded to a
   browser that accepts it.
 - Types: application/wasm, text/javascript, application/manifest+json, ...
+- QM_SERVE_LOG=1 logs each request with the body bytes sent (stderr).
 - Caching: files whose names carry their content's hash (packs, program,
   page script) are kept for a year without asking again; the page, its
   worker and the manifest are checked every time (ETag, 304 when unchanged).
@@ -43,6 +44,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if os.environ.get("QM_SERVE_LOG"):
             super().log_message(fmt, *args)
 
+    def log_request(self, code="-", size="-"):
+        pass  # each answer logs itself, with the body bytes it sent
+
+    def sent(self, code, size):
+        self.log_message('"%s" %s %d', self.requestline, code, size)
+
     def do_HEAD(self):
         self.answer(head=True)
 
@@ -72,6 +79,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Cache-Control", cache)
             self.send_header("Content-Length", "0")
             self.end_headers()
+            self.sent(304, 0)
             return
         self.send_response(200)
         self.send_header("Content-Type", TYPES.get(os.path.splitext(full)[1], "application/octet-stream"))
@@ -85,7 +93,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_header("X-Content-Type-Options", "nosniff")
         self.end_headers()
         if head:
+            self.sent(200, 0)
             return
+        done = 0
         with open(send, "rb") as f:
             while True:
                 chunk = f.read(65536)
@@ -94,7 +104,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 try:
                     self.wfile.write(chunk)
                 except (BrokenPipeError, ConnectionResetError):
-                    return
+                    break
+                done += len(chunk)
+        self.sent(200, done)
 
     def fail(self, code):
         body = f"{code}\n".encode()
@@ -105,6 +117,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         if self.command != "HEAD":
             self.wfile.write(body)
+        self.sent(code, len(body))
 
 
 def main():

@@ -123,7 +123,7 @@ int runFrames(std::function<bool()> frame) {
 }
 
 void keepStore(Store& store) {
-    // The page's storage script (web/storage.js) owns the mount and the copy.
+    // The page (web/quillmere_pre.js) owns the mount and the copy to IndexedDB.
     store.setFlushListener([] {
         EM_ASM({
             if (Module.qmSaveData) Module.qmSaveData();

@@ -40,7 +40,8 @@
   }
 
   function megabytes(bytes) {
-    return (bytes / 1048576).toFixed(bytes < 10485760 ? 1 : 0) + ' MB';
+    // Decimal megabytes, as the README and the browsers' own download lists count.
+    return (bytes / 1e6).toFixed(bytes < 1e7 ? 1 : 0) + ' MB';
   }
 
   // A file's share of its download: the bytes read are the decoded ones, the

@@ -362,11 +362,11 @@ async function phoneSession() {
     const site = await page.evaluate(() => window.QM_SITE);
     const startBytes = site.start.reduce((s, f) => s + f.bytes, 0);
     const loader = await page.evaluate(() => window.__qm.loader);
-    const totalText = `of ${(startBytes / 1048576).toFixed(1)} MB`;
+    const totalText = `of ${(startBytes / 1e6).toFixed(1)} MB`;
     const widths = loader.map((l) => l[1]);
     check(loader.length > 3 && loader.every((l) => l[0].endsWith(totalText)) &&
       widths.every((w, i) => i === 0 || w >= widths[i - 1]) && widths[widths.length - 1] === 100 &&
-      loader[loader.length - 1][0].startsWith(`Loading… ${(startBytes / 1048576).toFixed(1)} MB`),
+      loader[loader.length - 1][0].startsWith(`Loading… ${(startBytes / 1e6).toFixed(1)} MB`),
       'the loading bar counts the start\'s bytes up to the total it names', JSON.stringify(loader.slice(-3)));
     check(numbers.bytesBeforeFirstFrame < startBytes + 64 * 1024,
       'before the first frame only the start is downloaded', `${numbers.bytesBeforeFirstFrame} bytes, start ${startBytes}`);

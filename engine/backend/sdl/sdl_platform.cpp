@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/sdl/web_platform.hpp"
 #include "engine/platform/log.hpp"
 
 namespace engine::sdl {
@@ -157,8 +158,12 @@ bool SdlPlatform::openWindow() {
     if (window_) return true;
     if (!viewWanted_) return false;
     const std::string& title = title_;
-    const Uint32 flags =
-        SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // A page's canvas keeps the device-pixel size the page gave it: a
+    // resizable window would follow the canvas's CSS size instead, and the
+    // page has its own icon.
+    const bool desktop = !web::inBrowser();
+    const Uint32 flags = SDL_WINDOW_SHOWN | (desktop ? SDL_WINDOW_RESIZABLE : 0) |
+                         (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     const SDL_Point initial = options_.fitWindow && !options_.fullscreen
                                   ? fittedWindowSize()
                                   : SDL_Point{static_cast<int>(size_.width), static_cast<int>(size_.height)};
@@ -187,9 +192,11 @@ bool SdlPlatform::openWindow() {
     // picture into whatever size the window has, letterboxed, and maps mouse
     // and finger positions back into the frame.
     SDL_RenderSetLogicalSize(sdl_, static_cast<int>(size_.width), static_cast<int>(size_.height));
-    SDL_SetWindowMinimumSize(window_, std::max(1, static_cast<int>(size_.width) / 4),
-                             std::max(1, static_cast<int>(size_.height) / 4));
-    setIcon();
+    if (desktop) {
+        SDL_SetWindowMinimumSize(window_, std::max(1, static_cast<int>(size_.width) / 4),
+                                 std::max(1, static_cast<int>(size_.height) / 4));
+        setIcon();
+    }
     if (options_.fitWindow && !options_.fullscreen) keepOnScreen();
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);

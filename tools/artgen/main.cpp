@@ -1,13 +1,18 @@
 // artgen OUT_DIR [--source DIR] [--jobs N] [--only KIND] [--review DIR]
 // Writes every generated asset into OUT_DIR. Deterministic: two runs give
 // the same bytes.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <future>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tools/artgen/artgen.hpp"
 
@@ -28,7 +33,10 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--review")) review = argv[i + 1];
     }
     std::filesystem::create_directories(ctx.out_dir);
-    ctx.progress = [](const std::string& what, int done, int total) {
+    // Phases run at the same time, so their reports take turns.
+    std::mutex report_mutex;
+    ctx.progress = [&report_mutex](const std::string& what, int done, int total) {
+        std::lock_guard<std::mutex> lock(report_mutex);
         std::fprintf(stderr, "\rartgen: %-12s %4d/%-4d", what.c_str(), done, total);
         if (done == total) std::fprintf(stderr, "\n");
     };
@@ -39,12 +47,35 @@ int main(int argc, char** argv) {
     }
     // A generator that cannot do its job (a missing input font, a folder
     // that cannot be written) says so and fails the build step.
+    // The interface, particle and sound phases are one thread each and write
+    // files of their own, so they run beside the items and backgrounds (which
+    // keep every core busy) instead of after them on a single core. Each
+    // file's bytes depend only on its own inputs, so the order of the phases
+    // does not change the output.
     try {
-        if (want("items")) Generate_Items(ctx);
-        if (want("backgrounds")) Generate_Backgrounds(ctx);
-        if (want("ui")) Generate_Ui(ctx);
-        if (want("particles")) Generate_Particles(ctx);
-        if (want("sounds")) Generate_Sounds(ctx);
+        std::vector<std::future<void>> side;
+        auto beside = [&](const char* kind, void (*phase)(const Artgen_Context&)) {
+            if (want(kind)) side.push_back(std::async(std::launch::async, phase, std::cref(ctx)));
+        };
+        beside("sounds", Generate_Sounds);
+        beside("ui", Generate_Ui);
+        beside("particles", Generate_Particles);
+        std::exception_ptr failed;
+        try {
+            if (want("items")) Generate_Items(ctx);
+            if (want("backgrounds")) Generate_Backgrounds(ctx);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+        // Every phase ends before the first failure is reported.
+        for (std::future<void>& f : side) {
+            try {
+                f.get();
+            } catch (...) {
+                if (!failed) failed = std::current_exception();
+            }
+        }
+        if (failed) std::rethrow_exception(failed);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "\nartgen: %s\n", e.what());
         return 1;

@@ -7,7 +7,8 @@
 // actions, timers, drawing, present), back to back, 1/60 s of game time each.
 // Prints the median, p99 and worst frame, how many frames were painted, and
 // the peak resident memory of the process. Budgets: median 8 ms, p99 one
-// 60 Hz frame (16.7 ms), peak memory 150 MB.
+// 60 Hz frame (16.7 ms), peak memory 150 MB. It also prints the painting and
+// presenting alone, and how many full-screen pictures were scaled once.
 //   bench/bench_frame_play           # 10 s of play
 //   bench/bench_frame_play 30
 //   bench/bench_frame_play 10 2560x1600   # a larger window (same budgets)
@@ -110,6 +111,8 @@ int main(int argc, char** argv) {
         const int frames = static_cast<int>(seconds * 60.0);
         std::vector<double> cost;
         cost.reserve(static_cast<std::size_t>(frames));
+        std::vector<double> paint;  // painting and presenting alone, for the frames that painted
+        paint.reserve(static_cast<std::size_t>(frames));
         const unsigned long long paintedBefore = renderer->presentedFrames();
         std::size_t mostParticles = 0;
         int found = 0, hints = 0;
@@ -124,8 +127,10 @@ int main(int argc, char** argv) {
                 Tap(director, play->Hint_Btn->position());
                 ++hints;
             }
+            const unsigned long long shownBefore = renderer->presentedFrames();
             director.mainLoop(1.0 / 60.0);
             cost.push_back(bench::nowMs() - t0);
+            if (renderer->presentedFrames() > shownBefore) paint.push_back(renderer->lastPaintSeconds() * 1000.0);
             std::size_t particles = 0;
             for (const engine::Node* n : director.runningScene()->children())
                 if (const auto* p = dynamic_cast<const engine::ParticleSystem*>(n)) particles += p->particleCount();
@@ -150,6 +155,10 @@ int main(int argc, char** argv) {
                     *std::max_element(cost.begin(), cost.end()), MEDIAN_BUDGET_MS, P99_BUDGET_MS);
         std::printf("  frames painted %llu of %d; %d finds, %d hints; up to %zu live particles\n", painted, frames,
                     found, hints, mostParticles);
+        // Where the frame goes: the renderer's own share, and whether the
+        // background came from its copy scaled once.
+        std::printf("  painting and presenting median %.2f ms; full-screen pictures scaled once: %llu\n",
+                    paint.empty() ? 0.0 : bench::median(paint), renderer->scaledCopiesMade());
         std::printf("  peak resident memory %.1f MB (budget %.0f)\n", rssMb, RSS_BUDGET_MB);
         if (found < 10 || play->Level_Score <= 0) {
             std::printf("  the script did not play out: %d finds, level score %d\n", found, play->Level_Score);

@@ -1,13 +1,18 @@
 // artgen OUT_DIR [--source DIR] [--jobs N] [--only KIND] [--review DIR]
 // Writes every generated asset into OUT_DIR. Deterministic: two runs give
 // the same bytes.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <future>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -37,9 +42,12 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(ctx.out_dir);
     // A counter redrawn in place on a terminal; in a log (CI, a redirected
-    // build) one line per kind once it is done.
+    // build) one line per kind once it is done. Phases run at the same
+    // time, so their reports take turns.
     const bool terminal = isatty(STDERR_FILENO) == 1;
-    ctx.progress = [terminal](const std::string& what, int done, int total) {
+    std::mutex report_mutex;
+    ctx.progress = [terminal, &report_mutex](const std::string& what, int done, int total) {
+        std::lock_guard<std::mutex> lock(report_mutex);
         if (terminal) {
             std::fprintf(stderr, "\rartgen: %-12s %4d/%-4d", what.c_str(), done, total);
             if (done == total) std::fprintf(stderr, "\n");
@@ -54,13 +62,36 @@ int main(int argc, char** argv) {
     }
     // A generator that cannot do its job (a missing input font, a folder
     // that cannot be written) says so and fails the build step.
+    // The interface, particle and sound phases are one thread each and write
+    // files of their own, so they run beside the items and backgrounds (which
+    // keep every core busy) instead of after them on a single core. Each
+    // file's bytes depend only on its own inputs, so the order of the phases
+    // does not change the output.
     try {
-        if (want("items")) Generate_Items(ctx);
-        if (want("backgrounds")) Generate_Backgrounds(ctx);
-        if (want("ui")) Generate_Ui(ctx);
-        if (want("particles")) Generate_Particles(ctx);
-        if (want("sounds")) Generate_Sounds(ctx);
-        if (want("icons")) Generate_App_Icons(ctx);
+        std::vector<std::future<void>> side;
+        auto beside = [&](const char* kind, void (*phase)(const Artgen_Context&)) {
+            if (want(kind)) side.push_back(std::async(std::launch::async, phase, std::cref(ctx)));
+        };
+        beside("sounds", Generate_Sounds);
+        beside("ui", Generate_Ui);
+        beside("particles", Generate_Particles);
+        beside("icons", Generate_App_Icons);
+        std::exception_ptr failed;
+        try {
+            if (want("items")) Generate_Items(ctx);
+            if (want("backgrounds")) Generate_Backgrounds(ctx);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+        // Every phase ends before the first failure is reported.
+        for (std::future<void>& f : side) {
+            try {
+                f.get();
+            } catch (...) {
+                if (!failed) failed = std::current_exception();
+            }
+        }
+        if (failed) std::rethrow_exception(failed);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "\nartgen: %s\n", e.what());
         return 1;

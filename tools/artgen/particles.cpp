@@ -181,8 +181,8 @@ void Generate_Particles(const Artgen_Context& ctx) {
         Write_Plist(ctx.out_dir, Hint_Ring());
         Star_Texture(ctx.out_dir + "/particle_star.png");
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "artgen: particles failed: %s\n", e.what());
-        std::exit(1);
+        // Runs on a thread of its own: main reports it once every phase has ended.
+        throw std::runtime_error(std::string("particles failed: ") + e.what());
     }
     if (ctx.progress) ctx.progress("particles", 1, 1);
 }

@@ -347,7 +347,7 @@ void Generate_Sounds(const Artgen_Context& ctx) {
         }
         fs::remove_all(scratch);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "artgen: sounds failed: %s\n", e.what());
-        std::exit(1);
+        // Runs on a thread of its own: main reports it once every phase has ended.
+        throw std::runtime_error(std::string("sounds failed: ") + e.what());
     }
 }

@@ -65,7 +65,7 @@ void Generate_Ui(const Artgen_Context& ctx) {
         Paint_Ui_Menus(ctx.out_dir);
         if (ctx.progress) ctx.progress("ui", 3, 3);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "artgen: interface images failed: %s\n", e.what());
-        std::exit(1);
+        // Runs on a thread of its own: main reports it once every phase has ended.
+        throw std::runtime_error(std::string("interface images failed: ") + e.what());
     }
 }

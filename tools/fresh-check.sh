@@ -23,7 +23,12 @@ TARBALL="$CACHE/$SUITE-minbase.tgz"
 say() { echo "fresh-check: $*"; }
 die() { echo "fresh-check: $*" >&2; exit 1; }
 
-[ "$(id -u)" -eq 0 ] || die "needs root (debootstrap, chroot and mounts): sudo make fresh-check"
+# debootstrap, chroot and the mounts need root: through sudo, as the install
+# scripts do, when this is not root already.
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || die "needs root (debootstrap, chroot and mounts): run it as root"
+  exec sudo --preserve-env=QM_FRESH_JOBS,QM_FRESH_CACHE,QM_FRESH_KEEP -- "$0" "$@"
+fi
 for tool in debootstrap git Xvfb chroot mount; do
   command -v "$tool" >/dev/null || die "$tool is missing (tools/install-deps.sh fresh-check)"
 done

@@ -2,7 +2,8 @@
 # The check a green run on a used machine cannot give: a minimal Debian 12
 # (debootstrap, minbase) in a scratch folder, a clean clone of HEAD in it,
 # and the README's two commands run there with nothing from this machine but
-# its network and a virtual screen for the game's window:
+# its network (with the certificate authorities added for it) and a virtual
+# screen for the game's window:
 #   make run ARGS="--quit-after 5"    the game must open, draw and leave
 #   make test                         every test
 # Debian comes from the mirror this machine's apt is configured with. The
@@ -22,7 +23,12 @@ TARBALL="$CACHE/$SUITE-minbase.tgz"
 say() { echo "fresh-check: $*"; }
 die() { echo "fresh-check: $*" >&2; exit 1; }
 
-[ "$(id -u)" -eq 0 ] || die "needs root (debootstrap, chroot and mounts): sudo make fresh-check"
+# debootstrap, chroot and the mounts need root: through sudo, as the install
+# scripts do, when this is not root already.
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || die "needs root (debootstrap, chroot and mounts): run it as root"
+  exec sudo --preserve-env=QM_FRESH_JOBS,QM_FRESH_CACHE,QM_FRESH_KEEP -- "$0" "$@"
+fi
 for tool in debootstrap git Xvfb chroot mount; do
   command -v "$tool" >/dev/null || die "$tool is missing (tools/install-deps.sh fresh-check)"
 done
@@ -129,6 +135,14 @@ mount -t devpts -o newinstance,ptmxmode=0666 devpts "$TARGET/dev/pts" && MOUNTS+
 mkdir -p "$TARGET/dev/shm"
 mount -t tmpfs tmpfs "$TARGET/dev/shm" && MOUNTS+=("$TARGET/dev/shm")
 cp /etc/resolv.conf "$TARGET/etc/resolv.conf"  # the network's name servers
+# A network that inspects TLS is reached only through the certificate
+# authorities this machine's administrator added; a user of that network
+# would have them too. The ca-certificates package, which `make run`
+# installs, takes them up.
+if [ -d /usr/local/share/ca-certificates ]; then
+  mkdir -p "$TARGET/usr/local/share/ca-certificates"
+  cp -a /usr/local/share/ca-certificates/. "$TARGET/usr/local/share/ca-certificates/"
+fi
 
 # The clone: HEAD as committed, nothing else of this working copy.
 HEAD_SHA=$(git -C "$REPO" rev-parse HEAD)

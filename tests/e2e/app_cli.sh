@@ -84,8 +84,10 @@ run 0 --version
 grep -qE "^quillmere [0-9]+\.[0-9]+\.[0-9]+$" "$WORK/out" || fail "--version printed: $(head -1 "$WORK/out")"
 
 # No display: a clear error and exit 1, not an invisible window; a video
-# driver named on purpose is still used.
-NO_DISPLAY=(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy)
+# driver named on purpose is still used. The software renderer, as in the
+# other desktop checks: the GL drivers SDL would load and unload again leave
+# leak reports under the sanitizers that name no library to suppress.
+NO_DISPLAY=(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software)
 "${NO_DISPLAY[@]}" "$BIN" --quit-after 1 --data-dir "$WORK/nodisplay" >"$WORK/out" 2>&1
 rc=$?
 [ "$rc" = 1 ] || fail "without a display the game exited $rc, not 1"

@@ -176,6 +176,9 @@ TEST_F(ComingScenes, ArtNotReadyWhenDrawnIsWaitedForAndLoadedOnce) {
     director_->replaceScene(sceneOf({"ghost.png", "item.png"}));  // "old.png" never shows
     while (director_->isInTransition()) director_->mainLoop(kFrame);
     EXPECT_TRUE(renderer_->hasImageTexture("ghost.png"));
+    // Nothing waits for old.png's helper: on a busy machine it may not have
+    // run yet.
+    renderer_->finishPreparing();
     EXPECT_EQ(renderer_->imageDecodes(), 6u);  // old.png and ghost.png, item.png was cached
     for (int i = 0; i < 3; ++i) director_->mainLoop(kFrame);
     EXPECT_EQ(linesMentioning("broken.png"), 1);

@@ -159,8 +159,11 @@ TEST_F(OffscreenVideo, ARunLaunchesInOrderKeepsTimersOnTimeAndLeavesAfterItsGame
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(configured);
     EXPECT_EQ(app.calls, (std::vector<std::string>{"configured", "launched"}));
-    // Within one frame of its time, though the loop slept while waiting.
-    EXPECT_NEAR(app.firedAt, 0.25, 1.0 / 60.0 + 1e-3);
+    // On time though the loop slept while waiting (a loop that slept on to
+    // the quit time would fire it at 0.5). A busy machine may wake the loop a
+    // frame or two late: the margin is the longest frame, and the pacer's own
+    // tests hold the exact wake-up times.
+    EXPECT_NEAR(app.firedAt, 0.25, 0.1 + 1e-3);
     engine::StderrLog log(false, true);
     auto store = engine::Store::open(data_.string(), log);
     EXPECT_EQ(store->getInteger("FIRED"), 1);

@@ -8,8 +8,9 @@
 // Prints the median, p99 and worst frame, how many frames were painted, and
 // the peak resident memory of the process. Budgets: median 8 ms, p99 one
 // 60 Hz frame (16.7 ms), peak memory 150 MB. It also prints the painting and
-// presenting alone, how many full-screen pictures were scaled once, and how
-// many frames repainted only part of the window (and how much of it).
+// presenting alone, how many pictures were scaled once (backgrounds and still
+// stretched sprites), and how many frames repainted only part of the window
+// (and how much of it).
 //   bench/bench_frame_play           # 10 s of play
 //   bench/bench_frame_play 30
 //   bench/bench_frame_play 10 2560x1600   # a larger window (same budgets)
@@ -161,9 +162,9 @@ int main(int argc, char** argv) {
                     *std::max_element(cost.begin(), cost.end()), MEDIAN_BUDGET_MS, P99_BUDGET_MS);
         std::printf("  frames painted %llu of %d; %d finds, %d hints; up to %zu live particles\n", painted, frames,
                     found, hints, mostParticles);
-        // Where the frame goes: the renderer's own share, and whether the
-        // background came from its copy scaled once.
-        std::printf("  painting and presenting median %.2f ms; full-screen pictures scaled once: %llu\n",
+        // Where the frame goes: the renderer's own share, the copies it
+        // scaled once, and how much of the window it painted again.
+        std::printf("  painting and presenting median %.2f ms; pictures scaled once: %llu\n",
                     paint.empty() ? 0.0 : bench::median(paint), renderer->scaledCopiesMade());
         std::printf("  painted in part: %llu frames; share of the window repainted: median %.1f %%\n",
                     renderer->partialFrames() - partialBefore, share.empty() ? 0.0 : bench::median(share));

@@ -104,11 +104,13 @@ public:
     /// Texts rendered into textures so far (each distinct text and size once).
     unsigned long long textRenders() const { return textRenders_; }
     /// A picture stretched over the whole screen (a background) is scaled
-    /// once into a texture of the screen's size and then copied 1:1. On by
+    /// once into a texture of the screen's size and then copied 1:1; so is,
+    /// when the frame is drawn 1:1 into the window, an upright stretched
+    /// sprite still at the size it had in the last painted frame. On by
     /// default where scaling costs (the software renderer); a GPU scales for free.
     void setScaledCopies(bool on) { scaledCopiesOn_ = on; }
     bool scaledCopies() const { return scaledCopiesOn_; }
-    /// Screen-sized copies made so far.
+    /// Copies scaled once so far.
     unsigned long long scaledCopiesMade() const { return scaledCopiesMade_; }
     /// A changed frame repaints only the rectangles that changed, where the
     /// window keeps its pixels between presents (the software renderer).

@@ -8,7 +8,9 @@
 // Prints the median, p99 and worst frame, how many frames were painted, and
 // the peak resident memory of the process. Budgets: median 8 ms, p99 one
 // 60 Hz frame (16.7 ms), peak memory 150 MB. It also prints the painting and
-// presenting alone, and how many full-screen pictures were scaled once.
+// presenting alone, how many pictures were scaled once (backgrounds and still
+// stretched sprites), and how many frames repainted only part of the window
+// (and how much of it).
 //   bench/bench_frame_play           # 10 s of play
 //   bench/bench_frame_play 30
 //   bench/bench_frame_play 10 2560x1600   # a larger window (same budgets)
@@ -113,6 +115,8 @@ int main(int argc, char** argv) {
         cost.reserve(static_cast<std::size_t>(frames));
         std::vector<double> paint;  // painting and presenting alone, for the frames that painted
         paint.reserve(static_cast<std::size_t>(frames));
+        std::vector<double> share;  // of the window, per painted frame
+        const unsigned long long partialBefore = renderer->partialFrames();
         const unsigned long long paintedBefore = renderer->presentedFrames();
         std::size_t mostParticles = 0;
         int found = 0, hints = 0;
@@ -130,7 +134,10 @@ int main(int argc, char** argv) {
             const unsigned long long shownBefore = renderer->presentedFrames();
             director.mainLoop(1.0 / 60.0);
             cost.push_back(bench::nowMs() - t0);
-            if (renderer->presentedFrames() > shownBefore) paint.push_back(renderer->lastPaintSeconds() * 1000.0);
+            if (renderer->presentedFrames() > shownBefore) {
+                paint.push_back(renderer->lastPaintSeconds() * 1000.0);
+                share.push_back(renderer->lastPaintedShare() * 100.0);
+            }
             std::size_t particles = 0;
             for (const engine::Node* n : director.runningScene()->children())
                 if (const auto* p = dynamic_cast<const engine::ParticleSystem*>(n)) particles += p->particleCount();
@@ -155,10 +162,12 @@ int main(int argc, char** argv) {
                     *std::max_element(cost.begin(), cost.end()), MEDIAN_BUDGET_MS, P99_BUDGET_MS);
         std::printf("  frames painted %llu of %d; %d finds, %d hints; up to %zu live particles\n", painted, frames,
                     found, hints, mostParticles);
-        // Where the frame goes: the renderer's own share, and whether the
-        // background came from its copy scaled once.
-        std::printf("  painting and presenting median %.2f ms; full-screen pictures scaled once: %llu\n",
+        // Where the frame goes: the renderer's own share, the copies it
+        // scaled once, and how much of the window it painted again.
+        std::printf("  painting and presenting median %.2f ms; pictures scaled once: %llu\n",
                     paint.empty() ? 0.0 : bench::median(paint), renderer->scaledCopiesMade());
+        std::printf("  painted in part: %llu frames; share of the window repainted: median %.1f %%\n",
+                    renderer->partialFrames() - partialBefore, share.empty() ? 0.0 : bench::median(share));
         std::printf("  peak resident memory %.1f MB (budget %.0f)\n", rssMb, RSS_BUDGET_MB);
         if (found < 10 || play->Level_Score <= 0) {
             std::printf("  the script did not play out: %d finds, level score %d\n", found, play->Level_Score);

@@ -9,7 +9,9 @@
 #include <SDL_ttf.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -236,6 +238,135 @@ TEST_F(SdlDrawing, FullScreenPicturesAreScaledOnceAndLookTheSame) {
     sprite("white.png", {10, 10}, 1);  // a change elsewhere: painted, nothing scaled again
     frame();
     EXPECT_EQ(renderer_->scaledCopiesMade(), 2u);
+}
+
+// After a change only the rectangles of what differs are painted again; the
+// rest of the surface keeps the last frame. Each frame must end pixel for
+// pixel where a renderer that always paints everything ends after the same
+// frames, over a detailed background and beside a stretched sprite that the
+// repainted area cuts, with stretched pictures scaled once and without.
+TEST_F(SdlDrawing, PartialRepaintsMatchAFullRepaint) {
+    const auto noise = [](int x, int y) {
+        const int v = (x * 73 + y * 151 + x * y * 29) % 256;
+        return Rgba{v, (v * 7) % 256, (v * 13 + 90) % 256, 255};
+    };
+    writePng(assets_ / "noise.png", 16, 16, noise);
+    writePng(assets_ / "ground.png", kSide, kSide, noise);
+    std::ofstream(assets_ / "dot.plist")
+        << "<plist><dict><key>maxParticles</key><integer>1000</integer>"
+           "<key>particleLifespan</key><real>10</real><key>duration</key><real>0.01</real>"
+           "<key>startParticleSize</key><real>6</real><key>finishParticleSize</key><real>-1</real>"
+           "<key>speed</key><real>3</real><key>angleVariance</key><real>180</real>"
+           "<key>startColorRed</key><real>1</real><key>startColorGreen</key><real>1</real>"
+           "<key>startColorBlue</key><real>0</real><key>startColorAlpha</key><real>0.8</real>"
+           "<key>finishColorRed</key><real>1</real><key>finishColorGreen</key><real>1</real>"
+           "<key>finishColorBlue</key><real>0</real><key>finishColorAlpha</key><real>0.8</real>"
+           "<key>blendFuncSource</key><integer>770</integer>"
+           "<key>blendFuncDestination</key><integer>771</integer></dict></plist>";
+    struct Scene {
+        engine::Node* node;     ///< what the case changes
+        engine::Sprite* blue;   ///< a small sprite far from it
+    };
+    using Change = std::function<void(Scene&)>;
+    struct Case {
+        const char* what;
+        Change change;
+        Change then;  ///< a second change, painted on its own; may be empty
+    };
+    const Case cases[] = {
+        {"a sprite moves", [](Scene& s) { s.node->setPosition(s.node->position() + engine::Vec2{5, 3}); }, {}},
+        {"a sprite is hidden", [](Scene& s) { s.node->setVisible(false); }, {}},
+        // Still at its new size, it goes through a copy scaled once when
+        // next painted; the blue sprite then repaints part of it.
+        {"a sprite grows, then settles", [](Scene& s) { s.node->setScale(s.node->scaleX() * 1.3f); },
+         [](Scene& s) { s.blue->setPosition(s.node->position() + engine::Vec2{5, 0}); }},
+        {"a sprite turns", [](Scene& s) { s.node->setRotation(30); }, {}},
+        {"a sprite fades", [](Scene& s) { s.node->setOpacity(90); }, {}},
+        {"a label changes its text", [](Scene& s) { static_cast<engine::Label*>(s.node)->setString("Dome!"); }, {}},
+        {"particles move", [this](Scene&) { harness_->step(20); }, {}},
+    };
+    SDL_Surface* fullSurface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* fullSdl = SDL_CreateSoftwareRenderer(fullSurface);
+    ASSERT_NE(fullSdl, nullptr) << SDL_GetError();
+    {
+        engine::sdl::SdlRenderer full(fullSdl, harness_->director().assets(), harness_->log());
+        full.setPartialRepaints(false);
+        ASSERT_TRUE(renderer_->partialRepaints()) << "the software renderer into a surface keeps its pixels";
+        const auto both = [&] {
+            frame();
+            full.beginFrame();
+            scene_->visit(full, engine::AffineTransform::identity(), 1.0f);
+            full.endFrame();
+        };
+        const auto compare = [&](const std::string& what) {
+            ASSERT_LT(renderer_->lastPaintedShare(), 0.5) << what << ": repainted in part";
+            const auto* p = static_cast<const Uint8*>(surface_->pixels);
+            const auto* f = static_cast<const Uint8*>(fullSurface->pixels);
+            int worst = 0;
+            std::size_t differing = 0;
+            for (int i = 0; i < surface_->pitch * kSide; ++i) {
+                worst = std::max(worst, std::abs(p[i] - f[i]));
+                differing += p[i] != f[i];
+            }
+            EXPECT_EQ(worst, 0) << what << ": " << differing << " bytes differ";
+        };
+        for (bool copies : {true, false}) {
+            renderer_->setScaledCopies(copies);
+            full.setScaledCopies(copies);
+            for (std::size_t k = 0; k < std::size(cases); ++k) {
+                const Case& c = cases[k];
+                const std::string what = std::string(c.what) + (copies ? "" : " (no scaled copies)");
+                scene_->removeAllChildren();
+                harness_->director().mainLoop(0);
+                sprite("ground.png", {32, 32}, 1);     // the background, at its own size
+                sprite("noise.png", {38, 30}, 1.7f);  // stretched, beside what changes
+                Scene s{};
+                if (k == 5) {
+                    auto l = engine::Label::create("Dome", "fonts/text.ttf", 10);
+                    l->setPosition(40, 54);
+                    s.node = scene_->addChild(std::move(l));
+                } else if (k == 6) {
+                    auto p = engine::ParticleSystem::create("dot.plist");
+                    p->setPosition(24, 22);
+                    s.node = scene_->addChild(std::move(p));
+                    harness_->step(1);
+                } else {
+                    s.node = sprite("quad.png", {24, 22}, 2);
+                }
+                s.blue = sprite("white.png", {8, 56}, 1);
+                s.blue->setColor({0, 0, 255});
+                renderer_->invalidate();
+                both();
+                for (const Change& change : {c.change, c.then}) {
+                    if (!change) continue;
+                    const unsigned long long partials = renderer_->partialFrames();
+                    change(s);
+                    both();
+                    ASSERT_EQ(renderer_->partialFrames(), partials + 1) << what << ", share " << renderer_->lastPaintedShare();
+                    compare(what);
+                }
+            }
+        }
+    }
+    SDL_DestroyRenderer(fullSdl);
+    SDL_FreeSurface(fullSurface);
+}
+
+// The last frame is only kept where it can be: a window that lost its
+// pixels is painted whole, and so is a change covering most of it.
+TEST_F(SdlDrawing, ADamagedWindowOrALargeChangeIsPaintedWhole) {
+    sprite("white.png", {32, 32}, 16);
+    engine::Sprite* s = sprite("quad.png", {20, 20}, 2);
+    frame();
+    std::memset(surface_->pixels, 0x55, static_cast<std::size_t>(surface_->pitch) * kSide);  // contents lost
+    renderer_->invalidate();
+    frame();
+    expectColour(at(50, 50), kWhite, "repainted after the loss");
+    const unsigned long long partials = renderer_->partialFrames();
+    s->setScale(14);  // now covers most of the surface
+    frame();
+    EXPECT_EQ(renderer_->partialFrames(), partials);
+    EXPECT_EQ(renderer_->lastPaintedShare(), 1.0);
 }
 
 // A panel waits at scale 0 until it opens: its art is not even read before.

@@ -156,12 +156,17 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Assets& assets, Log& log)
     : renderer_(renderer), assets_(assets), log_(log), captionFont_(captionFont()) {
     statsSince_ = seconds();
     scaledCopiesOn_ = isSoftware(renderer);
+    partialOn_ = isSoftware(renderer);
 }
 
 void SdlRenderer::setRenderer(SDL_Renderer* renderer) {
     renderer_ = renderer;
     damaged_ = true;
     scaledCopiesOn_ = isSoftware(renderer);
+    // The software renderer draws into the window's surface (or the
+    // surface it was given), which keeps its pixels between presents; a
+    // GPU's back buffer is undefined after a swap.
+    partialOn_ = isSoftware(renderer);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -286,16 +291,304 @@ void SdlRenderer::endFrame() {
     // A window scaled to another size draws in the frame's own (logical) size.
     SDL_RenderGetLogicalSize(renderer_, &w, &h);
     if (h <= 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Point output{0, 0};
+    SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
     const double start = seconds();
     prefetch(recording_);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    paint(recording_, w, h);
+    // In a window scaled to another size SDL stretches every copy again, so
+    // only pictures over the whole screen are scaled once there, as before.
+    measure(recording_, w, h, output.x == w && output.y == h);
+    // Only part of the window is repainted when the rest still shows the
+    // last frame: the picture is drawn 1:1 (a letterboxed, scaled picture
+    // samples its textures differently under a clip) into a back buffer that
+    // survives the present, and the window was not resized since.
+    std::vector<SDL_Rect> dirty;
+    bool partial = partialOn_ && !damaged_ && output.x == w && output.y == h && output.x == shownOutput_.x &&
+                   output.y == shownOutput_.y && shown_.bounds.size() == shown_.commands.size() &&
+                   shown_.wholeOnly.size() == shown_.commands.size() && shown_.copyAt.size() == shown_.commands.size();
+    if (partial) {
+        dirty = damage(w, h);
+        long long area = 0;
+        for (const SDL_Rect& r : dirty) area += static_cast<long long>(r.w) * r.h;
+        // Past half the window a full repaint costs about the same.
+        partial = area * 2 < static_cast<long long>(w) * h;
+        paintedShare_ = static_cast<double>(area) / (static_cast<double>(w) * h);
+    }
+    if (partial) {
+        drawCalls_ = 0;
+        for (const SDL_Rect& r : dirty) {
+            SDL_RenderSetClipRect(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer_, nullptr);  // the clear, under the clip
+            paint(recording_, w, h, &r);
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        ++partialFrames_;
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        paint(recording_, w, h);
+        paintedShare_ = 1;
+    }
     SDL_RenderPresent(renderer_);
     paintSeconds_ = seconds() - start;
     ++presented_;
     damaged_ = false;
+    shownOutput_ = output;
     std::swap(shown_, recording_);
+}
+
+// --- what changed ------------------------------------------------------------------
+
+namespace {
+
+// Filtering and rounding reach a little past a command's exact corners.
+constexpr int kDamageMargin = 2;
+// More rectangles than this are merged: each one walks the whole list.
+constexpr std::size_t kMaxDamageRects = 6;
+
+long long area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+}  // namespace
+
+void SdlRenderer::textCorners(const Command& c, const Texture& t, int pixels, Vec2 (&out)[4]) {
+    // The rendered text keeps its own proportions, centred where the
+    // label's measured box is centred.
+    const float k = static_cast<float>(pixels) / c.fontSize;
+    const float hw = t.width / k * 0.5f, hh = t.height / k * 0.5f;
+    const Vec2 mid{c.size.width * 0.5f, c.size.height * 0.5f};
+    out[0] = c.world.apply({mid.x - hw, mid.y - hh});
+    out[1] = c.world.apply({mid.x + hw, mid.y - hh});
+    out[2] = c.world.apply({mid.x + hw, mid.y + hh});
+    out[3] = c.world.apply({mid.x - hw, mid.y + hh});
+}
+
+void SdlRenderer::measure(Frame& frame, int width, int pixelHeight, bool copyStretched) {
+    const float height = static_cast<float>(pixelHeight);
+    const SDL_Rect screen{0, 0, width, pixelHeight};
+    frame.bounds.assign(frame.commands.size(), SDL_Rect{0, 0, 0, 0});
+    frame.wholeOnly.assign(frame.commands.size(), true);
+    frame.copyAt.assign(frame.commands.size(), SDL_Rect{0, 0, 0, 0});
+    stretchedNext_.clear();
+    for (std::size_t i = 0; i < frame.commands.size(); ++i) {
+        const Command& c = frame.commands[i];
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // y-up
+        bool any = false;
+        const auto add = [&](Vec2 p) {
+            if (!any) {
+                x0 = x1 = p.x;
+                y0 = y1 = p.y;
+                any = true;
+            }
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        };
+        switch (c.kind) {
+        case Kind::Sprite: {
+            const float w = c.size.width, h = c.size.height;
+            const Vec2 corners[4] = {c.world.apply({0, 0}), c.world.apply({w, 0}), c.world.apply({w, h}),
+                                     c.world.apply({0, h})};
+            for (Vec2 p : corners) add(p);
+            // Kept in the caches while on screen, painted again or not.
+            auto image = images_.find(c.resource);
+            if (image == images_.end() || !image->second.texture) break;
+            image->second.lastUsed = frameNo_;
+            const Texture& t = image->second;
+            const bool upright = corners[0].x == corners[3].x && corners[0].y == corners[1].y &&
+                                 corners[1].x > corners[0].x && corners[3].y > corners[0].y;
+            if (!upright) break;
+            // At its own size it is a plain copy, which any clip cuts exactly.
+            if (corners[1].x - corners[0].x == static_cast<float>(t.width) &&
+                corners[3].y - corners[0].y == static_cast<float>(t.height)) {
+                frame.wholeOnly[i] = false;
+                break;
+            }
+            if (!scaledCopiesOn_) break;
+            // Stretched and upright: a picture over the whole screen at
+            // once, any other once it keeps its size for a second frame (an
+            // animated one would only fill the cache), is scaled once and
+            // then copied 1:1: cheaper, and exact under a clip.
+            const int pw = static_cast<int>(std::lround(corners[1].x - corners[0].x));
+            const int ph = static_cast<int>(std::lround(corners[3].y - corners[0].y));
+            if (pw <= 0 || ph <= 0 || pw > 2 * width || ph > 2 * pixelHeight) break;
+            const auto key = std::make_tuple(c.resource, pw, ph);
+            stretchedNext_.push_back(key);
+            const bool full = coversScreen(corners, width, pixelHeight);
+            if (!full && !copyStretched) break;
+            if (!full && !scaled_.count(key) && std::find(stretched_.begin(), stretched_.end(), key) == stretched_.end())
+                break;
+            if (!scaledCopy(c.resource, t, pw, ph)) break;
+            frame.copyAt[i] = full ? screen
+                                   : SDL_Rect{static_cast<int>(std::lround(corners[0].x)),
+                                              static_cast<int>(std::lround(height - corners[3].y)), pw, ph};
+            frame.wholeOnly[i] = false;
+            break;
+        }
+        case Kind::Label:
+        case Kind::Text: {
+            const std::optional<TextKey> key = textKey(c);
+            if (!key) break;
+            const Texture* t = textTexture(std::get<0>(*key), std::get<1>(*key), c.resource);
+            if (!t) break;
+            Vec2 corners[4];
+            textCorners(c, *t, std::get<1>(*key), corners);
+            for (Vec2 p : corners) add(p);
+            break;
+        }
+        case Kind::Particles:
+            frame.wholeOnly[i] = false;  // triangles, filled pixel by pixel
+            if (auto it = images_.find(c.resource); it != images_.end()) it->second.lastUsed = frameNo_;
+            for (std::uint32_t q = 0; q < c.quadCount; ++q)
+                for (Vec2 p : frame.quads[c.firstQuad + q].corners) add(p);
+            break;
+        case Kind::Fill:
+            frame.wholeOnly[i] = false;
+            if (c.rect.size.width <= 0) {
+                frame.bounds[i] = screen;
+                continue;
+            }
+            add({c.rect.minX(), c.rect.minY()});
+            add({c.rect.maxX(), c.rect.maxY()});
+            break;
+        }
+        if (!any || !std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) continue;
+        // Clamped before the conversion: a far-off corner must not overflow an int.
+        const auto px = [](float v) { return std::clamp(v, -1e6f, 1e6f); };
+        const int left = static_cast<int>(std::floor(px(x0))) - kDamageMargin;
+        const int right = static_cast<int>(std::ceil(px(x1))) + kDamageMargin;
+        const int top = static_cast<int>(std::floor(px(height - y1))) - kDamageMargin;
+        const int bottom = static_cast<int>(std::ceil(px(height - y0))) + kDamageMargin;
+        const SDL_Rect r{left, top, right - left, bottom - top};
+        SDL_IntersectRect(&r, &screen, &frame.bounds[i]);
+    }
+    std::swap(stretched_, stretchedNext_);
+}
+
+bool SdlRenderer::sameDrawing(const Frame& fa, std::size_t ia, const Frame& fb, std::size_t ib) const {
+    const Command& a = fa.commands[ia];
+    const Command& b = fb.commands[ib];
+    // A sprite that now goes through its copy scaled once (or no longer
+    // does) looks a little different: repainted whole, it leaves no seam.
+    const SDL_Rect& ca = fa.copyAt[ia];
+    const SDL_Rect& cb = fb.copyAt[ib];
+    if (ca.x != cb.x || ca.y != cb.y || ca.w != cb.w || ca.h != cb.h) return false;
+    if (!(a.kind == b.kind && a.resource == b.resource && a.font == b.font && a.fontSize == b.fontSize &&
+          sameTransform(a.world, b.world) && a.size == b.size && sameColour(a.colour, b.colour) &&
+          a.rect == b.rect && a.additive == b.additive && a.quadCount == b.quadCount))
+        return false;
+    // Particles compare by their quads: an earlier system changing its count
+    // moves where they sit in the pool, not what they draw.
+    for (std::uint32_t i = 0; i < a.quadCount; ++i) {
+        const ParticleQuad& p = fa.quads[a.firstQuad + i];
+        const ParticleQuad& q = fb.quads[b.firstQuad + i];
+        for (int k = 0; k < 4; ++k)
+            if (!(p.corners[k] == q.corners[k])) return false;
+        if (!(p.colour == q.colour)) return false;
+    }
+    return true;
+}
+
+std::vector<SDL_Rect> SdlRenderer::damage(int width, int height) const {
+    // Commands equal at the start and at the end of both lists are the same
+    // drawing in the same order; between them, lists of equal length are
+    // compared pairwise, others are changed as a whole. Outside the
+    // rectangles of what changed (where each was and is now), every pixel
+    // is drawn by the same commands in the same order as on screen.
+    const Frame& was = shown_;
+    const Frame& now = recording_;
+    const std::size_t nw = was.commands.size(), nn = now.commands.size();
+    std::size_t head = 0;
+    while (head < nw && head < nn && sameDrawing(was, head, now, head)) ++head;
+    std::size_t tail = 0;
+    while (tail < nw - head && tail < nn - head &&
+           sameDrawing(was, nw - 1 - tail, now, nn - 1 - tail))
+        ++tail;
+    std::vector<SDL_Rect> rects;
+    const auto add = [&rects](const SDL_Rect& r) {
+        if (r.w > 0 && r.h > 0) rects.push_back(r);
+    };
+    if (nw - tail - head == nn - tail - head) {
+        for (std::size_t i = head; i < nw - tail; ++i)
+            if (!sameDrawing(was, i, now, i)) {
+                add(was.bounds[i]);
+                add(now.bounds[i]);
+            }
+    } else {
+        for (std::size_t i = head; i < nw - tail; ++i) add(was.bounds[i]);
+        for (std::size_t i = head; i < nn - tail; ++i) add(now.bounds[i]);
+    }
+    // Rectangles that overlap, or whose union wastes little, become one;
+    // then the pair wasting least is merged until few are left.
+    const long long slack = static_cast<long long>(width) * height / 200;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < rects.size() && !merged; ++j) {
+                const SDL_Rect u = unite(rects[i], rects[j]);
+                if (SDL_HasIntersection(&rects[i], &rects[j]) ||
+                    area(u) <= area(rects[i]) + area(rects[j]) + slack) {
+                    rects[i] = u;
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+            }
+        if (!merged && rects.size() > kMaxDamageRects) {
+            std::size_t bi = 0, bj = 1;
+            long long best = -1;
+            for (std::size_t i = 0; i < rects.size(); ++i)
+                for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                    const long long waste = area(unite(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+                    if (best < 0 || waste < best) best = waste, bi = i, bj = j;
+                }
+            rects[bi] = unite(rects[bi], rects[bj]);
+            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
+            merged = true;
+        }
+    }
+    // A command painted whole-only that a rectangle cuts is painted again
+    // whole afterwards, in a rectangle of its own that covers every such
+    // command it meets; those rectangles, painted last, never overlap.
+    const auto contains = [](const SDL_Rect& outer, const SDL_Rect& inner) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+               inner.y + inner.h <= outer.y + outer.h;
+    };
+    std::vector<SDL_Rect> whole;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t i = 0; i < nn && !grew; ++i) {
+            const SDL_Rect& b = now.bounds[i];
+            if (!now.wholeOnly[i] || b.w <= 0 || b.h <= 0) continue;
+            const auto cuts = [&](const SDL_Rect& r) { return SDL_HasIntersection(&r, &b) && !contains(r, b); };
+            const bool covered = std::any_of(whole.begin(), whole.end(), [&](const SDL_Rect& r) { return contains(r, b); });
+            if (covered && std::none_of(whole.begin(), whole.end(), cuts)) continue;
+            if (!covered && std::none_of(rects.begin(), rects.end(), cuts) && std::none_of(whole.begin(), whole.end(), cuts))
+                continue;
+            SDL_Rect u = b;
+            for (std::size_t j = 0; j < whole.size();) {
+                if (SDL_HasIntersection(&whole[j], &u)) {
+                    u = unite(u, whole[j]);
+                    whole.erase(whole.begin() + static_cast<std::ptrdiff_t>(j));
+                    j = 0;
+                } else {
+                    ++j;
+                }
+            }
+            whole.push_back(u);
+            grew = true;
+        }
+    }
+    rects.insert(rects.end(), whole.begin(), whole.end());
+    return rects;
 }
 
 // --- painting -------------------------------------------------------------------
@@ -340,12 +633,30 @@ void SdlRenderer::quad(SDL_Texture* tex, const Vec2 (&c)[4], SDL_Color colour, f
     SDL_RenderGeometry(renderer_, tex, v, 4, kIndices, 6);
 }
 
-void SdlRenderer::paint(const Frame& frame, int width, int pixelHeight) {
+void SdlRenderer::paint(const Frame& frame, int width, int pixelHeight, const SDL_Rect* only) {
     const float height = static_cast<float>(pixelHeight);
-    drawCalls_ = 0;
-    for (const Command& c : frame.commands) {
+    if (!only) drawCalls_ = 0;
+    for (std::size_t i = 0; i < frame.commands.size(); ++i) {
+        const Command& c = frame.commands[i];
+        // Outside the clip it would draw nothing, yet a turned copy or a
+        // stretch would still be worked out whole.
+        if (only && (i >= frame.bounds.size() || !SDL_HasIntersection(&frame.bounds[i], only))) continue;
         switch (c.kind) {
         case Kind::Sprite: {
+            if (i < frame.copyAt.size() && frame.copyAt[i].w > 0) {
+                const SDL_Rect& at = frame.copyAt[i];
+                auto copy = scaled_.find({c.resource, at.w, at.h});
+                if (copy != scaled_.end() && copy->second.texture) {
+                    const Texture& t = copy->second;
+                    ++drawCalls_;
+                    SDL_SetTextureBlendMode(t.texture, t.opaque && c.colour.a == 255 ? SDL_BLENDMODE_NONE
+                                                                                     : SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureColorMod(t.texture, c.colour.r, c.colour.g, c.colour.b);
+                    SDL_SetTextureAlphaMod(t.texture, c.colour.a);
+                    SDL_RenderCopy(renderer_, t.texture, nullptr, &at);
+                    break;
+                }
+            }
             const Texture* t = imageTexture(c.resource);
             if (!t) break;
             const float w = c.size.width, h = c.size.height;
@@ -370,13 +681,8 @@ void SdlRenderer::paint(const Frame& frame, int width, int pixelHeight) {
             const int pixels = std::get<1>(*key);
             const Texture* t = textTexture(std::get<0>(*key), pixels, c.resource);
             if (!t) break;
-            // The rendered text keeps its own proportions, centred where the
-            // label's measured box is centred.
-            const float k = static_cast<float>(pixels) / c.fontSize;
-            const float hw = t->width / k * 0.5f, hh = t->height / k * 0.5f;
-            const Vec2 mid{c.size.width * 0.5f, c.size.height * 0.5f};
-            const Vec2 corners[4] = {c.world.apply({mid.x - hw, mid.y - hh}), c.world.apply({mid.x + hw, mid.y - hh}),
-                                     c.world.apply({mid.x + hw, mid.y + hh}), c.world.apply({mid.x - hw, mid.y + hh})};
+            Vec2 corners[4];
+            textCorners(c, *t, pixels, corners);
             SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
             quad(t->texture, corners, c.colour, height);
             break;

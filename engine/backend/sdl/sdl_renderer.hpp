@@ -23,7 +23,10 @@
 // world transform (engine y-up, flipped to SDL's y-down here). Textures are
 // cached by file name, text by (font, pixel size, text); entries unused for a
 // while are released. Missing images and fonts are logged once and draw
-// nothing. What this does not do: no batching across nodes, no clipping.
+// nothing. Where the back buffer survives the present (the software
+// renderer, drawing 1:1 into the window's surface) a changed frame repaints
+// only the screen rectangles of the commands that differ; anything else
+// repaints the whole window. What this does not do: no batching across nodes.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -101,12 +104,22 @@ public:
     /// Texts rendered into textures so far (each distinct text and size once).
     unsigned long long textRenders() const { return textRenders_; }
     /// A picture stretched over the whole screen (a background) is scaled
-    /// once into a texture of the screen's size and then copied 1:1. On by
+    /// once into a texture of the screen's size and then copied 1:1; so is,
+    /// when the frame is drawn 1:1 into the window, an upright stretched
+    /// sprite still at the size it had in the last painted frame. On by
     /// default where scaling costs (the software renderer); a GPU scales for free.
     void setScaledCopies(bool on) { scaledCopiesOn_ = on; }
     bool scaledCopies() const { return scaledCopiesOn_; }
-    /// Screen-sized copies made so far.
+    /// Copies scaled once so far.
     unsigned long long scaledCopiesMade() const { return scaledCopiesMade_; }
+    /// A changed frame repaints only the rectangles that changed, where the
+    /// window keeps its pixels between presents (the software renderer).
+    void setPartialRepaints(bool on) { partialOn_ = on; }
+    bool partialRepaints() const { return partialOn_; }
+    /// Painted frames that repainted only part of the window.
+    unsigned long long partialFrames() const { return partialFrames_; }
+    /// Share of the window the last painted frame repainted (1 for a full repaint).
+    double lastPaintedShare() const { return paintedShare_; }
 
 private:
     enum class Kind : std::uint8_t { Sprite, Label, Particles, Fill, Text };
@@ -126,8 +139,22 @@ private:
     struct Frame {
         std::vector<Command> commands;
         std::vector<ParticleQuad> quads;
+        /// Per command, the window pixels it can touch (y-down), set when painted.
+        std::vector<SDL_Rect> bounds;
+        /// Per command: a stretched or turned copy, which the software
+        /// renderer samples differently when a clip cuts it, so it is
+        /// repainted whole or not at all.
+        std::vector<bool> wholeOnly;
+        /// Per sprite drawn through a copy scaled once: where, 1:1 (y-down); else empty.
+        std::vector<SDL_Rect> copyAt;
         bool operator==(const Frame&) const;
-        void clear() { commands.clear(); quads.clear(); }
+        void clear() {
+            commands.clear();
+            quads.clear();
+            bounds.clear();
+            wholeOnly.clear();
+            copyAt.clear();
+        }
     };
     struct Texture {
         SDL_Texture* texture = nullptr;  ///< nullptr: missing, already reported
@@ -136,7 +163,18 @@ private:
         unsigned long long lastUsed = 0;
     };
 
-    void paint(const Frame& frame, int width, int height);
+    /// Paints the commands; with `only`, just those whose bounds meet it.
+    void paint(const Frame& frame, int width, int height, const SDL_Rect* only = nullptr);
+    /// Fills frame.bounds, wholeOnly and copyAt for a width x height
+    /// picture; `copyStretched`: still stretched sprites may be scaled once.
+    void measure(Frame& frame, int width, int height, bool copyStretched);
+    /// The rectangles that differ between shown_ and recording_ (both
+    /// measured), merged into a few; empty when nothing visible changed.
+    std::vector<SDL_Rect> damage(int width, int height) const;
+    /// Same drawing, wherever the commands sit in their frames' lists.
+    bool sameDrawing(const Frame& fa, std::size_t ia, const Frame& fb, std::size_t ib) const;
+    /// Corners of a label's or caption's rendered text `t`, as paint() places them.
+    static void textCorners(const Command& c, const Texture& t, int pixels, Vec2 (&out)[4]);
     /// `source` scaled to width x height (made once, then cached), or nullptr.
     const Texture* scaledCopy(const std::string& name, const Texture& source, int width, int height);
     /// Waits for a preload and turns what it made into textures.
@@ -191,6 +229,13 @@ private:
     std::map<std::tuple<std::string, int, int>, Texture> scaled_;  ///< (image, width, height)
     bool scaledCopiesOn_ = false;
     unsigned long long scaledCopiesMade_ = 0;
+    bool partialOn_ = false;
+    unsigned long long partialFrames_ = 0;
+    double paintedShare_ = 0;
+    SDL_Point shownOutput_{0, 0};  ///< the window's pixel size when shown_ was painted
+    /// Stretched sprites of the last painted frame (image, width, height):
+    /// one still at the same size in the next frame is scaled once from then on.
+    std::vector<std::tuple<std::string, int, int>> stretched_, stretchedNext_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     SDL_Texture* dot_ = nullptr;
     std::string captionFont_;

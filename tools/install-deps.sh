@@ -44,6 +44,7 @@ for p in "${purposes[@]}"; do
   esac
 done
 
+# shellcheck source=apt_lib.bash
 source tools/apt_lib.bash
 qm_apt_install install-deps "${packages[@]}"
 

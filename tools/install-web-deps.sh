@@ -8,5 +8,6 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(emscripten chromium dpkg-dev tcl gzip python3)
 
+# shellcheck source=apt_lib.bash
 source tools/apt_lib.bash
 qm_apt_install install-web-deps "${PACKAGES[@]}"

@@ -10,6 +10,7 @@ set -uo pipefail
 BUILD=${1:?usage: screenshots.sh BUILD_DIR [WIDTHxHEIGHT]}
 BUILD=$(cd "$BUILD" && pwd)
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=../tests/e2e/desktop_lib.bash
 source "$ROOT/tests/e2e/desktop_lib.bash"
 if [ -n "${2:-}" ]; then
   QM_WIDTH=${2%x*}

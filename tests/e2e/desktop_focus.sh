@@ -6,6 +6,7 @@
 set -uo pipefail
 BUILD=${1:?usage: desktop_focus.sh BUILD_DIR}
 BUILD=$(cd "$BUILD" && pwd)
+# shellcheck source=desktop_lib.bash
 source "$(dirname "$0")/desktop_lib.bash"
 qm_need compare xmessage
 

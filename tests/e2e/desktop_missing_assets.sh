@@ -7,6 +7,7 @@
 set -uo pipefail
 BUILD=${1:?usage: desktop_missing_assets.sh BUILD_DIR}
 BUILD=$(cd "$BUILD" && pwd)
+# shellcheck source=desktop_lib.bash
 source "$(dirname "$0")/desktop_lib.bash"
 [ -d "$BUILD/assets" ] || qm_fail "no asset folder in $BUILD"
 

@@ -11,6 +11,7 @@
 set -uo pipefail
 BUILD=${1:?usage: desktop_road.sh BUILD_DIR}
 BUILD=$(cd "$BUILD" && pwd)
+# shellcheck source=desktop_lib.bash
 source "$(dirname "$0")/desktop_lib.bash"
 qm_need sqlite3 compare identify
 

@@ -8,6 +8,7 @@
 set -uo pipefail
 BUILD=${1:?usage: install_prefix.sh BUILD_DIR}
 BUILD=$(cd "$BUILD" && pwd)
+# shellcheck source=desktop_lib.bash
 source "$(dirname "$0")/desktop_lib.bash"
 qm_need cmake python3
 

@@ -103,7 +103,7 @@ fetch() {
   local v
   # shellcheck disable=SC2046
   for v in $(apt-cache $(apt_opts) showsrc "$pkg" | sed -n 's/^Version: //p' | sort -rV | uniq); do
-    rm -rf "$SRC/$pkg"
+    rm -rf "${SRC:?}/${pkg:?}"
     mkdir -p "$SRC/$pkg"
     # shellcheck disable=SC2046
     if (cd "$SRC/$pkg" && apt-get $(apt_opts) source -qq "$pkg=$v" >"$SRC/$pkg.log" 2>&1); then
@@ -134,6 +134,7 @@ compile_lib() {
   srcs=("$@")
   rm -rf "$objdir"; mkdir -p "$objdir"
   local s
+  # shellcheck disable=SC2016  # the inner sh expands these, once per source
   printf '%s\n' "${srcs[@]}" | xargs -P "$JOBS" -I{} sh -c \
     'f="$1"; shift; o="$0/$(echo "$f" | tr / _).o"; case "$f" in *.cc|*.cpp) c=em++;; *) c=emcc;; esac; $c "$@" -c "$f" -o "$o"' \
     "$objdir" {} "${flags[@]}"
@@ -258,8 +259,10 @@ build_sdl2() {
 build_sdl2_image() {
   local d; d=$(fetch libsdl2-image)
   local s=$d/src; [ -d "$s" ] || s=$d
+  local f imgs=()
+  for f in "$s"/IMG*.c; do [[ $f == *IMG_WIC* ]] || imgs+=("$f"); done
   compile_lib libSDL2_image.a "$OUT/obj/sdl2_image" $CFLAGS_WASM -I"$PREFIX/include" -I"$PREFIX/include/SDL2" \
-    -I"$d/include" -DLOAD_PNG -DLOAD_JPG -- $(ls "$s"/IMG*.c | grep -v -e IMG_WIC)
+    -I"$d/include" -DLOAD_PNG -DLOAD_JPG -- "${imgs[@]}"
   cp "$d"/include/SDL_image.h "$PREFIX/include/SDL2/" 2>/dev/null || cp "$d"/SDL_image.h "$PREFIX/include/SDL2/"
   pc SDL2_image SDL2_image 2.6.3 "-lSDL2_image -ljpeg -lpng16 -lz" "-I\${includedir}/SDL2" sdl2
 }

@@ -173,7 +173,7 @@ cp "$TARGET/tmp/make-run.out" "$RUN_OUT" 2>/dev/null || true
 grep -q "first frame presented" "$RUN_OUT" || die "make run: the game never presented a frame (see $RUN_OUT)"
 if grep -q "^debug: " "$RUN_OUT"; then die "make run: debug lines without --verbose (see $RUN_OUT)"; fi
 [ -x "$TARGET/root/quillmere/build/bin/quillmere" ] || die "make run: no program built"
-if ls "$TARGET/root/quillmere/build/bin" | grep -q "_tests$"; then die "make run built the tests too"; fi
+if find "$TARGET/root/quillmere/build/bin" -maxdepth 1 -name '[!.]*_tests' | grep -q .; then die "make run built the tests too"; fi
 kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; XVFB_PID=""
 
 step "make test" inside sh -c "cd /root/quillmere && make test JOBS=$JOBS"

@@ -12,6 +12,8 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 fails=0
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
+# The folder's entries by name, as ls lists them (no dot files).
+entries() { find "$1" -mindepth 1 -maxdepth 1 -name '[!.]*' -printf '%f\n' | sort; }
 
 run() {  # run EXPECTED_CODE ARGS... ; output in $WORK/out
     local want=$1; shift
@@ -55,7 +57,7 @@ mkdir -p "$BAD"
 head -c 3000 /dev/urandom >"$BAD/store.sqlite"
 cp "$BAD/store.sqlite" "$WORK/bad-copy"
 run 0 --headless --quit-after 1 --data-dir "$BAD"
-aside=$(ls "$BAD" | grep '^store\.sqlite\.corrupt-' | head -1)
+aside=$(entries "$BAD" | grep '^store\.sqlite\.corrupt-' | head -1)
 [ -n "$aside" ] || fail "bad store not moved aside"
 [ -n "$aside" ] && { cmp -s "$BAD/$aside" "$WORK/bad-copy" || fail "bad store changed when moved"; }
 [ "$(rows "$BAD" "SELECT value FROM kv WHERE key = 'ISFristTime'")" = 1 ] || fail "no fresh store after a bad one"

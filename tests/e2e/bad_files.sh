@@ -11,6 +11,8 @@
 # the capture tests of both back ends (tests/engine/headless_test.cpp,
 # tests/sdl/sdl_renderer_test.cpp): the program has no way to press the
 # hidden share button.
+# The setup_ and check_ functions are called by name from the table of cases.
+# shellcheck disable=SC2317
 set -uo pipefail
 BUILD=${1:?usage: bad_files.sh BUILD_DIR}
 export QM_LOG=debug  # the checks below read the debug lines
@@ -37,6 +39,8 @@ printf '%s\n' "1.0 tap 512 322" "2.0 tap 212 475" "3.0 tap 144 488" "4.0 tap 789
 fails=0
 skips=0
 fail() { echo "FAIL: $CASE: $*"; fails=$((fails + 1)); }
+# The folder's entries by name, as ls lists them (no dot files).
+entries() { find "$1" -mindepth 1 -maxdepth 1 -name '[!.]*' -printf '%f\n' | sort; }
 value() { sqlite3 "$DATA/store.sqlite" "SELECT value FROM kv WHERE key = '$1'" 2>/dev/null; }
 
 # A store as a player who scored 640 and has 5 hints leaves it.
@@ -49,8 +53,8 @@ played_store() {
 # The moved-aside file is the original byte for byte.
 kept_aside() {
   local aside
-  aside=$(ls "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
-  [ -n "$aside" ] || { fail "the bad store was not moved aside (folder: $(ls "$DATA" | tr '\n' ' '))"; return; }
+  aside=$(entries "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
+  [ -n "$aside" ] || { fail "the bad store was not moved aside (folder: $(entries "$DATA" | tr '\n' ' '))"; return; }
   cmp -s "$DATA/$aside" "$WORK/original" || fail "$aside is not the original file byte for byte"
   [ "$(value ISFristTime)" = 1 ] || fail "no fresh store after the bad one"
   [ "$(value SCORE)" = 50 ] || fail "the fresh store did not save the run's find and miss (SCORE $(value SCORE))"
@@ -100,8 +104,8 @@ setup_orphan_journal() {
 }
 check_orphan_journal() {
   local aside
-  aside=$(ls "$DATA" | grep '^store\.sqlite\.corrupt-.*-wal$' | head -1)
-  [ -n "$aside" ] && cmp -s "$DATA/$aside" "$WORK/original" || fail "the orphan log was not kept aside unchanged"
+  aside=$(entries "$DATA" | grep '^store\.sqlite\.corrupt-.*-wal$' | head -1)
+  { [ -n "$aside" ] && cmp -s "$DATA/$aside" "$WORK/original"; } || fail "the orphan log was not kept aside unchanged"
   [ "$(value SCORE)" = 50 ] || fail "the new store did not save the run (SCORE $(value SCORE))"
 }
 
@@ -111,8 +115,8 @@ setup_store_is_a_folder() {
 }
 check_store_is_a_folder() {
   local aside
-  aside=$(ls "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
-  [ -n "$aside" ] && [ "$(cat "$DATA/$aside/inside/note" 2>/dev/null)" = keep ] ||
+  aside=$(entries "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
+  { [ -n "$aside" ] && [ "$(cat "$DATA/$aside/inside/note" 2>/dev/null)" = keep ]; } ||
     fail "the folder in the store's place was not kept with its contents"
   [ "$(value SCORE)" = 50 ] || fail "the new store did not save the run (SCORE $(value SCORE))"
 }
@@ -128,15 +132,15 @@ check_store_link_to_device() { moved_link; }
 setup_store_fifo() { mkdir -p "$DATA"; mkfifo "$DATA/store.sqlite"; }
 check_store_fifo() {
   local aside
-  aside=$(ls "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
-  [ -n "$aside" ] && [ -p "$DATA/$aside" ] || fail "the FIFO was not kept aside"
+  aside=$(entries "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
+  { [ -n "$aside" ] && [ -p "$DATA/$aside" ]; } || fail "the FIFO was not kept aside"
   [ "$(value SCORE)" = 50 ] || fail "the new store did not save the run (SCORE $(value SCORE))"
 }
 # The link itself is kept aside; what it pointed at is not touched.
 moved_link() {
   local aside
-  aside=$(ls "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
-  [ -n "$aside" ] && [ -L "$DATA/$aside" ] || fail "the link was not kept aside ($(ls "$DATA" | tr '\n' ' '))"
+  aside=$(entries "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
+  { [ -n "$aside" ] && [ -L "$DATA/$aside" ]; } || fail "the link was not kept aside ($(entries "$DATA" | tr '\n' ' '))"
   [ "$(value SCORE)" = 50 ] || fail "the new store did not save the run (SCORE $(value SCORE))"
 }
 
@@ -146,7 +150,7 @@ check_wal_is_a_folder() { kept_store_without -wal; }
 setup_shm_is_a_folder() { played_store; mkdir -p "$DATA/store.sqlite-shm"; }
 check_shm_is_a_folder() { kept_store_without -shm; }
 kept_store_without() {
-  ls "$DATA" | grep -q "^store\.sqlite\.corrupt-[0-9TZ]*$1\$" || fail "the $1 folder was not kept aside"
+  entries "$DATA" | grep -q "^store\.sqlite\.corrupt-[0-9TZ]*$1\$" || fail "the $1 folder was not kept aside"
   [ "$(value SCORE)" = 690 ] || fail "the stored score did not carry on (SCORE $(value SCORE), wanted 690)"
   [ "$(value NHINTS)" = 5 ] || fail "the stored hints were lost (NHINTS $(value NHINTS))"
 }
@@ -174,7 +178,7 @@ EOF_PY
 check_hot_journal_foreign() {
   kept_aside
   local aside
-  aside=$(ls "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
+  aside=$(entries "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
   cmp -s "$DATA/$aside-journal" "$WORK/original-journal" || fail "the journal was not kept beside it byte for byte"
 }
 
@@ -190,7 +194,7 @@ setup_foreign_index_only() {
 check_foreign_index_only() {
   kept_aside
   local aside
-  aside=$(ls "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
+  aside=$(entries "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
   cmp -s "$DATA/$aside-shm" "$WORK/original-shm" || fail "the index was not kept beside it byte for byte"
   [ ! -e "$DATA/$aside-wal" ] || fail "a log was made beside the foreign file"
 }

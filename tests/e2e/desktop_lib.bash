@@ -131,6 +131,7 @@ qm_wait_exit() {
   for _ in $(seq 1 $((seconds * 10))); do
     if ! kill -0 "$QM_GAME_PID" 2>/dev/null; then
       wait "$QM_GAME_PID"
+      # shellcheck disable=SC2034  # read by the scripts that source this file
       QM_GAME_RC=$?
       QM_GAME_PID=""
       return 0

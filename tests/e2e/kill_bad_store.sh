@@ -33,6 +33,8 @@ KILL_WINDOW_US=$((($(date +%s%N) - t0) * 3 / 2 / 1000))
 ((KILL_WINDOW_US > 999999)) && KILL_WINDOW_US=999999
 
 fails=0
+# The folder's entries by name, as ls lists them (no dot files).
+entries() { find "$1" -mindepth 1 -maxdepth 1 -name '[!.]*' -printf '%f\n' | sort; }
 moved=0
 in_place=0
 rng=777
@@ -53,7 +55,7 @@ for ((i = 1; i <= KILLS; i++)); do
     [ -f "$f" ] && cmp -s "$f" "$WORK/garbage" && copies=$((copies + 1))
   done
   if [ "$copies" != 1 ]; then
-    echo "FAIL: kill $i after ${delay_us} us: $copies intact copies of the foreign file ($(ls "$DATA" | tr '\n' ' '))"
+    echo "FAIL: kill $i after ${delay_us} us: $copies intact copies of the foreign file ($(entries "$DATA" | tr '\n' ' '))"
     fails=$((fails + 1))
     continue
   fi
@@ -101,10 +103,10 @@ for n in 1 2 3; do
   "$BIN" --headless --quit-after 1 --data-dir "$DATA" >"$WORK/next.log" 2>&1
   grep -q "store: finished moving a bad store aside" "$WORK/next.log" ||
     { echo "FAIL: rename $n: the next launch did not say it finished the move"; fails=$((fails + 1)); }
-  aside=$(ls "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ-]*$' | head -1)
+  aside=$(entries "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ-]*$' | head -1)
   for p in "${parts[@]}"; do
     cmp -s "$WORK/foreign/$p" "$DATA/$aside${p#store.sqlite}" ||
-      { echo "FAIL: rename $n: $p is not kept byte for byte as $aside${p#store.sqlite} ($(ls "$DATA" | tr '\n' ' '))"; fails=$((fails + 1)); }
+      { echo "FAIL: rename $n: $p is not kept byte for byte as $aside${p#store.sqlite} ($(entries "$DATA" | tr '\n' ' '))"; fails=$((fails + 1)); }
   done
   [ ! -e "$DATA/store.sqlite.moving" ] || { echo "FAIL: rename $n: the note of the move stayed"; fails=$((fails + 1)); }
   [ "$(sqlite3 "$DATA/store.sqlite" "SELECT value FROM kv WHERE key = 'ISFristTime'" 2>&1)" = 1 ] ||

@@ -121,7 +121,7 @@ for ((i = 1; i <= KILLS; i++)); do
     echo "FAIL: kill $i: the program refused its own store: $(grep -m1 'is not a store\|cannot be written' "$WORK/run.log")"
     fails=$((fails + 1))
   fi
-  if ls "$DATA" 2>/dev/null | grep -q '\.corrupt-'; then
+  if find "$DATA" -maxdepth 1 -name '[!.]*.corrupt-*' 2>/dev/null | grep -q .; then
     echo "FAIL: kill $i: a store file was moved aside: $(ls "$DATA")"
     fails=$((fails + 1))
     break

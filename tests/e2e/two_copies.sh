@@ -22,6 +22,8 @@ fails=0
 refused=0
 both_ran=0
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
+# The folder's entries by name, as ls lists them (no dot files).
+entries() { find "$1" -mindepth 1 -maxdepth 1 -name '[!.]*' -printf '%f\n' | sort; }
 value() { sqlite3 "$DATA/store.sqlite" "SELECT value FROM kv WHERE key = '$1'" 2>&1; }
 
 # One pair on $DATA; $1 is the score the folder held before.
@@ -52,7 +54,7 @@ pair() {
     fail "$LABEL: SCORE $(value SCORE), wanted $((before + 50 * ran)) after $ran runs from $before"
   [ "$(value ISFristTime)" = 1 ] || fail "$LABEL: no first-run values"
   local stray
-  stray=$(ls "$DATA" | grep -v '^store\.sqlite\(-wal\|-shm\)\?$' | grep -v '^data\.lock$')
+  stray=$(entries "$DATA" | grep -v '^store\.sqlite\(-wal\|-shm\)\?$' | grep -v '^data\.lock$')
   [ -z "$stray" ] || fail "$LABEL: unexpected files: $stray"
 }
 

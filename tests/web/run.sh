@@ -10,7 +10,7 @@ cd "$(dirname "$0")/../.."
 SITE=${1:-build-web/site}
 SHOTS=${2:-}
 NODE=${QM_NODE:-node}
-[ -f "$SITE/index.html" ] && [ -f "$SITE/sw.js" ] || { echo "web-test: no built page in $SITE" >&2; exit 1; }
+{ [ -f "$SITE/index.html" ] && [ -f "$SITE/sw.js" ]; } || { echo "web-test: no built page in $SITE" >&2; exit 1; }
 command -v "${QM_CHROMIUM:-chromium}" >/dev/null || { echo "web-test: no chromium (apt-get install chromium, or set QM_CHROMIUM)" >&2; exit 1; }
 [ -d node_modules/playwright-core ] || { echo "web-test: playwright-core missing: run npm ci" >&2; exit 1; }
 

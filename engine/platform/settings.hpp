@@ -7,8 +7,8 @@
 // of at most kMaxBytes is read (never waiting on a FIFO); anything else is
 // named in one log line and the defaults apply.
 //
-//   auto s = engine::Settings::load(dataDir + "/settings.ini", log);
-//   std::string url = s.get("store.rate_url", "https://...");
+//   std::unique_ptr<engine::Settings> s = engine::Settings::load(dataDir + "/settings.ini", log);
+//   std::string url = s->get("links.home", "https://...");  // the default when unset
 #include <cstddef>
 #include <map>
 #include <memory>

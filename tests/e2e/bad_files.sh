@@ -51,9 +51,13 @@ played_store() {
 }
 
 # The moved-aside file is the original byte for byte.
+# The name the bad store was moved aside under (empty when none was).
+aside_name() {
+  entries "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1
+}
 kept_aside() {
   local aside
-  aside=$(entries "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
+  aside=$(aside_name)
   [ -n "$aside" ] || { fail "the bad store was not moved aside (folder: $(entries "$DATA" | tr '\n' ' '))"; return; }
   cmp -s "$DATA/$aside" "$WORK/original" || fail "$aside is not the original file byte for byte"
   [ "$(value ISFristTime)" = 1 ] || fail "no fresh store after the bad one"
@@ -115,7 +119,7 @@ setup_store_is_a_folder() {
 }
 check_store_is_a_folder() {
   local aside
-  aside=$(entries "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
+  aside=$(aside_name)
   { [ -n "$aside" ] && [ "$(cat "$DATA/$aside/inside/note" 2>/dev/null)" = keep ]; } ||
     fail "the folder in the store's place was not kept with its contents"
   [ "$(value SCORE)" = 50 ] || fail "the new store did not save the run (SCORE $(value SCORE))"
@@ -132,14 +136,14 @@ check_store_link_to_device() { moved_link; }
 setup_store_fifo() { mkdir -p "$DATA"; mkfifo "$DATA/store.sqlite"; }
 check_store_fifo() {
   local aside
-  aside=$(entries "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
+  aside=$(aside_name)
   { [ -n "$aside" ] && [ -p "$DATA/$aside" ]; } || fail "the FIFO was not kept aside"
   [ "$(value SCORE)" = 50 ] || fail "the new store did not save the run (SCORE $(value SCORE))"
 }
 # The link itself is kept aside; what it pointed at is not touched.
 moved_link() {
   local aside
-  aside=$(entries "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
+  aside=$(aside_name)
   { [ -n "$aside" ] && [ -L "$DATA/$aside" ]; } || fail "the link was not kept aside ($(entries "$DATA" | tr '\n' ' '))"
   [ "$(value SCORE)" = 50 ] || fail "the new store did not save the run (SCORE $(value SCORE))"
 }
@@ -178,7 +182,7 @@ EOF_PY
 check_hot_journal_foreign() {
   kept_aside
   local aside
-  aside=$(entries "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
+  aside=$(aside_name)
   cmp -s "$DATA/$aside-journal" "$WORK/original-journal" || fail "the journal was not kept beside it byte for byte"
 }
 
@@ -194,7 +198,7 @@ setup_foreign_index_only() {
 check_foreign_index_only() {
   kept_aside
   local aside
-  aside=$(entries "$DATA" | grep '^store\.sqlite\.corrupt-[0-9TZ]*$' | head -1)
+  aside=$(aside_name)
   cmp -s "$DATA/$aside-shm" "$WORK/original-shm" || fail "the index was not kept beside it byte for byte"
   [ ! -e "$DATA/$aside-wal" ] || fail "a log was made beside the foreign file"
 }

@@ -1708,6 +1708,7 @@ const Look_Alike LOOK_ALIKES[] = {
     {"Sparrow|Goldenbird", "🐤|🐥"},
     {"Knife", "🍽️|🗡️"},
     {"Spider", "🕸️"},
+    {"Lizard", "🐛"},  // a green caterpillar on a bed reads as one at play size
     {"Coffee beans|Coffebeans|Coffee bean|Coffebean", "🫘|☕"},
     {"Potatochips", "🥔"},
     {"Pinkflowers", "🌷|🌺|🌹|💐"},

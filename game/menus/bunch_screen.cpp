@@ -10,6 +10,13 @@
 #include "game/menus/main_screen.hpp"
 #include "game/menus/music_button.hpp"
 #include "game/menus/screen_art.hpp"
+#include "game/ui/button_hit.hpp"
+#include "game/ui/button_press.hpp"
+#include "game/ui/scene_change.hpp"
+#include "game/ui/screen_sprites.hpp"
+#include "game/ui/sound_effects.hpp"
+#include "game/ui/str_format.hpp"
+#include "game/ui/switch_volumes.hpp"
 
 namespace {
 
@@ -49,7 +56,7 @@ bool Bunch_Screen::init() {
     auto& store = D().store();
     MUSIC1 = store.getInteger(Store_Key::MUSIC1);
     MUSIC2 = store.getInteger(Store_Key::MUSIC2);
-    Apply_Switch_Volumes();
+    Apply_Switch_Volumes(Odd_Switch::Silences);
 
     Bunch_Bg = Add_Full_Screen(*this, "Main_BG.png");
     Bunch_Title = Add_Sprite(*this, "Bunch_Title.png", TITLE_POS, SCALE_XY);

@@ -11,6 +11,13 @@
 #include "game/menus/music_button.hpp"
 #include "game/menus/screen_art.hpp"
 #include "game/play/game_play3.hpp"
+#include "game/ui/button_hit.hpp"
+#include "game/ui/button_press.hpp"
+#include "game/ui/scene_change.hpp"
+#include "game/ui/screen_sprites.hpp"
+#include "game/ui/sound_effects.hpp"
+#include "game/ui/str_format.hpp"
+#include "game/ui/switch_volumes.hpp"
 
 namespace {
 
@@ -52,7 +59,7 @@ bool Level_Screen::init() {
     D().admob().setListener(&IMListener::Shared());
     D().chartboost().setListener(&IMListener1::Shared());
 
-    Apply_Switch_Volumes();
+    Apply_Switch_Volumes(Odd_Switch::Silences);
 
     Level_Bg = Add_Full_Screen(*this, "Main_BG.png");
     Level_Title = Add_Sprite(*this, "level_title.png", TITLE_POS, SCALE_XY);

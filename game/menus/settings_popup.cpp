@@ -7,6 +7,9 @@
 #include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
 #include "game/menus/main_screen.hpp"
+#include "game/ui/button_hit.hpp"
+#include "game/ui/button_press.hpp"
+#include "game/ui/sound_effects.hpp"
 
 namespace {
 

@@ -64,5 +64,4 @@ private:
     void onTouchEnded(const engine::Touch& touch);
     void Lock_Touch();
     void Setting_Touch(engine::Vec2 world);
-    void Toggle_Switch(engine::Sprite* sw, const char* key, int& mirror, bool music);
 };

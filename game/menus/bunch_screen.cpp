@@ -24,11 +24,15 @@ engine::Director& D() { return engine::Director::instance(); }
 
 // Two rows of two with bunch 5 in the middle between them.
 constexpr engine::Vec2 BUNCH_POS[5] = {{212, 475}, {814, 475}, {212, 175}, {814, 175}, {513, 326}};
+// Wide screens rest the bunches at SCALE_XY x 0.85 and press them to x 0.75.
 constexpr float BUNCH_WIDE = 0.85f;
+constexpr float BUNCH_WIDE_PRESSED = 0.75f;
 constexpr engine::Vec2 TITLE_POS{511, 717};
 constexpr engine::Vec2 HOME_POS{49, 650};
 constexpr engine::Vec2 MUSIC_POS{978, 650};
+// The corner buttons: x 0.8, pressed x 0.7.
 constexpr float CORNER_WIDE = 0.8f;
+constexpr float CORNER_WIDE_PRESSED = 0.7f;
 
 void Remove_Both_Listeners() {
     D().admob().removeListener();
@@ -91,21 +95,23 @@ void Bunch_Screen::click_Sound() {
 bool Bunch_Screen::onTouchBegan(const engine::Touch& touch) {
     const engine::Vec2 p = touch.location;
     const float corner_rest = Resting_Scale(CORNER_WIDE);
+    const float corner_pressed = Pressed_Scale(CORNER_WIDE_PRESSED);
     if (Is_Hit(Home_Btn, p)) {
         click_Sound();
-        Button_Press(Home_Btn, corner_rest - SCALE_XY * 0.1f, corner_rest);
+        Button_Press(Home_Btn, corner_pressed, corner_rest);
         Remove_Both_Listeners();
         Fade_Change(Main_Screen::createScene());
     } else if (Is_Hit(Music_Btn, p)) {
         click_Sound();
-        Button_Press(Music_Btn, corner_rest - SCALE_XY * 0.1f, corner_rest);
+        Button_Press(Music_Btn, corner_pressed, corner_rest);
         Music_Switch(CORNER_SWITCH, Music_Btn).Flip();
     }
     const float bunch_rest = Resting_Scale(BUNCH_WIDE);
+    const float bunch_pressed = Pressed_Scale(BUNCH_WIDE_PRESSED);
     for (int i = 0; i < 5; ++i) {
         if (!Is_Hit(Bunch_Btn[i], p)) continue;
         click_Sound();
-        Button_Press(Bunch_Btn[i], bunch_rest - SCALE_XY * 0.1f, bunch_rest);
+        Button_Press(Bunch_Btn[i], bunch_pressed, bunch_rest);
         Remove_Both_Listeners();
         SEL_BUNCH = i + 1;
         Fade_Change_When_Ready(Level_Screen_Art(SEL_BUNCH), &Level_Screen::createScene);

@@ -31,7 +31,9 @@ constexpr engine::Vec2 TITLE_POS{511, 717};
 constexpr engine::Vec2 BACK_POS{58, 633};
 constexpr engine::Vec2 HOME_POS{154, 633};
 constexpr engine::Vec2 MUSIC_POS{965, 633};
+// Wide screens rest the buttons at SCALE_XY x 0.8 and press them to x 0.7.
 constexpr float BUTTON_WIDE = 0.8f;
+constexpr float BUTTON_WIDE_PRESSED = 0.7f;
 
 int Level_Of(int i) { return 10 * (SEL_BUNCH - 1) + i; }
 
@@ -101,7 +103,7 @@ void Level_Screen::click_Sound() {
 bool Level_Screen::onTouchBegan(const engine::Touch& touch) {
     const engine::Vec2 p = touch.location;
     const float rest = Resting_Scale(BUTTON_WIDE);
-    const float pressed = rest - SCALE_XY * 0.1f;
+    const float pressed = Pressed_Scale(BUTTON_WIDE_PRESSED);
     if (Is_Hit(Home_Btn, p)) {
         click_Sound();
         Button_Press(Home_Btn, pressed, rest);

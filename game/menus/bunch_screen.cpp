@@ -23,7 +23,7 @@ namespace {
 engine::Director& D() { return engine::Director::instance(); }
 
 // Two rows of two with bunch 5 in the middle between them.
-constexpr engine::Vec2 BUNCH_POS[5] = {{212, 475}, {814, 475}, {212, 175}, {814, 175}, {513, 326}};
+constexpr engine::Vec2 BUNCH_POS[BUNCH_COUNT] = {{212, 475}, {814, 475}, {212, 175}, {814, 175}, {513, 326}};
 // Wide screens rest the bunches at SCALE_XY x 0.85 and press them to x 0.75.
 constexpr float BUNCH_WIDE = 0.85f;
 constexpr float BUNCH_WIDE_PRESSED = 0.75f;
@@ -67,7 +67,7 @@ bool Bunch_Screen::init() {
 
     Panel = Build_Hint_Score_Panel(*this);
 
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < BUNCH_COUNT; ++i) {
         Bunch_Btn[i] = Add_Sprite(*this, Str_Format("Sel_bunch_%d.png", i + 1), BUNCH_POS[i],
                                   Resting_Scale(BUNCH_WIDE));
     }
@@ -108,7 +108,7 @@ bool Bunch_Screen::onTouchBegan(const engine::Touch& touch) {
     }
     const float bunch_rest = Resting_Scale(BUNCH_WIDE);
     const float bunch_pressed = Pressed_Scale(BUNCH_WIDE_PRESSED);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < BUNCH_COUNT; ++i) {
         if (!Is_Hit(Bunch_Btn[i], p)) continue;
         click_Sound();
         Button_Press(Bunch_Btn[i], bunch_pressed, bunch_rest);

@@ -24,7 +24,7 @@ namespace {
 engine::Director& D() { return engine::Director::instance(); }
 
 // Rows of four, two and four.
-constexpr engine::Vec2 GRID[10] = {{144, 488}, {387, 488}, {627, 488}, {868, 488}, {370, 300},
+constexpr engine::Vec2 GRID[LEVELS_PER_BUNCH] = {{144, 488}, {387, 488}, {627, 488}, {868, 488}, {370, 300},
                                    {652, 300}, {144, 121}, {387, 121}, {627, 121}, {868, 121}};
 constexpr engine::Vec2 STAR_POS{105, 146};  // in the button's own coordinates
 constexpr engine::Vec2 TITLE_POS{511, 717};
@@ -35,7 +35,7 @@ constexpr engine::Vec2 MUSIC_POS{965, 633};
 constexpr float BUTTON_WIDE = 0.8f;
 constexpr float BUTTON_WIDE_PRESSED = 0.7f;
 
-int Level_Of(int i) { return 10 * (SEL_BUNCH - 1) + i; }
+int Level_Of(int i) { return Bunch_Level(SEL_BUNCH, i); }
 
 engine::Sprite* Add_Corner(engine::Scene& scene, const char* image, engine::Vec2 pos) {
     return Add_Sprite(scene, image, pos, Resting_Scale(BUTTON_WIDE));
@@ -68,8 +68,8 @@ bool Level_Screen::init() {
 
     Panel = Build_Hint_Score_Panel(*this);
 
-    if (SEL_BUNCH >= 1 && SEL_BUNCH <= 5) {
-        for (int i = 0; i < 10; ++i) {
+    if (Is_Bunch(SEL_BUNCH)) {
+        for (int i = 0; i < LEVELS_PER_BUNCH; ++i) {
             auto b = engine::Sprite::create(Str_Format("Level_Num_%d.png", Level_Of(i + 1)));
             b->setScale(Resting_Scale(BUTTON_WIDE));
             Level_Btn[i] = addChild(std::move(b));
@@ -77,11 +77,11 @@ bool Level_Screen::init() {
             star->setPosition(STAR_POS);
             Level_Star[i] = Level_Btn[i]->addChild(std::move(star));
         }
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < LEVELS_PER_BUNCH; ++i) {
             const int stars = store.getInteger(Store_Key::Lvl_Star(Level_Of(i + 1)));
             Level_Star[i]->setTexture(Str_Format("Lvl_Satr_%d.png", stars));
         }
-        for (int i = 0; i < 10; ++i) Level_Btn[i]->setPosition(Design_Pos(GRID[i].x, GRID[i].y));
+        for (int i = 0; i < LEVELS_PER_BUNCH; ++i) Level_Btn[i]->setPosition(Design_Pos(GRID[i].x, GRID[i].y));
     }
 
     Back_Btn = Add_Corner(*this, "Main_Back.png", BACK_POS);
@@ -119,7 +119,7 @@ bool Level_Screen::onTouchBegan(const engine::Touch& touch) {
         Button_Press(Music_Btn, pressed, rest);
         Music_Switch(CORNER_SWITCH, Music_Btn).Flip();
     }
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < LEVELS_PER_BUNCH; ++i) {
         if (!Level_Btn[i] || !Is_Hit(Level_Btn[i], p)) continue;
         click_Sound();
         // Only wide screens pulse, and they settle at 0.85, not back at the

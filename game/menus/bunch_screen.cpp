@@ -54,8 +54,7 @@ bool Bunch_Screen::init() {
     D().admob().hide(Ad_Name::HOME);
     D().admob().cache(Ad_Name::GAMEOVER);
     D().chartboost().cache(Ad_Name::LEVEL_COMPLETE);
-    D().admob().setListener(&IMListener::Shared());
-    D().chartboost().setListener(&IMListener1::Shared());
+    Install_Menu_Listeners();
 
     auto& store = D().store();
     MUSIC1 = store.getInteger(Store_Key::MUSIC1);

@@ -58,8 +58,7 @@ bool Level_Screen::init() {
     // Advertising set-up; no placement is hidden here.
     D().admob().cache(Ad_Name::GAMEOVER);
     D().chartboost().cache(Ad_Name::LEVEL_COMPLETE);
-    D().admob().setListener(&IMListener::Shared());
-    D().chartboost().setListener(&IMListener1::Shared());
+    Install_Menu_Listeners();
 
     Apply_Switch_Volumes(Odd_Switch::Silences);
 

@@ -72,8 +72,7 @@ bool Main_Screen::init() {
     D().admob().cache(Ad_Name::REWARDED);
     D().admob().cache(Ad_Name::GAMEOVER);
     D().chartboost().cache(Ad_Name::LEVEL_COMPLETE);
-    D().admob().setListener(&IMListener::Shared());
-    D().chartboost().setListener(&IMListener1::Shared());
+    Install_Menu_Listeners();
 
     // Layout, in drawing order.
     Main_Bg = Add_Full_Screen(*this, "Main_BG.png");

@@ -54,7 +54,7 @@ TEST_P(Menu_Reward_By_Network, WatchedVideoAddsOneStoredHint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothNetworks, Menu_Reward_By_Network, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Chartboost" : "AdMob"; });
+                         [](const auto& param_info) { return param_info.param ? "Chartboost" : "AdMob"; });
 
 struct Play_Case {
     bool chartboost;

@@ -10,6 +10,8 @@
 #include "game/menus/main_screen.hpp"
 #include "game/menus/screen_art.hpp"
 #include "game/play/game_play3.hpp"
+#include "game/ui/board_children.hpp"
+#include "game/ui/board_row.hpp"
 #include "game/ui/button_hit.hpp"
 #include "game/ui/button_press.hpp"
 #include "game/ui/scene_change.hpp"
@@ -26,7 +28,7 @@ engine::Director& D() { return engine::Director::instance(); }
 // Rows of four, two and four.
 constexpr engine::Vec2 GRID[LEVELS_PER_BUNCH] = {{144, 488}, {387, 488}, {627, 488}, {868, 488}, {370, 300},
                                    {652, 300}, {144, 121}, {387, 121}, {627, 121}, {868, 121}};
-constexpr engine::Vec2 STAR_POS{105, 146};  // in the button's own coordinates
+constexpr Board_Row STAR{"Lvl_Satr_0.png", 105, 146};  // in the button's own coordinates
 constexpr engine::Vec2 TITLE_POS{511, 717};
 constexpr engine::Vec2 BACK_POS{58, 633};
 constexpr engine::Vec2 HOME_POS{154, 633};
@@ -72,9 +74,7 @@ bool Level_Screen::init() {
             auto b = engine::Sprite::create(Str_Format("Level_Num_%d.png", Level_Of(i + 1)));
             b->setScale(Resting_Scale(BUTTON_WIDE));
             Level_Btn[i] = addChild(std::move(b));
-            auto star = engine::Sprite::create("Lvl_Satr_0.png");
-            star->setPosition(STAR_POS);
-            Level_Star[i] = Level_Btn[i]->addChild(std::move(star));
+            Level_Star[i] = Add_Board_Sprite(Level_Btn[i], STAR);
         }
         for (int i = 0; i < LEVELS_PER_BUNCH; ++i) {
             const int stars = store.getInteger(Store_Key::Lvl_Star(Level_Of(i + 1)));

@@ -2,8 +2,8 @@
 // order, first state wins. The branches themselves live with their concern
 // (hints, search, countdown, completion); this file only routes.
 #include "engine/scene/director.hpp"
-#include "game/menus/menu_common.hpp"
 #include "game/play/game_play3.hpp"
+#include "game/ui/button_hit.hpp"
 
 bool Game_Play3::onTouchBegan(const engine::Touch& touch) {
     const engine::Vec2 world = touch.location;

@@ -57,7 +57,7 @@ protected:
     void Play_Level(int misses) {
         auto* play = Running<Game_Play3>();
         ASSERT_NE(play, nullptr);
-        for (int i = 0; i < misses; ++i) h->tap({512 * SCALE_X, 400 * SCALE_Y + i});
+        for (int i = 0; i < misses; ++i) h->tap({512 * SCALE_X, 400 * SCALE_Y + static_cast<float>(i)});
         for (int k = 0; k < 5; ++k) h->tap(play->Obj_Sprite[k]->position());
         h->advance(1.3);  // the second names show 1.2 s after the first finds
         for (int k = 5; k < 10; ++k) h->tap(play->Obj_Sprite[k]->position());

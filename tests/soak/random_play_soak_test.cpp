@@ -328,7 +328,8 @@ private:
             Tap(Random_Point());
             return;
         }
-        Tap(p.Obj_Sprite[findable[Int(0, static_cast<int>(findable.size()) - 1)]]);
+        const int pick = Int(0, static_cast<int>(findable.size()) - 1);
+        Tap(p.Obj_Sprite[findable[static_cast<std::size_t>(pick)]]);
     }
 
     /// The lowest level this run has not completed yet (then any level).

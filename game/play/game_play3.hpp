@@ -7,7 +7,9 @@
 //   director.replaceScene(Game_Play3::createScene());   // a fresh attempt
 //
 // Every entry (level selection, restart, next level) builds a new instance,
-// so an attempt always starts at 03:00 with nothing found. All nodes are
+// so an attempt always starts at 03:00 with nothing found. The level is taken
+// from SEL_LEVELS once, by createScene; the scene never reads the global again,
+// so whatever sets it for the next scene can't change this one's records. All nodes are
 // built at creation and owned by the scene tree; the members below are
 // non-owning handles. The class is spread over files by concern:
 //   play_create.cpp     createScene, the creation sequence, the HUD layout
@@ -59,8 +61,12 @@ public:
     /// A new scene for SEL_LEVELS, or nullptr when the base initialisation fails.
     static std::unique_ptr<engine::Scene> createScene();
 
-    Game_Play3();
+    /// The scene of `level` (1..50; another number builds an empty level).
+    explicit Game_Play3(int level);
     ~Game_Play3() override;
+
+    /// The level played here, fixed at creation.
+    const int Level;
 
     // --- engine hooks, in slot order ------------------------------------
     /// Per-frame update while a rewarded video is pending (play_hints.cpp).
@@ -181,8 +187,6 @@ public:
     bool is_Pause_Shown = false;
     bool is_Shop_Shown = false;
     bool is_Touch_Lock = false;
-    /// The attempt has been rated and its best stars recorded.
-    bool is_Stars_Given = false;
     int Place_Log_Index = 1;
 
 private:
@@ -227,14 +231,13 @@ private:
     /// Fade change to the scene `factory` makes, after booking pending points.
     using Scene_Factory = std::unique_ptr<engine::Scene> (*)();
     void Leave_To(Scene_Factory factory);
+    /// Fade change to a new play scene for `level` (restart, next level).
+    void Play_Level(int level);
 
     // Level complete (play_complete.cpp).
     void Completion_Check();
     void Gift_Award();
     void Close_Pause_For_Complete();
-    /// Rates the attempt now if the board is still growing, while SEL_LEVELS
-    /// still names this level.
-    void Settle_Stars();
 
     // Hints (play_hints.cpp).
     /// The play scene's step just before a rewarded video is shown.

@@ -13,6 +13,7 @@
 #include "game/menus/bunch_screen.hpp"
 #include "game/menus/menu_common.hpp"
 #include "game/play/game_play3.hpp"
+#include "game/play/level_catalogue.hpp"
 
 namespace {
 
@@ -57,8 +58,6 @@ constexpr float CLAIM_SHRINK_SECONDS = 0.1f;
 // Star bands on the attempt's points.
 constexpr int TWO_STAR_MIN = 500;
 constexpr int THREE_STAR_MIN = 701;
-
-constexpr int LAST_LEVEL = 50;
 
 engine::Director& D() { return engine::Director::instance(); }
 
@@ -165,12 +164,12 @@ void Game_Play3::Show_Lc_Panel(float dt) {
     // A level counts as completed only once the level before it is. The
     // completion and the raised DEFAULT_LEVEL go into one commit, so a kill
     // never keeps one without the other; both are stored before the log line.
-    const std::string done_before = Store_Key::Lvl_Completed(SEL_LEVELS - 1);
-    const std::string done_this = Store_Key::Lvl_Completed(SEL_LEVELS);
+    const std::string done_before = Store_Key::Lvl_Completed(Level - 1);
+    const std::string done_this = Store_Key::Lvl_Completed(Level);
     const bool record = store.getBool(done_before) && !store.getBool(done_this);
     if (record) store.setBool(done_this, true);
 
-    const bool advance = Defalut_Level == SEL_LEVELS;
+    const bool advance = Defalut_Level == Level;
     if (advance) {
         ++Defalut_Level;
         store.setInteger(Store_Key::DEFAULT_LEVEL, Defalut_Level);
@@ -181,7 +180,6 @@ void Game_Play3::Show_Lc_Panel(float dt) {
 
 void Game_Play3::Calculate_Star(engine::Node* board) {
     (void)board;
-    is_Stars_Given = true;
     const int s = Level_Score;
     int stars = 1;
     if (s >= THREE_STAR_MIN) {
@@ -203,20 +201,11 @@ void Game_Play3::Calculate_Star(engine::Node* board) {
 
     // The stored rating is the best ever reached.
     auto& store = D().store();
-    const std::string key = Store_Key::Lvl_Star(SEL_LEVELS);
+    const std::string key = Store_Key::Lvl_Star(Level);
     if (store.getInteger(key) < stars) {
         store.setInteger(key, stars);
         store.flush();
     }
-}
-
-void Game_Play3::Settle_Stars() {
-    // Next pressed while the board still grows: the stars would otherwise be
-    // given at the end of the growth, after SEL_LEVELS has moved on, and the
-    // rating would land on the next level's record instead of this one's.
-    if (is_Stars_Given) return;
-    Lc_Board->stopAllActions();
-    Calculate_Star(Lc_Board);
 }
 
 void Game_Play3::Lc_Panel_Touch(engine::Vec2 world) {
@@ -228,12 +217,12 @@ void Game_Play3::Lc_Panel_Touch(engine::Vec2 world) {
         click_Sound();
         unscheduleUpdate();
         Press_Panel_Button(Lc_Next_Btn);
-        Settle_Stars();
-        if (SEL_LEVELS == LAST_LEVEL) {
+        // Next pressed while the board still grows: this scene fades out for
+        // 0.5 s, longer than the growth has left, so it still rates itself.
+        if (Level == LEVEL_COUNT) {
             Leave_To(&Bunch_Screen::createScene);
         } else {
-            ++SEL_LEVELS;
-            Leave_To(&Game_Play3::createScene);
+            Play_Level(Level + 1);
         }
         return;
     }

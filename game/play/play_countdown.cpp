@@ -121,10 +121,15 @@ void Game_Play3::Leave_To(Scene_Factory factory) {
     // The main menu's art is there from the start; the other screens' art
     // may still be on its way.
     std::vector<std::string> art;
-    if (factory == &Game_Play3::createScene) art = Play_Screen_Art(SEL_LEVELS);
-    else if (factory == &Level_Screen::createScene) art = Level_Screen_Art(SEL_BUNCH);
+    if (factory == &Level_Screen::createScene) art = Level_Screen_Art(SEL_BUNCH);
     else if (factory == &Bunch_Screen::createScene) art = Bunch_Screen_Art();
     Fade_Change_When_Ready(art, factory);
+}
+
+void Game_Play3::Play_Level(int level) {
+    Settle_Score_Popups();
+    SEL_LEVELS = level;
+    Fade_Change_When_Ready(Play_Screen_Art(level), &Game_Play3::createScene);
 }
 
 // --- pause panel ---------------------------------------------------------------
@@ -177,7 +182,7 @@ void Game_Play3::Pause_Panel_Touch(engine::Vec2 world) {
         unscheduleAllCallbacks();
         Press_Panel_Button(Pause_Restart_Btn);
         click_Sound();
-        Leave_To(&Game_Play3::createScene);
+        Play_Level(Level);
     } else if (Is_Hit(Pause_Resume_Btn, p)) {
         Press_Panel_Button(Pause_Resume_Btn);
         click_Sound();
@@ -280,7 +285,7 @@ void Game_Play3::Go_Panel_Touch(engine::Vec2 world) {
     if (pressed == Go_Home_Btn) {
         Leave_To(&Main_Screen::createScene);
     } else if (pressed == Go_Restart_Btn) {
-        Leave_To(&Game_Play3::createScene);
+        Play_Level(Level);
     } else {
         Leave_To(&Level_Screen::createScene);
     }

@@ -46,11 +46,11 @@ T* Place(T* node, Spot at) {
 
 }  // namespace
 
-Game_Play3::Game_Play3() = default;
+Game_Play3::Game_Play3(int level) : Level(level) {}
 Game_Play3::~Game_Play3() = default;
 
 std::unique_ptr<engine::Scene> Game_Play3::createScene() {
-    auto scene = std::make_unique<Game_Play3>();
+    auto scene = std::make_unique<Game_Play3>(SEL_LEVELS);
     if (!scene->init()) return nullptr;
     return scene;
 }
@@ -99,7 +99,7 @@ bool Game_Play3::init() {
     // The countdown starts now; the per-frame update waits for a rewarded video.
     Schedule_Timer();
     // The next level's art comes in while this one is played.
-    D().assetFetcher().prefetch(Level_Art(SEL_LEVELS + 1));
+    D().assetFetcher().prefetch(Level_Art(Level + 1));
 
     // One single-touch listener that swallows what it claims.
     setTouchListener({.onBegan = [this](const engine::Touch& t) { return onTouchBegan(t); },
@@ -144,7 +144,7 @@ void Game_Play3::Set_Hud() {
     const float hud = Hud_Scale();
 
     // Picture, header and footer fill the screen exactly.
-    auto bg = engine::Sprite::create(Level_Bg_File(SEL_LEVELS));
+    auto bg = engine::Sprite::create(Level_Bg_File(Level));
     bg->setScale(SCALE_X, SCALE_Y);
     bg->setPosition(visible.width / 2, visible.height / 2);
     Level_Bg = addChild(std::move(bg));
@@ -166,7 +166,7 @@ void Game_Play3::Set_Hud() {
     for (int i = 0; i < 3; ++i) Place(Play_Panel[i], PLAY_PANEL_POS[i]);
 
     // Level number, total score and countdown read-outs.
-    auto level = engine::Label::create(Str_Format("LEVEL : %02d", SEL_LEVELS), GAME_FONT, HUD_FONT_SIZE);
+    auto level = engine::Label::create(Str_Format("LEVEL : %02d", Level), GAME_FONT, HUD_FONT_SIZE);
     level->setScale(hud);
     level->setTextColor(engine::Color3B::white());
     Level_Label = Place(addChild(std::move(level)), LEVEL_LABEL_POS);
@@ -243,7 +243,7 @@ void Game_Play3::Set_Hud() {
         name->setTextColor(NAME_COLOUR);
         Obj_Name[k - 1] = addChild(std::move(name));
 
-        auto item = engine::Sprite::create(Level_Item_File(SEL_LEVELS, k));
+        auto item = engine::Sprite::create(Level_Item_File(Level, k));
         item->setScale(hud);
         Obj_Sprite[k - 1] = addChild(std::move(item));
     }
@@ -260,7 +260,7 @@ void Game_Play3::Set_Items() {
     using namespace Play_Layout;
     // The level's names and item positions; any other number keeps empty
     // names and items at the origin.
-    if (const Level_Entry* entry = Level_Catalogue(SEL_LEVELS)) {
+    if (const Level_Entry* entry = Level_Catalogue(Level)) {
         for (int k = 0; k < ITEMS; ++k) Obj_Name[k]->setString(entry->Items[k].Display_Name);
         for (int k = 0; k < ITEMS; ++k)
             Obj_Sprite[k]->setPosition(Level_Item_Screen_Pos(entry->Items[k], SCALE_X, SCALE_Y));

@@ -464,9 +464,8 @@ private:
         seen_scene_ = scene;
         ++cov_.scene_changes;
         if (auto* p = dynamic_cast<Game_Play3*>(scene)) {
-            cov_.levels_entered.insert(SEL_LEVELS);
-            play_level_ = SEL_LEVELS;
-            (void)p;
+            cov_.levels_entered.insert(p->Level);
+            play_level_ = p->Level;
         }
         Check_Progress_Monotonic();
     }
@@ -478,7 +477,7 @@ private:
         if (dynamic_cast<Main_Screen*>(scene)) key = "main menu";
         else if (dynamic_cast<Bunch_Screen*>(scene)) key = "bunch selection";
         else if (dynamic_cast<Level_Screen*>(scene)) key = "level selection " + std::to_string(SEL_BUNCH);
-        else if (dynamic_cast<Game_Play3*>(scene)) key = "level " + std::to_string(SEL_LEVELS);
+        else if (auto* p = dynamic_cast<Game_Play3*>(scene)) key = "level " + std::to_string(p->Level);
         if (key.empty()) return;
         const long nodes = D().liveNodes();
         auto [it, first] = nodes_on_entry_.emplace(key, nodes);
@@ -583,7 +582,7 @@ private:
     }
 
     static std::string State_Of(const Game_Play3& p) {
-        std::string s = "level " + std::to_string(SEL_LEVELS);
+        std::string s = "level " + std::to_string(p.Level);
         s += p.is_Playing ? ", playing" : "";
         s += p.is_Pause_Shown ? ", pause" : "";
         s += p.is_Go_Shown ? ", game over" : "";

@@ -29,11 +29,13 @@
 #include "engine/scene/particle_system.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
+#include "game/play/level_catalogue.hpp"
+#include "game/play/play_rules.hpp"
 
 // Layout and timing shared by the play files. Each panel keeps the table of
 // its own children in the file that builds it.
 namespace Play_Layout {
-inline constexpr int ITEMS = 10;
+inline constexpr int ITEMS = ITEMS_PER_LEVEL;
 inline constexpr int SLOTS = 5;
 /// Design x of name slots 1..5 (index 0..4); slot s lists item s, then item s+5.
 inline constexpr float SLOT_X[SLOTS] = {186, 366, 546, 726, 907};
@@ -107,9 +109,9 @@ public:
     void Multi_Touch_Enable(float dt);
 
     // --- search and score (play_search.cpp) --------------------------------
-    /// Runs the pop-up on a "+100" label; adds 100 points at its end.
+    /// Runs the pop-up on a find's label; adds FIND_POINTS at its end.
     void Score_Pluse(engine::Label* popup);
-    /// Runs the pop-up on a "-50" label; takes 50 points at its end.
+    /// Runs the pop-up on a miss's label; adds MISS_POINTS at its end.
     void Score_Minuse(engine::Label* popup);
     void click_Sound();
     void right_Sound();
@@ -213,7 +215,7 @@ private:
     bool All_Found() const;
     void Find_Item(int k);
     void Miss(engine::Vec2 p);
-    engine::Label* Add_Score_Popup(const char* text, engine::Color3B colour, engine::Vec2 at);
+    engine::Label* Add_Score_Popup(const Play_Points& points, engine::Vec2 at);
     void Run_Score_Popup(engine::Label* popup, int delta);
     void Add_Points(int delta);
     /// Books the points of pop-ups still flying, before the scene is left.

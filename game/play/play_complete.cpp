@@ -50,9 +50,6 @@ constexpr float WIDE_BOARD_FACTOR = 0.9f;
 // Opacity 254 marks the gift as claimed while looking unchanged.
 constexpr std::uint8_t GIFT_UNCLAIMED = 255;
 constexpr std::uint8_t GIFT_CLAIMED = 254;
-// Why the gift asks for a video: the play listeners grant nothing for it,
-// the award below does.
-constexpr int GIFT_REWARD = 6;
 constexpr float CLAIM_SHRINK_SECONDS = 0.1f;
 
 // Star bands on the attempt's points.
@@ -231,7 +228,7 @@ void Game_Play3::Lc_Panel_Touch(engine::Vec2 world) {
         Stop_Timer();
         click_Sound();
         unscheduleUpdate();
-        is_HINTS_TYPE1 = GIFT_REWARD;
+        is_HINTS_TYPE1 = HINTS_TYPE_GIFT;
         // The hint is granted as the video starts, whether or not it is
         // watched to the end.
         Rewarded_Video_Request([this] {
@@ -247,7 +244,7 @@ void Game_Play3::Lc_Panel_Touch(engine::Vec2 world) {
 void Game_Play3::Gift_Award() {
     auto& store = D().store();
     Lc_Gift_Box->setOpacity(GIFT_CLAIMED);
-    if (is_HINTS_TYPE1 == GIFT_REWARD) {
+    if (is_HINTS_TYPE1 == HINTS_TYPE_GIFT) {
         Normal_Hints = engine::saturatingAdd(store.getInteger(Store_Key::NHINTS), 1);
         store.setInteger(Store_Key::NHINTS, Normal_Hints);
         store.flush();

@@ -23,9 +23,6 @@ constexpr int SHOP_VIDEO_IMAGE_NUMBER = 7;  // "Play_Shop_Hint%d.png"
 constexpr float SHOP_VIDEO_X = 225, SHOP_VIDEO_Y = 69;
 constexpr Shop_Spot SHOP_CLOSE = {"pause_close.png", 438, 530};
 
-// Why the shop asks for a video: the play listeners grant one normal hint.
-constexpr int HINT_SHOP_REWARD = 1;
-
 engine::Director& D() { return engine::Director::instance(); }
 
 engine::Sprite* Add_Shop_Sprite(engine::Node* board, const std::string& image, float x, float y) {
@@ -66,7 +63,7 @@ void Game_Play3::Get_Hint1() {
         }
     } else if (!is_Go_Shown && !is_Lc_Shown) {
         // The button stays blocked (is_Hint_Pending) until the shop closes.
-        is_HINTS_TYPE1 = HINT_SHOP_REWARD;
+        is_HINTS_TYPE1 = HINTS_TYPE_SHOP;
         Show_Hint_Shop();
     }
 }

@@ -38,6 +38,8 @@
 #include "game/menus/level_screen.hpp"
 #include "game/menus/main_screen.hpp"
 #include "game/play/game_play3.hpp"
+#include "game/play/level_catalogue.hpp"
+#include "game/play/play_rules.hpp"
 
 namespace {
 
@@ -48,7 +50,7 @@ constexpr double FRAME = 1.0 / 60.0;
 constexpr double POPUP_SECONDS = 0.7;
 constexpr double TIMING_SLACK = 3 * FRAME;
 constexpr double LOCK_LIMIT = 0.5 + TIMING_SLACK;
-constexpr int LEVELS = 50;
+constexpr int LEVELS = LEVEL_COUNT;
 // Simulated networks: quick loads, some failures, short videos.
 constexpr const char* ADS_BEHAVIOUR = "all=delay:0.4+video:3,admob.rewarded=fail:1,chartboost=fail:2";
 
@@ -410,19 +412,19 @@ private:
         int plus = 0, minus = 0;
         for (const engine::Node* child : p.children()) {
             if (const auto* label = dynamic_cast<const engine::Label*>(child)) {
-                plus += label->string() == "+100";
-                minus += label->string() == "-50";
+                plus += label->string() == FIND_POINTS.Popup_Text;
+                minus += label->string() == MISS_POINTS.Popup_Text;
             }
         }
         int found = 0;
         for (int f : p.Obj_Found) found += f;
         const double now = D().elapsedTime();
         for (; seen_plus_ < plus; ++seen_plus_) {
-            pending_.push_back({now, +100});
+            pending_.push_back({now, FIND_POINTS.Value});
             ++cov_.finds;
         }
         for (; seen_minus_ < minus; ++seen_minus_) {
-            pending_.push_back({now, -50});
+            pending_.push_back({now, MISS_POINTS.Value});
             ++cov_.misses;
         }
         EXPECT_EQ(found, seen_plus_) << "items marked found and '+100' pop-ups disagree at t=" << game_time_;
@@ -531,7 +533,7 @@ private:
             if (dynamic_cast<Main_Screen*>(scene)) {
                 ++expected_hints_;
                 ++cov_.menu_rewards;
-            } else if (dynamic_cast<Game_Play3*>(scene) && is_HINTS_TYPE1 == 1) {
+            } else if (dynamic_cast<Game_Play3*>(scene) && is_HINTS_TYPE1 == HINTS_TYPE_SHOP) {
                 ++expected_hints_;
                 ++cov_.shop_rewards;
             }

@@ -1,6 +1,6 @@
 // Play scene creation: the factory, the creation sequence and the HUD layout.
-// Everything the player sees before the first touch is built here, the
-// hidden panels included (their own files build them).
+// Everything the player sees before the first touch is built here; the
+// hidden panels are built by their own classes, in drawing order.
 #include <cstdio>
 
 #include "engine/scene/director.hpp"
@@ -65,15 +65,6 @@ void Game_Play3::Press_Hud_Button(engine::Node* button) {
     Button_Press(button, resting - SCALE_XY * 0.1f, resting);
 }
 
-void Game_Play3::Press_Panel_Button(engine::Node* button) {
-    Button_Press(button, 0.9f, 1.0f);
-}
-
-std::optional<engine::Vec2> Game_Play3::Board_Point(const engine::Node* board, engine::Vec2 world) {
-    if (board->scaleX() == 0.0f || board->scaleY() == 0.0f) return std::nullopt;
-    return board->convertToNodeSpace(world);
-}
-
 void Game_Play3::click_Sound() {
     ::click_Sound();
 }
@@ -110,14 +101,6 @@ bool Game_Play3::init() {
     return true;
 }
 
-engine::Sprite* Game_Play3::Add_Panel_Board(const char* image) {
-    using namespace Play_Layout;
-    auto board = engine::Sprite::create(image);
-    board->setPosition(Design_Pos(BOARD_X, BOARD_Y));
-    board->setScale(0.0f);
-    return addChild(std::move(board), PANEL_Z);
-}
-
 void Game_Play3::Set_Ads() {
     auto& admob = D().admob();
     auto& chartboost = D().chartboost();
@@ -133,8 +116,7 @@ void Game_Play3::Set_Volumes() {
     auto& store = D().store();
     MUSIC1 = store.getInteger(Store_Key::MUSIC1);
     MUSIC2 = store.getInteger(Store_Key::MUSIC2);
-    D().audio().setBackgroundMusicVolume(MUSIC1 == 1 ? 1.0f : 0.0f);
-    D().audio().setEffectsVolume(MUSIC2 == 1 ? 1.0f : 0.0f);
+    Apply_Switch_Volumes();
 }
 
 void Game_Play3::Set_Hud() {

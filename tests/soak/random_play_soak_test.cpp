@@ -281,29 +281,29 @@ private:
 
     void Act_Play(Game_Play3& p) {
         if (p.is_Pause_Shown) {
-            Pick({{25, [&] { Tap(p.Pause_Close_Btn); }},
-                  {25, [&] { Tap(p.Pause_Resume_Btn); }},
-                  {6, [&] { Tap(p.Pause_Restart_Btn); ++cov_.restarts; }},
-                  {4, [&] { Tap(p.Pause_Home_Btn); ++cov_.homes; }},
-                  {6, [&] { Tap(p.Music1_Switch); }},
-                  {6, [&] { Tap(p.Music2_Switch); }},
+            Pick({{25, [&] { Tap(p.Pause->Pause_Close_Btn); }},
+                  {25, [&] { Tap(p.Pause->Pause_Resume_Btn); }},
+                  {6, [&] { Tap(p.Pause->Pause_Restart_Btn); ++cov_.restarts; }},
+                  {4, [&] { Tap(p.Pause->Pause_Home_Btn); ++cov_.homes; }},
+                  {6, [&] { Tap(p.Pause->Music1_Switch); }},
+                  {6, [&] { Tap(p.Pause->Music2_Switch); }},
                   {8, [&] { Tap(Random_Point()); }}});
             Wait(Uniform(0.05, 0.7));
         } else if (p.is_Go_Shown) {
-            Pick({{3, [&] { Tap(p.Go_Home_Btn); ++cov_.homes; }},
-                  {4, [&] { Tap(p.Go_Restart_Btn); ++cov_.restarts; }},
-                  {3, [&] { Tap(p.Go_Levels_Btn); }},
+            Pick({{3, [&] { Tap(p.Game_Over->Go_Home_Btn); ++cov_.homes; }},
+                  {4, [&] { Tap(p.Game_Over->Go_Restart_Btn); ++cov_.restarts; }},
+                  {3, [&] { Tap(p.Game_Over->Go_Levels_Btn); }},
                   {1, [&] { Tap(Random_Point()); }}});
             Wait(Uniform(0.05, 0.7));
         } else if (p.is_Lc_Shown) {
-            Pick({{45, [&] { Tap(p.Lc_Next_Btn); }},
-                  {25, [&] { Tap(p.Lc_Claim_Btn); }},
-                  {10, [&] { Tap(p.Lc_Gift_Box); }},
+            Pick({{45, [&] { Tap(p.Level_Complete->Lc_Next_Btn); }},
+                  {25, [&] { Tap(p.Level_Complete->Lc_Claim_Btn); }},
+                  {10, [&] { Tap(p.Level_Complete->Lc_Gift_Box); }},
                   {10, [&] { Tap(Random_Point()); }}});
             Wait(Uniform(0.1, 1.5));
         } else if (p.is_Shop_Shown) {
-            Pick({{45, [&] { Tap(p.Shop_Video_Btn); }},
-                  {40, [&] { Tap(p.Shop_Close_Btn); }},
+            Pick({{45, [&] { Tap(p.Shop->Shop_Video_Btn); }},
+                  {40, [&] { Tap(p.Shop->Shop_Close_Btn); }},
                   {15, [&] { Tap(Random_Point()); }}});
             Wait(Uniform(0.1, 1.0));
         } else if (p.is_Playing) {
@@ -543,7 +543,7 @@ private:
     void Check_Gift(Game_Play3& p) {
         if (p.is_Lc_Shown) cov_.levels_completed.insert(play_level_);
         // The gift is claimed as its video starts: one hint, once.
-        const bool claimed = p.Lc_Gift_Box->opacity() != 255;
+        const bool claimed = p.Level_Complete->Lc_Gift_Box->opacity() != 255;
         if (claimed && !gift_claimed_) {
             ++expected_hints_;
             ++cov_.gifts;

@@ -48,8 +48,8 @@
 #include "game/menus/bunch_screen.hpp"
 #include "game/menus/level_screen.hpp"
 #include "game/menus/main_screen.hpp"
-#include "game/menus/menu_common.hpp"
 #include "game/play/game_play3.hpp"
+#include "game/ui/scene_change.hpp"
 
 #ifdef QM_BENCH_DESKTOP
 #include <SDL.h>

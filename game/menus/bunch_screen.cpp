@@ -8,8 +8,15 @@
 #include "game/app/store_keys.hpp"
 #include "game/menus/level_screen.hpp"
 #include "game/menus/main_screen.hpp"
-#include "game/menus/music_button.hpp"
 #include "game/menus/screen_art.hpp"
+#include "game/ui/button_hit.hpp"
+#include "game/ui/button_press.hpp"
+#include "game/ui/scene_change.hpp"
+#include "game/ui/screen_sprites.hpp"
+#include "game/ui/sound_effects.hpp"
+#include "game/ui/sound_switch.hpp"
+#include "game/ui/str_format.hpp"
+#include "game/ui/switch_volumes.hpp"
 
 namespace {
 
@@ -49,7 +56,7 @@ bool Bunch_Screen::init() {
     auto& store = D().store();
     MUSIC1 = store.getInteger(Store_Key::MUSIC1);
     MUSIC2 = store.getInteger(Store_Key::MUSIC2);
-    Apply_Switch_Volumes();
+    Apply_Switch_Volumes(Odd_Switch::Silences);
 
     Bunch_Bg = Add_Full_Screen(*this, "Main_BG.png");
     Bunch_Title = Add_Sprite(*this, "Bunch_Title.png", TITLE_POS, SCALE_XY);
@@ -64,7 +71,7 @@ bool Bunch_Screen::init() {
     Home_Btn = Add_Sprite(*this, "Main_Home.png", HOME_POS, Resting_Scale(CORNER_WIDE));
 
     MUSIC1 = store.getInteger(Store_Key::MUSIC1);
-    Music_Btn = Add_Sprite(*this, Music_Button_Image(), MUSIC_POS, Resting_Scale(CORNER_WIDE));
+    Music_Btn = Add_Sprite(*this, Music_Switch(CORNER_SWITCH).Image(), MUSIC_POS, Resting_Scale(CORNER_WIDE));
 
     setTouchListener({.onBegan = [this](const engine::Touch& t) { return onTouchBegan(t); },
                       .onMoved = [](const engine::Touch&) {},
@@ -92,7 +99,7 @@ bool Bunch_Screen::onTouchBegan(const engine::Touch& touch) {
     } else if (Is_Hit(Music_Btn, p)) {
         click_Sound();
         Button_Press(Music_Btn, corner_rest - SCALE_XY * 0.1f, corner_rest);
-        Flip_Music_Button(Music_Btn);
+        Music_Switch(CORNER_SWITCH, Music_Btn).Flip();
     }
     const float bunch_rest = Resting_Scale(BUNCH_WIDE);
     for (int i = 0; i < 5; ++i) {

@@ -6,7 +6,7 @@
 
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
-#include "game/menus/menu_common.hpp"
+#include "game/menus/hint_score_panel.hpp"
 
 class Bunch_Screen : public engine::Scene {
 public:

@@ -8,9 +8,16 @@
 #include "game/app/store_keys.hpp"
 #include "game/menus/bunch_screen.hpp"
 #include "game/menus/main_screen.hpp"
-#include "game/menus/music_button.hpp"
 #include "game/menus/screen_art.hpp"
 #include "game/play/game_play3.hpp"
+#include "game/ui/button_hit.hpp"
+#include "game/ui/button_press.hpp"
+#include "game/ui/scene_change.hpp"
+#include "game/ui/screen_sprites.hpp"
+#include "game/ui/sound_effects.hpp"
+#include "game/ui/sound_switch.hpp"
+#include "game/ui/str_format.hpp"
+#include "game/ui/switch_volumes.hpp"
 
 namespace {
 
@@ -52,7 +59,7 @@ bool Level_Screen::init() {
     D().admob().setListener(&IMListener::Shared());
     D().chartboost().setListener(&IMListener1::Shared());
 
-    Apply_Switch_Volumes();
+    Apply_Switch_Volumes(Odd_Switch::Silences);
 
     Level_Bg = Add_Full_Screen(*this, "Main_BG.png");
     Level_Title = Add_Sprite(*this, "level_title.png", TITLE_POS, SCALE_XY);
@@ -77,7 +84,7 @@ bool Level_Screen::init() {
 
     Back_Btn = Add_Corner(*this, "Main_Back.png", BACK_POS);
     Home_Btn = Add_Corner(*this, "Main_Home.png", HOME_POS);
-    Music_Btn = Add_Corner(*this, Music_Button_Image(), MUSIC_POS);
+    Music_Btn = Add_Corner(*this, Music_Switch(CORNER_SWITCH).Image(), MUSIC_POS);
 
     setTouchListener({.onBegan = [this](const engine::Touch& t) { return onTouchBegan(t); },
                       .onMoved = [](const engine::Touch&) {},
@@ -108,7 +115,7 @@ bool Level_Screen::onTouchBegan(const engine::Touch& touch) {
     } else if (Is_Hit(Music_Btn, p)) {
         click_Sound();
         Button_Press(Music_Btn, pressed, rest);
-        Flip_Music_Button(Music_Btn);
+        Music_Switch(CORNER_SWITCH, Music_Btn).Flip();
     }
     for (int i = 0; i < 10; ++i) {
         if (!Level_Btn[i] || !Is_Hit(Level_Btn[i], p)) continue;

@@ -9,6 +9,12 @@
 #include "game/app/store_keys.hpp"
 #include "game/menus/bunch_screen.hpp"
 #include "game/menus/screen_art.hpp"
+#include "game/ui/button_hit.hpp"
+#include "game/ui/button_press.hpp"
+#include "game/ui/scene_change.hpp"
+#include "game/ui/screen_sprites.hpp"
+#include "game/ui/sound_effects.hpp"
+#include "game/ui/str_format.hpp"
 
 namespace {
 

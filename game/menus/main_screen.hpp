@@ -10,7 +10,7 @@
 
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
-#include "game/menus/menu_common.hpp"
+#include "game/menus/hint_score_panel.hpp"
 
 class Main_Screen : public engine::Scene {
 public:
@@ -64,5 +64,4 @@ private:
     void onTouchEnded(const engine::Touch& touch);
     void Lock_Touch();
     void Setting_Touch(engine::Vec2 world);
-    void Toggle_Switch(engine::Sprite* sw, const char* key, int& mirror, bool music);
 };

@@ -4,8 +4,8 @@
 
 #include "engine/store/store.hpp"
 #include "game/app/store_keys.hpp"
-#include "game/menus/menu_common.hpp"
 #include "game/play/level_catalogue.hpp"
+#include "game/ui/str_format.hpp"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
-// What the play scene's four panels have in common. A panel is a board at
-// the design centre, above the full-screen dimmer, built at scale 0 with the
-// scene; its children sit in the board's own unscaled coordinates, so the
-// whole panel grows and shrinks with the board. While it is the open panel
-// the scene hands it every touch, and the keys that stand for its buttons.
+// What the play scene's four panels have in common: a panel board of the
+// interface kit (at the design centre above the dimmer, built at scale 0
+// with the scene, its children in the board's own unscaled coordinates), and
+// the one entry through which the scene hands it every touch, and the keys
+// that stand for its buttons, while it is the open panel.
 //
 //   class Quiz_Panel : public Board_Panel {
 //   public:
@@ -17,20 +17,8 @@
 #include <optional>
 
 #include "engine/input/keys.hpp"
-#include "engine/scene/label.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
-
-/// The z-order of the dimmer and of every board; a board added after the
-/// dimmer draws above it.
-inline constexpr int PANEL_Z = 1000;
-
-/// One child of a board: its image (or a label's first text) and its place
-/// in the board's unscaled coordinates.
-struct Board_Spot {
-    const char* Content;
-    float X, Y;
-};
 
 class Board_Panel {
 public:
@@ -56,7 +44,8 @@ protected:
     /// Lifts the dimmer at once and shrinks the board; `closed` runs once it
     /// is shut.
     void Close(std::function<void()> closed);
-    /// Shrinks the board and leaves the dimmer for the panel that follows.
+    /// Stops what the board is doing and shrinks it, leaving the dimmer for
+    /// the panel that follows.
     void Shrink();
 
     /// `world` in the board's own space, or nothing while the board is at
@@ -64,10 +53,6 @@ protected:
     std::optional<engine::Vec2> Board_Point(engine::Vec2 world) const;
     /// A button on a board pressed: the click, and its dip to 0.9 and back.
     static void Press(engine::Node* button);
-
-    engine::Sprite* Add_Sprite(const char* image, float x, float y);
-    engine::Sprite* Add_Sprite(const Board_Spot& spot) { return Add_Sprite(spot.Content, spot.X, spot.Y); }
-    engine::Label* Add_Label(const Board_Spot& spot, float size, engine::Color3B colour);
 
 private:
     engine::Sprite& Dimmer;

@@ -7,6 +7,7 @@
 //   over.Show();
 #include <functional>
 
+#include "engine/scene/label.hpp"
 #include "game/play/board_panel.hpp"
 
 class Game_Over_Panel : public Board_Panel {

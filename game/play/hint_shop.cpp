@@ -2,25 +2,28 @@
 #include "game/play/hint_shop.hpp"
 
 #include "game/app/globals.hpp"
-#include "game/menus/menu_common.hpp"
+#include "game/ui/board_row.hpp"
+#include "game/ui/board_children.hpp"
+#include "game/ui/button_hit.hpp"
+#include "game/ui/str_format.hpp"
 
 namespace {
 
 // Children in the board's own unscaled coordinates, in adding order.
 constexpr const char* SHOP_BOARD_IMAGE = "Play_Shop_Bord.png";
-constexpr Board_Spot SHOP_TITLE = {"Play_Shop_Title.png", 225, 509};
-constexpr int SHOP_VIDEO_IMAGE_NUMBER = 7;  // "Play_Shop_Hint%d.png"
-constexpr float SHOP_VIDEO_X = 225, SHOP_VIDEO_Y = 69;
-constexpr Board_Spot SHOP_CLOSE = {"pause_close.png", 438, 530};
+constexpr Board_Row SHOP_TITLE = {"Play_Shop_Title.png", 225, 509};
+constexpr int SHOP_VIDEO_IMAGE_NUMBER = 7;                 // "Play_Shop_Hint%d.png"
+constexpr Board_Row SHOP_VIDEO = {nullptr, 225, 69};  // its image is formed
+constexpr Board_Row SHOP_CLOSE = {"pause_close.png", 438, 530};
 
 }  // namespace
 
 Hint_Shop::Hint_Shop(engine::Scene& scene, engine::Sprite& dimmer, const bool& touch_lock, Actions actions)
     : Board_Panel(scene, dimmer, SHOP_BOARD_IMAGE), Touch_Lock(touch_lock), Act(std::move(actions)) {
-    Shop_Title = Add_Sprite(SHOP_TITLE);
+    Shop_Title = Add_Board_Sprite(Board, SHOP_TITLE);
     const std::string video = Str_Format("Play_Shop_Hint%d.png", SHOP_VIDEO_IMAGE_NUMBER);
-    Shop_Video_Btn = Add_Sprite(video.c_str(), SHOP_VIDEO_X, SHOP_VIDEO_Y);
-    Shop_Close_Btn = Add_Sprite(SHOP_CLOSE);
+    Shop_Video_Btn = Add_Board_Sprite(Board, SHOP_VIDEO, video.c_str());
+    Shop_Close_Btn = Add_Board_Sprite(Board, SHOP_CLOSE);
 }
 
 void Hint_Shop::Show() {

@@ -8,26 +8,30 @@
 #include "engine/scene/director.hpp"
 #include "game/app/globals.hpp"
 #include "game/app/store_keys.hpp"
-#include "game/menus/menu_common.hpp"
+#include "game/ui/board_children.hpp"
+#include "game/ui/board_row.hpp"
+#include "game/ui/button_hit.hpp"
+#include "game/ui/sound_effects.hpp"
+#include "game/ui/str_format.hpp"
 
 namespace {
 
 // Children in the board's own unscaled coordinates, in adding order.
 constexpr const char* LC_BOARD_IMAGE = "LC_NewBoardG.png";
-constexpr Board_Spot LC_RIBBON = {"lvl_completed.png", 400, 562};
-constexpr Board_Spot LC_STAR_BACK = {"3_star_blank.png", 410, 470};
+constexpr Board_Row LC_RIBBON = {"lvl_completed.png", 400, 562};
+constexpr Board_Row LC_STAR_BACK = {"3_star_blank.png", 410, 470};
 constexpr const char* LC_STAR_IMAGE = "fil_star.png";
 constexpr float LC_STAR_X[3] = {310, 410, 510};
 constexpr float LC_STAR_Y = 470;
-constexpr Board_Spot LC_SCORE_BACK = {"number_background_.png", 168, 136};
-constexpr Board_Spot LC_SCORE = {"100000", 168, 133};  // replaced when the panel opens
+constexpr Board_Row LC_SCORE_BACK = {"number_background_.png", 168, 136};
+constexpr Board_Row LC_SCORE = {"100000", 168, 133};  // replaced when the panel opens
 constexpr float LC_SCORE_SIZE = 30;
-constexpr Board_Spot LC_GIFT_TEXT = {"You have earned 1 new Gift!", 400, 370};
+constexpr Board_Row LC_GIFT_TEXT = {"You have earned 1 new Gift!", 400, 370};
 constexpr float LC_GIFT_TEXT_SIZE = 35;
 constexpr engine::Color3B LC_GIFT_COLOUR = {84, 30, 3};
-constexpr Board_Spot LC_CLAIM = {"congratulations_title.png", 550, 215};
-constexpr Board_Spot LC_NEXT = {"level_next.png", 550, 90};
-constexpr Board_Spot LC_GIFT_BOX = {"LC_NewGift.png", 205, 170};
+constexpr Board_Row LC_CLAIM = {"congratulations_title.png", 550, 215};
+constexpr Board_Row LC_NEXT = {"level_next.png", 550, 90};
+constexpr Board_Row LC_GIFT_BOX = {"LC_NewGift.png", 205, 170};
 // Once the gift is claimed the next button takes its place, pulsing.
 constexpr const char* LC_NEXT_CLAIMED_IMAGE = "LC_NewNext.png";
 constexpr float LC_NEXT_CLAIMED_Y = 145;
@@ -70,20 +74,20 @@ constexpr Star_Fill STAR_FILL[3] = {{{0.0f}, 0.3f}, {{0.0f, 0.2f}, 0.3f}, {{0.0f
 Level_Complete_Panel::Level_Complete_Panel(engine::Scene& scene, engine::Sprite& dimmer, const bool& touch_lock,
                                            Actions actions)
     : Board_Panel(scene, dimmer, LC_BOARD_IMAGE), Touch_Lock(touch_lock), Act(std::move(actions)) {
-    Lc_Ribbon = Add_Sprite(LC_RIBBON);
+    Lc_Ribbon = Add_Board_Sprite(Board, LC_RIBBON);
     Lc_Ribbon->setVisible(false);
-    Lc_Star_Back = Add_Sprite(LC_STAR_BACK);
+    Lc_Star_Back = Add_Board_Sprite(Board, LC_STAR_BACK);
     for (int i = 0; i < 3; ++i) {
-        Lc_Star[i] = Add_Sprite(LC_STAR_IMAGE, LC_STAR_X[i], LC_STAR_Y);
+        Lc_Star[i] = Add_Board_Sprite(Board, {LC_STAR_IMAGE, LC_STAR_X[i], LC_STAR_Y});
         Lc_Star[i]->setScale(0.0f);
     }
-    Lc_Score_Back = Add_Sprite(LC_SCORE_BACK);
+    Lc_Score_Back = Add_Board_Sprite(Board, LC_SCORE_BACK);
     Lc_Score_Back->setOpacity(0);
-    Lc_Score_Label = Add_Label(LC_SCORE, LC_SCORE_SIZE, engine::Color3B::white());
-    Lc_Gift_Label = Add_Label(LC_GIFT_TEXT, LC_GIFT_TEXT_SIZE, LC_GIFT_COLOUR);
-    Lc_Claim_Btn = Add_Sprite(LC_CLAIM);
-    Lc_Next_Btn = Add_Sprite(LC_NEXT);
-    Lc_Gift_Box = Add_Sprite(LC_GIFT_BOX);
+    Lc_Score_Label = Add_Board_Label(Board, LC_SCORE, LC_SCORE_SIZE, engine::Color3B::white());
+    Lc_Gift_Label = Add_Board_Label(Board, LC_GIFT_TEXT, LC_GIFT_TEXT_SIZE, LC_GIFT_COLOUR);
+    Lc_Claim_Btn = Add_Board_Sprite(Board, LC_CLAIM);
+    Lc_Next_Btn = Add_Board_Sprite(Board, LC_NEXT);
+    Lc_Gift_Box = Add_Board_Sprite(Board, LC_GIFT_BOX);
 
     // They run from the start, unseen while the board is at scale 0.
     Lc_Claim_Btn->runAction(Pulse(1.1f, 0.5f));
@@ -123,7 +127,7 @@ void Level_Complete_Panel::Show_Claimed() {
     Lc_Gift_Label->runAction(Pulse(0.9f, 1.0f));
     Lc_Next_Btn->runAction(Pulse(0.9f, 1.0f));
     Lc_Next_Btn->setTexture(LC_NEXT_CLAIMED_IMAGE);
-    Lc_Next_Btn->setPosition(LC_NEXT.X, LC_NEXT_CLAIMED_Y);
+    Lc_Next_Btn->setPosition(LC_NEXT.x, LC_NEXT_CLAIMED_Y);
 }
 
 void Level_Complete_Panel::Touch(engine::Vec2 world) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/scene/label.hpp"
 #include "game/play/board_panel.hpp"
 
 class Level_Complete_Panel : public Board_Panel {

@@ -43,8 +43,5 @@ public:
     engine::Sprite* Pause_Close_Btn = nullptr;
 
 private:
-    void Toggle_Music1();
-    void Toggle_Music2();
-
     Actions Act;
 };

@@ -9,10 +9,14 @@
 #include "game/app/globals.hpp"
 #include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
-#include "game/menus/menu_common.hpp"
 #include "game/menus/screen_art.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/play/level_catalogue.hpp"
+#include "game/ui/button_press.hpp"
+#include "game/ui/panel_board.hpp"
+#include "game/ui/sound_effects.hpp"
+#include "game/ui/str_format.hpp"
+#include "game/ui/switch_volumes.hpp"
 
 namespace {
 
@@ -116,7 +120,7 @@ void Game_Play3::Set_Volumes() {
     auto& store = D().store();
     MUSIC1 = store.getInteger(Store_Key::MUSIC1);
     MUSIC2 = store.getInteger(Store_Key::MUSIC2);
-    Apply_Switch_Volumes();
+    Apply_Switch_Volumes(Odd_Switch::Silences);
 }
 
 void Game_Play3::Set_Hud() {
@@ -254,9 +258,5 @@ void Game_Play3::Set_Items() {
     marker->setPosition(PARKED, PARKED);
     Hint_Particle = addChild(std::move(marker), HINT_PARTICLE_Z);
 
-    const engine::Size visible = D().visibleSize();
-    auto black = engine::Sprite::create("black_layer.png");
-    black->setScale(0.0f, 0.0f);
-    black->setPosition(visible.width / 2, visible.height / 2);
-    Black_Layer = addChild(std::move(black), PANEL_Z);
+    Black_Layer = Add_Dimmer(*this);
 }

@@ -6,8 +6,10 @@
 #include "game/ads/reward_video.hpp"
 #include "game/app/globals.hpp"
 #include "game/app/store_keys.hpp"
-#include "game/menus/menu_common.hpp"
 #include "game/play/game_play3.hpp"
+#include "game/ui/button_hit.hpp"
+#include "game/ui/sound_effects.hpp"
+#include "game/ui/str_format.hpp"
 
 namespace {
 

@@ -8,9 +8,11 @@
 #include "game/app/globals.hpp"
 #include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
-#include "game/menus/menu_common.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/play/play_rules.hpp"
+#include "game/ui/button_hit.hpp"
+#include "game/ui/sound_effects.hpp"
+#include "game/ui/str_format.hpp"
 
 namespace {
 

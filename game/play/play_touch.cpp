@@ -4,8 +4,9 @@
 // concern (hints, search).
 #include "engine/scene/director.hpp"
 #include "game/menus/level_screen.hpp"
-#include "game/menus/menu_common.hpp"
 #include "game/play/game_play3.hpp"
+#include "game/ui/button_hit.hpp"
+#include "game/ui/button_press.hpp"
 
 Board_Panel* Game_Play3::Open_Panel() const {
     // The pause panel sits over a live scene (is_Playing stays set); the

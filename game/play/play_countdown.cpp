@@ -27,15 +27,12 @@ void Game_Play3::Stop_Timer() {
 
 void Game_Play3::timer(float dt) {
     (void)dt;
-    // Once the tenth item is found the level is won; a countdown restarted by
-    // closing the pause panel in the last 1.9 s must not lose it again.
-    if (All_Found()) {
-        Stop_Timer();
-        return;
-    }
     if (Timer_Min == 0 && Timer_Sec == 0) {
         Stop_Timer();
-        Show_Go_Panel();
+        // Ten finds win the level, however late the last: the countdown runs
+        // on until the level-complete panel stops it, up to 1.9 s later, and
+        // passing 00:00 in that time must not lose the level again.
+        if (!All_Found()) Show_Go_Panel();
         return;
     }
     if (Timer_Sec != 0) {

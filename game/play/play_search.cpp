@@ -98,11 +98,6 @@ void Game_Play3::Find_Item(int k) {
                                                               engine::fadeTo(0.0f, 255),
                                                               engine::callFunc([this] { Completion_Check(); })));
     }
-
-    // A level whose ten items are found is won: the countdown stops here, so
-    // the last second can't open the game-over panel under the level-complete
-    // panel during the 1.9 s before it opens.
-    if (All_Found()) Stop_Timer();
 }
 
 void Game_Play3::Miss(engine::Vec2 p) {

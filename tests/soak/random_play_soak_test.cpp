@@ -553,12 +553,15 @@ private:
 
     void Check_Countdown(Game_Play3& p) {
         const bool ticking = p.isScheduled("timer");
-        const bool panel = p.is_Pause_Shown || p.is_Go_Shown || p.is_Lc_Shown || p.is_Shop_Shown;
         bool all_found = true;
         for (int f : p.Obj_Found) all_found = all_found && f == 1;
-        // Once all ten are found a countdown restarted by a closing pause panel
-        // may still be scheduled; its one tick only stops it (checked below:
-        // the read-out never moves under a panel).
+        // Once all ten are found the countdown runs on until the level-complete
+        // board opens (1.9 s later), and no tick opens game over any more.
+        const bool complete_open = p.is_Lc_Shown && p.Level_Complete->Board->scale() > 0.0f;
+        const bool panel = p.is_Pause_Shown || p.is_Go_Shown || complete_open || p.is_Shop_Shown;
+        EXPECT_FALSE(all_found && p.is_Go_Shown) << "game over after all ten were found at t=" << game_time_;
+        EXPECT_FALSE(ticking && complete_open) << "the countdown runs under the level-complete panel at t="
+                                               << game_time_;
         if (ticking && !all_found)
             EXPECT_TRUE(p.is_Playing && !panel) << "the countdown runs while a panel is open at t=" << game_time_
                                                 << " (" << State_Of(p) << ")";

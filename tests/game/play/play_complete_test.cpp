@@ -262,21 +262,42 @@ TEST_F(Complete_Test, OtherTapsOnPanelDoNothing) {
     EXPECT_TRUE(ads->shown.empty());
 }
 
-// The last item found in the final second: the countdown must not open the
-// game-over panel under the level-complete panel.
-TEST_F(Complete_Test, LastFindInFinalSecondWins) {
+// The countdown runs on after the tenth find until the level-complete panel
+// opens 1.9 s later, and stands from then on.
+TEST_F(Complete_Test, CountdownRunsUntilThePanelOpens) {
     Start(7);
-    for (int k = 1; k <= 5; ++k) Tap_Item(k);
-    h->step(180 * 60 - 5);
-    ASSERT_EQ(play->Timer_Label->string(), "00:00");
-    for (int k = 6; k <= 10; ++k) Tap_Item(k);  // the tick at 181 s is 55 frames away
-    h->advance(3);
-    EXPECT_FALSE(play->is_Go_Shown);
-    EXPECT_EQ(play->Game_Over->Board->scale(), 0.0f);
-    EXPECT_EQ(Effects_Named("game_over.mp3"), 0);
-    EXPECT_FLOAT_EQ(play->Level_Complete->Board->scale(), SCALE_XY);
-    Tap(play->Level_Complete->Lc_Next_Btn);
-    EXPECT_EQ(SEL_LEVELS, 8);
+    h->advance(5);
+    Find_All();  // the last find about 6.4 s in
+    ASSERT_EQ(play->Timer_Label->string(), "02:54");
+    while (Effects_Named("level_complete_sound.mp3") == 0) h->step();  // about 8.3 s in
+    EXPECT_EQ(play->Timer_Label->string(), "02:52");
+    EXPECT_FALSE(play->isScheduled("timer"));
+    h->advance(5);
+    EXPECT_EQ(play->Timer_Label->string(), "02:52");
+}
+
+// The last item found in the final second, or in the one before it: the
+// countdown runs on to 00:00, but passing it never opens the game-over panel
+// under the coming level-complete panel.
+TEST_F(Complete_Test, LastFindNearTheEndWins) {
+    for (const char* shown : {"00:00", "00:01"}) {  // the read-out at the last find
+        Start(7);
+        for (int k = 1; k <= 5; ++k) Tap_Item(k);
+        while (play->Timer_Label->string() != shown) h->step();
+        h->step(50);
+        for (int k = 6; k <= 10; ++k) Tap_Item(k);  // the next tick is 5 frames away
+        ASSERT_EQ(play->Timer_Label->string(), shown);
+        h->advance(3);
+        EXPECT_FALSE(play->is_Go_Shown) << shown;
+        EXPECT_EQ(play->Game_Over->Board->scale(), 0.0f) << shown;
+        EXPECT_EQ(Effects_Named("game_over.mp3"), 0) << shown;
+        EXPECT_FLOAT_EQ(play->Level_Complete->Board->scale(), SCALE_XY) << shown;
+        EXPECT_EQ(play->Timer_Label->string(), "00:00") << shown;
+        EXPECT_FALSE(play->isScheduled("timer")) << shown;
+        Tap(play->Level_Complete->Lc_Next_Btn);
+        EXPECT_EQ(SEL_LEVELS, 8) << shown;
+        h->advance(0.6);
+    }
 }
 
 // Pause pressed between the last find and the last "Done": the pause board

@@ -2,6 +2,7 @@
 // and spends one normal hint; with none left it opens the hint shop, whose
 // rewarded video earns one. The per-frame update watches for the reward.
 // The shop's board is hint_shop.cpp.
+#include "engine/base/saturating.hpp"
 #include "engine/scene/director.hpp"
 #include "game/ads/reward_video.hpp"
 #include "game/app/globals.hpp"
@@ -31,11 +32,12 @@ void Game_Play3::Hint_Btn_Touch(engine::Vec2 p) {
 void Game_Play3::Get_Hint1() {
     auto& store = D().store();
     Normal_Hints = store.getInteger(Store_Key::NHINTS);
-    // A count below zero can only come from a damaged store; it buys nothing.
-    if (Normal_Hints > 0) {
+    // Any count but 0 spends one, a negative one (a damaged store) too; the
+    // bottom of the range stays where it is rather than wrap.
+    if (Normal_Hints != 0) {
         MUSIC2 = store.getInteger(Store_Key::MUSIC2);
         if (MUSIC2 == 1) Play_Effect("hint.mp3");
-        --Normal_Hints;
+        Normal_Hints = engine::saturatingAdd(Normal_Hints, -1);
         store.setInteger(Store_Key::NHINTS, Normal_Hints);
         store.flush();
         Hint_Count_Label->setString(Str_Format("%02d", Normal_Hints));

@@ -397,7 +397,7 @@ private:
         auto* p = alive ? dynamic_cast<Game_Play3*>(seen_scene_) : nullptr;
         if (p) Count_Popups(*p);
         if (!hint_tap_ || !p) return;
-        if (hints_before_tap_ > 0) {
+        if (hints_before_tap_ != 0) {
             --expected_hints_;
             ++cov_.hints_used;
         } else {

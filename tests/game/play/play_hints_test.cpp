@@ -58,14 +58,20 @@ TEST_F(Hints_Test, OneMarkUntilTheNextFind) {
     EXPECT_EQ(store().getInteger(Store_Key::FHINTS), 0);
 }
 
-// A damaged store with a negative count gives no hint; the shop opens.
-TEST_F(Hints_Test, NegativeCountBuysNothing) {
-    Set_Hints(-2);
-    Start(7);
-    Tap(play->Hint_Btn);
-    EXPECT_TRUE(play->is_Shop_Shown);
-    EXPECT_EQ(store().getInteger(Store_Key::NHINTS), -2);
-    EXPECT_EQ(play->Hint_Particle->position(), engine::Vec2(1000000, 1000000));
+// Any count but 0 spends a hint and marks the item, the negative count of a
+// damaged store too; the bottom of the range stays there.
+TEST_F(Hints_Test, AnyCountButZeroSpendsAHint) {
+    struct Case { int stored; int after; const char* shown; };
+    for (const Case c : {Case{1, 0, "00"}, Case{-2, -3, "-3"},
+                         Case{-2147483647 - 1, -2147483647 - 1, "-2147483648"}}) {
+        Set_Hints(c.stored);
+        Start(7);
+        Tap(play->Hint_Btn);
+        EXPECT_FALSE(play->is_Shop_Shown) << c.stored;
+        EXPECT_EQ(store().getInteger(Store_Key::NHINTS), c.after) << c.stored;
+        EXPECT_EQ(play->Hint_Count_Label->string(), c.shown) << c.stored;
+        EXPECT_EQ(play->Hint_Particle->position(), play->Obj_Sprite[0]->position()) << c.stored;
+    }
 }
 
 // With no hints the shop stops the countdown; closing it starts the

@@ -10,8 +10,6 @@
 #include "game/menus/bunch_screen.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/play/level_catalogue.hpp"
-#include "game/ui/button_hit.hpp"
-#include "game/ui/sound_effects.hpp"
 #include "game/ui/str_format.hpp"
 
 namespace {

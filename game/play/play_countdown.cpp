@@ -8,9 +8,7 @@
 #include "game/menus/main_screen.hpp"
 #include "game/menus/screen_art.hpp"
 #include "game/play/game_play3.hpp"
-#include "game/ui/button_hit.hpp"
 #include "game/ui/scene_change.hpp"
-#include "game/ui/sound_effects.hpp"
 #include "game/ui/str_format.hpp"
 
 // --- countdown ---------------------------------------------------------------

@@ -6,7 +6,6 @@
 #include "game/menus/level_screen.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/ui/button_hit.hpp"
-#include "game/ui/button_press.hpp"
 
 Board_Panel* Game_Play3::Open_Panel() const {
     // The pause panel sits over a live scene (is_Playing stays set); the

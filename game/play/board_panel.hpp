@@ -5,9 +5,9 @@
 // the one entry through which the scene hands it every touch, and the keys
 // that stand for its buttons, while it is the open panel.
 //
-//   class Quiz_Panel : public Board_Panel {
+//   class Notice_Panel : public Board_Panel {
 //   public:
-//       Quiz_Panel(engine::Scene& s, engine::Sprite& dim) : Board_Panel(s, dim, "quiz.png") {}
+//       Notice_Panel(engine::Scene& s, engine::Sprite& dim) : Board_Panel(s, dim, "setting_board.png") {}
 //       void Touch(engine::Vec2 world) override;
 //   };
 //

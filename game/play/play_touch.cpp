@@ -8,8 +8,9 @@
 #include "game/ui/button_hit.hpp"
 
 Board_Panel* Game_Play3::Open_Panel() const {
-    // The pause panel sits over a live scene (is_Playing stays set); the
-    // others replace play. While a panel closes none is open.
+    // The pause panel sits over a live scene (is_Playing stays set) and keeps
+    // the touches until it has closed; the others replace play, and while
+    // the hint shop closes no panel is open.
     if (is_Playing) return is_Pause_Shown ? Pause.get() : nullptr;
     if (is_Go_Shown) return Game_Over.get();
     if (is_Lc_Shown) return Level_Complete.get();

@@ -108,8 +108,7 @@ bool Game_Play3::init() {
 void Game_Play3::Set_Ads() {
     auto& admob = D().admob();
     auto& chartboost = D().chartboost();
-    admob.setListener(&IMListener9::Shared());
-    chartboost.setListener(&IMListener10::Shared());
+    Install_Play_Listeners();
     admob.hide(Ad_Name::HOME);
     admob.cache(Ad_Name::REWARDED);
     admob.cache(Ad_Name::GAMEOVER);

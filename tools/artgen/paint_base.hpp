@@ -22,11 +22,13 @@
 #include <functional>
 #include <string>
 
+#include "tools/artgen/colour.hpp"
+#include "tools/artgen/shapes.hpp"
+
 namespace paint {
 
-struct Rgb {
-    double r = 0, g = 0, b = 0;
-};
+using ::Rgb;
+using ::Rounded_Rect;
 Rgb Hex(std::uint32_t rgb);
 /// Mixes towards white (amount > 0) or black (amount < 0), |amount| <= 1.
 Rgb Shade(Rgb c, double amount);
@@ -64,7 +66,6 @@ public:
 };
 
 // --- shapes (paths only; the caller fills or strokes) ---
-void Rounded_Rect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Star_Path(cairo_t* cr, double cx, double cy, double r_out, double r_in, int points = 5,
                double rotation_deg = 0);
 void Circle(cairo_t* cr, double cx, double cy, double r);

@@ -9,6 +9,7 @@
 #include "tools/artgen/bg_rng.hpp"
 #include "tools/artgen/item_art.hpp"
 #include "tools/place_items/level_table.hpp"
+#include "tools/artgen/index.hpp"
 
 namespace {
 
@@ -38,7 +39,7 @@ void Light_And_Grain(cairo_surface_t* s, const Bg_Layout& l, int density) {
     const int width = BG_W * density, height = BG_H * density;
     std::vector<Bg_Light_Mul> grid(static_cast<size_t>(gw) * gh);
     for (int gy = 0; gy < gh; ++gy)
-        for (int gx = 0; gx < gw; ++gx) grid[static_cast<size_t>(gy) * gw + gx] = Light_At(l, gx * STEP, gy * STEP);
+        for (int gx = 0; gx < gw; ++gx) grid[Idx(gx, gy, gw)] = Light_At(l, gx * STEP, gy * STEP);
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
         int gy = y / step;
@@ -46,10 +47,10 @@ void Light_And_Grain(cairo_surface_t* s, const Bg_Layout& l, int density) {
         for (int x = 0; x < width; ++x) {
             int gx = x / step;
             double fx = (x % step) / static_cast<double>(step);
-            const Bg_Light_Mul& a = grid[static_cast<size_t>(gy) * gw + gx];
-            const Bg_Light_Mul& b = grid[static_cast<size_t>(gy) * gw + gx + 1];
-            const Bg_Light_Mul& c = grid[static_cast<size_t>(gy + 1) * gw + gx];
-            const Bg_Light_Mul& d = grid[static_cast<size_t>(gy + 1) * gw + gx + 1];
+            const Bg_Light_Mul& a = grid[Idx(gx, gy, gw)];
+            const Bg_Light_Mul& b = grid[Idx(gx + 1, gy, gw)];
+            const Bg_Light_Mul& c = grid[Idx(gx, gy + 1, gw)];
+            const Bg_Light_Mul& d = grid[Idx(gx + 1, gy + 1, gw)];
             auto mix = [&](double Bg_Light_Mul::*ch) {
                 double top = a.*ch + (b.*ch - a.*ch) * fx, bottom = c.*ch + (d.*ch - c.*ch) * fx;
                 return top + (bottom - top) * fy;
@@ -154,7 +155,7 @@ void Apply_Light_To_Image(const Bg_Layout& layout, double x0, double y0, int wid
     const double d = density;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            std::uint32_t& p = pixels[static_cast<size_t>(y) * width + x];
+            std::uint32_t& p = pixels[Idx(x, y, width)];
             if ((p >> 24) == 0) continue;
             Bg_Light_Mul m = Light_At(layout, x0 + x / d + 0.5 / d, y0 + y / d + 0.5 / d);
             auto ch = [&](int shift, double mul) {

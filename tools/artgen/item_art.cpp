@@ -18,6 +18,7 @@
 #include "tools/artgen/shapes.hpp"
 #include "tools/artgen/emoji.hpp"
 #include "tools/place_items/level_table.hpp"
+#include "tools/artgen/index.hpp"
 
 namespace {
 
@@ -1194,7 +1195,7 @@ void Basket_Contents(Look_Ctx& c, const double (&spots)[3][4]) {
     std::vector<std::string> fruits = Basket_Fruits(c);
     int first = c.rng.pick(static_cast<int>(fruits.size()));
     for (int i = 0; i < 3; ++i)
-        Draw_Glyph(c, fruits[(first + i * 2) % fruits.size()], spots[i][0], spots[i][1], spots[i][2], spots[i][3]);
+        Draw_Glyph(c, fruits[Idx(first + i * 2) % fruits.size()], spots[i][0], spots[i][1], spots[i][2], spots[i][3]);
 }
 
 void Look_Fruitbasket(Look_Ctx& c) {

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tools/artgen/index.hpp"
+
 namespace paint {
 
 Rgb Hex(std::uint32_t rgb) {
@@ -88,11 +90,6 @@ void Fill_Radial(cairo_t* cr, Rgb inner, Rgb outer, double cx, double cy, double
 
 namespace {
 
-// Offset of pixel (x, y) in rows of `row` elements.
-size_t Index(int x, int y, int row) {
-    return static_cast<size_t>(y) * static_cast<size_t>(row) + static_cast<size_t>(x);
-}
-
 // Three box blurs of the alpha channel approximate a gaussian.
 void Blur_Alpha(std::vector<float>& a, int w, int h, int radius) {
     if (radius < 1) return;
@@ -100,18 +97,18 @@ void Blur_Alpha(std::vector<float>& a, int w, int h, int radius) {
     for (int pass = 0; pass < 3; ++pass) {
         for (int y = 0; y < h; ++y) {
             double sum = 0;
-            for (int x = -radius; x <= radius; ++x) sum += a[y * w + std::clamp(x, 0, w - 1)];
+            for (int x = -radius; x <= radius; ++x) sum += a[Idx(std::clamp(x, 0, w - 1), y, w)];
             for (int x = 0; x < w; ++x) {
-                tmp[y * w + x] = static_cast<float>(sum / (2 * radius + 1));
-                sum += a[y * w + std::min(x + radius + 1, w - 1)] - a[y * w + std::max(x - radius, 0)];
+                tmp[Idx(x, y, w)] = static_cast<float>(sum / (2 * radius + 1));
+                sum += a[Idx(std::min(x + radius + 1, w - 1), y, w)] - a[Idx(std::max(x - radius, 0), y, w)];
             }
         }
         for (int x = 0; x < w; ++x) {
             double sum = 0;
-            for (int y = -radius; y <= radius; ++y) sum += tmp[std::clamp(y, 0, h - 1) * w + x];
+            for (int y = -radius; y <= radius; ++y) sum += tmp[Idx(x, std::clamp(y, 0, h - 1), w)];
             for (int y = 0; y < h; ++y) {
-                a[y * w + x] = static_cast<float>(sum / (2 * radius + 1));
-                sum += tmp[std::min(y + radius + 1, h - 1) * w + x] - tmp[std::max(y - radius, 0) * w + x];
+                a[Idx(x, y, w)] = static_cast<float>(sum / (2 * radius + 1));
+                sum += tmp[Idx(x, std::min(y + radius + 1, h - 1), w)] - tmp[Idx(x, std::max(y - radius, 0), w)];
             }
         }
     }
@@ -139,12 +136,12 @@ void Soft_Shadow(Canvas& c, const std::function<void(cairo_t*)>& shape, double d
     unsigned char* data = cairo_image_surface_get_data(mask);
     std::vector<float> a(static_cast<size_t>(pw) * static_cast<size_t>(ph));
     for (int y = 0; y < ph; ++y)
-        for (int x = 0; x < pw; ++x) a[Index(x, y, pw)] = data[Index(x, y, stride)] / 255.0f;
+        for (int x = 0; x < pw; ++x) a[Idx(x, y, pw)] = data[Idx(x, y, stride)] / 255.0f;
     Blur_Alpha(a, pw, ph, (blur / 2 > 0 ? blur / 2 : 1) * c.density);
     for (int y = 0; y < ph; ++y)
         for (int x = 0; x < pw; ++x)
-            data[Index(x, y, stride)] =
-                static_cast<unsigned char>(std::lround(std::clamp(a[Index(x, y, pw)], 0.0f, 1.0f) * 255));
+            data[Idx(x, y, stride)] =
+                static_cast<unsigned char>(std::lround(std::clamp(a[Idx(x, y, pw)], 0.0f, 1.0f) * 255));
     cairo_surface_mark_dirty(mask);
 
     cairo_save(c.cr);

@@ -79,7 +79,7 @@ std::vector<std::string> String_Literals(const std::string& text) {
     std::vector<std::string> out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\'' && i + 2 < text.size()) {  // skip a character literal
-            i += text[i + 1] == '\\' ? 3 : 2;
+            i += text[i + 1] == '\\' ? 3u : 2u;
             continue;
         }
         if (text[i] != '"') continue;
@@ -230,7 +230,7 @@ TEST(Assets, FontIsTrueTypeWithOutlinesAndLicence) {
     const int tables = (std::uint8_t(font[4]) << 8) | std::uint8_t(font[5]);
     std::set<std::string> tags;
     for (int i = 0; i < tables && 12 + i * 16 + 16 <= static_cast<int>(font.size()); ++i)
-        tags.insert(font.substr(12 + i * 16, 4));
+        tags.insert(font.substr(static_cast<size_t>(12 + i * 16), 4));
     for (const char* tag : {"glyf", "loca", "cmap", "head", "hmtx", "name"}) EXPECT_TRUE(tags.count(tag)) << tag;
     const std::string licence = Read_File(ASSETS_DIR + "/fonts/OFL.txt");
     EXPECT_NE(licence.find("SIL OPEN FONT LICENSE Version 1.1"), std::string::npos);
@@ -243,7 +243,7 @@ TEST(Assets, FontIsTrueTypeWithOutlinesAndLicence) {
 double Mp3_Seconds(const std::string& b, int* frames_out = nullptr) {
     size_t at = 0;
     if (Starts_With(b, "ID3") && b.size() > 10)
-        at = 10 + ((b[6] & 0x7f) << 21 | (b[7] & 0x7f) << 14 | (b[8] & 0x7f) << 7 | (b[9] & 0x7f));
+        at = 10 + static_cast<size_t>((b[6] & 0x7f) << 21 | (b[7] & 0x7f) << 14 | (b[8] & 0x7f) << 7 | (b[9] & 0x7f));
     static const int kBitrates[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
     static const int kRates[4] = {44100, 48000, 32000, 0};
     int frames = 0, rate = 0;
@@ -254,7 +254,7 @@ double Mp3_Seconds(const std::string& b, int* frames_out = nullptr) {
         if (((h >> 19) & 3) != 3 || ((h >> 17) & 3) != 1) return 0;  // MPEG-1, layer III only
         const int kbps = kBitrates[(h >> 12) & 15], sr = kRates[(h >> 10) & 3];
         if (!kbps || !sr) return 0;
-        const size_t len = 144000u * kbps / sr + ((h >> 9) & 1);
+        const size_t len = 144000u * static_cast<unsigned>(kbps) / static_cast<unsigned>(sr) + ((h >> 9) & 1);
         const bool mono = ((h >> 6) & 3) == 3;
         const size_t side = mono ? 17 : 32;
         const std::string tag = b.substr(at + 4 + side, 4);

@@ -246,7 +246,7 @@ TEST(Scenes, ItemImagesAreLitWhereTheyStand) {
             double lit = 0, plain = 0;
             for (int y = 0; y < raw.Height; ++y)
                 for (int x = 0; x < raw.Width; ++x) {
-                    uint32_t a = raw.Pixels[static_cast<size_t>(y) * raw.Width + x];
+                    uint32_t a = raw.Pixels[static_cast<size_t>(y) * static_cast<size_t>(raw.Width) + static_cast<size_t>(x)];
                     uint32_t b = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
                     plain += ((a >> 16) & 255) + ((a >> 8) & 255) + (a & 255);
                     lit += ((b >> 16) & 255) + ((b >> 8) & 255) + (b & 255);
@@ -350,7 +350,7 @@ TEST(Decoys, EveryLevelPlanKeepsTheRules) {
                 }
         }
         EXPECT_LE(hanging, 12) << "level " << n;
-        EXPECT_GE(in_piles, static_cast<int>(plan.size() * 0.6)) << "level " << n << ": clutter is scattered, not piled";
+        EXPECT_GE(in_piles, static_cast<int>(static_cast<double>(plan.size()) * 0.6)) << "level " << n << ": clutter is scattered, not piled";
     }
 }
 

@@ -296,6 +296,6 @@ TEST_P(Level_Layout, Items_Stay_Between_Footer_And_Header) {
 INSTANTIATE_TEST_SUITE_P(Screens, Level_Layout,
                          ::testing::Values(Screen_Case{"square", {1024, 768}}, Screen_Case{"wide", {1920, 1080}},
                                            Screen_Case{"small_wide", {1136, 640}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -28,7 +28,7 @@ struct Rgba_Image {
     int width = 0, height = 0;
     int colour_type = -1;  // from the file header
     std::vector<unsigned char> rgba;
-    unsigned alpha(int x, int y) const { return rgba[(static_cast<size_t>(y) * width + x) * 4 + 3]; }
+    unsigned alpha(int x, int y) const { return rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4 + 3]; }
 };
 
 std::string Read_File(const std::string& path) {

@@ -113,7 +113,11 @@ bool Write_Jpeg(const Bg_Image& img, const std::string& path, int quality) {
 
 void Generate_Backgrounds(const Artgen_Context& ctx) {
     For_Each_Level(ctx, "backgrounds", [&](int n) {
-        Write_Jpeg(Render_Background(n), (std::filesystem::path(ctx.out_dir) / Level_Bg_File(n)).string(), JPEG_QUALITY);
+        const Bg_Layout layout = Level_Layout(n);
+        const std::vector<Decoy> clutter = Plan_Decoys(n);
+        for (int density : ctx.densities)
+            Write_Jpeg(Render_Picture(layout, clutter, density),
+                       (std::filesystem::path(Density_Dir(ctx, density)) / Level_Bg_File(n)).string(), JPEG_QUALITY);
     });
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <cctype>
 
@@ -1816,12 +1817,29 @@ int Choose_Form(const Look& look, int level, int k, Rng& rng) {
 
 constexpr int CANVAS = 200;
 
-/// Paints one item at `size` onto a fresh canvas and trims it; `painted`,
-/// when given, receives the glyphs it drew (the same at every size).
-Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k, double size_factor,
-                     std::vector<std::string>* painted = nullptr) {
-    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CANVAS, CANVAS);
-    cairo_t* cr = cairo_create(surf);
+/// A painted canvas, destroyed with its owner.
+struct Surface {
+    explicit Surface(cairo_surface_t* s) : Ptr(s) {}
+    ~Surface() { cairo_surface_destroy(Ptr); }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    cairo_surface_t* Ptr;
+};
+
+/// Where the drawn pixels of a canvas lie (canvas pixels).
+struct Trim_Box {
+    int X0 = 0, Y0 = 0, Width = 0, Height = 0;
+};
+
+/// Paints one item at `size` onto a fresh canvas of CANVAS design pixels a
+/// side, `density` real pixels to each; `painted`, when given, receives the
+/// glyphs it drew (the same at every size).
+std::unique_ptr<Surface> Paint_Canvas(const Look& look, const std::string& name, int level, int k, double size_factor,
+                                      int density, std::vector<std::string>* painted) {
+    auto surf = std::make_unique<Surface>(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CANVAS * density, CANVAS * density));
+    cairo_t* cr = cairo_create(surf->Ptr);
+    if (density != 1) cairo_scale(cr, density, density);
 
     // Every choice comes from (level, item): the same item always looks the same.
     std::uint64_t seed = 0x51ED2701u ^ (static_cast<std::uint64_t>(level) << 20) ^ (static_cast<std::uint64_t>(k) << 8);
@@ -1889,37 +1907,56 @@ Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k
     form.Draw(c);
     if (painted) *painted = c.painted;
     cairo_destroy(cr);
-    cairo_surface_flush(surf);
+    cairo_surface_flush(surf->Ptr);
+    return surf;
+}
 
-    // Trim to the pixels that were drawn at all.
+/// The box of the pixels that were drawn at all (empty when none was).
+Trim_Box Drawn_Box(cairo_surface_t* surf) {
     const unsigned char* data = cairo_image_surface_get_data(surf);
-    int stride = cairo_image_surface_get_stride(surf);
-    int x0 = CANVAS, y0 = CANVAS, x1 = -1, y1 = -1;
-    for (int y = 0; y < CANVAS; ++y) {
+    const int stride = cairo_image_surface_get_stride(surf);
+    const int side = cairo_image_surface_get_width(surf);
+    int x0 = side, y0 = side, x1 = -1, y1 = -1;
+    for (int y = 0; y < side; ++y) {
         const std::uint32_t* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-        for (int x = 0; x < CANVAS; ++x)
+        for (int x = 0; x < side; ++x)
             if (row[x] >> 24) {
                 x0 = std::min(x0, x), x1 = std::max(x1, x);
                 y0 = std::min(y0, y), y1 = std::max(y1, y);
             }
     }
+    if (x1 < x0) return {};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+/// The pixels of `box` (canvas pixels) as an image.
+Item_Art_Image Crop(cairo_surface_t* surf, const Trim_Box& box) {
     Item_Art_Image img;
-    if (x1 >= x0) {
-        img.Width = x1 - x0 + 1;
-        img.Height = y1 - y0 + 1;
-        img.Pixels.resize(static_cast<size_t>(img.Width) * img.Height);
-        for (int y = 0; y < img.Height; ++y) {
-            const std::uint32_t* row = reinterpret_cast<const std::uint32_t*>(data + (y + y0) * stride);
-            std::copy(row + x0, row + x0 + img.Width, img.Pixels.begin() + static_cast<long>(y) * img.Width);
-        }
+    if (box.Width <= 0 || box.Height <= 0) return img;
+    const unsigned char* data = cairo_image_surface_get_data(surf);
+    const int stride = cairo_image_surface_get_stride(surf);
+    img.Width = box.Width;
+    img.Height = box.Height;
+    img.Pixels.resize(static_cast<size_t>(img.Width) * static_cast<size_t>(img.Height));
+    for (int y = 0; y < img.Height; ++y) {
+        const std::uint32_t* row = reinterpret_cast<const std::uint32_t*>(data + (y + box.Y0) * stride);
+        std::copy(row + box.X0, row + box.X0 + img.Width, img.Pixels.begin() + static_cast<long>(y) * img.Width);
     }
-    cairo_surface_destroy(surf);
     return img;
+}
+
+/// Paints one item at design density and trims it to its drawn pixels.
+Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k, double size_factor,
+                     std::vector<std::string>* painted = nullptr, Trim_Box* box = nullptr) {
+    std::unique_ptr<Surface> surf = Paint_Canvas(look, name, level, k, size_factor, 1, painted);
+    const Trim_Box drawn = Drawn_Box(surf->Ptr);
+    if (box) *box = drawn;
+    return Crop(surf->Ptr, drawn);
 }
 
 }  // namespace
 
-Item_Art_Image Render_Item_Art(const std::string& name, int level, int k, int longest_side) {
+Item_Art_Image Render_Item_Art(const std::string& name, int level, int k, int longest_side, int density) {
     const Look* found = Find_Look(name);
     const Look& look = found ? *found : FALLBACK;
     int max_side = Max_Side_For(level, k);
@@ -1932,15 +1969,21 @@ Item_Art_Image Render_Item_Art(const std::string& name, int level, int k, int lo
     // Glyphs fill their cells differently; a correction or two brings an
     // item that came out too big or too small back into range.
     double factor = 1.0;
-    Item_Art_Image img = Paint(look, name, level, k, factor);
+    Trim_Box box;
+    Item_Art_Image img = Paint(look, name, level, k, factor, nullptr, &box);
     for (int round = 0; round < 4; ++round) {
         int side = std::max(img.Width, img.Height);
         if (side == 0 || (side <= max_side && side >= min_side)) break;
         double target = longest_side > 0 ? longest_side : side > max_side ? max_side - 1.0 : min_side + 1.0;
         factor *= target / side;
-        img = Paint(look, name, level, k, factor);
+        img = Paint(look, name, level, k, factor, nullptr, &box);
     }
-    return img;
+    if (density == 1) return img;
+    // The denser twin: the same drawing at the size settled above, cut to
+    // the design box of the drawn pixels, so its content lines up with the
+    // design image pixel for pixel and its size is exactly `density` times.
+    std::unique_ptr<Surface> dense = Paint_Canvas(look, name, level, k, factor, density, nullptr);
+    return Crop(dense->Ptr, {box.X0 * density, box.Y0 * density, box.Width * density, box.Height * density});
 }
 
 Item_Art_Size Measure_Item_Art(const std::string& name, int level, int k, int longest_side) {

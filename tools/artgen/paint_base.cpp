@@ -23,10 +23,19 @@ Rgb Shade(Rgb c, double amount) {
 
 void Set(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
-Canvas::Canvas(int width, int height) : w(width), h(height) {
-    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+namespace {
+thread_local int t_density = 1;
+}  // namespace
+
+Density_Scope::Density_Scope(int density) : previous_(t_density) { t_density = density; }
+Density_Scope::~Density_Scope() { t_density = previous_; }
+int Current_Density() { return t_density; }
+
+Canvas::Canvas(int width, int height) : w(width), h(height), density(t_density) {
+    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * density, height * density);
     cr = cairo_create(surface);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
+    if (density != 1) cairo_scale(cr, density, density);
 }
 
 Canvas::~Canvas() {
@@ -89,6 +98,11 @@ void Fill_Radial(cairo_t* cr, Rgb inner, Rgb outer, double cx, double cy, double
 
 namespace {
 
+// Offset of pixel (x, y) in rows of `row` elements.
+size_t Index(int x, int y, int row) {
+    return static_cast<size_t>(y) * static_cast<size_t>(row) + static_cast<size_t>(x);
+}
+
 // Three box blurs of the alpha channel approximate a gaussian.
 void Blur_Alpha(std::vector<float>& a, int w, int h, int radius) {
     if (radius < 1) return;
@@ -117,12 +131,13 @@ void Blur_Alpha(std::vector<float>& a, int w, int h, int radius) {
 
 void Soft_Shadow(Canvas& c, const std::function<void(cairo_t*)>& shape, double dx, double dy, int blur,
                  double alpha, Rgb colour) {
-    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, c.w, c.h);
+    const int pw = c.w * c.density, ph = c.h * c.density;
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, pw, ph);
     cairo_t* m = cairo_create(mask);
     // The shape is given in the canvas's current user space; the mask is in pixels.
     cairo_matrix_t user;
     cairo_get_matrix(c.cr, &user);
-    cairo_translate(m, dx, dy);
+    cairo_translate(m, dx * c.density, dy * c.density);
     cairo_transform(m, &user);
     shape(m);
     cairo_set_source_rgba(m, 0, 0, 0, 1);
@@ -132,13 +147,14 @@ void Soft_Shadow(Canvas& c, const std::function<void(cairo_t*)>& shape, double d
 
     const int stride = cairo_image_surface_get_stride(mask);
     unsigned char* data = cairo_image_surface_get_data(mask);
-    std::vector<float> a(static_cast<size_t>(c.w) * c.h);
-    for (int y = 0; y < c.h; ++y)
-        for (int x = 0; x < c.w; ++x) a[y * c.w + x] = data[y * stride + x] / 255.0f;
-    Blur_Alpha(a, c.w, c.h, blur / 2 > 0 ? blur / 2 : 1);
-    for (int y = 0; y < c.h; ++y)
-        for (int x = 0; x < c.w; ++x)
-            data[y * stride + x] = static_cast<unsigned char>(std::lround(std::clamp(a[y * c.w + x], 0.0f, 1.0f) * 255));
+    std::vector<float> a(static_cast<size_t>(pw) * static_cast<size_t>(ph));
+    for (int y = 0; y < ph; ++y)
+        for (int x = 0; x < pw; ++x) a[Index(x, y, pw)] = data[Index(x, y, stride)] / 255.0f;
+    Blur_Alpha(a, pw, ph, (blur / 2 > 0 ? blur / 2 : 1) * c.density);
+    for (int y = 0; y < ph; ++y)
+        for (int x = 0; x < pw; ++x)
+            data[Index(x, y, stride)] =
+                static_cast<unsigned char>(std::lround(std::clamp(a[Index(x, y, pw)], 0.0f, 1.0f) * 255));
     cairo_surface_mark_dirty(mask);
 
     cairo_save(c.cr);

@@ -6,7 +6,8 @@
 // a 1x and a 2x picture, as an antialiasing rasteriser would draw each;
 // both drawn at scales 1.0 to 2.0 through the software renderer's linear
 // stretch (the desktop's own path), against the ideal raster at that size
-// (the 8x master box-filtered straight to it). Prints, per scale, each
+// (the 8x master box-filtered straight to it); then three real items, their
+// 2x twin box-filtered standing for the ideal. Prints, per scale, each
 // density's error (RMS over the pixels, 0-255) and edge contrast (mean
 // gradient over the ideal's outlines, as a share of the ideal's).
 //
@@ -55,8 +56,11 @@ Grey From_Surface(SDL_Surface* s) {
     for (int y = 0; y < g.h; ++y)
         for (int x = 0; x < g.w; ++x) {
             const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+            // Over the light ground the scenes give the items (opaque pixels unchanged).
+            const float alpha = p[3] / 255.0f;
+            const float luma = 0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2];
             g.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(g.w) + static_cast<std::size_t>(x)] =
-                0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2];
+                luma * alpha + 224.0f * (1.0f - alpha);
         }
     SDL_FreeSurface(rgba);
     return g;
@@ -153,6 +157,42 @@ double Rms(const Grey& a, const Grey& b) {
     return std::sqrt(sum / static_cast<double>(a.px.size()));
 }
 
+/// One row per scale: each density's error and edge contrast against `ideal`.
+template <class Ideal>
+void Sweep_Rows(const Grey& single, const Grey& dense, Ideal ideal_at, const char* what) {
+    std::printf("%s, %dx%d at 1x, drawn at each scale (software renderer, linear) against the ideal raster:\n",
+                what, single.w, single.h);
+    std::printf("  scale   error 1x  error 2x   edges 1x  edges 2x  (edges: share of the ideal's)\n");
+    for (int step = 0; step <= 10; ++step) {
+        const double s = 1.0 + 0.1 * step;
+        const int w = static_cast<int>(std::lround(s * single.w)), h = static_cast<int>(std::lround(s * single.h));
+        const Grey ideal = ideal_at(w, h);
+        const Grey a = Stretch(single, w, h), b = Stretch(dense, w, h);
+        const auto outline = Outline({&ideal}, Box{1, 1, w - 2, h - 2});
+        const double e = Mean_Gradient(ideal, outline);
+        std::printf("  %.1f   %8.2f  %8.2f   %8.2f  %8.2f\n", s, Rms(a, ideal), Rms(b, ideal),
+                    Mean_Gradient(a, outline) / e, Mean_Gradient(b, outline) / e);
+    }
+}
+
+/// The real item pictures of a few levels side by side: their 2x twin,
+/// box-filtered to the size, stands for the ideal (the best raster there
+/// is up to scale 2).
+void Sweep_Items() {
+    const fs::path assets = bench::selfDir().parent_path() / "assets";
+    for (const char* name : {"Level1_obj_1.png", "Level14_obj_3.png", "Level33_obj_7.png"}) {
+        SDL_Surface* one = IMG_Load((assets / name).c_str());
+        SDL_Surface* two = IMG_Load((assets / "2x" / name).c_str());
+        if (one && two) {
+            const Grey single = From_Surface(one), dense = From_Surface(two);
+            Sweep_Rows(single, dense, [&](int w, int h) { return Box_Filter(dense, w, h); },
+                       (std::string("item ") + name).c_str());
+        }
+        if (one) SDL_FreeSurface(one);
+        if (two) SDL_FreeSurface(two);
+    }
+}
+
 int Sweep() {
     const fs::path font = bench::selfDir().parent_path() / "assets" / "fonts" / "WendyOne-Regular.ttf";
     TTF_Font* f = TTF_OpenFont(font.c_str(), 8 * 22);
@@ -171,19 +211,8 @@ int Sweep() {
     master = Box_Filter(master, w1 * 8, h1 * 8);  // whole multiples of 8
     const Grey single = Box_Filter(master, w1, h1), dense = Box_Filter(master, 2 * w1, 2 * h1);
 
-    std::printf("line art %dx%d at 1x, drawn at each scale (software renderer, linear) against the ideal raster:\n",
-                w1, h1);
-    std::printf("  scale   error 1x  error 2x   edges 1x  edges 2x  (edges: share of the ideal's)\n");
-    for (int step = 0; step <= 10; ++step) {
-        const double s = 1.0 + 0.1 * step;
-        const int w = static_cast<int>(std::lround(s * w1)), h = static_cast<int>(std::lround(s * h1));
-        const Grey ideal = Box_Filter(master, w, h);
-        const Grey a = Stretch(single, w, h), b = Stretch(dense, w, h);
-        const auto outline = Outline({&ideal}, Box{1, 1, w - 2, h - 2});
-        const double e = Mean_Gradient(ideal, outline);
-        std::printf("  %.1f   %8.2f  %8.2f   %8.2f  %8.2f\n", s, Rms(a, ideal), Rms(b, ideal),
-                    Mean_Gradient(a, outline) / e, Mean_Gradient(b, outline) / e);
-    }
+    Sweep_Rows(single, dense, [&](int w, int h) { return Box_Filter(master, w, h); }, "line art");
+    Sweep_Items();
     return 0;
 }
 

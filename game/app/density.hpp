@@ -6,10 +6,11 @@
 //   Forced_Density = 2;                   // main(), from --density; 0: choose
 //   Choose_Density(director.assets());    // the launcher, once
 //
-// The double set (assets/2x, see engine::Assets) pays off only where the
-// pictures are drawn well above their 1x pixels: at a scale of 1.3 and
-// below, a 1x picture stretched is as close to the ideal as a 2x picture
-// shrunk, and costs a quarter of the memory (docs/ARCHITECTURE.md, Assets).
+// The double set (assets/2x, see engine::Assets) pays where the pictures
+// are drawn well above their 1x pixels: up to a scale of 1.3 a 1x picture
+// stretched keeps over 80 % of the ideal raster's edge contrast, for a
+// quarter of the pixels to decode and hold; above, it goes soft fast
+// (bench/bench_density_sharpness --sweep, docs/ARCHITECTURE.md "Texture density").
 namespace engine {
 class Assets;
 }

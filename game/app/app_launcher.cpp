@@ -1,6 +1,7 @@
 #include "game/app/app_launcher.hpp"
 
 #include "engine/scene/director.hpp"
+#include "game/app/density.hpp"
 #include "game/app/first_run.hpp"
 #include "game/app/first_scene.hpp"
 #include "game/app/load_globals.hpp"
@@ -46,6 +47,7 @@ bool App_Launcher::onLaunched() {
     director.setAnimationInterval(static_cast<double>(FRAME_INTERVAL));
 
     Compute_Scaling(director.visibleSize());
+    Choose_Density(director.assets());  // before any picture is looked at
 
     if (!director.store().getBool(Store_Key::IS_FIRST_TIME)) First_Run_Init();
     Load_Globals();

@@ -32,6 +32,7 @@
 #include "engine/backend/headless/headless_platform.hpp"
 #include "game/ads/desktop_connectivity.hpp"
 #include "game/app/app_launcher.hpp"
+#include "game/app/density.hpp"
 #include "game/app/globals.hpp"
 #include "game/app/store_keys.hpp"
 #include "game/menus/bunch_screen.hpp"
@@ -330,8 +331,7 @@ private:
             Tap(Random_Point());
             return;
         }
-        const int pick = Int(0, static_cast<int>(findable.size()) - 1);
-        Tap(p.Obj_Sprite[findable[static_cast<std::size_t>(pick)]]);
+        Tap(p.Obj_Sprite[findable[static_cast<std::size_t>(Int(0, static_cast<int>(findable.size()) - 1))]]);
     }
 
     /// The lowest level this run has not completed yet (then any level).
@@ -706,11 +706,19 @@ private:
     double last_tick_at_ = -1;
 };
 
-TEST(Random_Play_Soak, EveryStepKeepsTheRules) {
+// Once with each set of pictures: --density as the launcher reads it.
+class Random_Play_Soak : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { Forced_Density = GetParam(); }
+    void TearDown() override { Forced_Density = 0; }
+};
+
+TEST_P(Random_Play_Soak, EveryStepKeepsTheRules) {
     const double seconds = Env_Number("QM_SOAK_SECONDS", 180);
     const auto seed = static_cast<unsigned>(Env_Number("QM_SOAK_SEED", 20261223));
     Soak soak(seed, seconds);
     soak.Run();
+    std::printf("soak: density %d\n", GetParam());
     const Coverage& c = soak.coverage();
     std::printf(
         "soak: seed %u, %.0f s of play, %ld frames, %zu levels entered, %zu completed, %ld taps, %ld finds, "
@@ -736,5 +744,7 @@ TEST(Random_Play_Soak, EveryStepKeepsTheRules) {
         EXPECT_GT(c.crashes, 0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Density, Random_Play_Soak, ::testing::Values(1, 2));
 
 }  // namespace

@@ -25,9 +25,7 @@ public:
     const std::string& string() const { return text_; }
     const std::string& fontFile() const { return font_; }
     float fontSize() const { return fontSize_; }
-    /// Bumped on every change of text, size or colour; renderers cache by it.
-    unsigned revision() const { return revision_; }
-    void setTextColor(Color3B c) { setColor(c); ++revision_; }
+    void setTextColor(Color3B c) { setColor(c); }
 
     void draw(Renderer& renderer, const AffineTransform& world, float opacity) override;
 
@@ -36,7 +34,6 @@ private:
     std::string text_;
     std::string font_;
     float fontSize_;
-    unsigned revision_ = 0;
 };
 
 }  // namespace engine

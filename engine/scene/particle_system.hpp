@@ -63,7 +63,6 @@ public:
     const ParticleConfig* config() const { return config_.get(); }
     /// Texture image name from the file (may be empty).
     const std::string& textureName() const;
-    void stopSystem() { active_ = false; }
     /// Starts emitting again from the beginning; live particles are dropped.
     void resetSystem();
     /// Seeds the random variances (every system starts with the same seed,

@@ -43,7 +43,7 @@ void Start_Recache_Timer(const void* listener, const std::string& placement) {
             director.log().debugf("cache %s again", placement.c_str());
             director.admob().cache(placement);
         },
-        listener, "once", 0.0f, 0, RECACHE_DELAY, false);
+        listener, "once", 0.0f, 0, RECACHE_DELAY);
 }
 
 // --- the four listeners ---------------------------------------------------------

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/ads/simulated_ads.hpp"
+#include "engine/backend/simulated_ads/simulated_ads.hpp"
 #include "engine/backend/headless/headless_run.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/run_options.hpp"

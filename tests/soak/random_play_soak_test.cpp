@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ads/ad_overlay.hpp"
-#include "engine/ads/simulated_ads.hpp"
+#include "engine/backend/simulated_ads/ad_overlay.hpp"
+#include "engine/backend/simulated_ads/simulated_ads.hpp"
 #include "engine/backend/headless/headless_platform.hpp"
 #include "game/ads/desktop_connectivity.hpp"
 #include "game/app/app_launcher.hpp"

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "engine/ads/simulated_ads.hpp"
+#include "engine/backend/simulated_ads/simulated_ads.hpp"
 #include "game/ads/desktop_connectivity.hpp"
 #include "game/app/store_keys.hpp"
 #include "game/menus/main_screen.hpp"

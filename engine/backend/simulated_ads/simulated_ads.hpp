@@ -36,8 +36,8 @@
 #include <string>
 
 #include "engine/ads/ad_plugins.hpp"
-#include "engine/ads/ads_option.hpp"
-#include "engine/ads/simulated_network.hpp"
+#include "engine/backend/simulated_ads/ads_option.hpp"
+#include "engine/backend/simulated_ads/simulated_network.hpp"
 
 namespace engine {
 class Director;

@@ -19,8 +19,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/ads/ad_overlay.hpp"
-#include "engine/ads/ads_option.hpp"
+#include "engine/backend/simulated_ads/ad_overlay.hpp"
+#include "engine/backend/simulated_ads/ads_option.hpp"
 
 namespace engine::ads {
 

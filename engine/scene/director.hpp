@@ -26,6 +26,7 @@
 #include "engine/ads/ad_plugins.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/input/touch.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/platform/asset_fetcher.hpp"
 #include "engine/platform/assets.hpp"
 #include "engine/platform/log.hpp"
@@ -42,6 +43,9 @@ namespace engine {
 class Platform {
 public:
     virtual ~Platform() = default;
+    /// The application's wish for the drawing context, given before any view
+    /// exists; a platform without one keeps it only to report it.
+    virtual void setContextAttributes(const ContextAttributes& attributes) = 0;
     virtual bool hasView() const = 0;
     /// Opens the window (or the virtual screen) titled `title`.
     virtual void createView(const std::string& title) = 0;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -99,10 +100,11 @@ int main(int argc, char** argv) {
         Register_Desktop_Connectivity(director.bridge(), o.connectivity);
     };
 
-    App_Launcher app;
-    if (o.headless) return engine::headless::run(app, run, configure);
+    // The back end owns the application and destroys it before the engine.
+    auto app = std::make_unique<App_Launcher>();
+    if (o.headless) return engine::headless::run(std::move(app), run, configure);
 #ifdef QM_WITH_SDL
-    return engine::sdl::run(app, run, configure);
+    return engine::sdl::run(std::move(app), run, configure);
 #else
     std::fputs("quillmere: this build has no desktop window (built without SDL); use --headless\n", stderr);
     return 1;

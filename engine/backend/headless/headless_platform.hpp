@@ -11,6 +11,7 @@
 //
 // The recording services keep what was played, shown, opened and logged.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,7 @@ private:
 class HeadlessPlatform : public Platform {
 public:
     explicit HeadlessPlatform(Size size) : size_(size), renderer_(size) {}
+    void setContextAttributes(const ContextAttributes& a) override { contextAttributes_ = a; }
     bool hasView() const override { return hasView_; }
     void createView(const std::string& title) override { hasView_ = true; title_ = title; }
     Size frameSize() const override { return size_; }
@@ -120,9 +122,12 @@ public:
     RecordingUrlOpener& recordingUrls() { return urls_; }
     CountingRenderer& countingRenderer() { return renderer_; }
     const std::string& title() const { return title_; }
+    /// What the application asked for, if it was asked yet.
+    const std::optional<ContextAttributes>& contextAttributes() const { return contextAttributes_; }
 
 private:
     Size size_;
+    std::optional<ContextAttributes> contextAttributes_;
     bool hasView_ = false;
     std::string title_;
     CountingRenderer renderer_;

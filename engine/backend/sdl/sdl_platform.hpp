@@ -4,7 +4,8 @@
 //   SdlPlatform platform(options, log);
 //   Director director(platform, log, config);
 //   platform.attach(director.assets());         // audio and drawing need the assets
-//   director.createView("Quillmere");           // asks for the window
+//   platform.setContextAttributes(app.requestContextAttributes());
+//   director.createView("Title");               // asks for the window
 //   platform.preload(*director.runningScene()); // first screen's art, on helpers
 //   SDL_InitSubSystem(SDL_INIT_VIDEO);  platform.openWindow();
 //
@@ -20,6 +21,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backend/sdl/sdl_audio.hpp"
@@ -40,6 +42,9 @@ public:
     /// Opens the audio device and readies drawing; call once the director exists.
     void attach(Assets& assets);
 
+    /// Asked of the drawing context the window's renderer makes (SDL's GL
+    /// attributes, set just before the window is created).
+    void setContextAttributes(const ContextAttributes& attributes) override { context_ = attributes; }
     /// True once the view was asked for (the window may open a moment later).
     bool hasView() const override { return viewWanted_; }
     void createView(const std::string& title) override;
@@ -68,6 +73,7 @@ public:
 private:
     RunOptions options_;
     Log& log_;
+    std::optional<ContextAttributes> context_;
     Assets* assets_ = nullptr;
     Size size_;
     bool viewWanted_ = false;
@@ -83,6 +89,7 @@ private:
 
     SDL_Point fittedWindowSize() const;
     void keepOnScreen();
+    void requestContext();
     void setIcon();
 };
 

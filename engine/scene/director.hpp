@@ -1,7 +1,7 @@
 #pragma once
 // Director: the one engine object. It runs the frame loop, holds the running
 // scene and owns the services (scheduler, actions, store, assets, audio,
-// message box, links, log, static bridge, ad plug-ins).
+// message box, links, log, static bridge, network status, ad plug-ins).
 //
 //   engine::Director& d = engine::Director::instance();
 //   d.runWithScene(Menu::createScene());                 // first scene
@@ -30,6 +30,7 @@
 #include "engine/platform/asset_fetcher.hpp"
 #include "engine/platform/assets.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/platform/network_status.hpp"
 #include "engine/platform/services.hpp"
 #include "engine/platform/settings.hpp"
 #include "engine/scene/renderer.hpp"
@@ -147,6 +148,8 @@ public:
     UrlOpener& urlOpener() { return platform_.urlOpener(); }
     Log& log() { return log_; }
     StaticBridge& bridge() { return bridge_; }
+    /// Whether the machine is online (hosts may fix the answer).
+    NetworkStatus& networkStatus() { return network_; }
     const std::string& dataDir() const { return config_.dataDir; }
 
     ads::AdMobPlugin& admob() { return *admob_; }
@@ -177,6 +180,7 @@ private:
     Scheduler scheduler_;
     ActionManager actions_;
     StaticBridge bridge_;
+    NetworkStatus network_;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<AssetFetcher> fetcher_ = std::make_unique<AssetFetcher>();
     std::unique_ptr<Store> store_;

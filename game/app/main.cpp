@@ -97,7 +97,11 @@ int main(int argc, char** argv) {
         Declare_Ad_Kinds(director.settings());  // banners and interstitials are never shown
         std::string error;
         if (!engine::ads::installSimulated(director, o.ads, error)) director.log().error("--ads: " + error);
-        Register_Desktop_Connectivity(director.bridge(), o.connectivity);
+        using Answer = engine::NetworkStatus::Answer;
+        director.networkStatus().setAnswer(o.connectivity == 0   ? Answer::Offline
+                                           : o.connectivity == 1 ? Answer::Online
+                                                                 : Answer::AskTheMachine);
+        Register_Desktop_Connectivity(director.bridge(), director.networkStatus());
     };
 
     // The back end owns the application and destroys it before the engine.

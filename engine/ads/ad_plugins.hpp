@@ -1,10 +1,13 @@
 #pragma once
 // Ad plug-ins: the two rewarded-video networks the game can reach.
 //
-//   auto& admob = director.admob();
+// ```cpp
+//   static engine::ads::AdMobListener myListener;  // outlives its installation
+//   engine::ads::AdMobPlugin& admob = engine::Director::instance().admob();
 //   admob.setListener(&myListener);          // not owned
 //   admob.cache("rewarded");
 //   if (admob.isAvailable("rewarded")) admob.show("rewarded");
+// ```
 //
 // Events arrive on the main thread (from the director's frame loop), in the
 // order real networks send them. Listener objects are not owned by the

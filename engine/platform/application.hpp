@@ -1,9 +1,14 @@
 #pragma once
 // Application: what the host drives through the app's life.
 //
+// ```cpp
 //   class MyApp : public engine::Application {
-//       bool onLaunched() override { ...; return true; }
+//       bool onLaunched() override {
+//           engine::Director::instance().runWithScene(std::make_unique<engine::Scene>());
+//           return true;
+//       }
 //   };
+// ```
 //
 // The back end owns the application (see boot.hpp): it calls
 // requestContextAttributes() before the view exists, onLaunched() once the

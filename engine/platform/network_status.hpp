@@ -3,9 +3,11 @@
 // without sending anything. The director owns one; hosts that know better
 // (a command-line switch, a page's online flag) fix the answer.
 //
-//   engine::NetworkStatus& net = director.networkStatus();
-//   if (net.isOnline()) { ... }
+// ```cpp
+//   engine::NetworkStatus& net = engine::Director::instance().networkStatus();
+//   if (net.isOnline()) engine::Director::instance().log().debug("online");
 //   net.setAnswer(engine::NetworkStatus::Answer::Offline);   // always offline from now on
+// ```
 //
 // Asking the machine: online while a network interface other than loopback
 // is up and has an IPv4 or IPv6 address, looked at again on every call.

@@ -1,8 +1,16 @@
 #pragma once
 // RunOptions: what a back end's run() needs to host an Application.
 //
-//   engine::RunOptions o;  o.size = {1136, 640};  o.quitAfter = 5.0;
-//   return engine::headless::run(std::move(app), o, [](engine::Director& d) { /* services */ });
+// ```cpp
+//   #include "engine/backend/headless/headless_run.hpp"
+//   class App : public engine::Application {
+//       bool onLaunched() override { return true; }
+//   };
+//   engine::RunOptions o;
+//   o.size = {1136, 640};
+//   o.quitAfter = 5.0;
+//   return engine::headless::run(std::make_unique<App>(), o, [](engine::Director& d) { d.setDisplayStats(false); });
+// ```
 //
 // run() creates the platform and boots the application (see boot.hpp): the
 // Director (store, assets, settings), `configure` so the host can install

@@ -3,11 +3,14 @@
 // scene and owns the services (scheduler, actions, store, assets, audio,
 // message box, links, log, static bridge, network status, ad plug-ins).
 //
+// ```cpp
 //   engine::Director& d = engine::Director::instance();
-//   d.runWithScene(Menu::createScene());                 // first scene
-//   d.replaceScene(Play::createScene());                 // 0.5 s fade through black
-//   d.scheduler().scheduleOnce(fn, owner, "once", 6.0f);
-//   d.store().setInteger("SCORE", 10); d.store().flush();
+//   d.runWithScene(std::make_unique<engine::Scene>());       // first scene
+//   d.replaceScene(std::make_unique<engine::Scene>());       // 0.5 s fade through black
+//   d.scheduler().scheduleOnce([](float) {}, this, "once", 6.0f);
+//   d.store().setInteger("SCORE", 10);
+//   d.store().flush();
+// ```
 //
 // A frame (mainLoop(dt)), while animating: actions step, then per-frame
 // updates, then timers, then the fade advances (the outgoing scene is

@@ -1,9 +1,11 @@
 #pragma once
 // Label: one line of text in a TrueType font, anchored at its centre.
 //
+// ```cpp
 //   auto l = engine::Label::create("Score : 07", "fonts/WendyOne-Regular.ttf", 28);
 //   l->setColor({84, 30, 3});
 //   l->setString("Score : 100");     // content size is measured again
+// ```
 //
 // The content size is the measured size of the text in the font at `fontSize`
 // points (through the director's text metrics). A missing font logs once and

@@ -1,9 +1,12 @@
 #pragma once
 // ParticleSystem: an emitter read from a property-list particle file.
 //
+// ```cpp
+//   engine::Node* item = addChild(engine::Sprite::create("Level1_obj_1.png"));
 //   auto burst = engine::ParticleSystem::create("dressParticle.plist");
 //   burst->setPosition(item->position());
-//   scene.addChild(std::move(burst), 500);
+//   addChild(std::move(burst), 500);  // in the scene, above the item
+// ```
 //
 // The simulation runs in update() (it schedules its own per-frame update when
 // created), shared by every back end; renderers draw the live particles in one

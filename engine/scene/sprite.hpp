@@ -1,8 +1,10 @@
 #pragma once
 // Sprite: a node that draws one image file at its content size.
 //
+// ```cpp
 //   auto s = engine::Sprite::create("Main_Play.png");   // size from the file
 //   s->setTexture("Main_Sound_off.png");                // swap image, size follows
+// ```
 //
 // A missing or unreadable image logs one line naming it and gives a
 // zero-size sprite that draws nothing; it never throws.

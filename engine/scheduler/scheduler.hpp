@@ -1,10 +1,15 @@
 #pragma once
 // Scheduler: timed call-backs keyed by (owner, name), plus per-frame updates.
 //
-//   scheduler.schedule(fn, this, "timer", 1.0f, Scheduler::kForever, 1.0f);
-//   scheduler.scheduleOnce(fn, listener, "once", 6.0f);
+// ```cpp
+//   engine::Scheduler& scheduler = engine::Director::instance().scheduler();
+//   const auto tick = [](float) { engine::Director::instance().log().debug("tick"); };
+//   scheduler.schedule(tick, this, "timer", 1.0f, engine::Scheduler::kForever, 1.0f);
+//   static int listener;  // any object can own call-backs
+//   scheduler.scheduleOnce(tick, &listener, "once", 6.0f);
 //   scheduler.scheduleUpdate(this, [this](float dt) { update(dt); });
 //   scheduler.unscheduleAll(this);      // timers and the update of `this`
+// ```
 //
 // Owners are opaque pointers (nodes, ad listeners); a call-back never outlives
 // an unscheduleAll of its owner. Scheduling a key that is already scheduled

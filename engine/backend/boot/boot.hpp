@@ -12,10 +12,22 @@
 //   5. flushes the store, destroys the application while the engine still
 //      runs (its destructor may use the audio), then the Director.
 //
+// ```cpp
+//   #include "engine/backend/headless/headless_platform.hpp"
+//   class App : public engine::Application {
+//       bool onLaunched() override { return true; }
+//   };
+//   engine::StderrLog log;
+//   engine::RunOptions options;
+//   engine::headless::HeadlessPlatform platform(options.size);
 //   engine::BootSteps steps;
-//   steps.attach = [&](engine::Director& d) { platform.attach(d.assets()); };
-//   steps.frames = [&](engine::Director& d, engine::Application& a) { return loop(d, a); };
-//   return engine::boot(std::move(app), platform, log, options, configure, steps);
+//   steps.attach = [](engine::Director& d) { d.setAnimationInterval(1.0 / 60); };
+//   steps.frames = [](engine::Director& d, engine::Application&) {
+//       for (int i = 0; i < 60; ++i) d.mainLoop(1.0 / 60);
+//       return 0;
+//   };
+//   return engine::boot(std::make_unique<App>(), platform, log, options, nullptr, steps);
+// ```
 //
 // Returns the exit code: kExitAlreadyRunning when another copy holds the
 // folder, 1 when the launch fails, else what the frames return.

@@ -2,12 +2,14 @@
 // Headless back end: no window, a virtual screen of any size and a
 // deterministic clock. Tests and tools step whole frames of 1/60 s.
 //
-//   engine::headless::Harness h({.size = {1024, 768}, .dataDir = tmp});
-//   h.director().runWithScene(MyScene::createScene());
+// ```cpp
+//   engine::headless::Harness h({.size = {1024, 768}, .inMemoryStore = true});
+//   h.director().runWithScene(std::make_unique<engine::Scene>());
 //   h.advance(1.0);                      // 60 frames
 //   h.tap({512, 384});                   // began + ended at one point
 //   h.audio().effects();                 // every effect played, in order
 //   h.log().contains("is connected: 1");
+// ```
 //
 // The recording services keep what was played, shown, opened and logged.
 #include <memory>

@@ -1,13 +1,19 @@
 #pragma once
 // SdlPlatform: the desktop window and device services for the Director.
 //
-//   SdlPlatform platform(options, log);
-//   Director director(platform, log, config);
+// ```cpp
+//   engine::StderrLog log;
+//   engine::RunOptions options;
+//   engine::sdl::SdlPlatform platform(options, log);
+//   platform.setContextAttributes(engine::ContextAttributes{});  // what the application asks for
+//   engine::Director director(platform, log, engine::DirectorConfig{});
 //   platform.attach(director.assets());         // audio and drawing need the assets
-//   platform.setContextAttributes(app.requestContextAttributes());
 //   director.createView("Title");               // asks for the window
+//   director.runWithScene(std::make_unique<engine::Scene>());
 //   platform.preload(*director.runningScene()); // first screen's art, on helpers
-//   SDL_InitSubSystem(SDL_INIT_VIDEO);  platform.openWindow();
+//   SDL_InitSubSystem(SDL_INIT_VIDEO);
+//   platform.openWindow();
+// ```
 //
 // Asking for the view opens the window at once when SDL's video is already
 // running; otherwise it opens in openWindow(), which the host calls right

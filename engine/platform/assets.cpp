@@ -194,7 +194,7 @@ Size Assets::measureText(const std::string& fontName, float points, const std::s
     // 72 dpi makes one point one pixel, so fractional sizes stay exact.
     const auto size26 = static_cast<FT_F26Dot6>(std::lround(points * 64.0f));
     if (FT_Set_Char_Size(font.face, 0, size26, 72, 72) != 0) return {0, 0};
-    const double height = font.face->size->metrics.height / 64.0;
+    const double height = static_cast<double>(font.face->size->metrics.height) / 64.0;
 
     double width = 0;
     if (font.shaper) {
@@ -218,10 +218,10 @@ Size Assets::measureText(const std::string& fontName, float points, const std::s
             const FT_UInt glyph = FT_Get_Char_Index(font.face, cp);
             if (kerning && previous && glyph) {
                 FT_Vector k;
-                if (FT_Get_Kerning(font.face, previous, glyph, FT_KERNING_UNFITTED, &k) == 0) width += k.x / 64.0;
+                if (FT_Get_Kerning(font.face, previous, glyph, FT_KERNING_UNFITTED, &k) == 0) width += static_cast<double>(k.x) / 64.0;
             }
             if (FT_Load_Glyph(font.face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0)
-                width += font.face->glyph->linearHoriAdvance / 65536.0;
+                width += static_cast<double>(font.face->glyph->linearHoriAdvance) / 65536.0;
             previous = glyph;
         }
     }

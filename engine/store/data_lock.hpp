@@ -3,7 +3,7 @@
 //
 // ```cpp
 //   engine::StderrLog log;
-//   const std::string dataDir = "/tmp/quillmere-data";
+//   const std::string dataDir = "/tmp/app-data";
 //   engine::DataLock lock;
 //   switch (lock.take(dataDir, log)) {
 //   case engine::DataLock::Result::HeldElsewhere: return engine::kExitAlreadyRunning;

@@ -310,7 +310,7 @@ public:
         std::error_code ec;
         std::string base = fs::temp_directory_path(ec).string();
         if (ec || base.empty()) base = "/tmp";
-        std::string pattern = base + "/quillmere-inspect-XXXXXX";
+        std::string pattern = base + "/store-inspect-XXXXXX";
         if (::mkdtemp(pattern.data())) path_ = pattern;
     }
     ScratchFolder(const ScratchFolder&) = delete;

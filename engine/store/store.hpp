@@ -3,7 +3,7 @@
 //
 // ```cpp
 //   engine::StderrLog log;
-//   const std::string dataDir = "/tmp/quillmere-data";
+//   const std::string dataDir = "/tmp/app-data";
 //   std::unique_ptr<engine::Store> store = engine::Store::open(dataDir, log);
 //   store->setInteger("SCORE", 150);      // in memory until flush
 //   store->flush();                        // one transaction, durable

@@ -91,9 +91,9 @@ TEST(Harness, AdvanceRoundsToWholeFramesAndRecordsServices) {
     EXPECT_EQ(h.messages()[0].title, "Connect");
     EXPECT_EQ(h.openedUrls(), (std::vector<std::string>{"https://example.org/"}));
     EXPECT_FALSE(d.hasView());
-    d.createView("Quillmere");
+    d.createView("Engine test");
     EXPECT_TRUE(d.hasView());
-    EXPECT_EQ(h.platform().title(), "Quillmere");
+    EXPECT_EQ(h.platform().title(), "Engine test");
 }
 
 TEST(CountingRenderer, CaptureWritesARealPngOfTheRequestedSize) {

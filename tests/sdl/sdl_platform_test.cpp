@@ -77,7 +77,7 @@ TEST_F(OffscreenVideo, TheWindowOpensAsAskedAndShowsThePreloadedScreen) {
         director.setDisplayStats(false);  // its frame counter would change every frame
         platform.attach(director.assets());
 
-        director.createView("Quillmere");
+        director.createView("Engine test");
         EXPECT_TRUE(platform.hasView());
         EXPECT_EQ(platform.window(), nullptr);  // video not started yet: opens later
         EXPECT_EQ(director.visibleSize(), (engine::Size{320, 200}));
@@ -100,7 +100,7 @@ TEST_F(OffscreenVideo, TheWindowOpensAsAskedAndShowsThePreloadedScreen) {
         // The attributes were handed to SDL before the window was made.
         EXPECT_EQ(log.count("context: rgba 8 8 8 8, depth 24, stencil 8, 2 samples"), 1u);
         ASSERT_NE(platform.window(), nullptr);
-        EXPECT_STREQ(SDL_GetWindowTitle(platform.window()), "Quillmere");
+        EXPECT_STREQ(SDL_GetWindowTitle(platform.window()), "Engine test");
         int w = 0, h = 0;
         SDL_GetWindowSize(platform.window(), &w, &h);
         EXPECT_EQ(w, 320);
@@ -133,7 +133,7 @@ public:
     bool onLaunched() override {
         seen_.calls.push_back("launched");
         engine::Director& d = engine::Director::instance();
-        d.createView("Quillmere");
+        d.createView("Engine test");
         d.setDisplayStats(false);
         auto scene = std::make_unique<engine::Scene>();
         scene->init();

@@ -50,11 +50,15 @@ while IFS= read -r header; do
   } > "$out"
   count=$(grep -c '^struct Example_' "$out")
   examples=$((examples + count))
-  if ! "$CXX" -std=c++20 -fsyntax-only -I "$ROOT" "$@" "$out"; then
-    echo "FAIL: an example in $header does not compile"
-    failed=$((failed + 1))
-  fi
+  # Compiled a few at a time; a failure leaves a mark named for its header.
+  while (($(jobs -rp | wc -l) >= ${QM_EXAMPLE_JOBS:-4})); do wait -n || true; done
+  (
+    "$CXX" -std=c++20 -fsyntax-only -I "$ROOT" "$@" "$out" ||
+      { echo "FAIL: an example in $header does not compile"; touch "$out.failed"; }
+  ) &
 done < <(find engine -name '*.hpp' | sort)
+wait
+failed=$((failed + $(find "$WORK" -name '*.failed' | wc -l)))
 
 ((examples > 0)) || { echo "FAIL: no fenced examples found under engine/"; exit 1; }
 if ((failed)); then

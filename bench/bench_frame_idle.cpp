@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -161,8 +162,7 @@ int runChild(const std::string& screen, const std::string& size, const std::stri
     const fs::path data = fs::temp_directory_path() / ("qm_bench_idle_" + std::to_string(getpid()));
     o.dataDir = data.string();
     o.quitAfter = SETTLE_SECONDS + seconds + 2.0;
-    Bench_App app(screen, list, seconds);
-    const int code = engine::sdl::run(app, o, {});
+    const int code = engine::sdl::run(std::make_unique<Bench_App>(screen, list, seconds), o, {});
     std::error_code ec;
     fs::remove_all(data, ec);
     return code;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/ads/ads_option.hpp"
+#include "engine/backend/simulated_ads/ads_option.hpp"
 #include "fuzz/fuzz_log.hpp"
 
 namespace {

@@ -1,12 +1,15 @@
 #pragma once
 // Actions: timed changes of a node, run by the director's action manager.
 //
+// ```cpp
+//   engine::Node* node = addChild(std::make_unique<engine::Node>());
 //   node->runAction(engine::sequence(engine::moveTo(0.5f, {752, 718}),
 //                                    engine::fadeTo(0.2f, 0),
-//                                    engine::callFunc([] { ... })));
+//                                    engine::callFunc([node] { node->setVisible(false); })));
 //   node->runAction(engine::repeatForever(engine::sequence(
 //       engine::scaleTo(0.5f, 1.1f), engine::scaleTo(0.5f, 1.0f))));
 //   node->runAction(engine::easeBackOut(engine::scaleTo(0.5f, 1.0f)));
+// ```
 //
 // Timing: each action accumulates the frame time it is given; an action of
 // duration d reaches its end value exactly (not approximately) on the frame

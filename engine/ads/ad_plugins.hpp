@@ -1,10 +1,13 @@
 #pragma once
 // Ad plug-ins: the two rewarded-video networks the game can reach.
 //
-//   auto& admob = director.admob();
+// ```cpp
+//   static engine::ads::AdMobListener myListener;  // outlives its installation
+//   engine::ads::AdMobPlugin& admob = engine::Director::instance().admob();
 //   admob.setListener(&myListener);          // not owned
 //   admob.cache("rewarded");
 //   if (admob.isAvailable("rewarded")) admob.show("rewarded");
+// ```
 //
 // Events arrive on the main thread (from the director's frame loop), in the
 // order real networks send them. Listener objects are not owned by the
@@ -24,7 +27,6 @@ public:
     virtual void adViewWillPresentScreen(const std::string& name) { (void)name; }
     virtual void adViewDidDismissScreen(const std::string& name) { (void)name; }
     virtual void adViewWillDismissScreen(const std::string& name) { (void)name; }
-    virtual void adViewWillLeaveApplication(const std::string& name) { (void)name; }
     virtual void reward(const std::string& name, const std::string& currency, double amount) {
         (void)name; (void)currency; (void)amount;
     }
@@ -42,14 +44,8 @@ public:
     virtual void onChartboostDisplay(const std::string& location) { (void)location; }
     virtual void onChartboostDismiss(const std::string& location) { (void)location; }
     virtual void onChartboostClose(const std::string& location) { (void)location; }
-    virtual void onChartboostClick(const std::string& location) { (void)location; }
     virtual void onChartboostReward(const std::string& location, int reward) { (void)location; (void)reward; }
     virtual void onChartboostFailedToLoad(const std::string& location, int error) { (void)location; (void)error; }
-    virtual void onChartboostFailToRecordClick(const std::string& location, int error) {
-        (void)location; (void)error;
-    }
-    virtual void onChartboostConfirmation() {}
-    virtual void onChartboostCompleteStore() {}
 };
 
 class AdMobPlugin {

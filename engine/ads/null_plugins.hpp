@@ -3,7 +3,11 @@
 // construction so every scene can call its plug-ins before a back end or a
 // test installs real or simulated ones.
 //
-//   director.setAdPlugins(std::make_unique<engine::ads::NullAdMob>(), ...);
+// ```cpp
+//   engine::Director::instance().setAdPlugins(std::make_unique<engine::ads::NullAdMob>(),
+//                                             std::make_unique<engine::ads::NullChartboost>(),
+//                                             std::make_unique<engine::ads::NullAdsLayer>());
+// ```
 //
 // cache() does nothing, isAvailable() is always false, show() does nothing.
 // They never call their listener: a listener that re-caches on failure would

@@ -1,9 +1,12 @@
 #pragma once
 // Audio: looping background music plus one-shot effects, separate volumes.
 //
+// ```cpp
+//   engine::Audio& audio = engine::Director::instance().audio();
 //   audio.playBackgroundMusic("BG_Sound.mp3", /*loop=*/true);
 //   audio.setBackgroundMusicVolume(0.0f);   // keeps playing, silently
 //   audio.playEffect("click.mp3");          // no loop, pitch 1, pan 0, gain 1
+// ```
 //
 // Back ends implement it; the headless one records every call. A missing file
 // logs one line naming it and stays silent.

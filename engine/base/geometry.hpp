@@ -1,10 +1,12 @@
 #pragma once
 // Plain 2D value types: Vec2, Size, Rect, colours and the affine transform.
 //
+// ```cpp
 //   engine::Vec2 p{10, 20};
 //   engine::Rect r{{0, 0}, {100, 50}};
 //   r.containsPoint(p);                    // true
-//   AffineTransform::translation(5, 5).apply(p);
+//   engine::AffineTransform::translation(5, 5).apply(p);
+// ```
 //
 // Coordinates are y-up throughout the engine. Rotation angles are degrees,
 // positive clockwise (as a player sees it on a y-up screen).

@@ -2,8 +2,11 @@
 // Integer sums that stop at the ends of int instead of overflowing: stored
 // counters can hold any int a damaged or edited store gave them.
 //
+// ```cpp
+//   #include <climits>
 //   engine::saturatingAdd(INT_MAX, 100);  // INT_MAX
 //   engine::saturatingAdd(INT_MIN, -50);  // INT_MIN
+// ```
 #include <climits>
 
 namespace engine {

@@ -2,7 +2,14 @@
 // Key presses for the running scene: the few keys a screen can map onto its
 // own buttons. Window keys (full screen, quit) stay with the back end.
 //
-//   setKeyListener({.onPressed = [this](engine::Key k) { return onKey(k); }});
+// ```cpp
+//   // in a scene:
+//   setKeyListener({.onPressed = [this](engine::Key k) {
+//       if (k != engine::Key::Escape) return false;
+//       removeAllChildren();  // the screen's own back button would run here
+//       return true;
+//   }});
+// ```
 //
 // A press arrives once (auto-repeat is dropped by the back end), to the
 // running scene only; during a fade or under an overlay it is dropped, as a

@@ -4,8 +4,12 @@
 // set and downloads the rest in packs (which file is in which pack is the
 // build's business, not the engine's or the game's).
 //
-//   director.assetFetcher().fetch({"Level_BG_7.jpg", "Level7_obj_1.png"}, [] { show the level });
+// ```cpp
+//   engine::Director& director = engine::Director::instance();
+//   director.assetFetcher().fetch({"Level_BG_7.jpg", "Level7_obj_1.png"},
+//                                 [] { engine::Director::instance().replaceScene(std::make_unique<engine::Scene>()); });
 //   director.assetFetcher().prefetch({"Level_BG_8.jpg"});   // nobody waits
+// ```
 //
 // `ready` runs once every named file is present: at once, from inside
 // fetch(), when nothing is missing; else on the main thread at the start of

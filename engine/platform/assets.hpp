@@ -3,9 +3,12 @@
 // without a GPU: image sizes (PNG and JPEG headers) and text extents (the
 // TrueType font, through FreeType).
 //
+// ```cpp
+//   engine::StderrLog log;
 //   engine::Assets assets("/path/to/build/assets", log);
 //   assets.imageSize("Main_Play.png");      // {w, h}, or nullopt + one log line
 //   assets.measureText("fonts/WendyOne-Regular.ttf", 28, "Done");
+// ```
 //
 // A missing or unreadable file is logged once per name ("missing image: X",
 // "missing font: X", ...) and never throws. An image whose header asks for

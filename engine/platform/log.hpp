@@ -2,8 +2,12 @@
 // Log: debug lines, one per call. Back ends write them to standard error as
 // "<tag>: <message>"; the headless back end also keeps them for tests.
 //
+// ```cpp
+//   engine::Log& log = engine::Director::instance().log();
+//   const std::string name = "rewarded";
 //   log.debug("is connected: 1");
 //   log.debugf("cache %s again", name.c_str());
+// ```
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -3,9 +3,12 @@
 // renames it into place, so a reader never sees half a file and a planted
 // link at the target is replaced, never written through.
 //
-//   engine::ReplaceFile out(dataDir + "/snapshot.png");
-//   if (std::FILE* f = out.stream()) { write(f); }
-//   if (!out.commit()) log.error("cannot write: " + out.error());
+// ```cpp
+//   engine::Director& director = engine::Director::instance();
+//   engine::ReplaceFile out(director.dataDir() + "/snapshot.png");
+//   if (std::FILE* f = out.stream()) std::fputs("picture bytes", f);
+//   if (!out.commit()) director.log().error("cannot write: " + out.error());
+// ```
 //
 // The temporary name is "<name>.tmp-<pid>-<n>", made with O_EXCL and
 // O_NOFOLLOW (never an existing file, never through a link); it is removed

@@ -1,13 +1,23 @@
 #pragma once
 // RunOptions: what a back end's run() needs to host an Application.
 //
-//   engine::RunOptions o;  o.size = {1136, 640};  o.quitAfter = 5.0;
-//   return engine::headless::run(app, o, [](engine::Director& d) { /* services */ });
+// ```cpp
+//   #include "engine/backend/headless/headless_run.hpp"
+//   class App : public engine::Application {
+//       bool onLaunched() override { return true; }
+//   };
+//   engine::RunOptions o;
+//   o.size = {1136, 640};
+//   o.quitAfter = 5.0;
+//   return engine::headless::run(std::make_unique<App>(), o, [](engine::Director& d) { d.setDisplayStats(false); });
+// ```
 //
-// run() creates the platform, the Director (store, assets, settings), calls
-// `configure` so the host can install ad plug-ins and bridge methods, then
-// the application's launch hook, and runs frames until quit. quitAfter < 0
-// runs until the window closes (headless: until quitAfter, which it needs).
+// run() creates the platform and boots the application (see boot.hpp): the
+// Director (store, assets, settings), `configure` so the host can install
+// ad plug-ins and bridge methods, the application's launch hook, then frames
+// until quit. quitAfter < 0 runs until the window closes (headless: until
+// quitAfter, which it needs). The folders are the host's to choose; the back
+// ends have no defaults of their own.
 #include <functional>
 #include <string>
 
@@ -24,8 +34,8 @@ struct RunOptions {
     /// fits the screen (else at `size`); the frame is scaled into it.
     bool fitWindow = false;
     std::string windowIcon{};  ///< desktop: an image in the assets, shown as the window's icon
-    std::string assetsDir{};
-    std::string dataDir{};
+    std::string assetsDir{};  ///< folder the asset names are relative to (empty: the working folder)
+    std::string dataDir{};    ///< store, settings, captures (empty: nothing is kept, the store is in memory)
     double quitAfter = -1;  ///< game seconds; the store is flushed as usual
     std::string scriptPath{}; ///< headless: optional file of timed taps (see headless run)
 };

@@ -3,10 +3,13 @@
 // boxes, opening links, and the bridge to static methods of the host
 // application (on a phone, the app's own Java classes).
 //
+// ```cpp
+//   engine::Director& director = engine::Director::instance();
 //   director.messageBox().show("Please Connect to Internet", "Connect");
-//   director.urlOpener().open(url);
-//   auto fn = director.bridge().findStaticBool("Connectivity", "isConnectedToInternet", "()Z");
-//   bool online = fn && fn();
+//   director.urlOpener().open("https://example.org/app");
+//   auto fn = director.bridge().findStaticBool("Host", "isReady", "()Z");
+//   bool ready = fn && fn();
+// ```
 //
 // Message boxes never stop the frame loop. Links are opened without a shell.
 #include <functional>

@@ -7,8 +7,11 @@
 // of at most kMaxBytes is read (never waiting on a FIFO); anything else is
 // named in one log line and the defaults apply.
 //
-//   std::unique_ptr<engine::Settings> s = engine::Settings::load(dataDir + "/settings.ini", log);
-//   std::string url = s->get("links.home", "https://...");  // the default when unset
+// ```cpp
+//   engine::Director& director = engine::Director::instance();
+//   std::unique_ptr<engine::Settings> s = engine::Settings::load(director.dataDir() + "/settings.ini", director.log());
+//   std::string url = s->get("links.home", "https://example.org/");  // the default when unset
+// ```
 #include <cstddef>
 #include <map>
 #include <memory>

@@ -1,13 +1,16 @@
 #pragma once
 // Director: the one engine object. It runs the frame loop, holds the running
 // scene and owns the services (scheduler, actions, store, assets, audio,
-// message box, links, log, static bridge, ad plug-ins).
+// message box, links, log, static bridge, network status, ad plug-ins).
 //
+// ```cpp
 //   engine::Director& d = engine::Director::instance();
-//   d.runWithScene(Menu::createScene());                 // first scene
-//   d.replaceScene(Play::createScene());                 // 0.5 s fade through black
-//   d.scheduler().scheduleOnce(fn, owner, "once", 6.0f);
-//   d.store().setInteger("SCORE", 10); d.store().flush();
+//   d.runWithScene(std::make_unique<engine::Scene>());       // first scene
+//   d.replaceScene(std::make_unique<engine::Scene>());       // 0.5 s fade through black
+//   d.scheduler().scheduleOnce([](float) {}, this, "once", 6.0f);
+//   d.store().setInteger("SCORE", 10);
+//   d.store().flush();
+// ```
 //
 // A frame (mainLoop(dt)), while animating: actions step, then per-frame
 // updates, then timers, then the fade advances (the outgoing scene is
@@ -26,9 +29,11 @@
 #include "engine/ads/ad_plugins.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/input/touch.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/platform/asset_fetcher.hpp"
 #include "engine/platform/assets.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/platform/network_status.hpp"
 #include "engine/platform/services.hpp"
 #include "engine/platform/settings.hpp"
 #include "engine/scene/renderer.hpp"
@@ -42,6 +47,9 @@ namespace engine {
 class Platform {
 public:
     virtual ~Platform() = default;
+    /// The application's wish for the drawing context, given before any view
+    /// exists; a platform without one keeps it only to report it.
+    virtual void setContextAttributes(const ContextAttributes& attributes) = 0;
     virtual bool hasView() const = 0;
     /// Opens the window (or the virtual screen) titled `title`.
     virtual void createView(const std::string& title) = 0;
@@ -143,6 +151,8 @@ public:
     UrlOpener& urlOpener() { return platform_.urlOpener(); }
     Log& log() { return log_; }
     StaticBridge& bridge() { return bridge_; }
+    /// Whether the machine is online (hosts may fix the answer).
+    NetworkStatus& networkStatus() { return network_; }
     const std::string& dataDir() const { return config_.dataDir; }
 
     ads::AdMobPlugin& admob() { return *admob_; }
@@ -173,6 +183,7 @@ private:
     Scheduler scheduler_;
     ActionManager actions_;
     StaticBridge bridge_;
+    NetworkStatus network_;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<AssetFetcher> fetcher_ = std::make_unique<AssetFetcher>();
     std::unique_ptr<Store> store_;

@@ -17,7 +17,6 @@ Label::Label(const std::string& text, const std::string& fontFile, float fontSiz
 void Label::setString(const std::string& text) {
     text_ = text;
     measure();
-    ++revision_;
 }
 
 void Label::measure() {

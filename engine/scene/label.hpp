@@ -1,9 +1,11 @@
 #pragma once
 // Label: one line of text in a TrueType font, anchored at its centre.
 //
+// ```cpp
 //   auto l = engine::Label::create("Score : 07", "fonts/WendyOne-Regular.ttf", 28);
 //   l->setColor({84, 30, 3});
 //   l->setString("Score : 100");     // content size is measured again
+// ```
 //
 // The content size is the measured size of the text in the font at `fontSize`
 // points (through the director's text metrics). A missing font logs once and
@@ -25,9 +27,7 @@ public:
     const std::string& string() const { return text_; }
     const std::string& fontFile() const { return font_; }
     float fontSize() const { return fontSize_; }
-    /// Bumped on every change of text, size or colour; renderers cache by it.
-    unsigned revision() const { return revision_; }
-    void setTextColor(Color3B c) { setColor(c); ++revision_; }
+    void setTextColor(Color3B c) { setColor(c); }
 
     void draw(Renderer& renderer, const AffineTransform& world, float opacity) override;
 
@@ -36,7 +36,6 @@ private:
     std::string text_;
     std::string font_;
     float fontSize_;
-    unsigned revision_ = 0;
 };
 
 }  // namespace engine

@@ -1,12 +1,15 @@
 #pragma once
 // Node: the scene-graph element every visible thing derives from.
 //
+// ```cpp
+//   engine::Node& parent = *this;
 //   auto box = std::make_unique<engine::Node>();
 //   box->setContentSize({100, 40});
 //   box->setPosition({512, 384});            // anchor (0.5, 0.5) sits there
-//   Node* handle = parent.addChild(std::move(box), /*z=*/10);
+//   engine::Node* handle = parent.addChild(std::move(box), /*z=*/10);
 //   handle->runAction(engine::scaleTo(0.5f, 2.0f));
-//   handle->scheduleOnce([](float) { ... }, 1.0f, "later");
+//   handle->scheduleOnce([handle](float) { handle->setVisible(false); }, 1.0f, "later");
+// ```
 //
 // Ownership: the tree owns its nodes. addChild() hands back a non-owning
 // handle that stays valid while the node is in the tree. Destroying a node

@@ -2,10 +2,16 @@
 // ParticleConfig: the emitter description read from a property-list particle
 // file (a <plist> holding one <dict> of <key>/<real|integer|string> pairs).
 //
+// ```cpp
+//   const std::string name = "dressParticle.plist", xmlText = "<plist/>";
 //   std::string error;
 //   auto cfg = engine::parseParticleConfig(xmlText, &error);
-//   if (!cfg) log.errorf("malformed particle file: %s (%s)", name.c_str(), error.c_str());
+//   if (!cfg) {
+//       engine::Director::instance().log().errorf("malformed particle file: %s (%s)", name.c_str(), error.c_str());
+//       return 1;
+//   }
 //   cfg->emissionRate();          // particles per second
+// ```
 //
 // Keys that are absent take the defaults below, except "maxParticles" and
 // "particleLifespan", without which there is nothing sensible to emit: their

@@ -1,9 +1,12 @@
 #pragma once
 // ParticleSystem: an emitter read from a property-list particle file.
 //
+// ```cpp
+//   engine::Node* item = addChild(engine::Sprite::create("Level1_obj_1.png"));
 //   auto burst = engine::ParticleSystem::create("dressParticle.plist");
 //   burst->setPosition(item->position());
-//   scene.addChild(std::move(burst), 500);
+//   addChild(std::move(burst), 500);  // in the scene, above the item
+// ```
 //
 // The simulation runs in update() (it schedules its own per-frame update when
 // created), shared by every back end; renderers draw the live particles in one
@@ -63,7 +66,6 @@ public:
     const ParticleConfig* config() const { return config_.get(); }
     /// Texture image name from the file (may be empty).
     const std::string& textureName() const;
-    void stopSystem() { active_ = false; }
     /// Starts emitting again from the beginning; live particles are dropped.
     void resetSystem();
     /// Seeds the random variances (every system starts with the same seed,

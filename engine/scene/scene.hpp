@@ -1,13 +1,16 @@
 #pragma once
 // Scene: the root of one screen. Its content size is the visible size.
 //
+// ```cpp
 //   class Menu : public engine::Scene {
 //       bool init() override {
 //           if (!Scene::init()) return false;
 //           setTouchListener({.onBegan = [this](const engine::Touch& t) { return tap(t); }});
 //           return true;
 //       }
+//       bool tap(const engine::Touch& t) { return boundingBox().containsPoint(t.location); }
 //   };
+// ```
 //
 // One single-touch listener and one key listener per scene (set again to
 // replace them). The director

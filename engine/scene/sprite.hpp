@@ -1,8 +1,10 @@
 #pragma once
 // Sprite: a node that draws one image file at its content size.
 //
+// ```cpp
 //   auto s = engine::Sprite::create("Main_Play.png");   // size from the file
 //   s->setTexture("Main_Sound_off.png");                // swap image, size follows
+// ```
 //
 // The content size is in design units whatever the texture density (see
 // Assets): a sprite of a 2x image is as large, placed and hit as its 1x

@@ -25,7 +25,6 @@ struct Scheduler::Timer {
     unsigned fired = 0;
     double elapsed = 0;
     bool useDelay = false;    // the first wait is `delay`, not `interval`
-    bool paused = false;
     bool dead = false;
     unsigned long long startStep = 0;  // first step that counts time for it
     unsigned generation = 0;           // bumped when rescheduled
@@ -37,7 +36,7 @@ Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
 void Scheduler::schedule(Callback fn, const void* owner, const std::string& key, float interval,
-                         unsigned repeat, float delay, bool paused) {
+                         unsigned repeat, float delay) {
     Timer* t = nullptr;
     for (auto& p : timers_)
         if (!p->dead && p->owner == owner && p->key == key) { t = p.get(); break; }
@@ -54,7 +53,6 @@ void Scheduler::schedule(Callback fn, const void* owner, const std::string& key,
     t->fired = 0;
     t->elapsed = 0;
     t->useDelay = delay > 0;
-    t->paused = paused;
     // Time counts from the next step, also when this runs inside a step.
     t->startStep = stepId_ + 1;
     ++t->generation;
@@ -110,7 +108,7 @@ double Scheduler::timeToNextEvent() const {
         if (!u->dead && !(u->quiet && u->quiet())) return 0.0;
     double next = std::numeric_limits<double>::infinity();
     for (const auto& p : timers_)
-        if (!p->dead && !p->paused) next = std::min(next, std::max(0.0, p->due() - p->elapsed));
+        if (!p->dead) next = std::min(next, std::max(0.0, p->due() - p->elapsed));
     return next;
 }
 
@@ -136,7 +134,7 @@ void Scheduler::step(double dt) {
     const std::size_t nTimers = timers_.size();
     for (std::size_t i = 0; i < nTimers; ++i) {
         Timer* t = timers_[i].get();
-        if (t->dead || t->paused || t->startStep > stepId_) continue;
+        if (t->dead || t->startStep > stepId_) continue;
         t->elapsed += dt;
         for (unsigned fires = 0;; ++fires) {
             const double due = t->due();

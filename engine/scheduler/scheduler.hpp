@@ -1,10 +1,15 @@
 #pragma once
 // Scheduler: timed call-backs keyed by (owner, name), plus per-frame updates.
 //
-//   scheduler.schedule(fn, this, "timer", 1.0f, Scheduler::kForever, 1.0f);
-//   scheduler.scheduleOnce(fn, listener, "once", 6.0f);
+// ```cpp
+//   engine::Scheduler& scheduler = engine::Director::instance().scheduler();
+//   const auto tick = [](float) { engine::Director::instance().log().debug("tick"); };
+//   scheduler.schedule(tick, this, "timer", 1.0f, engine::Scheduler::kForever, 1.0f);
+//   static int listener;  // any object can own call-backs
+//   scheduler.scheduleOnce(tick, &listener, "once", 6.0f);
 //   scheduler.scheduleUpdate(this, [this](float dt) { update(dt); });
 //   scheduler.unscheduleAll(this);      // timers and the update of `this`
+// ```
 //
 // Owners are opaque pointers (nodes, ad listeners); a call-back never outlives
 // an unscheduleAll of its owner. Scheduling a key that is already scheduled
@@ -41,7 +46,7 @@ public:
     /// With delay > 0 the first call comes after `delay`, else after
     /// `interval`; later calls every `interval` (0: every frame).
     void schedule(Callback fn, const void* owner, const std::string& key, float interval,
-                  unsigned repeat, float delay, bool paused = false);
+                  unsigned repeat, float delay);
     /// Repeats every `interval` seconds, forever, starting one interval from now.
     void schedule(Callback fn, const void* owner, const std::string& key, float interval) {
         schedule(std::move(fn), owner, key, interval, kForever, 0.0f);

@@ -1,11 +1,15 @@
 #pragma once
 // DataLock: one running copy of the game per data folder.
 //
+// ```cpp
+//   engine::StderrLog log;
+//   const std::string dataDir = "/tmp/app-data";
 //   engine::DataLock lock;
 //   switch (lock.take(dataDir, log)) {
 //   case engine::DataLock::Result::HeldElsewhere: return engine::kExitAlreadyRunning;
 //   default: break;  // Taken, or Unavailable (logged; the game goes on)
 //   }
+// ```
 //
 // An advisory flock on "data.lock" in the data folder, held until the lock is
 // destroyed (the process ends: the kernel drops it even on SIGKILL). Two

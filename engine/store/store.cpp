@@ -310,7 +310,7 @@ public:
         std::error_code ec;
         std::string base = fs::temp_directory_path(ec).string();
         if (ec || base.empty()) base = "/tmp";
-        std::string pattern = base + "/quillmere-inspect-XXXXXX";
+        std::string pattern = base + "/store-inspect-XXXXXX";
         if (::mkdtemp(pattern.data())) path_ = pattern;
     }
     ScratchFolder(const ScratchFolder&) = delete;
@@ -807,7 +807,7 @@ struct Store::Impl {
                 }
                 std::size_t carried = 0;
                 for (const auto& [k, value] : kept)
-                    if (!dirty.count(k)) carried += values.emplace(k, value).second ? 1 : 0;
+                    if (!dirty.count(k)) carried += values.emplace(k, value).second ? 1u : 0u;
                 if (log)
                     log->error("store: " + std::string(kFileName) + " cannot be written (" + why +
                                "); moved it aside to " + fileName(aside) + " and carried " +

@@ -1,10 +1,14 @@
 #pragma once
 // Store: the persistent key-value store (integers and booleans).
 //
+// ```cpp
+//   engine::StderrLog log;
+//   const std::string dataDir = "/tmp/app-data";
 //   std::unique_ptr<engine::Store> store = engine::Store::open(dataDir, log);
 //   store->setInteger("SCORE", 150);      // in memory until flush
 //   store->flush();                        // one transaction, durable
 //   store->getInteger("MISSING");          // 0; getBool -> false
+// ```
 //
 // Backed by SQLite: "store.sqlite" in the data folder, table
 // kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL), WAL, synchronous=NORMAL,

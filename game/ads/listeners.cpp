@@ -44,7 +44,7 @@ void Start_Recache_Timer(const void* listener, unsigned installation, const std:
             director.log().debugf("cache %s again", placement.c_str());
             director.admob().cache(placement);
         },
-        listener, "once." + std::to_string(installation), 0.0f, 0, RECACHE_DELAY, false);
+        listener, "once." + std::to_string(installation), 0.0f, 0, RECACHE_DELAY);
 }
 
 void Install_Menu_Listeners() {

@@ -6,8 +6,7 @@
 // stop and restart the frame loop: every change is already saved when it
 // happens.
 //
-//   App_Launcher app;
-//   return engine::headless::run(app, options, configure);
+//   return engine::headless::run(std::make_unique<App_Launcher>(), options, configure);
 //
 // No data of its own; one instance per process.
 #include "engine/platform/application.hpp"

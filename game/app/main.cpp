@@ -3,11 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include "engine/ads/simulated_ads.hpp"
+#include "engine/backend/simulated_ads/simulated_ads.hpp"
 #include "engine/backend/headless/headless_run.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/run_options.hpp"
@@ -97,14 +98,19 @@ int main(int argc, char** argv) {
         Declare_Ad_Kinds(director.settings());  // banners and interstitials are never shown
         std::string error;
         if (!engine::ads::installSimulated(director, o.ads, error)) director.log().error("--ads: " + error);
-        Register_Desktop_Connectivity(director.bridge(), o.connectivity);
+        using Answer = engine::NetworkStatus::Answer;
+        director.networkStatus().setAnswer(o.connectivity == 0   ? Answer::Offline
+                                           : o.connectivity == 1 ? Answer::Online
+                                                                 : Answer::AskTheMachine);
+        Register_Desktop_Connectivity(director.bridge(), director.networkStatus());
     };
 
     Forced_Density = o.density;
-    App_Launcher app;
-    if (o.headless) return engine::headless::run(app, run, configure);
+    // The back end owns the application and destroys it before the engine.
+    auto app = std::make_unique<App_Launcher>();
+    if (o.headless) return engine::headless::run(std::move(app), run, configure);
 #ifdef QM_WITH_SDL
-    return engine::sdl::run(app, run, configure);
+    return engine::sdl::run(std::move(app), run, configure);
 #else
     std::fputs("quillmere: this build has no desktop window (built without SDL); use --headless\n", stderr);
     return 1;

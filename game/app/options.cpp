@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/ads/ads_option.hpp"
+#include "engine/backend/simulated_ads/ads_option.hpp"
 
 namespace {
 

@@ -155,11 +155,9 @@ TEST_F(AssetsTest, LabelIsMeasuredWithTheRealFont) {
     EXPECT_NEAR(big->contentSize().width, 2 * done.width, 0.05 * done.width);
     EXPECT_NEAR(big->contentSize().height, 2 * done.height, 0.05 * done.height);
 
-    const unsigned rev = l->revision();
     l->setString("Done Done");
     EXPECT_GT(l->contentSize().width, 2 * done.width);
     EXPECT_EQ(l->contentSize().height, done.height);
-    EXPECT_EQ(l->revision(), rev + 1);
     l->setString("");
     EXPECT_EQ(l->contentSize(), (engine::Size{0, 0}));
 

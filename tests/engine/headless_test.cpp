@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/backend/headless/headless_run.hpp"
 #include "engine/scene/director.hpp"
@@ -88,9 +91,9 @@ TEST(Harness, AdvanceRoundsToWholeFramesAndRecordsServices) {
     EXPECT_EQ(h.messages()[0].title, "Connect");
     EXPECT_EQ(h.openedUrls(), (std::vector<std::string>{"https://example.org/"}));
     EXPECT_FALSE(d.hasView());
-    d.createView("Quillmere");
+    d.createView("Engine test");
     EXPECT_TRUE(d.hasView());
-    EXPECT_EQ(h.platform().title(), "Quillmere");
+    EXPECT_EQ(h.platform().title(), "Engine test");
 }
 
 TEST(CountingRenderer, CaptureWritesARealPngOfTheRequestedSize) {
@@ -129,11 +132,28 @@ TEST(CountingRenderer, CaptureWritesARealPngOfTheRequestedSize) {
         EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
 }
 
-/// Counts its hooks; its scene logs every tap.
+/// What a ScriptedApp saw; it outlives the app, which the run destroys.
+struct Seen {
+    std::vector<std::string> calls;  ///< the hooks in the order they came
+    int background = 0, foreground = 0;
+    unsigned long long framesAtForeground = 0;
+    bool directorAtDestruction = false;
+};
+
+/// Notes its hooks; its scene logs every tap.
 class ScriptedApp : public engine::Application {
 public:
+    explicit ScriptedApp(Seen& seen) : seen_(seen) {}
+    ~ScriptedApp() override {
+        seen_.calls.push_back("destroyed");
+        seen_.directorAtDestruction = engine::Director::current() != nullptr;
+    }
+    engine::ContextAttributes requestContextAttributes() override {
+        seen_.calls.push_back(engine::Director::current() ? "attributes after the director" : "attributes");
+        return {};
+    }
     bool onLaunched() override {
-        ++launched;
+        seen_.calls.push_back("launched");
         auto& d = engine::Director::instance();
         auto s = std::make_unique<engine::Scene>();
         s->init();
@@ -147,16 +167,17 @@ public:
         return true;
     }
     void onEnterBackground() override {
-        ++background;
+        ++seen_.background;
         engine::Director::instance().stopAnimation();
     }
     void onEnterForeground() override {
-        ++foreground;
+        ++seen_.foreground;
         engine::Director::instance().startAnimation();
-        framesAtForeground = engine::Director::instance().frameCount();
+        seen_.framesAtForeground = engine::Director::instance().frameCount();
     }
-    int launched = 0, background = 0, foreground = 0;
-    unsigned long long framesAtForeground = 0;
+
+private:
+    Seen& seen_;
 };
 
 TEST(HeadlessRun, FollowsTheScriptAndFlushesTheStore) {
@@ -175,28 +196,29 @@ TEST(HeadlessRun, FollowsTheScriptAndFlushesTheStore) {
     o.quitAfter = 4.0;
     o.dataDir = dir.file("data");
     o.scriptPath = dir.file("script.txt");
-    ScriptedApp app;
-    bool configured = false;
+    Seen seen;
     const bool debugWas = engine::StderrLog::debugShown();
     engine::StderrLog::showDebug(true);  // the tap lines below are debug lines
     ::testing::internal::CaptureStderr();
-    const int rc = engine::headless::run(app, o, [&](engine::Director& d) {
-        configured = true;
+    const int rc = engine::headless::run(std::make_unique<ScriptedApp>(seen), o, [&](engine::Director& d) {
+        seen.calls.push_back("configured");
         EXPECT_EQ(d.visibleSize(), (engine::Size{1136, 640}));
-        EXPECT_EQ(app.launched, 0);  // configured before the launch hook
     });
     const std::string err = ::testing::internal::GetCapturedStderr();
     engine::StderrLog::showDebug(debugWas);
     EXPECT_EQ(rc, 0);
-    EXPECT_TRUE(configured);
-    EXPECT_EQ(app.launched, 1);
-    EXPECT_EQ(app.background, 1);
-    EXPECT_EQ(app.foreground, 1);
+    // The attributes before the engine starts, the host's services before the
+    // launch, and the app gone while the engine still runs (so its destructor
+    // reaches the audio), the store already flushed.
+    EXPECT_EQ(seen.calls, (std::vector<std::string>{"attributes", "configured", "launched", "destroyed"}));
+    EXPECT_TRUE(seen.directorAtDestruction);
+    EXPECT_EQ(seen.background, 1);
+    EXPECT_EQ(seen.foreground, 1);
     // Steps come in time order, before the frame that starts at their time;
     // the second of background spent no frames.
     EXPECT_NE(err.find("debug: tap 1 2 at frame 15\n"), std::string::npos) << err;
     EXPECT_NE(err.find("debug: tap 100 200 at frame 30\n"), std::string::npos) << err;
-    EXPECT_EQ(app.framesAtForeground, 60u);
+    EXPECT_EQ(seen.framesAtForeground, 60u);
     EXPECT_NE(err.find("script.txt line 7: not a script step, skipped"), std::string::npos) << err;
     EXPECT_NE(err.find("script.txt line 8: not a script step, skipped"), std::string::npos) << err;
     // The store was flushed to the data folder.
@@ -209,15 +231,15 @@ TEST(HeadlessRun, FollowsTheScriptAndFlushesTheStore) {
 }
 
 TEST(HeadlessRun, RefusesWithoutAQuitTimeOrWithAnUnreadableScript) {
-    ScriptedApp app;
+    Seen seen;
     engine::RunOptions o;
     ::testing::internal::CaptureStderr();
-    EXPECT_NE(engine::headless::run(app, o, nullptr), 0);
+    EXPECT_NE(engine::headless::run(std::make_unique<ScriptedApp>(seen), o, nullptr), 0);
     o.quitAfter = 1;
     o.scriptPath = "no-such-script.txt";
-    EXPECT_NE(engine::headless::run(app, o, nullptr), 0);
+    EXPECT_NE(engine::headless::run(std::make_unique<ScriptedApp>(seen), o, nullptr), 0);
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(app.launched, 0);
+    EXPECT_EQ(seen.calls, (std::vector<std::string>{"destroyed", "destroyed"}));  // never launched
     EXPECT_NE(err.find("cannot read touch script: no-such-script.txt"), std::string::npos);
 }
 

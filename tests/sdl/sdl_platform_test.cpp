@@ -77,7 +77,7 @@ TEST_F(OffscreenVideo, TheWindowOpensAsAskedAndShowsThePreloadedScreen) {
         director.setDisplayStats(false);  // its frame counter would change every frame
         platform.attach(director.assets());
 
-        director.createView("Quillmere");
+        director.createView("Engine test");
         EXPECT_TRUE(platform.hasView());
         EXPECT_EQ(platform.window(), nullptr);  // video not started yet: opens later
         EXPECT_EQ(director.visibleSize(), (engine::Size{320, 200}));
@@ -92,10 +92,15 @@ TEST_F(OffscreenVideo, TheWindowOpensAsAskedAndShowsThePreloadedScreen) {
         director.runWithScene(std::move(scene));
         platform.preload(*shown);
 
+        engine::ContextAttributes asked;
+        asked.multisampling = 2;
+        platform.setContextAttributes(asked);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
         ASSERT_TRUE(platform.openWindow());
+        // The attributes were handed to SDL before the window was made.
+        EXPECT_EQ(log.count("context: rgba 8 8 8 8, depth 24, stencil 8, 2 samples"), 1u);
         ASSERT_NE(platform.window(), nullptr);
-        EXPECT_STREQ(SDL_GetWindowTitle(platform.window()), "Quillmere");
+        EXPECT_STREQ(SDL_GetWindowTitle(platform.window()), "Engine test");
         int w = 0, h = 0;
         SDL_GetWindowSize(platform.window(), &w, &h);
         EXPECT_EQ(w, 320);
@@ -116,13 +121,19 @@ TEST_F(OffscreenVideo, TheWindowOpensAsAskedAndShowsThePreloadedScreen) {
 // An app whose screen stands still and whose only timer fires after 0.25 s:
 // the loop sleeps through it, the timer still fires on time, and what it
 // stores survives the exit.
+struct StillSeen {
+    std::vector<std::string> calls;
+    double firedAt = -1;
+};
+
 class StillApp : public engine::Application {
 public:
-    std::vector<std::string> calls;
+    explicit StillApp(StillSeen& seen) : seen_(seen) {}
+    ~StillApp() override { seen_.calls.push_back(engine::Director::current() ? "destroyed" : "destroyed late"); }
     bool onLaunched() override {
-        calls.push_back("launched");
+        seen_.calls.push_back("launched");
         engine::Director& d = engine::Director::instance();
-        d.createView("Quillmere");
+        d.createView("Engine test");
         d.setDisplayStats(false);
         auto scene = std::make_unique<engine::Scene>();
         scene->init();
@@ -132,7 +143,7 @@ public:
         scene->scheduleOnce(
             [this](float) {
                 engine::Director& dd = engine::Director::instance();
-                firedAt = dd.elapsedTime();
+                seen_.firedAt = dd.elapsedTime();
                 dd.store().setInteger("FIRED", 1);
                 dd.store().flush();
             },
@@ -140,30 +151,32 @@ public:
         d.runWithScene(std::move(scene));
         return true;
     }
-    double firedAt = -1;
+
+private:
+    StillSeen& seen_;
 };
 
 TEST_F(OffscreenVideo, ARunLaunchesInOrderKeepsTimersOnTimeAndLeavesAfterItsGameTime) {
-    StillApp app;
+    StillSeen seen;
     engine::RunOptions options;
     options.size = {200, 150};
     options.assetsDir = assets_.string();
     options.dataDir = data_.string();
     options.quitAfter = 0.5;
     bool configured = false;
-    const int code = engine::sdl::run(app, options, [&](engine::Director& d) {
+    const int code = engine::sdl::run(std::make_unique<StillApp>(seen), options, [&](engine::Director& d) {
         configured = true;
         EXPECT_EQ(d.visibleSize(), (engine::Size{200, 150}));
-        app.calls.push_back("configured");
+        seen.calls.push_back("configured");
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(configured);
-    EXPECT_EQ(app.calls, (std::vector<std::string>{"configured", "launched"}));
+    EXPECT_EQ(seen.calls, (std::vector<std::string>{"configured", "launched", "destroyed"}));
     // On time though the loop slept while waiting (a loop that slept on to
     // the quit time would fire it at 0.5). A busy machine may wake the loop a
     // frame or two late: the margin is the longest frame, and the pacer's own
     // tests hold the exact wake-up times.
-    EXPECT_NEAR(app.firedAt, 0.25, 0.1 + 1e-3);
+    EXPECT_NEAR(seen.firedAt, 0.25, 0.1 + 1e-3);
     engine::StderrLog log(false, true);
     auto store = engine::Store::open(data_.string(), log);
     EXPECT_EQ(store->getInteger("FIRED"), 1);

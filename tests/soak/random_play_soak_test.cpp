@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ads/ad_overlay.hpp"
-#include "engine/ads/simulated_ads.hpp"
+#include "engine/backend/simulated_ads/ad_overlay.hpp"
+#include "engine/backend/simulated_ads/simulated_ads.hpp"
 #include "engine/backend/headless/headless_platform.hpp"
 #include "game/ads/desktop_connectivity.hpp"
 #include "game/app/app_launcher.hpp"
@@ -115,7 +115,8 @@ private:
         std::string error;
         ASSERT_TRUE(engine::ads::installSimulated(D(), ADS_BEHAVIOUR, error)) << error;
         // Mostly online; now and then a process without a connection.
-        Register_Desktop_Connectivity(D().bridge(), Chance(0.85) ? 1 : 0);
+        D().networkStatus().setAnswer(Chance(0.85) ? engine::NetworkStatus::Answer::Online : engine::NetworkStatus::Answer::Offline);
+        Register_Desktop_Connectivity(D().bridge(), D().networkStatus());
         app_ = std::make_unique<App_Launcher>();
         ASSERT_TRUE(app_->onLaunched());
         seen_scene_ = nullptr;

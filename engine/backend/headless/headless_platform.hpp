@@ -2,15 +2,18 @@
 // Headless back end: no window, a virtual screen of any size and a
 // deterministic clock. Tests and tools step whole frames of 1/60 s.
 //
-//   engine::headless::Harness h({.size = {1024, 768}, .dataDir = tmp});
-//   h.director().runWithScene(MyScene::createScene());
+// ```cpp
+//   engine::headless::Harness h({.size = {1024, 768}, .inMemoryStore = true});
+//   h.director().runWithScene(std::make_unique<engine::Scene>());
 //   h.advance(1.0);                      // 60 frames
 //   h.tap({512, 384});                   // began + ended at one point
 //   h.audio().effects();                 // every effect played, in order
 //   h.log().contains("is connected: 1");
+// ```
 //
 // The recording services keep what was played, shown, opened and logged.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +110,7 @@ private:
 class HeadlessPlatform : public Platform {
 public:
     explicit HeadlessPlatform(Size size) : size_(size), renderer_(size) {}
+    void setContextAttributes(const ContextAttributes& a) override { contextAttributes_ = a; }
     bool hasView() const override { return hasView_; }
     void createView(const std::string& title) override { hasView_ = true; title_ = title; }
     Size frameSize() const override { return size_; }
@@ -120,9 +124,12 @@ public:
     RecordingUrlOpener& recordingUrls() { return urls_; }
     CountingRenderer& countingRenderer() { return renderer_; }
     const std::string& title() const { return title_; }
+    /// What the application asked for, if it was asked yet.
+    const std::optional<ContextAttributes>& contextAttributes() const { return contextAttributes_; }
 
 private:
     Size size_;
+    std::optional<ContextAttributes> contextAttributes_;
     bool hasView_ = false;
     std::string title_;
     CountingRenderer renderer_;

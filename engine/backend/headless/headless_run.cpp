@@ -7,8 +7,8 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/backend/boot/boot.hpp"
 #include "engine/backend/headless/headless_platform.hpp"
-#include "engine/store/data_lock.hpp"
 
 namespace engine::headless {
 
@@ -63,7 +63,7 @@ bool readScript(const std::string& path, Log& log, std::vector<ScriptEvent>& out
 
 }  // namespace
 
-int run(Application& app, const RunOptions& options, const Configure& configure) {
+int run(std::unique_ptr<Application> app, const RunOptions& options, const Configure& configure) {
     StderrLog log(true, false);
     if (!(options.quitAfter > 0)) {
         log.error("headless run needs a positive quit time");
@@ -72,42 +72,31 @@ int run(Application& app, const RunOptions& options, const Configure& configure)
     std::vector<ScriptEvent> script;
     if (!options.scriptPath.empty() && !readScript(options.scriptPath, log, script)) return 2;
 
-    DataLock lock;  // before anything in the folder is opened
-    if (!options.dataDir.empty() && lock.take(options.dataDir, log) == DataLock::Result::HeldElsewhere)
-        return kExitAlreadyRunning;
-
     HeadlessPlatform platform(options.size);
-    DirectorConfig dc;
-    dc.assetsDir = options.assetsDir.empty() ? Harness::defaultAssetsDir() : options.assetsDir;
-    dc.dataDir = options.dataDir;
-    Director director(platform, log, dc);
-    if (configure) configure(director);
-    if (!app.onLaunched()) {
-        log.error("launch failed");
-        return 1;
-    }
-
-    constexpr double kFrame = 1.0 / 60.0;
-    const long long frames = std::llround(options.quitAfter * 60.0);
-    std::size_t next = 0;
-    for (long long f = 0; f < frames; ++f) {
-        // Steps due by the start of this frame happen before it runs.
-        const double now = static_cast<double>(f) * kFrame;
-        while (next < script.size() && script[next].time <= now + 1e-6) {
-            const ScriptEvent& e = script[next++];
-            switch (e.kind) {
-            case ScriptEvent::Tap:
-                director.dispatchTouch(TouchPhase::Began, e.point);
-                director.dispatchTouch(TouchPhase::Ended, e.point);
-                break;
-            case ScriptEvent::Background: app.onEnterBackground(); break;
-            case ScriptEvent::Foreground: app.onEnterForeground(); break;
+    BootSteps steps;
+    steps.frames = [&](Director& director, Application& launched) {
+        constexpr double kFrame = 1.0 / 60.0;
+        const long long frames = std::llround(options.quitAfter * 60.0);
+        std::size_t next = 0;
+        for (long long f = 0; f < frames; ++f) {
+            // Steps due by the start of this frame happen before it runs.
+            const double now = static_cast<double>(f) * kFrame;
+            while (next < script.size() && script[next].time <= now + 1e-6) {
+                const ScriptEvent& e = script[next++];
+                switch (e.kind) {
+                case ScriptEvent::Tap:
+                    director.dispatchTouch(TouchPhase::Began, e.point);
+                    director.dispatchTouch(TouchPhase::Ended, e.point);
+                    break;
+                case ScriptEvent::Background: launched.onEnterBackground(); break;
+                case ScriptEvent::Foreground: launched.onEnterForeground(); break;
+                }
             }
+            director.mainLoop(kFrame);
         }
-        director.mainLoop(kFrame);
-    }
-    director.store().flush();
-    return 0;
+        return 0;
+    };
+    return boot(std::move(app), platform, log, options, configure, steps);
 }
 
 }  // namespace engine::headless

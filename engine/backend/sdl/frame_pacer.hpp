@@ -2,10 +2,16 @@
 // FramePacer: when the desktop loop wakes up and how much game time each
 // frame gets. Pure arithmetic on seconds, so it is tested without a window.
 //
-//   FramePacer pacer(1.0 / 60);
+// ```cpp
+//   engine::sdl::FramePacer pacer(1.0 / 60);
+//   engine::sdl::PaceState state;
+//   state.idle = engine::Director::instance().isIdle();
+//   const double now = 12.5;  // seconds on the machine's clock
 //   double wait = pacer.timeout(now, state);   // <0: sleep until input arrives
-//   ... wait for events ...
+//   (void)wait;  // ... wait for events ...
 //   double dt = pacer.beginFrame(now, state.animating && state.idle);
+//   engine::Director::instance().mainLoop(dt);
+// ```
 //
 // While something moves, frames land on a fixed 1/60 s grid (never a busy
 // loop; a late frame restarts the grid rather than racing to catch up) and a

@@ -1,8 +1,14 @@
 #pragma once
 // KeyInput: what a key press on the desktop means.
 //
-//   const KeyCommand c = keyCommand(e.key);   // for SDL_KEYDOWN
-//   if (c.kind == KeyCommand::Kind::Scene) director.dispatchKey(c.key);
+// ```cpp
+//   SDL_Event e;
+//   while (SDL_PollEvent(&e)) {
+//       if (e.type != SDL_KEYDOWN) continue;
+//       const engine::sdl::KeyCommand c = engine::sdl::keyCommand(e.key);
+//       if (c.kind == engine::sdl::KeyCommand::Kind::Scene) engine::Director::instance().dispatchKey(c.key);
+//   }
+// ```
 //
 // The window's own keys (F11 and Alt+Enter toggle full screen, Ctrl+Q quits)
 // are kept by the back end; Escape, Space and P go to the running scene.

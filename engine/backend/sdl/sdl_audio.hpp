@@ -1,9 +1,12 @@
 #pragma once
 // SdlAudio: background music and sound effects through SDL_mixer.
 //
-//   SdlAudio audio(assets, log);          // opens the device, or stays silent
+// ```cpp
+//   engine::Director& director = engine::Director::instance();
+//   engine::sdl::SdlAudio audio(director.assets(), director.log());  // opens the device, or stays silent
 //   audio.playBackgroundMusic("BG_Sound.mp3", true);
-//   audio.playEffect("click.mp3");
+//   audio.playEffect("click.mp3", false, 1.0f, 0.0f, 1.0f);  // an override repeats no defaults
+// ```
 //
 // Music loops on the mixer's music channel; effects play on mixing channels,
 // each file decoded once and kept. The music volume and the effects volume

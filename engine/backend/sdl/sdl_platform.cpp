@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/backend/sdl/web_platform.hpp"
 #include "engine/platform/log.hpp"
@@ -62,7 +63,8 @@ SdlPlatform::SdlPlatform(const RunOptions& options, Log& log)
 }
 
 SdlPlatform::~SdlPlatform() {
-    if (audio_) audio_->end();
+    // The application ended the audio before the engine went; an audio
+    // device still open closes with its owner below.
     drawing_.reset();  // textures before their renderer
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
@@ -127,6 +129,22 @@ void SdlPlatform::keepOnScreen() {
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
+void SdlPlatform::requestContext() {
+    if (!context_) return;
+    // Read when a GL renderer makes its context for the window; the software
+    // renderer has none and ignores them.
+    const ContextAttributes& a = *context_;
+    const std::pair<SDL_GLattr, int> wanted[] = {
+        {SDL_GL_RED_SIZE, a.red},     {SDL_GL_GREEN_SIZE, a.green}, {SDL_GL_BLUE_SIZE, a.blue},
+        {SDL_GL_ALPHA_SIZE, a.alpha}, {SDL_GL_DEPTH_SIZE, a.depth}, {SDL_GL_STENCIL_SIZE, a.stencil},
+        {SDL_GL_MULTISAMPLEBUFFERS, a.multisampling > 0 ? 1 : 0},
+        {SDL_GL_MULTISAMPLESAMPLES, a.multisampling}};
+    for (const auto& [attribute, value] : wanted)
+        if (SDL_GL_SetAttribute(attribute, value) != 0) log_.errorf("context attribute: %s", SDL_GetError());
+    log_.debugf("context: rgba %d %d %d %d, depth %d, stencil %d, %d samples", a.red, a.green, a.blue, a.alpha,
+                a.depth, a.stencil, a.multisampling);
+}
+
 void SdlPlatform::setIcon() {
     if (options_.windowIcon.empty() || !assets_) return;
     const std::string path = assets_->path(options_.windowIcon);
@@ -167,6 +185,7 @@ bool SdlPlatform::openWindow() {
     const SDL_Point initial = options_.fitWindow && !options_.fullscreen
                                   ? fittedWindowSize()
                                   : SDL_Point{static_cast<int>(size_.width), static_cast<int>(size_.height)};
+    requestContext();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, initial.x, initial.y,
                                flags);
     if (!window_) {

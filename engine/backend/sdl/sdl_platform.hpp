@@ -1,12 +1,19 @@
 #pragma once
 // SdlPlatform: the desktop window and device services for the Director.
 //
-//   SdlPlatform platform(options, log);
-//   Director director(platform, log, config);
+// ```cpp
+//   engine::StderrLog log;
+//   engine::RunOptions options;
+//   engine::sdl::SdlPlatform platform(options, log);
+//   platform.setContextAttributes(engine::ContextAttributes{});  // what the application asks for
+//   engine::Director director(platform, log, engine::DirectorConfig{});
 //   platform.attach(director.assets());         // audio and drawing need the assets
-//   director.createView("Quillmere");           // asks for the window
+//   director.createView("Title");               // asks for the window
+//   director.runWithScene(std::make_unique<engine::Scene>());
 //   platform.preload(*director.runningScene()); // first screen's art, on helpers
-//   SDL_InitSubSystem(SDL_INIT_VIDEO);  platform.openWindow();
+//   SDL_InitSubSystem(SDL_INIT_VIDEO);
+//   platform.openWindow();
+// ```
 //
 // Asking for the view opens the window at once when SDL's video is already
 // running; otherwise it opens in openWindow(), which the host calls right
@@ -20,6 +27,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backend/sdl/sdl_audio.hpp"
@@ -40,6 +48,9 @@ public:
     /// Opens the audio device and readies drawing; call once the director exists.
     void attach(Assets& assets);
 
+    /// Asked of the drawing context the window's renderer makes (SDL's GL
+    /// attributes, set just before the window is created).
+    void setContextAttributes(const ContextAttributes& attributes) override { context_ = attributes; }
     /// True once the view was asked for (the window may open a moment later).
     bool hasView() const override { return viewWanted_; }
     void createView(const std::string& title) override;
@@ -68,6 +79,7 @@ public:
 private:
     RunOptions options_;
     Log& log_;
+    std::optional<ContextAttributes> context_;
     Assets* assets_ = nullptr;
     Size size_;
     bool viewWanted_ = false;
@@ -83,6 +95,7 @@ private:
 
     SDL_Point fittedWindowSize() const;
     void keepOnScreen();
+    void requestContext();
     void setIcon();
 };
 

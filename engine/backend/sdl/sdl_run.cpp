@@ -12,13 +12,13 @@
 #include <limits>
 #include <vector>
 
+#include "engine/backend/boot/boot.hpp"
 #include "engine/backend/sdl/frame_pacer.hpp"
 #include "engine/backend/sdl/key_input.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/backend/sdl/touch_input.hpp"
 #include "engine/backend/sdl/web_platform.hpp"
 #include "engine/platform/log.hpp"
-#include "engine/store/data_lock.hpp"
 
 namespace engine::sdl {
 
@@ -41,25 +41,6 @@ bool envIs(const char* name, const char* value) {
 bool envSet(const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
-}
-
-std::string defaultAssetsDir() {
-    // Next to the program's folder: <build>/bin/quillmere reads <build>/assets.
-    std::string dir;
-    if (char* base = SDL_GetBasePath()) {
-        dir = std::string(base) + "../assets";
-        SDL_free(base);
-    }
-    return dir.empty() ? "assets" : dir;
-}
-
-std::string defaultDataDir() {
-    std::string dir;
-    if (char* pref = SDL_GetPrefPath("Quillmere", "Quillmere")) {
-        dir = pref;
-        SDL_free(pref);
-    }
-    return dir.empty() ? "." : dir;
 }
 
 class Loop {
@@ -217,7 +198,7 @@ private:
 
 }  // namespace
 
-int run(Application& app, const RunOptions& options, const Configure& configure) {
+int run(std::unique_ptr<Application> app, const RunOptions& options, const Configure& configure) {
     StderrLog log(true, false);
     // Without a display SDL would fall back to an off-screen driver and run
     // invisibly; a driver named on purpose is left to do its job.
@@ -225,11 +206,6 @@ int run(Application& app, const RunOptions& options, const Configure& configure)
         log.error("no display: set DISPLAY or WAYLAND_DISPLAY, or use --headless");
         return 1;
     }
-    const std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
-    // One copy per data folder, before anything in it is opened. A page has
-    // one tab's storage and takes no lock.
-    DataLock lock;
-    if (!web::inBrowser() && lock.take(dataDir, log) == DataLock::Result::HeldElsewhere) return kExitAlreadyRunning;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // linear filtering of scaled images
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");    // the mouse is not a finger
     // The software renderer's window surface goes straight to the display;
@@ -248,31 +224,26 @@ int run(Application& app, const RunOptions& options, const Configure& configure)
     int code = 0;
     {
         SdlPlatform platform(options, log);
-        DirectorConfig config;
-        config.assetsDir = options.assetsDir.empty() ? defaultAssetsDir() : options.assetsDir;
-        config.dataDir = dataDir;
-        Director director(platform, log, config);
-        web::keepStore(director.store());
-        web::fetchAssets(director);
-        director.setAnimationInterval(1.0 / 60.0);
-        platform.attach(director.assets());
-        if (configure) configure(director);
-        if (!app.onLaunched()) {
-            log.error("launch failed");
-            code = 1;
-        } else {
-            if (!platform.hasView()) director.createView("Quillmere");
+        BootSteps steps;
+        steps.lockDataFolder = !web::inBrowser();
+        steps.attach = [&platform](Director& director) {
+            web::keepStore(director.store());
+            web::fetchAssets(director);
+            director.setAnimationInterval(1.0 / 60.0);
+            platform.attach(director.assets());
+        };
+        steps.frames = [&](Director& director, Application& launched) {
+            // The loop needs a window; a launch that asked for none gets an untitled one.
+            if (!platform.hasView()) director.createView("");
             if (Scene* first = director.runningScene()) platform.preload(*first);
             if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
                 log.errorf("cannot open the display: %s", SDL_GetError());
-                code = 1;
-            } else if (!platform.openWindow()) {
-                code = 1;  // the reason is logged
-            } else {
-                code = Loop(app, options, platform, director, log).run();
+                return 1;
             }
-        }
-        director.store().flush();
+            if (!platform.openWindow()) return 1;  // the reason is logged
+            return Loop(launched, options, platform, director, log).run();
+        };
+        code = boot(std::move(app), platform, log, options, configure, steps);
     }
     if (TTF_WasInit()) TTF_Quit();
     IMG_Quit();

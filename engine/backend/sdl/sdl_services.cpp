@@ -85,8 +85,10 @@ bool SdlUrlOpener::isAcceptable(const std::string& url) {
     else if (url.rfind("http://", 0) == 0) rest = 7;
     else return false;
     if (url.size() <= rest || url[rest] == '/') return false;  // no host
-    for (unsigned char ch : url)
+    for (const char c : url) {
+        const auto ch = static_cast<unsigned char>(c);
         if (ch <= 0x20 || ch == 0x7f) return false;
+    }
     return true;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // Desktop message boxes and links.
 //
-//   SdlMessageBox boxes(log);              // QM_MESSAGEBOX=log: log only
+// ```cpp
+//   engine::StderrLog log;
+//   engine::sdl::SdlMessageBox boxes(log);              // QM_MESSAGEBOX=log: log only
 //   boxes.show("Please Connect to Internet", "Connect");   // returns at once
-//   SdlUrlOpener links(log);
+//   engine::sdl::SdlUrlOpener links(log);
 //   links.open("https://example.org/app");
+// ```
 //
 // A native message box blocks the thread that shows it, and the game must go
 // on behind it, so boxes are shown one after another on a worker thread.

@@ -1,8 +1,16 @@
 #pragma once
 // TouchInput: SDL mouse and finger events to the director's single touch.
 //
-//   TouchInput input(platform, director);
-//   while (SDL_PollEvent(&e)) if (!input.handle(e)) { /* not input */ }
+// ```cpp
+//   #include "engine/backend/sdl/sdl_platform.hpp"
+//   engine::StderrLog log;
+//   engine::sdl::SdlPlatform platform(engine::RunOptions{}, log);
+//   engine::Director director(platform, log, engine::DirectorConfig{});
+//   engine::sdl::TouchInput input(platform, director);
+//   SDL_Event e;
+//   while (SDL_PollEvent(&e))
+//       if (!input.handle(e)) { /* not input */ }
+// ```
 //
 // One touch at a time: the left mouse button or the first finger down, never
 // both, and never a second finger. A touch screen also sends mouse events

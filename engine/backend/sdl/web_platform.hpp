@@ -3,9 +3,13 @@
 // build): who drives the frames, and how saved progress outlives the page.
 // Everything else (drawing, sound, touches) is the same SDL code.
 //
+// ```cpp
+//   namespace web = engine::sdl::web;
+//   engine::Director& director = engine::Director::instance();
 //   web::keepStore(director.store());               // before anything flushes
 //   web::fetchAssets(director);                      // asset packs from the page
-//   return web::runFrames([&] { return loop.frame(); });
+//   return web::runFrames([&] { director.mainLoop(1.0 / 60); return true; });
+// ```
 //
 // Desktop: runFrames calls the frame function until it returns false, and
 // keepStore does nothing. Browser: runFrames hands the function to the

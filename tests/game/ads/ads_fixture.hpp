@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ads/simulated_ads.hpp"
+#include "engine/backend/simulated_ads/simulated_ads.hpp"
 #include "engine/backend/headless/headless_platform.hpp"
 #include "game/ads/ad_names.hpp"
 #include "game/app/globals.hpp"

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "engine/ads/ads_option.hpp"
+#include "engine/backend/simulated_ads/ads_option.hpp"
 
 using engine::ads::AdsOption;
 using engine::ads::Fill;

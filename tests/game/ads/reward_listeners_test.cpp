@@ -23,7 +23,8 @@ protected:
     /// Caches as a scene does, waits for the loads, asks for a video and lets
     /// it play out (5 s by default).
     void Watch_Video() {
-        Register_Desktop_Connectivity(director().bridge(), 1);
+        director().networkStatus().setAnswer(engine::NetworkStatus::Answer::Online);
+        Register_Desktop_Connectivity(director().bridge(), director().networkStatus());
         director().admob().cache(Ad_Name::REWARDED);
         director().chartboost().cache(Ad_Name::LEVEL_COMPLETE);
         harness->advance(2);

@@ -37,7 +37,8 @@ protected:
 // Offline the player is told to connect, the check logs 0 and no ad is asked for.
 TEST_F(Reward_Video, OfflineAsksToConnect) {
     Install("");
-    Register_Desktop_Connectivity(director().bridge(), 0);
+    director().networkStatus().setAnswer(engine::NetworkStatus::Answer::Offline);
+    Register_Desktop_Connectivity(director().bridge(), director().networkStatus());
     Cache_Both();
     Request();
     EXPECT_EQ(harness->messages().size(), 1u);
@@ -71,7 +72,8 @@ class Reward_Choice : public Reward_Video, public ::testing::WithParamInterface<
 TEST_P(Reward_Choice, PicksTheFirstNetworkWithAVideo) {
     const Choice_Case& c = GetParam();
     Install(c.spec);
-    Register_Desktop_Connectivity(director().bridge(), 1);
+    director().networkStatus().setAnswer(engine::NetworkStatus::Answer::Online);
+    Register_Desktop_Connectivity(director().bridge(), director().networkStatus());
     Cache_Both();
     Request();
     EXPECT_EQ(Count_Log("is connected: 1"), 1);
@@ -94,21 +96,25 @@ INSTANTIATE_TEST_SUITE_P(Table, Reward_Choice,
                                            Choice_Case{"admob.rewarded=none", 1}, Choice_Case{"admob=none", 1},
                                            Choice_Case{"all=none", -1}));
 
-// The desktop stand-in answers as forced, or as the machine's interfaces say.
-TEST(Desktop_Connectivity, ModesAnswerAsForcedOrAsTheMachine) {
-    struct Case {
-        int mode;
-        bool expected;
-    };
-    for (Case c : {Case{0, false}, Case{1, true}, Case{-1, Desktop_Has_Network()}}) {
-        engine::StaticBridge bridge;
-        Register_Desktop_Connectivity(bridge, c.mode);
-        auto method = bridge.findStaticBool("Connectivity", "isConnectedToInternet", "()Z");
-        ASSERT_TRUE(method) << c.mode;
-        EXPECT_EQ(method(), c.expected) << c.mode;
-        EXPECT_FALSE(bridge.findStaticBool("Connectivity", "isConnectedToInternet", "()I"))
-            << "another signature is another method";
+// The desktop stand-in asks the network status at every call, so an answer
+// fixed after the registration (or the machine going offline) shows at once.
+TEST(Desktop_Connectivity, AnswersAsTheNetworkStatusDoesAtEachCall) {
+    engine::NetworkStatus network;
+    engine::StaticBridge bridge;
+    Register_Desktop_Connectivity(bridge, network);
+    auto method = bridge.findStaticBool("Connectivity", "isConnectedToInternet", "()Z");
+    ASSERT_TRUE(method);
+    EXPECT_FALSE(bridge.findStaticBool("Connectivity", "isConnectedToInternet", "()I"))
+        << "another signature is another method";
+    for (auto answer : {engine::NetworkStatus::Answer::Offline, engine::NetworkStatus::Answer::Online,
+                        engine::NetworkStatus::Answer::AskTheMachine}) {
+        network.setAnswer(answer);
+        EXPECT_EQ(method(), network.isOnline()) << static_cast<int>(answer);
     }
+    network.setAnswer(engine::NetworkStatus::Answer::Offline);
+    EXPECT_FALSE(method());
+    network.setAnswer(engine::NetworkStatus::Answer::Online);
+    EXPECT_TRUE(method());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ads_fixture.hpp"
-#include "engine/ads/ad_overlay.hpp"
+#include "engine/backend/simulated_ads/ad_overlay.hpp"
 #include "engine/scene/scene.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "engine/ads/simulated_ads.hpp"
+#include "engine/backend/simulated_ads/simulated_ads.hpp"
 #include "game/ads/desktop_connectivity.hpp"
 #include "game/app/store_keys.hpp"
 #include "game/menus/listing_pages.hpp"
@@ -184,7 +184,8 @@ TEST_F(Main_Screen_Test, CaptureWritesSnapshotAndSchedulesShare) {
 TEST_F(Main_Screen_Test, CompletedVideoRaisesHintLabelAndUnlocks) {
     std::string error;
     ASSERT_TRUE(engine::ads::installSimulated(D(), "all=delay:0.5+video:2", error)) << error;
-    Register_Desktop_Connectivity(D().bridge(), 1);
+    D().networkStatus().setAnswer(engine::NetworkStatus::Answer::Online);
+    Register_Desktop_Connectivity(D().bridge(), D().networkStatus());
     Main_Screen* menu = Open_Menu();
     h.advance(1.0);  // the placements fill
     EXPECT_EQ(menu->Panel.Hint_Label->string(), "Hints : 03");
@@ -206,7 +207,8 @@ TEST_F(Main_Screen_Test, CompletedVideoRaisesHintLabelAndUnlocks) {
 TEST_F(Main_Screen_Test, RewardOfflineShowsConnectMessage) {
     std::string error;
     ASSERT_TRUE(engine::ads::installSimulated(D(), "", error)) << error;
-    Register_Desktop_Connectivity(D().bridge(), 0);
+    D().networkStatus().setAnswer(engine::NetworkStatus::Answer::Offline);
+    Register_Desktop_Connectivity(D().bridge(), D().networkStatus());
     Main_Screen* menu = Open_Menu();
     Tap(menu->Reward_Btn);
     ASSERT_EQ(h.messages().size(), 1u);

@@ -4,9 +4,12 @@
 // behave like the real networks (load delays, no-fill, videos the player
 // watches or closes), which lets every reward road be played and tested.
 //
+// ```cpp
+//   engine::Director& director = engine::Director::instance();
 //   std::string error;
-//   if (!engine::ads::installSimulated(director, "admob=none", error)) { ...error... }
+//   if (!engine::ads::installSimulated(director, "admob=none", error)) director.log().error("--ads: " + error);
 //   director.admob().cache("rewarded");
+// ```
 //
 // --ads SPEC: comma-separated items `network=behaviour` or
 // `network.placement=behaviour`; network is admob, chartboost or all; a
@@ -36,8 +39,8 @@
 #include <string>
 
 #include "engine/ads/ad_plugins.hpp"
-#include "engine/ads/ads_option.hpp"
-#include "engine/ads/simulated_network.hpp"
+#include "engine/backend/simulated_ads/ads_option.hpp"
+#include "engine/backend/simulated_ads/simulated_network.hpp"
 
 namespace engine {
 class Director;

@@ -2,10 +2,15 @@
 // How the simulated ad networks behave: the parsed form of the --ads option
 // and the per-placement behaviour looked up from it.
 //
+// ```cpp
 //   std::string error;
 //   auto spec = engine::ads::parseAdsOption("admob.rewarded=fail:2+delay:0.5", error);
-//   if (!spec) { log.error(error); return false; }
-//   PlacementBehaviour b = spec->behaviourFor(Network::AdMob, "rewarded");
+//   if (!spec) {
+//       engine::Director::instance().log().error("--ads: " + error);
+//       return 2;
+//   }
+//   engine::ads::PlacementBehaviour b = spec->behaviourFor(engine::ads::Network::AdMob, "rewarded");
+// ```
 //
 // The text syntax is described in simulated_ads.hpp. Parsing is a pure
 // function: no I/O, no globals, every input either parses or names its fault.

@@ -4,9 +4,14 @@
 // rewarded video behind the test-ad overlay. The AdMob and Chartboost
 // plug-ins wrap it and turn its events into their own listener call-backs.
 //
-//   SimulatedNetwork net(director, this, Network::AdMob, "admob", spec, events);
+// ```cpp
+//   engine::ads::SimulatedNetwork::Events events;
+//   events.loaded = [](const std::string& name) { engine::Director::instance().log().debug(name + " loaded"); };
+//   engine::ads::SimulatedNetwork net(engine::Director::instance(), this, engine::ads::Network::AdMob, "admob",
+//                                    engine::ads::AdsOption{}, events);
 //   net.cache("rewarded");             // outcome event after the load delay
 //   if (net.isAvailable("rewarded")) net.show("rewarded");
+// ```
 //
 // Every event is delivered from the director's scheduler (owner: the
 // plug-in), so it always arrives on the main thread inside the frame loop.
@@ -19,8 +24,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/ads/ad_overlay.hpp"
-#include "engine/ads/ads_option.hpp"
+#include "engine/backend/simulated_ads/ad_overlay.hpp"
+#include "engine/backend/simulated_ads/ads_option.hpp"
 
 namespace engine::ads {
 

@@ -1,4 +1,4 @@
-#include "engine/ads/simulated_ads.hpp"
+#include "engine/backend/simulated_ads/simulated_ads.hpp"
 
 #include "engine/scene/director.hpp"
 

@@ -4,8 +4,14 @@
 // up it takes every touch; a tap (began and ended) on the close button asks
 // the network to close the video early.
 //
-//   AdOverlay overlay(director, [&] { return secondsLeft(); }, [&] { network.closeVideo(); });
-//   overlay.setActive(true);  director.addOverlay(&overlay);
+// ```cpp
+//   engine::Director& director = engine::Director::instance();
+//   double secondsLeft = 5.0;
+//   engine::ads::AdOverlay overlay(director, [&] { return secondsLeft; }, [&] { secondsLeft = 0; });
+//   overlay.setActive(true);
+//   director.addOverlay(&overlay);  // removed again before the overlay goes
+//   director.removeOverlay(&overlay);
+// ```
 //
 // It draws with Renderer::fillScreen, fillRect and drawText only.
 #include <functional>

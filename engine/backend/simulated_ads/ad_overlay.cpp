@@ -1,4 +1,4 @@
-#include "engine/ads/ad_overlay.hpp"
+#include "engine/backend/simulated_ads/ad_overlay.hpp"
 
 #include <algorithm>
 #include <cmath>

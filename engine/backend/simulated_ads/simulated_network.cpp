@@ -1,4 +1,4 @@
-#include "engine/ads/simulated_network.hpp"
+#include "engine/backend/simulated_ads/simulated_network.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/ads/ads_option.hpp"
+#include "engine/backend/simulated_ads/ads_option.hpp"
 
 #include <cctype>
 #include <charconv>

@@ -4,7 +4,7 @@
 // pushed back by the next screen's failures.
 #include <string>
 
-#include "engine/ads/simulated_ads.hpp"
+#include "engine/backend/simulated_ads/simulated_ads.hpp"
 #include "game/ads/ad_names.hpp"
 #include "game/ads/listeners.hpp"
 #include "game/menus/bunch_screen.hpp"

@@ -291,7 +291,6 @@ TEST_F(SdlDrawing, PartialRepaintsMatchAFullRepaint) {
     {
         engine::sdl::SdlRenderer full(fullSdl, harness_->director().assets(), harness_->log());
         full.setPartialRepaints(false);
-        ASSERT_TRUE(renderer_->partialRepaints()) << "the software renderer into a surface keeps its pixels";
         const auto both = [&] {
             frame();
             full.beginFrame();

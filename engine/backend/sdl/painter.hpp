@@ -36,7 +36,6 @@ public:
 
     void setRenderer(SDL_Renderer* renderer);
     void setScaledCopies(bool on) { scaledCopiesOn_ = on; }
-    bool scaledCopiesOn() const { return scaledCopiesOn_; }
 
     /// Fills the list's bounds, wholeOnly and copyAt for a width x height
     /// picture, stamping its textures as used; `copyStretched`: still

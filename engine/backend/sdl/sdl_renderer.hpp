@@ -79,7 +79,6 @@ public:
 
     /// The renderer of the window, once it is open.
     void setRenderer(SDL_Renderer* renderer);
-    bool hasRenderer() const { return renderer_ != nullptr; }
     /// Starts decoding every image and rendering every text that `root`
     /// draws now, on helper threads; the first painted frame waits for them.
     /// Touches nothing of SDL's video side, so it can run while that starts.
@@ -102,13 +101,11 @@ public:
     /// sprite still at the size it had in the last painted frame. On by
     /// default where scaling costs (the software renderer); a GPU scales for free.
     void setScaledCopies(bool on) { painter_.setScaledCopies(on); }
-    bool scaledCopies() const { return painter_.scaledCopiesOn(); }
     /// Copies scaled once so far.
     unsigned long long scaledCopiesMade() const { return cache_.scaledCopiesMade(); }
     /// A changed frame repaints only the rectangles that changed, where the
     /// window keeps its pixels between presents (the software renderer).
     void setPartialRepaints(bool on) { partialOn_ = on; }
-    bool partialRepaints() const { return partialOn_; }
     /// Painted frames that repainted only part of the window.
     unsigned long long partialFrames() const { return partialFrames_; }
     /// Share of the window the last painted frame repainted (1 for a full repaint).

@@ -561,7 +561,7 @@ TEST_F(SdlDrawing, AnUnreadableImageDrawsNothingAndIsNamedOnce) {
     ASSERT_TRUE(s->hasImage());
     sprite("white.png", {5, 5}, 2);
     for (int i = 0; i < 3; ++i) {
-        s->setPosition(32.0f + i, 32);  // a new frame each time
+        s->setPosition(32.0f + static_cast<float>(i), 32);  // a new frame each time
         frame();
     }
     EXPECT_EQ(linesMentioning("broken.png"), 1);

@@ -43,10 +43,9 @@ void releaseUnused(Map& map, unsigned long long now, unsigned long long keep, bo
 TextureCache::TextureCache(SDL_Renderer* renderer, Assets& assets)
     : renderer_(renderer), assets_(assets), captionFont_(findCaptionFont()) {}
 
-TextureCache::~TextureCache() {
-    loader_.awaitAll();
-    textHelper_.reset();  // joins it: it may still be using the fonts
-}
+// The members go in reverse order: the loader's helpers and the text helper
+// (which may still be using the fonts) are joined before anything they touch.
+TextureCache::~TextureCache() = default;
 
 // --- images -----------------------------------------------------------------------
 

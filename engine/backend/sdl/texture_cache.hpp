@@ -56,7 +56,7 @@ class TextureCache {
 public:
     /// `renderer` may be nullptr until the window opens (see setRenderer).
     TextureCache(SDL_Renderer* renderer, Assets& assets);
-    ~TextureCache();  ///< waits for the helpers first
+    ~TextureCache();  ///< waits for the helpers, then releases every texture
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 

@@ -284,7 +284,7 @@ int Report(const char* backend, const Result& r) {
             const auto& rest = k.s.rest[s];
             for (double v : rest) over += v >= FRAME_BUDGET_MS;
             const auto worst = std::max_element(rest.begin(), rest.end());
-            const int worst_frame = worst == rest.end() ? 0 : k.s.rest_frame[s][worst - rest.begin()];
+            const int worst_frame = worst == rest.end() ? 0 : k.s.rest_frame[s][static_cast<std::size_t>(worst - rest.begin())];
             std::printf("| %-8s | %-4s | %-12s | %5zu | %8.3f | %8.3f | %8.3f | %8.3f | %8d | %5zu |\n", backend,
                         k.name, SCREENS[s].name, first.size(), Median(first), Max(first), Median(rest), Max(rest),
                         worst_frame, rest.size());

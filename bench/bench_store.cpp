@@ -45,9 +45,6 @@ void fillGameKeys(SetFn set) {
     for (int i = 0; i <= 50; ++i) set("LVL_COMPLETED" + std::to_string(i), i < 20);
 }
 
-constexpr const char* kCrashSafe = "crash: survives the game crashing";
-constexpr const char* kPowerSafe = "power: also survives a power cut";
-
 /// The comparison: every flush writes the whole map as XML to a temporary
 /// file, fsyncs it when asked and renames it over the old one. (The folder
 /// is not fsynced after the rename, so the fsynced XML file is, if anything,
@@ -155,6 +152,9 @@ private:
 };
 
 #ifdef QM_HAVE_BENCHMARK
+
+constexpr const char* kCrashSafe = "crash: survives the game crashing";
+constexpr const char* kPowerSafe = "power: also survives a power cut";
 
 void BM_Store_SetAndFlush(benchmark::State& state) {
     BenchDir dir("sqlite");

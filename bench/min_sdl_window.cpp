@@ -186,7 +186,7 @@ int drawList(const std::string& listPath, double hz, double seconds, const std::
             }
             textures.emplace_back(SDL_CreateTextureFromSurface(r, s.get()));
             d.texture = textures.back().get();
-            d.dst = {cx - s->w * 0.5f, cy - s->h * 0.5f, static_cast<float>(s->w), static_cast<float>(s->h)};
+            d.dst = {cx - static_cast<float>(s->w) * 0.5f, cy - static_cast<float>(s->h) * 0.5f, static_cast<float>(s->w), static_cast<float>(s->h)};
         } else {
             continue;
         }

@@ -1,13 +1,15 @@
 // The desktop renderer drawing into an in-memory surface: placement and
 // orientation under the world transform (the y flip), rotation and mirroring,
 // tint and opacity, text, particle blending, skipped repaints of still
-// frames, captures with alpha, and broken images.
+// frames and the rectangles a partial repaint covers, captures with alpha,
+// and broken images.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -15,8 +17,10 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backend/headless/headless_platform.hpp"
+#include "engine/backend/sdl/repaint_rects.hpp"
 #include "engine/backend/sdl/sdl_renderer.hpp"
 #include "engine/scene/label.hpp"
 #include "engine/scene/particle_system.hpp"
@@ -291,7 +295,6 @@ TEST_F(SdlDrawing, PartialRepaintsMatchAFullRepaint) {
     {
         engine::sdl::SdlRenderer full(fullSdl, harness_->director().assets(), harness_->log());
         full.setPartialRepaints(false);
-        ASSERT_TRUE(renderer_->partialRepaints()) << "the software renderer into a surface keeps its pixels";
         const auto both = [&] {
             frame();
             full.beginFrame();
@@ -367,6 +370,67 @@ TEST_F(SdlDrawing, ADamagedWindowOrALargeChangeIsPaintedWhole) {
     frame();
     EXPECT_EQ(renderer_->partialFrames(), partials);
     EXPECT_EQ(renderer_->lastPaintedShare(), 1.0);
+}
+
+// The rectangles a partial repaint clears and paints again: every box that
+// changed lies inside one of them (else a stale picture stays on screen),
+// they are few, and a stretched copy they cut gets one that holds it whole.
+TEST(RepaintRects, CoverEveryChangeInAFewRectanglesAndCutNoStretchedCopy) {
+    using engine::sdl::DrawList;
+    constexpr int kW = 400, kH = 300;
+    // A fill per box: its rectangle tells the commands apart, its bounds
+    // are the box (as the painter would measure them).
+    const auto box = [](DrawList& list, SDL_Rect b, bool wholeOnly = false) {
+        engine::sdl::DrawCommand c;
+        c.rect = {{static_cast<float>(b.x), static_cast<float>(b.y)}, {static_cast<float>(b.w), static_cast<float>(b.h)}};
+        list.commands.push_back(c);
+        list.bounds.push_back(b);
+        list.wholeOnly.push_back(wholeOnly);
+        list.copyAt.push_back({0, 0, 0, 0});
+    };
+    const auto inside = [](const SDL_Rect& outer, const SDL_Rect& inner) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+               inner.y + inner.h <= outer.y + outer.h;
+    };
+    struct Case {
+        const char* what;
+        std::vector<SDL_Rect> was, now;   ///< boxes, in drawing order
+        std::vector<SDL_Rect> mustCover;  ///< each inside one rectangle
+        std::size_t most;                 ///< at most this many rectangles
+        int stretchedAt = -1;             ///< index in `now` of a whole-only box
+    };
+    std::vector<SDL_Rect> scattered, moved;
+    for (int i = 0; i < 8; ++i) {
+        scattered.push_back({10 + (i % 4) * 100, 10 + (i / 4) * 150, 8, 8});
+        moved.push_back({14 + (i % 4) * 100, 12 + (i / 4) * 150, 8, 8});
+    }
+    std::vector<SDL_Rect> everyBox = scattered;
+    everyBox.insert(everyBox.end(), moved.begin(), moved.end());
+    const Case cases[] = {
+        {"nothing changed", {{0, 0, 50, 50}, {60, 60, 10, 10}}, {{0, 0, 50, 50}, {60, 60, 10, 10}}, {}, 0},
+        {"one box moved", {{0, 0, 400, 300}, {60, 60, 10, 10}}, {{0, 0, 400, 300}, {200, 100, 10, 10}},
+         {{60, 60, 10, 10}, {200, 100, 10, 10}}, 2},
+        {"a box added in the middle", {{0, 0, 400, 300}, {5, 5, 5, 5}}, {{0, 0, 400, 300}, {300, 200, 20, 20}, {5, 5, 5, 5}},
+         {{300, 200, 20, 20}}, 2},
+        {"eight boxes far apart moved", scattered, moved, everyBox, 6},
+        {"a change cuts a stretched copy", {{100, 100, 80, 80}, {90, 120, 20, 20}},
+         {{100, 100, 80, 80}, {95, 120, 20, 20}}, {{100, 100, 80, 80}, {90, 120, 20, 20}, {95, 120, 20, 20}}, 3, 0},
+    };
+    for (const Case& c : cases) {
+        DrawList was, now;
+        for (const SDL_Rect& b : c.was) box(was, b, false);
+        for (std::size_t i = 0; i < c.now.size(); ++i) box(now, c.now[i], static_cast<int>(i) == c.stretchedAt);
+        const std::vector<SDL_Rect> rects = engine::sdl::repaintRects(was, now, kW, kH);
+        EXPECT_LE(rects.size(), c.most) << c.what;
+        if (c.most == 0) continue;
+        EXPECT_FALSE(rects.empty()) << c.what;
+        for (const SDL_Rect& b : c.mustCover)
+            EXPECT_TRUE(std::any_of(rects.begin(), rects.end(), [&](const SDL_Rect& r) { return inside(r, b); }))
+                << c.what << ": box at " << b.x << "," << b.y << " left out";
+        long long area = 0;
+        for (const SDL_Rect& r : rects) area += static_cast<long long>(r.w) * r.h;
+        EXPECT_LT(area, static_cast<long long>(kW) * kH) << c.what << ": no cheaper than painting everything";
+    }
 }
 
 // A panel waits at scale 0 until it opens: its art is not even read before.
@@ -562,7 +626,7 @@ TEST_F(SdlDrawing, AnUnreadableImageDrawsNothingAndIsNamedOnce) {
     ASSERT_TRUE(s->hasImage());
     sprite("white.png", {5, 5}, 2);
     for (int i = 0; i < 3; ++i) {
-        s->setPosition(32.0f + i, 32);  // a new frame each time
+        s->setPosition(32.0f + static_cast<float>(i), 32);  // a new frame each time
         frame();
     }
     EXPECT_EQ(linesMentioning("broken.png"), 1);

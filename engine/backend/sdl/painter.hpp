@@ -1,0 +1,71 @@
+#pragma once
+// Painter: paints a DrawList with an SDL_Renderer, textures from the
+// TextureCache.
+//
+//   Painter painter(sdlRenderer, cache);
+//   painter.measure(list, w, h, true);    // bounds, whole-only flags, copies scaled once
+//   painter.paint(list, w, h);            // every command
+//   painter.repaint(list, w, h, rects);   // only inside rects, each cleared first
+//
+// Sprites, labels and particles are quads under their full world transform
+// (engine y-up, flipped to SDL's y-down here): square-cornered quads (any
+// turn, scale or mirror) are rotated copies, skewed ones two textured
+// triangles. Opaque pictures at full strength are copied without blending.
+// Text is rasterised at the size the screen needs, in quarter-octave steps.
+// With scaled copies on (the software renderer), a picture stretched over
+// the whole screen, and an upright stretched sprite still at the size it had
+// in the last measured frame, are drawn 1:1 from a copy scaled once.
+// What this does not do: it decides nothing about which frames to paint.
+#include <SDL.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/backend/sdl/draw_list.hpp"
+#include "engine/backend/sdl/sdl_owned.hpp"
+#include "engine/backend/sdl/texture_cache.hpp"
+
+namespace engine::sdl {
+
+class Painter {
+public:
+    Painter(SDL_Renderer* renderer, TextureCache& cache);
+
+    void setRenderer(SDL_Renderer* renderer);
+    void setScaledCopies(bool on) { scaledCopiesOn_ = on; }
+
+    /// Fills the list's bounds, wholeOnly and copyAt for a width x height
+    /// picture, stamping its textures as used; `copyStretched`: still
+    /// stretched sprites may be scaled once (the frame is drawn 1:1).
+    void measure(DrawList& list, int width, int height, bool copyStretched);
+    /// Paints the commands; with `only`, just those whose bounds meet it.
+    void paint(const DrawList& list, int width, int height, const SDL_Rect* only = nullptr);
+    /// Clears each rectangle to black and paints the measured list in it, under a clip.
+    void repaint(const DrawList& list, int width, int height, const std::vector<SDL_Rect>& rects);
+    /// The text texture a label or caption command needs; nullopt when it draws nothing.
+    std::optional<TextKey> textKey(const DrawCommand& c) const;
+    /// Draw calls since the last full paint() or repaint().
+    unsigned drawCalls() const { return drawCalls_; }
+
+private:
+    void quad(SDL_Texture* tex, const Vec2 (&corners)[4], SDL_Color colour, float height);
+    void paintSprite(const DrawList& list, std::size_t i, int width, int height);
+    void paintParticles(const DrawList& list, const DrawCommand& c, float height);
+    SDL_Texture* dotTexture();
+
+    SDL_Renderer* renderer_;
+    TextureCache& cache_;
+    bool scaledCopiesOn_ = false;
+    unsigned drawCalls_ = 0;
+    /// Stretched sprites of the last measured frame (image, width, height):
+    /// one still at the same size in the next frame is scaled once from then on.
+    std::vector<std::tuple<std::string, int, int>> stretched_, stretchedNext_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    TexturePtr dot_;
+};
+
+}  // namespace engine::sdl

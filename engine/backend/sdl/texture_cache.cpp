@@ -1,0 +1,311 @@
+#include "engine/backend/sdl/texture_cache.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <thread>
+
+#include "engine/platform/assets.hpp"
+
+namespace engine::sdl {
+
+namespace {
+
+// Cached entries not used for this many recorded frames are released: a
+// picture of a screen left ten seconds ago, text not shown for two seconds.
+constexpr unsigned long long kImageKeepFrames = 600;
+constexpr unsigned long long kTextKeepFrames = 120;
+// Pending texts of a coming scene are rendered in slices of about this many
+// seconds per frame, so the frames of the fade stay short.
+constexpr double kTextSliceSeconds = 0.002;
+
+double seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+std::size_t cores() { return std::thread::hardware_concurrency(); }
+
+template <class Map>
+void releaseUnused(Map& map, unsigned long long now, unsigned long long keep, bool keepMissing) {
+    for (auto it = map.begin(); it != map.end();) {
+        // A missing image stays known as missing, so it is named only once.
+        if ((!keepMissing || it->second.texture) && now - it->second.lastUsed > keep)
+            it = map.erase(it);
+        else
+            ++it;
+    }
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, Assets& assets)
+    : renderer_(renderer), assets_(assets), captionFont_(findCaptionFont()) {}
+
+// The members go in reverse order: the loader's helpers and the text helper
+// (which may still be using the fonts) are joined before anything they touch.
+TextureCache::~TextureCache() = default;
+
+// --- images -----------------------------------------------------------------------
+
+std::string TextureCache::imagePath(const std::string& name) const { return assets_.imagePath(name); }
+
+CachedTexture TextureCache::textureFrom(DecodedImage decoded) {
+    CachedTexture t;
+    if (!decoded.surface) return t;
+    t.texture.reset(SDL_CreateTextureFromSurface(renderer_, decoded.surface.get()));
+    t.width = decoded.surface->w;
+    t.height = decoded.surface->h;
+    t.opaque = decoded.opaque;
+    t.lastUsed = frame_;
+    return t;
+}
+
+const CachedTexture* TextureCache::image(const std::string& name) {
+    auto it = images_.find(name);
+    if (it == images_.end() && awaitLoading(name)) it = images_.find(name);
+    if (it == images_.end()) {
+        CachedTexture t;
+        if (!assets_.imageExists(name)) {
+            assets_.reportMissing("missing image", name);
+        } else if (!assets_.imageSize(name)) {
+            // unreadable or oversized header: named once there, never decoded
+        } else if (CachedTexture made = textureFrom(loader_.decode(imagePath(name))); made.texture) {
+            t = std::move(made);
+        } else {
+            assets_.reportMissing("unreadable image", name + " (" + IMG_GetError() + ")");
+        }
+        it = images_.emplace(name, std::move(t)).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+const CachedTexture* TextureCache::cachedImage(const std::string& name) {
+    auto it = images_.find(name);
+    if (it == images_.end()) return nullptr;
+    it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+bool TextureCache::hasImage(const std::string& name) const {
+    auto it = images_.find(name);
+    return it != images_.end() && it->second.texture;
+}
+
+// --- copies scaled once -------------------------------------------------------------
+
+const CachedTexture* TextureCache::scaledCopy(const std::string& name, const CachedTexture& source, int width,
+                                              int height) {
+    const auto key = std::make_tuple(name, width, height);
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+        CachedTexture t;
+        t.width = width;
+        t.height = height;
+        t.opaque = source.opaque;
+        t.texture.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        if (t.texture && SDL_SetRenderTarget(renderer_, t.texture.get()) == 0) {
+            // The same filtered stretch a frame would do, once; alpha is copied as it is.
+            SDL_Texture* from = source.texture.get();
+            SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(from, 255, 255, 255);
+            SDL_SetTextureAlphaMod(from, 255);
+            SDL_RenderCopy(renderer_, from, nullptr, nullptr);
+            SDL_SetRenderTarget(renderer_, previous);
+            ++scaledCopiesMade_;
+        } else {
+            t.texture.reset();  // stretched every frame, as without copies
+        }
+        t.lastUsed = frame_;
+        it = scaled_.emplace(key, std::move(t)).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+const CachedTexture* TextureCache::madeScaledCopy(const std::string& name, int width, int height) const {
+    auto it = scaled_.find({name, width, height});
+    return it != scaled_.end() && it->second.texture ? &it->second : nullptr;
+}
+
+bool TextureCache::triedScaledCopy(const std::string& name, int width, int height) const {
+    return scaled_.count({name, width, height}) != 0;
+}
+
+// --- texts --------------------------------------------------------------------------
+
+TTF_Font* TextureCache::font(const std::string& name, int pixelSize) {
+    const auto key = std::make_pair(name, pixelSize);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second.get();
+    FontPtr f;
+    if (name.empty()) {
+        assets_.reportMissing("missing font", "(no caption font)");
+    } else {
+        // Caption fonts may be absolute paths outside the asset folder.
+        const std::string path = name.front() == '/' ? name : assets_.path(name);
+        f.reset(TTF_OpenFont(path.c_str(), pixelSize));
+        if (!f) assets_.reportMissing("missing font", name);
+    }
+    return fonts_.emplace(key, std::move(f)).first->second.get();
+}
+
+SurfacePtr TextureCache::renderText(const TextKey& key) {
+    TTF_Font* f = font(std::get<0>(key), std::get<1>(key));
+    if (!f) return nullptr;
+    ++textRenders_;
+    // White text, tinted per draw: a colour change needs no new texture.
+    return SurfacePtr(TTF_RenderUTF8_Blended(f, std::get<2>(key).c_str(), SDL_Color{255, 255, 255, 255}));
+}
+
+CachedTexture TextureCache::textureFromText(SurfacePtr s) {
+    CachedTexture t;
+    if (!s) return t;
+    t.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+    t.width = s->w;
+    t.height = s->h;
+    t.lastUsed = frame_;
+    return t;
+}
+
+const CachedTexture* TextureCache::text(const TextKey& key) {
+    auto it = texts_.find(key);
+    if (it == texts_.end()) it = texts_.emplace(key, textureFromText(renderText(key))).first;
+    it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+std::string TextureCache::findCaptionFont() const {
+    // Overlay captions use the first font shipped with the assets, else a
+    // common system font.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(fs::path(assets_.root()) / "fonts", ec))
+        if (e.path().extension() == ".ttf") found.push_back("fonts/" + e.path().filename().string());
+    if (!found.empty()) return *std::min_element(found.begin(), found.end());
+    const char* system = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    return fs::exists(system, ec) ? system : "";
+}
+
+// --- loading ahead --------------------------------------------------------------------
+
+std::vector<ImageLoader::Request> TextureCache::requestsFor(const std::vector<std::string>& names) const {
+    std::vector<ImageLoader::Request> out;
+    for (const std::string& name : names) {
+        // A missing file is named when drawn, as without loading ahead.
+        if (name.empty() || knowsImage(name) || !assets_.imageExists(name) ||
+            std::any_of(out.begin(), out.end(), [&](const ImageLoader::Request& r) { return r.name == name; }))
+            continue;
+        std::string path = imagePath(name);
+        if (loader_.isLoading(path)) continue;
+        out.push_back({name, std::move(path)});
+    }
+    return out;
+}
+
+void TextureCache::collectImages() {
+    loader_.collect([this](const ImageLoader::Request& r, DecodedImage decoded) {
+        // A file that did not decode is tried again (and named) when drawn.
+        if (images_.count(r.name) || !renderer_) return;
+        CachedTexture t = textureFrom(std::move(decoded));
+        if (t.texture) images_.emplace(r.name, std::move(t));
+    });
+}
+
+bool TextureCache::awaitLoading(const std::string& name) {
+    if (!loader_.await(imagePath(name))) return false;
+    collectImages();  // only images: texts keep their slices
+    return true;
+}
+
+void TextureCache::preload(const std::vector<std::string>& images, const std::vector<TextKey>& texts) {
+    if (preloading_) return;
+    preloading_ = true;
+    std::vector<ImageLoader::Request> requests = requestsFor(images);
+    const std::size_t helpers = std::min(requests.size(), std::clamp<std::size_t>(cores(), 1, 8));
+    preloadImages_ = loader_.add(std::move(requests), helpers);
+    preloadTexts_.clear();
+    for (const TextKey& key : texts)
+        if (!texts_.count(key) && std::find(preloadTexts_.begin(), preloadTexts_.end(), key) == preloadTexts_.end())
+            preloadTexts_.push_back(key);
+    preloadTextSurfaces_.clear();
+    textHelper_ = std::make_unique<LoaderThread>([this] {
+        for (const TextKey& key : preloadTexts_) preloadTextSurfaces_.push_back(renderText(key));
+    });
+}
+
+void TextureCache::finishPreload() {
+    if (!preloading_) return;
+    loader_.awaitBatch(preloadImages_);
+    textHelper_.reset();  // waits for it
+    preloading_ = false;
+    collectImages();
+    for (std::size_t i = 0; i < preloadTextSurfaces_.size() && renderer_; ++i)
+        texts_.emplace(preloadTexts_[i], textureFromText(std::move(preloadTextSurfaces_[i])));
+    preloadTexts_.clear();
+    preloadTextSurfaces_.clear();
+}
+
+void TextureCache::prepare(const std::vector<std::string>& images, const std::vector<TextKey>& texts) {
+    if (!renderer_) return;  // before the window, preload() covers the first screen
+    for (const TextKey& key : texts)
+        if (!texts_.count(key) && std::find(textsToPrepare_.begin(), textsToPrepare_.end(), key) == textsToPrepare_.end())
+            textsToPrepare_.push_back(key);
+    std::vector<ImageLoader::Request> requests = requestsFor(images);
+    if (requests.empty()) return;
+    // One core stays with the frames that go on meanwhile.
+    const std::size_t spare = cores() > 1 ? cores() - 1 : 1;
+    const std::size_t helpers = std::min(requests.size(), std::clamp<std::size_t>(spare, 1, 4));
+    loader_.add(std::move(requests), helpers);
+}
+
+void TextureCache::collectPrepared() {
+    collectImages();
+    // Texts go through the fonts, which a running preload still owns.
+    if (!renderer_ || preloading_ || textsToPrepare_.empty()) return;
+    const double start = seconds();
+    std::size_t done = 0;
+    while (done < textsToPrepare_.size() && (done == 0 || seconds() - start < kTextSliceSeconds)) {
+        const TextKey& key = textsToPrepare_[done++];
+        if (!texts_.count(key)) text(key);
+    }
+    textsToPrepare_.erase(textsToPrepare_.begin(), textsToPrepare_.begin() + static_cast<std::ptrdiff_t>(done));
+}
+
+void TextureCache::finishPreparing() {
+    if (!renderer_) return;
+    finishPreload();
+    loader_.awaitAll();
+    collectImages();
+    for (const TextKey& key : textsToPrepare_)
+        if (!texts_.count(key)) text(key);
+    textsToPrepare_.clear();
+}
+
+void TextureCache::loadTogether(const std::vector<std::string>& names) {
+    // What the loader is still decoding is waited for, not decoded twice.
+    for (const std::string& name : names)
+        if (!name.empty() && !knowsImage(name)) awaitLoading(name);
+    std::vector<ImageLoader::Request> requests = requestsFor(names);
+    // A new screen brings a dozen images at once: decoding them side by side
+    // shortens the first frame (start-up, the middle of a fade) several times.
+    if (requests.size() < 2) return;
+    // This thread decodes too.
+    const std::size_t helpers = std::min(requests.size(), std::clamp<std::size_t>(cores(), 1, 8)) - 1;
+    loader_.awaitBatch(loader_.add(std::move(requests), helpers));
+    collectImages();
+}
+
+void TextureCache::evictUnused() {
+    if (frame_ % 60 != 0) return;
+    releaseUnused(images_, frame_, kImageKeepFrames, true);
+    releaseUnused(scaled_, frame_, kImageKeepFrames, false);
+    releaseUnused(texts_, frame_, kTextKeepFrames, false);
+}
+
+}  // namespace engine::sdl

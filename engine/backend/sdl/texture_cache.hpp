@@ -1,0 +1,156 @@
+#pragma once
+// TextureCache: every texture the desktop renderer draws, made once and kept
+// while in use: images by asset name, texts by (font, pixel size, text),
+// copies of images scaled once to a size, and the fonts the texts need.
+//
+//   TextureCache cache(sdlRenderer, assets);
+//   cache.nextFrame();                                   // once per recorded frame
+//   if (const CachedTexture* t = cache.image("bg.png")) draw(t->texture.get());
+//   cache.prepare({"next.png"}, {});                     // a coming scene, on helpers
+//   cache.collectPrepared();                             // once per painted frame
+//   cache.evictUnused();
+//
+// Loading goes through one ImageLoader: the first screen's pictures while
+// the window opens (preload), a coming scene's during a fade (prepare), and
+// a frame's new pictures side by side (loadTogether). Each image is loaded
+// from the path imagePath() resolves its name to; a picture asked for while
+// it is still being decoded is waited for, never decoded twice. Texts are
+// rendered white (tinted per draw): a preload's on a helper thread, a
+// prepare's in slices of about 2 ms per frame. Entries unused for a while
+// are released (images after 600 frames, texts after 120). Missing or
+// unreadable images and fonts are named once and draw nothing.
+// What this does not do: it draws nothing (see Painter) and never
+// decides what a frame needs.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/backend/sdl/image_loader.hpp"
+#include "engine/backend/sdl/sdl_owned.hpp"
+
+namespace engine {
+class Assets;
+}
+
+namespace engine::sdl {
+
+struct CachedTexture {
+    TexturePtr texture;   ///< null: missing or unreadable, already named
+    int width = 0;        ///< pixels
+    int height = 0;
+    bool opaque = false;  ///< every pixel opaque: plain copies need no blending
+    unsigned long long lastUsed = 0;  ///< frame number
+};
+
+/// Font file (asset name or absolute path), pixel size, text.
+using TextKey = std::tuple<std::string, int, std::string>;
+
+class TextureCache {
+public:
+    /// `renderer` may be nullptr until the window opens (see setRenderer).
+    TextureCache(SDL_Renderer* renderer, Assets& assets);
+    ~TextureCache();  ///< waits for the helpers, then releases every texture
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+    /// Counts recorded frames: what is used is stamped with the count.
+    void nextFrame() { ++frame_; }
+
+    // --- images
+    /// The file an image name is loaded from.
+    std::string imagePath(const std::string& name) const;
+    /// The image's texture, loaded now if need be; nullptr when it draws
+    /// nothing (named once).
+    const CachedTexture* image(const std::string& name);
+    /// The image's texture when it is cached already (no loading), stamped as used.
+    const CachedTexture* cachedImage(const std::string& name);
+    /// True when the image is decoded into a texture and cached.
+    bool hasImage(const std::string& name) const;
+    /// True once the image was looked for, found or not.
+    bool knowsImage(const std::string& name) const { return images_.count(name) != 0; }
+
+    // --- copies scaled once
+    /// `source` (the image `name`) scaled to width x height, made once, or
+    /// nullptr when it cannot be made (then stretched as before).
+    const CachedTexture* scaledCopy(const std::string& name, const CachedTexture& source, int width, int height);
+    /// The copy when it was made already (not stamped).
+    const CachedTexture* madeScaledCopy(const std::string& name, int width, int height) const;
+    /// True once a copy of that size was tried, made or not.
+    bool triedScaledCopy(const std::string& name, int width, int height) const;
+    /// Copies scaled once so far.
+    unsigned long long scaledCopiesMade() const { return scaledCopiesMade_; }
+
+    // --- texts
+    /// The rendered text, made now if need be; nullptr when the font is missing.
+    const CachedTexture* text(const TextKey& key);
+    bool hasText(const TextKey& key) const { return texts_.count(key) != 0; }
+    /// Texts rendered into textures so far (each distinct text and size once).
+    unsigned long long textRenders() const { return textRenders_; }
+    /// The font of captions: the first shipped with the assets, else a common system font.
+    const std::string& captionFont() const { return captionFont_; }
+
+    // --- loading ahead
+    /// Before the window opens: decodes the images and renders the texts on
+    /// helper threads. Ignored while an earlier preload runs.
+    void preload(const std::vector<std::string>& images, const std::vector<TextKey>& texts);
+    /// Waits for the preload and turns what it made into textures.
+    void finishPreload();
+    /// A coming scene: its images on helper threads, its texts in slices of
+    /// the coming frames. Needs the window's renderer.
+    void prepare(const std::vector<std::string>& images, const std::vector<TextKey>& texts);
+    /// Caches the prepared images that are ready and renders some pending texts.
+    void collectPrepared();
+    /// Waits for every image prepare() started and renders its pending texts.
+    void finishPreparing();
+    /// Loads the images not cached yet, several at once; what is already
+    /// being decoded is waited for.
+    void loadTogether(const std::vector<std::string>& images);
+    /// Image files decoded so far, on any thread (each load, once or again).
+    unsigned long long imageDecodes() const { return loader_.decodes(); }
+
+    /// Releases what was not used for a while (checked once a second).
+    void evictUnused();
+
+private:
+    CachedTexture textureFrom(DecodedImage decoded);
+    CachedTexture textureFromText(SurfacePtr surface);
+    SurfacePtr renderText(const TextKey& key);
+    TTF_Font* font(const std::string& name, int pixelSize);
+    /// When the loader holds `name`, waits for it and caches what it made.
+    bool awaitLoading(const std::string& name);
+    void collectImages();
+    /// The images of `names` worth queueing: known to no cache, not queued, on disk.
+    std::vector<ImageLoader::Request> requestsFor(const std::vector<std::string>& names) const;
+    std::string findCaptionFont() const;
+
+    SDL_Renderer* renderer_;
+    Assets& assets_;
+    unsigned long long frame_ = 0;
+    unsigned long long textRenders_ = 0;
+    unsigned long long scaledCopiesMade_ = 0;
+    std::string captionFont_;
+    std::unordered_map<std::string, CachedTexture> images_;
+    std::map<TextKey, CachedTexture> texts_;
+    std::map<std::tuple<std::string, int, int>, CachedTexture> scaled_;  ///< (image, width, height)
+    std::map<std::pair<std::string, int>, FontPtr> fonts_;
+    std::vector<TextKey> textsToPrepare_;
+
+    // What a preload renders off the drawing thread; the text helper owns
+    // fonts_ until it is joined.
+    bool preloading_ = false;
+    ImageLoader::BatchId preloadImages_ = 0;
+    std::vector<TextKey> preloadTexts_;
+    std::vector<SurfacePtr> preloadTextSurfaces_;
+    std::unique_ptr<LoaderThread> textHelper_;
+    ImageLoader loader_;  ///< last: its helpers go first
+};
+
+}  // namespace engine::sdl

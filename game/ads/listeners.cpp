@@ -2,6 +2,7 @@
 
 #include "engine/base/saturating.hpp"
 #include "engine/scene/director.hpp"
+#include "game/ads/reward_video.hpp"
 #include "game/app/globals.hpp"
 #include "game/app/store_keys.hpp"
 
@@ -27,8 +28,8 @@ void Menu_Reward() {
 
 void Play_Reward() {
     is_Reward_comp = true;
-    // The level-complete gift (6) granted its hint when the video started.
-    if (is_HINTS_TYPE1 == 1) {
+    // The level-complete gift granted its hint when the video started.
+    if (is_HINTS_TYPE1 == HINTS_TYPE_SHOP) {
         Add_Normal_Hint();
         engine::Director::instance().messageBox().show("You have Earned 1 Normal Hint", "Reward");
     }

@@ -17,6 +17,7 @@
 #include "engine/scene/particle_config.hpp"
 #include "engine/scene/particle_system.hpp"
 #include "engine/scene/scene.hpp"
+#include "tests/support/test_scratch.hpp"
 
 namespace {
 
@@ -65,12 +66,8 @@ Keys single(double life, const Keys& changes = {}) {
 class ParticleWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        assets_ = fs::temp_directory_path() /
-                  ("qm_particles_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(assets_);
         engine::headless::HarnessConfig config;
-        config.assetsDir = assets_.string();
+        config.assetsDir = assets_.str();
         config.inMemoryStore = true;
         harness_ = std::make_unique<engine::headless::Harness>(config);
         auto scene = std::make_unique<engine::Scene>();
@@ -80,8 +77,6 @@ protected:
     }
     void TearDown() override {
         harness_.reset();
-        std::error_code ec;
-        fs::remove_all(assets_, ec);
     }
 
     void write(const std::string& name, const std::string& text) {
@@ -106,7 +101,7 @@ protected:
         return (q.corners[0] + q.corners[2]) * 0.5f;
     }
 
-    fs::path assets_;
+    qm_test::ScratchDir assets_ = qm_test::scratchForTest("assets");
     std::unique_ptr<engine::headless::Harness> harness_;
     engine::Scene* scene_ = nullptr;
     int files_ = 0;

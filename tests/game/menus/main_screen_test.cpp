@@ -9,7 +9,7 @@
 #include "game/app/store_keys.hpp"
 #include "game/menus/main_screen.hpp"
 #include "game/menus/store_pages.hpp"
-#include "tests/game/test_support.hpp"
+#include "tests/support/game/game_test.hpp"
 
 namespace {
 

@@ -1,8 +1,5 @@
 #include "tests/support/game/game_test.hpp"
 
-#include "game/app/first_run.hpp"
-#include "game/app/globals.hpp"
-
 namespace game_test {
 
 void Start_Fresh_Install(engine::Director& director) {

@@ -10,6 +10,7 @@
 
 #include "engine/scene/director.hpp"
 #include "engine/store/store.hpp"
+#include "game/app/first_run.hpp"
 #include "game/app/globals.hpp"
 #include "game/app/scaling.hpp"
 #include "tests/support/headless_test.hpp"

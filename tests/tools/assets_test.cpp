@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/scene/particle_config.hpp"
+#include "tests/support/test_scratch.hpp"
 
 extern char** environ;
 
@@ -79,7 +80,7 @@ std::vector<std::string> String_Literals(const std::string& text) {
     std::vector<std::string> out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\'' && i + 2 < text.size()) {  // skip a character literal
-            i += text[i + 1] == '\\' ? 3 : 2;
+            i += text[i + 1] == '\\' ? 3u : 2u;
             continue;
         }
         if (text[i] != '"') continue;
@@ -230,7 +231,7 @@ TEST(Assets, FontIsTrueTypeWithOutlinesAndLicence) {
     const int tables = (std::uint8_t(font[4]) << 8) | std::uint8_t(font[5]);
     std::set<std::string> tags;
     for (int i = 0; i < tables && 12 + i * 16 + 16 <= static_cast<int>(font.size()); ++i)
-        tags.insert(font.substr(12 + i * 16, 4));
+        tags.insert(font.substr(12 + static_cast<size_t>(i) * 16, 4));
     for (const char* tag : {"glyf", "loca", "cmap", "head", "hmtx", "name"}) EXPECT_TRUE(tags.count(tag)) << tag;
     const std::string licence = Read_File(ASSETS_DIR + "/fonts/OFL.txt");
     EXPECT_NE(licence.find("SIL OPEN FONT LICENSE Version 1.1"), std::string::npos);
@@ -243,7 +244,7 @@ TEST(Assets, FontIsTrueTypeWithOutlinesAndLicence) {
 double Mp3_Seconds(const std::string& b, int* frames_out = nullptr) {
     size_t at = 0;
     if (Starts_With(b, "ID3") && b.size() > 10)
-        at = 10 + ((b[6] & 0x7f) << 21 | (b[7] & 0x7f) << 14 | (b[8] & 0x7f) << 7 | (b[9] & 0x7f));
+        at = 10 + static_cast<size_t>((b[6] & 0x7f) << 21 | (b[7] & 0x7f) << 14 | (b[8] & 0x7f) << 7 | (b[9] & 0x7f));
     static const int kBitrates[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
     static const int kRates[4] = {44100, 48000, 32000, 0};
     int frames = 0, rate = 0;
@@ -254,7 +255,7 @@ double Mp3_Seconds(const std::string& b, int* frames_out = nullptr) {
         if (((h >> 19) & 3) != 3 || ((h >> 17) & 3) != 1) return 0;  // MPEG-1, layer III only
         const int kbps = kBitrates[(h >> 12) & 15], sr = kRates[(h >> 10) & 3];
         if (!kbps || !sr) return 0;
-        const size_t len = 144000u * kbps / sr + ((h >> 9) & 1);
+        const size_t len = 144000u * static_cast<unsigned>(kbps) / static_cast<unsigned>(sr) + ((h >> 9) & 1);
         const bool mono = ((h >> 6) & 3) == 3;
         const size_t side = mono ? 17 : 32;
         const std::string tag = b.substr(at + 4 + side, 4);
@@ -395,28 +396,24 @@ int Run_Program(const std::vector<std::string>& args, const std::string& stderr_
 // or leave a half-painted set behind.
 TEST(Assets, InterfaceGeneratorStopsCleanlyWithoutTheFont) {
     if (!fs::exists(ARTGEN)) GTEST_SKIP() << "artgen not built";
-    const fs::path out = fs::temp_directory_path() / ("qm_assets_nofont_" + std::to_string(::getpid()));
-    fs::remove_all(out);
-    fs::create_directories(out);
-    const std::string err = (out / "stderr.txt").string();
-    EXPECT_EQ(Run_Program({ARTGEN, out.string(), "--only", "ui"}, err), 1);
+    const qm_test::ScratchDir out = qm_test::scratchForTest();
+    const std::string err = out.file("stderr.txt");
+    EXPECT_EQ(Run_Program({ARTGEN, out.str(), "--only", "ui"}, err), 1);
     const std::string said = Read_File(err);
     EXPECT_NE(said.find("WendyOne-Regular.ttf"), std::string::npos) << said;
     EXPECT_FALSE(fs::exists(out / "Main_BG.png"));
-    fs::remove_all(out);
 }
 
 // A second run of the generator into a fresh folder gives the same bytes.
 TEST(Assets, InterfaceParticlesAndSoundsAreReproducible) {
     if (!fs::exists(ARTGEN)) GTEST_SKIP() << "artgen not built";
-    const fs::path out = fs::temp_directory_path() / ("qm_assets_repro_" + std::to_string(::getpid()));
-    fs::remove_all(out);
+    const qm_test::ScratchDir out = qm_test::scratchForTest();
     fs::create_directories(out / "fonts");
     fs::copy_file(ASSETS_DIR + "/fonts/WendyOne-Regular.ttf", out / "fonts/WendyOne-Regular.ttf");
     for (const char* kind : {"ui", "particles", "sounds"})
-        ASSERT_EQ(Run_Program({ARTGEN, out.string(), "--source", QM_SOURCE_DIR, "--jobs", "2", "--only", kind}), 0) << kind;
+        ASSERT_EQ(Run_Program({ARTGEN, out.str(), "--source", QM_SOURCE_DIR, "--jobs", "2", "--only", kind}), 0) << kind;
     int compared = 0;
-    for (const auto& entry : fs::directory_iterator(out)) {
+    for (const auto& entry : fs::directory_iterator(out.path())) {
         if (!entry.is_regular_file()) continue;
         const std::string name = entry.path().filename().string();
         EXPECT_EQ(Read_File(entry.path().string()), Read_File(ASSETS_DIR + "/" + name)) << name << " differs";
@@ -424,7 +421,6 @@ TEST(Assets, InterfaceParticlesAndSoundsAreReproducible) {
     }
     EXPECT_GT(compared, 80);
     EXPECT_FALSE(fs::exists(out / ".sound-wav")) << "scratch WAVs left behind";
-    fs::remove_all(out);
 }
 
 }  // namespace

@@ -228,9 +228,7 @@ TEST(Main_Screen_Capture, FractionalSizeIsTruncated) {
     engine::headless::HarnessConfig c;
     c.size = {1023.6f, 767.4f};
     engine::headless::Harness h(c);
-    Reset_Globals();
-    Compute_Scaling(h.director().visibleSize());
-    First_Run_Init();
+    game_test::Start_Fresh_Install(h.director());
     h.director().runWithScene(Main_Screen::createScene());
     static_cast<Main_Screen*>(h.director().runningScene())->Screen_Capture();
     std::FILE* f = std::fopen((h.dataDir() + "/snapshot.png").c_str(), "rb");

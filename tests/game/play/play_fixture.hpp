@@ -25,7 +25,7 @@
 #include "game/app/store_keys.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/play/level_catalogue.hpp"
-#include "tests/support/game/game_test.hpp"
+#include "tests/support/game/fresh_install.hpp"
 #include "tests/support/recording_ads.hpp"
 
 namespace play_test {

@@ -2,12 +2,6 @@
 
 namespace game_test {
 
-void Start_Fresh_Install(engine::Director& director) {
-    Reset_Globals();
-    Compute_Scaling(director.visibleSize());
-    First_Run_Init();
-}
-
 Game_Test::Game_Test(engine::Size size) : HeadlessTest({.screen = size, .storeInMemory = false}) {
     Start_Fresh_Install(D());
 }

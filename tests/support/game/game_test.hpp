@@ -13,14 +13,10 @@
 #include "game/app/first_run.hpp"
 #include "game/app/globals.hpp"
 #include "game/app/scaling.hpp"
+#include "tests/support/game/fresh_install.hpp"
 #include "tests/support/headless_test.hpp"
 
 namespace game_test {
-
-/// What a fresh install looks like to the game: globals at launch values,
-/// scaling for the director's screen, the first-run store. For fixtures
-/// that make their harness themselves.
-void Start_Fresh_Install(engine::Director& director);
 
 class Game_Test : public qm_test::HeadlessTest {
 protected:

@@ -28,12 +28,11 @@
 #include "bench/bench_startup_screen.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/scene/director.hpp"
-#include "game/app/first_run.hpp"
 #include "game/app/globals.hpp"
-#include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/play/level_catalogue.hpp"
+#include "tests/support/game/fresh_install.hpp"
 #include "tests/support/scratch_dir.hpp"
 
 
@@ -96,9 +95,7 @@ int main(int argc, char** argv) {
             return 1;
         }
 
-        Reset_Globals();
-        Compute_Scaling(director.visibleSize());
-        First_Run_Init();
+        game_test::Start_Fresh_Install(director);
         SEL_LEVELS = LEVEL;
         director.audio().playBackgroundMusic("BG_Sound.mp3", true);  // as the launch does
         director.runWithScene(Game_Play3::createScene());

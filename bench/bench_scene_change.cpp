@@ -41,14 +41,13 @@
 #include "engine/backend/headless/headless_platform.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/app/first_run.hpp"
 #include "game/app/globals.hpp"
-#include "game/app/scaling.hpp"
 #include "game/menus/bunch_screen.hpp"
 #include "game/menus/level_screen.hpp"
 #include "game/menus/main_screen.hpp"
 #include "game/menus/menu_common.hpp"
 #include "game/play/game_play3.hpp"
+#include "tests/support/game/fresh_install.hpp"
 #include "tests/support/scratch_dir.hpp"
 
 #ifdef QM_BENCH_DESKTOP
@@ -133,9 +132,7 @@ bool Change(engine::Director& d, int screen, Samples& into, const std::function<
 /// globals as the launcher leaves them; then one cold pass and `warm_passes`
 /// warm ones along the road.
 bool Road(engine::Director& d, int warm_passes, Result& r, const std::function<void()>& between) {
-    Reset_Globals();
-    Compute_Scaling(d.visibleSize());
-    First_Run_Init();
+    game_test::Start_Fresh_Install(d);
     d.setDisplayStats(false);
     auto blank = std::make_unique<engine::Scene>();
     blank->init();

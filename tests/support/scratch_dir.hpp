@@ -4,7 +4,7 @@
 // with everything in it when the object goes.
 //
 //   qm_test::ScratchDir dir("bench-store");       // /tmp/qm-bench-store-Xa81Qz
-//   writeFile(dir.file("store.sqlite"), bytes);
+//   qm_test::writeFile(dir.file("store.sqlite"), bytes);
 //   config.dataDir = dir.str();
 //
 // In a GoogleTest test, qm_test::scratchForTest() names it after the test.

@@ -98,7 +98,7 @@ double Level_Run(bool& ok, std::string& why) {
     h.advance(1.9 + 0.5 + 1.5);  // panel, board, stars
     const int level_score = play->Level_Score;
     const bool panel = play->is_Lc_Shown;
-    h.tap(play->Lc_Board->convertToWorldSpace(play->Lc_Next_Btn->position()));
+    h.tap(play->Level_Complete->Board->convertToWorldSpace(play->Level_Complete->Lc_Next_Btn->position()));
     h.advance(0.6);  // the fade, and the next scene's first frames
     const double cpu = Cpu_Ms() - t0;
 

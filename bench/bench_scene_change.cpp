@@ -45,8 +45,8 @@
 #include "game/menus/bunch_screen.hpp"
 #include "game/menus/level_screen.hpp"
 #include "game/menus/main_screen.hpp"
-#include "game/menus/menu_common.hpp"
 #include "game/play/game_play3.hpp"
+#include "game/ui/scene_change.hpp"
 #include "tests/support/game/fresh_install.hpp"
 #include "tests/support/scratch_dir.hpp"
 

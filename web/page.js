@@ -4,8 +4,10 @@
 // (a bar over the game while it waits, and a "Try again" when it fails); asks
 // for full screen and a landscape lock on the first tap; opens links at the
 // end of the gesture that asked for them; and installs the offline cache.
-// The site description (window.QM_SITE: the build, the start files and the
-// packs with their files) is written into index.html by the build.
+// The site description (window.QM_SITE: the build, and per picture density
+// the start files and the packs with their files) is written into
+// index.html by the build. The page fetches the set that fits its screen
+// and tells the game which one it is (--density).
 (function () {
   'use strict';
   var site = window.QM_SITE;
@@ -13,6 +15,9 @@
   var MAX_CANVAS_SIDE = 2560;
   // A download the game waits for shows its bar only after this long.
   var QUIET_MS = 250;
+  // The game's own rule (game/app/density.hpp): the double-density pictures
+  // once the picture is drawn more than 1.3 times its design size.
+  var DENSITY_2X_ABOVE = 1.3;
 
   // --- downloads ---------------------------------------------------------------
   /** fetch() whose body is read as it comes, reporting the bytes so far. */
@@ -56,16 +61,19 @@
     };
   }
 
+  var density = pictureDensity();
+  var set = site.sets[String(density)];
   var loaderShown = function () {};
-  var startProgress = new Progress(site.start, function (got, total) { loaderShown(got, total); });
-  var startFiles = site.start.map(function (f, i) {
+  var startProgress = new Progress(set.start, function (got, total) { loaderShown(got, total); });
+  var startFiles = set.start.map(function (f, i) {
     return download(f.url, function (n) { startProgress.report(i, n); });
   });
-  var startPackName = site.packs[0].name;
+  var startPackName = set.packs[0].name;
   var packByName = {}, packOfFile = {};
-  site.packs.forEach(function (p) {
+  set.packs.forEach(function (p) {
     packByName[p.name] = p;
-    p.files.forEach(function (f) { packOfFile[f[0]] = p.name; });
+    // The game asks by the picture's name; a twin is stored as 2x/<name>.
+    p.files.forEach(function (f) { packOfFile[f[0].replace(/^2x\//, '')] = p.name; });
   });
 
   // --- the page's layers --------------------------------------------------------
@@ -108,12 +116,29 @@
   }
 
   /** The game's size in pixels: the window in device pixels, landscape, capped. */
-  function gameSize() {
+  function gameSide() {
     var dpr = window.devicePixelRatio || 1;
     var w = Math.max(window.innerWidth, window.innerHeight) * dpr;
     var h = Math.min(window.innerWidth, window.innerHeight) * dpr;
     var cap = Math.min(1, MAX_CANVAS_SIDE / w);
-    return Math.round(w * cap) + 'x' + Math.round(h * cap);
+    return [Math.round(w * cap), Math.round(h * cap)];
+  }
+  function gameSize() { var s = gameSide(); return s[0] + 'x' + s[1]; }
+
+  /**
+   * 2 where the game's pictures are drawn well above their design size and
+   * the build has the double set, else 1; "?density=1" or "=2" chooses.
+   */
+  function pictureDensity() {
+    var asked = /[?&]density=([12])(&|$)/.exec(location.search);
+    var wanted;
+    if (asked) {
+      wanted = Number(asked[1]);
+    } else {
+      var s = gameSide();
+      wanted = Math.max(s[0] / 1024, s[1] / 768) > DENSITY_2X_ABOVE ? 2 : 1;
+    }
+    return site.sets[String(wanted)] ? wanted : 1;
   }
 
   // --- packs on demand ------------------------------------------------------------
@@ -348,6 +373,7 @@
     print: function (line) { console.log(line); },
     printErr: printErr,
     qmSize: gameSize,
+    qmDensity: density,
     qmStartPack: startFiles[2],
     qmStartPackName: startPackName,
     qmPackOfFile: packOfFile,

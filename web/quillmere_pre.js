@@ -15,6 +15,8 @@ if (!Module['arguments']) {
   Module['arguments'] = ['--assets', QM_ASSETS_DIR, '--data-dir', QM_DATA_DIR,
                          navigator.onLine === false ? '--offline' : '--online'];
   if (Module['qmSize']) Module['arguments'].push('--size', Module['qmSize']());
+  // The set of pictures the page fetches; the game draws from the same one.
+  if (Module['qmDensity']) Module['arguments'].push('--density', String(Module['qmDensity']));
 }
 
 var qmUnpacked = {};  // pack name -> true once its files are in the asset folder

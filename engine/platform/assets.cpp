@@ -154,15 +154,48 @@ std::optional<Size> Assets::headerSize(const std::string& path) {
     return first == 0x89 ? pngSize(in) : first == 0xFF ? jpegSize(in) : std::nullopt;
 }
 
+void Assets::setDensity(int density) {
+    density_ = density == 2 ? 2 : 1;
+    fonts_->images.clear();  // sizes of the other density's files would mislead
+    log_.debug("pictures at density " + std::to_string(density_));
+}
+
+bool Assets::hasDouble(const std::string& name) const {
+    return density_ == 2 && !name.empty() && exists(std::string(kDoubleFolder) + "/" + name);
+}
+
+std::string Assets::imagePath(const std::string& name) const {
+    if (hasDouble(name)) return path(std::string(kDoubleFolder) + "/" + name);
+    if (density_ == 2 && exists(name) && fallbacks_.insert(name).second) {
+        // A set generated in part would otherwise fill the terminal: the
+        // first one says what happens, the rest only under --verbose.
+        const std::string line = "no 2x image for " + name + ", its 1x image is drawn";
+        if (!fallbackWarned_) {
+            fallbackWarned_ = true;
+            log_.write("warning", line + " (further ones are debug lines)");
+        } else {
+            log_.debug(line);
+        }
+    }
+    return path(name);
+}
+
+bool Assets::imageExists(const std::string& name) const { return exists(name) || hasDouble(name); }
+
 std::optional<Size> Assets::imageSize(const std::string& name) const {
     auto cached = fonts_->images.find(name);
     if (cached != fonts_->images.end()) return cached->second;
 
+    // Design units come from the 1x file when it is here (a browser holding
+    // only the 2x set has none: half the twin's pixels then).
+    const bool single = exists(name);
+    const bool twin = !single && hasDouble(name);
     std::optional<Size> size;
-    if (!exists(name)) {
+    if (!single && !twin) {
         reportMissing("missing image", name);
     } else {
-        size = headerSize(path(name));
+        const std::string file = twin ? path(std::string(kDoubleFolder) + "/" + name) : path(name);
+        size = headerSize(file);
         if (!size) {
             reportMissing("unreadable image", name);
         } else if (!withinLimit(*size)) {
@@ -170,6 +203,8 @@ std::optional<Size> Assets::imageSize(const std::string& name) const {
                                                  std::to_string(static_cast<long>(size->height)) + ", at most " +
                                                  std::to_string(static_cast<int>(kMaxImageSide)) + " on a side)");
             size.reset();
+        } else if (twin) {
+            size = Size{size->width * 0.5f, size->height * 0.5f};
         }
     }
     fonts_->images[name] = size;
@@ -194,7 +229,7 @@ Size Assets::measureText(const std::string& fontName, float points, const std::s
     // 72 dpi makes one point one pixel, so fractional sizes stay exact.
     const auto size26 = static_cast<FT_F26Dot6>(std::lround(points * 64.0f));
     if (FT_Set_Char_Size(font.face, 0, size26, 72, 72) != 0) return {0, 0};
-    const double height = font.face->size->metrics.height / 64.0;
+    const double height = static_cast<double>(font.face->size->metrics.height) / 64.0;
 
     double width = 0;
     if (font.shaper) {
@@ -218,10 +253,10 @@ Size Assets::measureText(const std::string& fontName, float points, const std::s
             const FT_UInt glyph = FT_Get_Char_Index(font.face, cp);
             if (kerning && previous && glyph) {
                 FT_Vector k;
-                if (FT_Get_Kerning(font.face, previous, glyph, FT_KERNING_UNFITTED, &k) == 0) width += k.x / 64.0;
+                if (FT_Get_Kerning(font.face, previous, glyph, FT_KERNING_UNFITTED, &k) == 0) width += static_cast<double>(k.x) / 64.0;
             }
             if (FT_Load_Glyph(font.face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0)
-                width += font.face->glyph->linearHoriAdvance / 65536.0;
+                width += static_cast<double>(font.face->glyph->linearHoriAdvance) / 65536.0;
             previous = glyph;
         }
     }

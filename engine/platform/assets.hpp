@@ -10,6 +10,20 @@
 // A missing or unreadable file is logged once per name ("missing image: X",
 // "missing font: X", ...) and never throws. An image whose header asks for
 // more than 8192 pixels on a side is refused ("oversized image: X (WxH)").
+//
+// Density: an image may also come at twice the pixels, under the same name
+// in the "2x" folder of the assets (assets/Level_BG_1.jpg and
+// assets/2x/Level_BG_1.jpg); fonts, sounds and particle files come once.
+//
+//   assets.setDensity(2);                   // once, before the first sprite
+//   assets.imagePath("Level_BG_1.jpg");     // .../2x/Level_BG_1.jpg
+//   assets.imageSize("Level_BG_1.jpg");     // still the 1x size: {1024, 768}
+//
+// imageSize() is always in design units (the 1x twin's pixels, else half
+// the 2x file's), so positions, boxes and hit tests do not depend on the
+// density; only the texture a renderer loads from imagePath() does. At
+// density 2 an image without a 2x twin is drawn from its 1x file: the first
+// such image is named in one warning, later ones in a debug line each.
 #include <memory>
 #include <optional>
 #include <set>
@@ -29,8 +43,21 @@ public:
     /// Full path of an asset name (no check).
     std::string path(const std::string& name) const;
     bool exists(const std::string& name) const;
-    /// Pixel size from the file header; nullopt when missing, unreadable or
-    /// larger than kMaxImageSide on a side (logged once, "oversized image").
+
+    /// Folder of the double-density twins, relative to the root.
+    static constexpr const char* kDoubleFolder = "2x";
+    /// 1 or 2 (any other value counts as 1): the pixels per design unit of
+    /// the textures loaded from here on. Set once at launch, before the
+    /// first image is looked at (the size cache is emptied).
+    void setDensity(int density);
+    int density() const { return density_; }
+    /// The file a renderer should load for an image at this density: the
+    /// 2x twin when there is one, else the 1x file (no check beyond that).
+    std::string imagePath(const std::string& name) const;
+    /// The image is there at 1x or, at density 2, as its 2x twin.
+    bool imageExists(const std::string& name) const;
+    /// Size in design units (see Density above); nullopt when missing,
+    /// unreadable or larger than kMaxImageSide on a side (logged once).
     std::optional<Size> imageSize(const std::string& name) const;
     /// Widest and tallest image decoded: a header asking for more (a few
     /// kilobytes can claim gigabytes of pixels) is refused before decoding.
@@ -45,8 +72,12 @@ public:
     void reportMissing(const std::string& what, const std::string& name) const;
 
 private:
+    bool hasDouble(const std::string& name) const;
     std::string root_;
     Log& log_;
+    int density_ = 1;
+    mutable bool fallbackWarned_ = false;
+    mutable std::set<std::string> fallbacks_;
     mutable std::set<std::string> reported_;
     struct Fonts;
     std::unique_ptr<Fonts> fonts_;

@@ -4,6 +4,10 @@
 //   auto s = engine::Sprite::create("Main_Play.png");   // size from the file
 //   s->setTexture("Main_Sound_off.png");                // swap image, size follows
 //
+// The content size is in design units whatever the texture density (see
+// Assets): a sprite of a 2x image is as large, placed and hit as its 1x
+// twin; only the renderer's texture has more pixels.
+//
 // A missing or unreadable image logs one line naming it and gives a
 // zero-size sprite that draws nothing; it never throws.
 #include <memory>

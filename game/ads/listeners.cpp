@@ -34,16 +34,35 @@ void Play_Reward() {
     }
 }
 
-void Start_Recache_Timer(const void* listener, const std::string& placement) {
+void Start_Recache_Timer(const void* listener, unsigned installation, const std::string& placement) {
     // The timer belongs to the listener, not to a scene, so it still fires
-    // after the scene that installed the listener has gone.
+    // after the scene that installed the listener has gone; its name carries
+    // the installation, so the next scene's failures do not restart it.
     engine::Director::instance().scheduler().schedule(
         [placement](float) {
             engine::Director& director = engine::Director::instance();
             director.log().debugf("cache %s again", placement.c_str());
             director.admob().cache(placement);
         },
-        listener, "once", 0.0f, 0, RECACHE_DELAY, false);
+        listener, "once." + std::to_string(installation), 0.0f, 0, RECACHE_DELAY, false);
+}
+
+void Install_Menu_Listeners() {
+    engine::Director& director = engine::Director::instance();
+    IMListener::Shared().Begin_Installation();
+    director.admob().setListener(&IMListener::Shared());
+    director.chartboost().setListener(&IMListener1::Shared());
+}
+
+void Install_Play_Listeners() {
+    engine::Director& director = engine::Director::instance();
+    IMListener9::Shared().Begin_Installation();
+    director.admob().setListener(&IMListener9::Shared());
+    director.chartboost().setListener(&IMListener10::Shared());
+}
+
+void Recaching_AdMob_Listener::adViewDidFailToReceiveAdWithError(const std::string& name, const std::string&) {
+    Start_Recache_Timer(this, Installation, name);
 }
 
 // --- the four listeners ---------------------------------------------------------
@@ -52,10 +71,6 @@ void Start_Recache_Timer(const void* listener, const std::string& placement) {
 IMListener& IMListener::Shared() {
     static IMListener instance;
     return instance;
-}
-
-void IMListener::adViewDidFailToReceiveAdWithError(const std::string& name, const std::string&) {
-    Start_Recache_Timer(this, name);
 }
 
 void IMListener::reward(const std::string&, const std::string&, double) { Menu_Reward(); }
@@ -72,10 +87,6 @@ void IMListener1::onChartboostReward(const std::string&, int) { Menu_Reward(); }
 IMListener9& IMListener9::Shared() {
     static IMListener9 instance;
     return instance;
-}
-
-void IMListener9::adViewDidFailToReceiveAdWithError(const std::string& name, const std::string&) {
-    Start_Recache_Timer(this, name);
 }
 
 void IMListener9::reward(const std::string&, const std::string&, double) {

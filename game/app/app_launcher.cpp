@@ -1,12 +1,13 @@
 #include "game/app/app_launcher.hpp"
 
 #include "engine/scene/director.hpp"
+#include "game/app/density.hpp"
 #include "game/app/first_run.hpp"
 #include "game/app/first_scene.hpp"
-#include "game/app/globals.hpp"
 #include "game/app/load_globals.hpp"
 #include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
+#include "game/ui/switch_volumes.hpp"
 
 namespace {
 
@@ -46,21 +47,14 @@ bool App_Launcher::onLaunched() {
     director.setAnimationInterval(static_cast<double>(FRAME_INTERVAL));
 
     Compute_Scaling(director.visibleSize());
+    Choose_Density(director.assets());  // before any picture is looked at
 
     if (!director.store().getBool(Store_Key::IS_FIRST_TIME)) First_Run_Init();
     Load_Globals();
 
     // The music plays from launch to exit; the switches only move its volume.
-    engine::Audio& audio = director.audio();
-    audio.playBackgroundMusic(BG_MUSIC, true);
-    if (MUSIC1 == 0)
-        audio.setBackgroundMusicVolume(0.0f);
-    else if (MUSIC1 == 1)
-        audio.setBackgroundMusicVolume(1.0f);
-    if (MUSIC2 == 0)
-        audio.setEffectsVolume(0.0f);
-    else if (MUSIC2 == 1)
-        audio.setEffectsVolume(1.0f);
+    director.audio().playBackgroundMusic(BG_MUSIC, true);
+    Apply_Switch_Volumes(Odd_Switch::Keeps_Volume);
 
     director.runWithScene(First_Scene());
     return true;

@@ -1,6 +1,7 @@
 #include "game/app/first_run.hpp"
 
 #include "engine/scene/director.hpp"
+#include "game/app/level_counts.hpp"
 #include "game/app/store_keys.hpp"
 
 void First_Run_Init() {
@@ -20,8 +21,8 @@ void First_Run_Init() {
 
     store.setInteger(Store_Key::DEFAULT_LEVEL, 1);
 
-    for (int level = 1; level <= 50; ++level) store.setInteger(Store_Key::Lvl_Star(level), 0);
-    for (int level = 0; level <= 50; ++level) store.setBool(Store_Key::Lvl_Completed(level), false);
+    for (int level = 1; level <= LEVEL_COUNT; ++level) store.setInteger(Store_Key::Lvl_Star(level), 0);
+    for (int level = 0; level <= LEVEL_COUNT; ++level) store.setBool(Store_Key::Lvl_Completed(level), false);
     // Level 1 can only be recorded as completed once the level before it is.
     store.setBool(Store_Key::Lvl_Completed(0), true);
 

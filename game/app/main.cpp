@@ -15,6 +15,7 @@
 #include "game/ads/ad_names.hpp"
 #include "game/ads/desktop_connectivity.hpp"
 #include "game/app/app_launcher.hpp"
+#include "game/app/density.hpp"
 #include "game/app/options.hpp"
 
 #ifdef QM_WITH_SDL
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
         Register_Desktop_Connectivity(director.bridge(), o.connectivity);
     };
 
+    Forced_Density = o.density;
     App_Launcher app;
     if (o.headless) return engine::headless::run(app, run, configure);
 #ifdef QM_WITH_SDL

@@ -55,6 +55,8 @@ std::string Options_Usage() {
            "  --size WxH          frame and window size in pixels (default: a 1024x768 frame\n"
            "                      in the largest 4:3 window that fits the screen)\n"
            "  --fullscreen        fill the screen\n"
+           "  --density 1|2       pixels per design unit of the pictures (default: 2 on screens\n"
+           "                      well above 1024x768, from assets/2x; else 1)\n"
            "  --data-dir DIR      where progress is kept (default $XDG_DATA_HOME/quillmere,\n"
            "                      else ~/.local/share/quillmere)\n"
            "  --assets DIR        the game's asset folder (default: assets beside the bin folder)\n"
@@ -98,7 +100,8 @@ Options_Result Parse_Options(const std::vector<std::string>& args, const Option_
             name.resize(eq);
         }
         const bool takesValue = name == "--size" || name == "--data-dir" || name == "--assets" ||
-                                name == "--quit-after" || name == "--script" || name == "--ads";
+                                name == "--quit-after" || name == "--script" || name == "--ads" ||
+                                name == "--density";
         const bool isFlag = name == "--fullscreen" || name == "--headless" || name == "--offline" ||
                             name == "--online" || name == "--verbose";
         if (!takesValue && !isFlag) {
@@ -123,6 +126,9 @@ Options_Result Parse_Options(const std::vector<std::string>& args, const Option_
                             " each (e.g. 1136x640), not \"" + value + "\"");
             o.size = *size;
             o.sizeGiven = true;
+        } else if (name == "--density") {
+            if (value != "1" && value != "2") return fail("--density wants 1 or 2, not \"" + value + "\"");
+            o.density = value[0] - '0';
         } else if (name == "--verbose") {
             o.verbose = true;
         } else if (name == "--fullscreen") {

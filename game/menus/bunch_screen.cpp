@@ -8,20 +8,31 @@
 #include "game/app/store_keys.hpp"
 #include "game/menus/level_screen.hpp"
 #include "game/menus/main_screen.hpp"
-#include "game/menus/music_button.hpp"
 #include "game/menus/screen_art.hpp"
+#include "game/ui/button_hit.hpp"
+#include "game/ui/button_press.hpp"
+#include "game/ui/scene_change.hpp"
+#include "game/ui/screen_sprites.hpp"
+#include "game/ui/sound_effects.hpp"
+#include "game/ui/sound_switch.hpp"
+#include "game/ui/str_format.hpp"
+#include "game/ui/switch_volumes.hpp"
 
 namespace {
 
 engine::Director& D() { return engine::Director::instance(); }
 
 // Two rows of two with bunch 5 in the middle between them.
-constexpr engine::Vec2 BUNCH_POS[5] = {{212, 475}, {814, 475}, {212, 175}, {814, 175}, {513, 326}};
+constexpr engine::Vec2 BUNCH_POS[BUNCH_COUNT] = {{212, 475}, {814, 475}, {212, 175}, {814, 175}, {513, 326}};
+// Wide screens rest the bunches at SCALE_XY x 0.85 and press them to x 0.75.
 constexpr float BUNCH_WIDE = 0.85f;
+constexpr float BUNCH_WIDE_PRESSED = 0.75f;
 constexpr engine::Vec2 TITLE_POS{511, 717};
 constexpr engine::Vec2 HOME_POS{49, 650};
 constexpr engine::Vec2 MUSIC_POS{978, 650};
+// The corner buttons: x 0.8, pressed x 0.7.
 constexpr float CORNER_WIDE = 0.8f;
+constexpr float CORNER_WIDE_PRESSED = 0.7f;
 
 void Remove_Both_Listeners() {
     D().admob().removeListener();
@@ -43,20 +54,19 @@ bool Bunch_Screen::init() {
     D().admob().hide(Ad_Name::HOME);
     D().admob().cache(Ad_Name::GAMEOVER);
     D().chartboost().cache(Ad_Name::LEVEL_COMPLETE);
-    D().admob().setListener(&IMListener::Shared());
-    D().chartboost().setListener(&IMListener1::Shared());
+    Install_Menu_Listeners();
 
     auto& store = D().store();
     MUSIC1 = store.getInteger(Store_Key::MUSIC1);
     MUSIC2 = store.getInteger(Store_Key::MUSIC2);
-    Apply_Switch_Volumes();
+    Apply_Switch_Volumes(Odd_Switch::Silences);
 
     Bunch_Bg = Add_Full_Screen(*this, "Main_BG.png");
     Bunch_Title = Add_Sprite(*this, "Bunch_Title.png", TITLE_POS, SCALE_XY);
 
     Panel = Build_Hint_Score_Panel(*this);
 
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < BUNCH_COUNT; ++i) {
         Bunch_Btn[i] = Add_Sprite(*this, Str_Format("Sel_bunch_%d.png", i + 1), BUNCH_POS[i],
                                   Resting_Scale(BUNCH_WIDE));
     }
@@ -64,7 +74,7 @@ bool Bunch_Screen::init() {
     Home_Btn = Add_Sprite(*this, "Main_Home.png", HOME_POS, Resting_Scale(CORNER_WIDE));
 
     MUSIC1 = store.getInteger(Store_Key::MUSIC1);
-    Music_Btn = Add_Sprite(*this, Music_Button_Image(), MUSIC_POS, Resting_Scale(CORNER_WIDE));
+    Music_Btn = Add_Sprite(*this, Music_Switch(CORNER_SWITCH).Image(), MUSIC_POS, Resting_Scale(CORNER_WIDE));
 
     setTouchListener({.onBegan = [this](const engine::Touch& t) { return onTouchBegan(t); },
                       .onMoved = [](const engine::Touch&) {},
@@ -84,21 +94,23 @@ void Bunch_Screen::click_Sound() {
 bool Bunch_Screen::onTouchBegan(const engine::Touch& touch) {
     const engine::Vec2 p = touch.location;
     const float corner_rest = Resting_Scale(CORNER_WIDE);
+    const float corner_pressed = Pressed_Scale(CORNER_WIDE_PRESSED);
     if (Is_Hit(Home_Btn, p)) {
         click_Sound();
-        Button_Press(Home_Btn, corner_rest - SCALE_XY * 0.1f, corner_rest);
+        Button_Press(Home_Btn, corner_pressed, corner_rest);
         Remove_Both_Listeners();
         Fade_Change(Main_Screen::createScene());
     } else if (Is_Hit(Music_Btn, p)) {
         click_Sound();
-        Button_Press(Music_Btn, corner_rest - SCALE_XY * 0.1f, corner_rest);
-        Flip_Music_Button(Music_Btn);
+        Button_Press(Music_Btn, corner_pressed, corner_rest);
+        Music_Switch(CORNER_SWITCH, Music_Btn).Flip();
     }
     const float bunch_rest = Resting_Scale(BUNCH_WIDE);
-    for (int i = 0; i < 5; ++i) {
+    const float bunch_pressed = Pressed_Scale(BUNCH_WIDE_PRESSED);
+    for (int i = 0; i < BUNCH_COUNT; ++i) {
         if (!Is_Hit(Bunch_Btn[i], p)) continue;
         click_Sound();
-        Button_Press(Bunch_Btn[i], bunch_rest - SCALE_XY * 0.1f, bunch_rest);
+        Button_Press(Bunch_Btn[i], bunch_pressed, bunch_rest);
         Remove_Both_Listeners();
         SEL_BUNCH = i + 1;
         Fade_Change_When_Ready(Level_Screen_Art(SEL_BUNCH), &Level_Screen::createScene);

@@ -6,7 +6,8 @@
 
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
-#include "game/menus/menu_common.hpp"
+#include "game/app/level_counts.hpp"
+#include "game/menus/hint_score_panel.hpp"
 
 class Bunch_Screen : public engine::Scene {
 public:
@@ -17,7 +18,7 @@ public:
     engine::Sprite* Bunch_Bg = nullptr;
     engine::Sprite* Bunch_Title = nullptr;
     Hint_Score_Panel Panel;
-    engine::Sprite* Bunch_Btn[5] = {};
+    engine::Sprite* Bunch_Btn[BUNCH_COUNT] = {};
     engine::Sprite* Home_Btn = nullptr;
     engine::Sprite* Music_Btn = nullptr;
 

@@ -8,25 +8,37 @@
 #include "game/app/store_keys.hpp"
 #include "game/menus/bunch_screen.hpp"
 #include "game/menus/main_screen.hpp"
-#include "game/menus/music_button.hpp"
 #include "game/menus/screen_art.hpp"
 #include "game/play/game_play3.hpp"
+#include "game/ui/board_children.hpp"
+#include "game/ui/board_row.hpp"
+#include "game/ui/button_hit.hpp"
+#include "game/ui/button_press.hpp"
+#include "game/ui/scene_change.hpp"
+#include "game/ui/screen_sprites.hpp"
+#include "game/ui/sound_effects.hpp"
+#include "game/ui/sound_switch.hpp"
+#include "game/ui/str_format.hpp"
+#include "game/ui/switch_volumes.hpp"
 
 namespace {
 
 engine::Director& D() { return engine::Director::instance(); }
 
 // Rows of four, two and four.
-constexpr engine::Vec2 GRID[10] = {{144, 488}, {387, 488}, {627, 488}, {868, 488}, {370, 300},
-                                   {652, 300}, {144, 121}, {387, 121}, {627, 121}, {868, 121}};
-constexpr engine::Vec2 STAR_POS{105, 146};  // in the button's own coordinates
+constexpr engine::Vec2 GRID[LEVELS_PER_BUNCH] = {{144, 488}, {387, 488}, {627, 488}, {868, 488},
+                                                 {370, 300}, {652, 300},
+                                                 {144, 121}, {387, 121}, {627, 121}, {868, 121}};
+constexpr Board_Row STAR{"Lvl_Satr_0.png", 105, 146};  // in the button's own coordinates
 constexpr engine::Vec2 TITLE_POS{511, 717};
 constexpr engine::Vec2 BACK_POS{58, 633};
 constexpr engine::Vec2 HOME_POS{154, 633};
 constexpr engine::Vec2 MUSIC_POS{965, 633};
+// Wide screens rest the buttons at SCALE_XY x 0.8 and press them to x 0.7.
 constexpr float BUTTON_WIDE = 0.8f;
+constexpr float BUTTON_WIDE_PRESSED = 0.7f;
 
-int Level_Of(int i) { return 10 * (SEL_BUNCH - 1) + i; }
+int Level_Of(int i) { return Bunch_Level(SEL_BUNCH, i); }
 
 engine::Sprite* Add_Corner(engine::Scene& scene, const char* image, engine::Vec2 pos) {
     return Add_Sprite(scene, image, pos, Resting_Scale(BUTTON_WIDE));
@@ -49,35 +61,32 @@ bool Level_Screen::init() {
     // Advertising set-up; no placement is hidden here.
     D().admob().cache(Ad_Name::GAMEOVER);
     D().chartboost().cache(Ad_Name::LEVEL_COMPLETE);
-    D().admob().setListener(&IMListener::Shared());
-    D().chartboost().setListener(&IMListener1::Shared());
+    Install_Menu_Listeners();
 
-    Apply_Switch_Volumes();
+    Apply_Switch_Volumes(Odd_Switch::Silences);
 
     Level_Bg = Add_Full_Screen(*this, "Main_BG.png");
     Level_Title = Add_Sprite(*this, "level_title.png", TITLE_POS, SCALE_XY);
 
     Panel = Build_Hint_Score_Panel(*this);
 
-    if (SEL_BUNCH >= 1 && SEL_BUNCH <= 5) {
-        for (int i = 0; i < 10; ++i) {
+    if (Is_Bunch(SEL_BUNCH)) {
+        for (int i = 0; i < LEVELS_PER_BUNCH; ++i) {
             auto b = engine::Sprite::create(Str_Format("Level_Num_%d.png", Level_Of(i + 1)));
             b->setScale(Resting_Scale(BUTTON_WIDE));
             Level_Btn[i] = addChild(std::move(b));
-            auto star = engine::Sprite::create("Lvl_Satr_0.png");
-            star->setPosition(STAR_POS);
-            Level_Star[i] = Level_Btn[i]->addChild(std::move(star));
+            Level_Star[i] = Add_Board_Sprite(Level_Btn[i], STAR);
         }
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < LEVELS_PER_BUNCH; ++i) {
             const int stars = store.getInteger(Store_Key::Lvl_Star(Level_Of(i + 1)));
             Level_Star[i]->setTexture(Str_Format("Lvl_Satr_%d.png", stars));
         }
-        for (int i = 0; i < 10; ++i) Level_Btn[i]->setPosition(Design_Pos(GRID[i].x, GRID[i].y));
+        for (int i = 0; i < LEVELS_PER_BUNCH; ++i) Level_Btn[i]->setPosition(Design_Pos(GRID[i].x, GRID[i].y));
     }
 
     Back_Btn = Add_Corner(*this, "Main_Back.png", BACK_POS);
     Home_Btn = Add_Corner(*this, "Main_Home.png", HOME_POS);
-    Music_Btn = Add_Corner(*this, Music_Button_Image(), MUSIC_POS);
+    Music_Btn = Add_Corner(*this, Music_Switch(CORNER_SWITCH).Image(), MUSIC_POS);
 
     setTouchListener({.onBegan = [this](const engine::Touch& t) { return onTouchBegan(t); },
                       .onMoved = [](const engine::Touch&) {},
@@ -94,7 +103,7 @@ void Level_Screen::click_Sound() {
 bool Level_Screen::onTouchBegan(const engine::Touch& touch) {
     const engine::Vec2 p = touch.location;
     const float rest = Resting_Scale(BUTTON_WIDE);
-    const float pressed = rest - SCALE_XY * 0.1f;
+    const float pressed = Pressed_Scale(BUTTON_WIDE_PRESSED);
     if (Is_Hit(Home_Btn, p)) {
         click_Sound();
         Button_Press(Home_Btn, pressed, rest);
@@ -108,9 +117,9 @@ bool Level_Screen::onTouchBegan(const engine::Touch& touch) {
     } else if (Is_Hit(Music_Btn, p)) {
         click_Sound();
         Button_Press(Music_Btn, pressed, rest);
-        Flip_Music_Button(Music_Btn);
+        Music_Switch(CORNER_SWITCH, Music_Btn).Flip();
     }
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < LEVELS_PER_BUNCH; ++i) {
         if (!Level_Btn[i] || !Is_Hit(Level_Btn[i], p)) continue;
         click_Sound();
         // Only wide screens pulse, and they settle at 0.85, not back at the

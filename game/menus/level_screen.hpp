@@ -7,7 +7,8 @@
 
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
-#include "game/menus/menu_common.hpp"
+#include "game/app/level_counts.hpp"
+#include "game/menus/hint_score_panel.hpp"
 
 class Level_Screen : public engine::Scene {
 public:
@@ -18,8 +19,8 @@ public:
     engine::Sprite* Level_Bg = nullptr;
     engine::Sprite* Level_Title = nullptr;
     Hint_Score_Panel Panel;
-    engine::Sprite* Level_Btn[10] = {};   // null when SEL_BUNCH is outside 1..5
-    engine::Sprite* Level_Star[10] = {};  // child of Level_Btn[i]
+    engine::Sprite* Level_Btn[LEVELS_PER_BUNCH] = {};   // null when SEL_BUNCH is outside 1..5
+    engine::Sprite* Level_Star[LEVELS_PER_BUNCH] = {};  // child of Level_Btn[i]
     engine::Sprite* Back_Btn = nullptr;
     engine::Sprite* Home_Btn = nullptr;
     engine::Sprite* Music_Btn = nullptr;

@@ -9,38 +9,46 @@
 #include "game/app/store_keys.hpp"
 #include "game/menus/bunch_screen.hpp"
 #include "game/menus/screen_art.hpp"
+#include "game/ui/board_row.hpp"
+#include "game/ui/button_hit.hpp"
+#include "game/ui/button_press.hpp"
+#include "game/ui/scene_change.hpp"
+#include "game/ui/screen_sprites.hpp"
+#include "game/ui/sound_effects.hpp"
+#include "game/ui/str_format.hpp"
+#include "game/ui/switch_volumes.hpp"
 
 namespace {
 
 engine::Director& D() { return engine::Director::instance(); }
 
-// Layout rows: design position and the wide-screen factor of the resting
-// scale (0 means the node is built at scale 0 and never shown).
-struct Row { const char* image; float x, y, wide; };
-constexpr Row TITLE{"Main_Title.png", 507, 537, 0.8f};
-constexpr Row PLAY{"Main_Play.png", 512, 322, 0.85f};
-constexpr Row MORE{"Main_More.png", 813, 181, 0.85f};
-constexpr Row SETTING{"Main_Setting.png", 69, 633, 0.85f};
-constexpr Row RATE{"Main_Rate.png", 511, 130, 0.85f};
-constexpr Row SHARE{"Main_Share.png", 966, 632, 0};
-constexpr Row REWARD{"Main_Reward.png", 73, 509, 1.0f};
-constexpr Row LEADER{"gamecenter_big.png", 954, 412, 0};
+// Layout rows: design position, then the resting and pressed factors of
+// SCALE_XY on wide screens (normal screens rest at SCALE_XY and dip to
+// x 0.9). A hidden row is built at scale 0 and never shown; its factors are
+// only those of its own press feedback.
+struct Menu_Row {
+    Board_Row at;
+    float wide_rest, wide_pressed;
+    bool hidden = false;
+};
+constexpr Menu_Row TITLE{{"Main_Title.png", 507, 537}, 0.8f, 0.8f};  // never pressed
+constexpr Menu_Row PLAY{{"Main_Play.png", 512, 322}, 0.85f, 0.75f};
+constexpr Menu_Row MORE{{"Main_More.png", 813, 181}, 0.85f, 0.75f};
+constexpr Menu_Row SETTING{{"Main_Setting.png", 69, 633}, 0.85f, 0.75f};
+constexpr Menu_Row RATE{{"Main_Rate.png", 511, 130}, 0.85f, 0.75f};
+constexpr Menu_Row SHARE{{"Main_Share.png", 966, 632}, 0.85f, 0.75f, true};
+constexpr Menu_Row REWARD{{"Main_Reward.png", 73, 509}, 1.0f, 0.9f};  // SCALE_XY on every screen
+constexpr Menu_Row LEADER{{"gamecenter_big.png", 954, 412}, 1.0f, 0.9f, true};
 
 constexpr float LOCK_SECONDS = 0.5f;
 constexpr float INAPP_INTERVAL = 0.2f;
 
-// Volumes follow the switches only for the two values a switch can write;
-// anything else in the store leaves the volume as it is.
-void Apply_Stored_Volumes() {
-    auto& audio = D().audio();
-    if (MUSIC1 == 0) audio.setBackgroundMusicVolume(0.0f);
-    else if (MUSIC1 == 1) audio.setBackgroundMusicVolume(1.0f);
-    if (MUSIC2 == 0) audio.setEffectsVolume(0.0f);
-    else if (MUSIC2 == 1) audio.setEffectsVolume(1.0f);
+engine::Sprite* Add_Button(engine::Scene& scene, const Menu_Row& row) {
+    return Add_Sprite(scene, row.at.image, {row.at.x, row.at.y}, row.hidden ? 0.0f : Resting_Scale(row.wide_rest));
 }
 
-engine::Sprite* Add_Button(engine::Scene& scene, const Row& row) {
-    return Add_Sprite(scene, row.image, {row.x, row.y}, row.wide == 0 ? 0.0f : Resting_Scale(row.wide));
+void Press(engine::Sprite* button, const Menu_Row& row) {
+    Button_Press(button, Pressed_Scale(row.wide_pressed), Resting_Scale(row.wide_rest));
 }
 
 }  // namespace
@@ -58,14 +66,13 @@ bool Main_Screen::init() {
     auto& store = D().store();
     MUSIC1 = store.getInteger(Store_Key::MUSIC1);
     MUSIC2 = store.getInteger(Store_Key::MUSIC2);
-    Apply_Stored_Volumes();
+    Apply_Switch_Volumes(Odd_Switch::Keeps_Volume);
 
     // Advertising set-up.
     D().admob().cache(Ad_Name::REWARDED);
     D().admob().cache(Ad_Name::GAMEOVER);
     D().chartboost().cache(Ad_Name::LEVEL_COMPLETE);
-    D().admob().setListener(&IMListener::Shared());
-    D().chartboost().setListener(&IMListener1::Shared());
+    Install_Menu_Listeners();
 
     // Layout, in drawing order.
     Main_Bg = Add_Full_Screen(*this, "Main_BG.png");
@@ -109,15 +116,11 @@ bool Main_Screen::onTouchBegan(const engine::Touch& touch) {
     const engine::Vec2 p = touch.location;
     // A locked button counts as a miss, so with the lock set nothing acts.
     auto hit = [&](engine::Sprite* b) { return !is_Touch_Lock && Is_Hit(b, p); };
-    auto press = [](engine::Sprite* b, float wide) {
-        const float rest = Resting_Scale(wide);
-        Button_Press(b, rest - SCALE_XY * 0.1f, rest);
-    };
 
     if (hit(Play_Btn)) {
         is_Touch_Lock = true;  // never released: the scene is left
         click_Sound();
-        press(Play_Btn, PLAY.wide);
+        Press(Play_Btn, PLAY);
         D().admob().hide(Ad_Name::HOME);
         D().admob().removeListener();
         unscheduleAllCallbacks();
@@ -125,32 +128,32 @@ bool Main_Screen::onTouchBegan(const engine::Touch& touch) {
     } else if (hit(Setting_Btn)) {
         Lock_Touch();
         click_Sound();
-        press(Setting_Btn, SETTING.wide);
+        Press(Setting_Btn, SETTING);
         Show_Setting_Panel();
     } else if (hit(More_Btn)) {
         Lock_Touch();
         click_Sound();
-        press(More_Btn, MORE.wide);
+        Press(More_Btn, MORE);
         Open_Publisher_Page();
     } else if (hit(Rate_Btn)) {
         Lock_Touch();
         click_Sound();
-        press(Rate_Btn, RATE.wide);
+        Press(Rate_Btn, RATE);
         Open_Game_Page();
     } else if (hit(Leader_Btn)) {
         Lock_Touch();
         click_Sound();
-        Button_Press(Leader_Btn, SCALE_XY * 0.9f, SCALE_XY);
+        Press(Leader_Btn, LEADER);
         FINAL_SCORE = D().store().getInteger(Store_Key::SCORE);
     } else if (hit(Share_Btn)) {
         Lock_Touch();
         click_Sound();
-        press(Share_Btn, 0.85f);  // its feedback row is the 0.85 one, though it rests at 0
+        Press(Share_Btn, SHARE);
         Screen_Capture();
     } else if (hit(Reward_Btn)) {
         Lock_Touch();
         click_Sound();
-        Button_Press(Reward_Btn, SCALE_XY * 0.9f, SCALE_XY);
+        Press(Reward_Btn, REWARD);
         Rewarded_Video_Request([this] {
             schedule([this](float dt) { Update_Inapp(dt); }, "Update_Inapp", INAPP_INTERVAL);
         });

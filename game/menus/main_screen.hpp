@@ -1,16 +1,18 @@
 #pragma once
 // Main_Screen: the menu the game opens on and every home button returns to.
 // Play leads to the bunch selection; settings opens the popup; rate and more
-// games open store pages; the reward button plays a rewarded video for one
-// normal hint; the hint and score panel sits on top. Files:
+// games open the game's and the publisher's listing pages; the reward button
+// plays a rewarded video for one normal hint; the hint and score panel sits
+// on top. Files:
 //   main_screen.cpp     creation, layout, touch dispatch, reward polling
 //   settings_popup.cpp  the settings popup and its two switches
-//   store_links.cpp     the store pages and the screen capture
+//   listing_links.cpp   the two listing pages
+//   screen_capture.cpp  the share button's capture
 #include <memory>
 
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
-#include "game/menus/menu_common.hpp"
+#include "game/menus/hint_score_panel.hpp"
 
 class Main_Screen : public engine::Scene {
 public:
@@ -28,7 +30,7 @@ public:
     void Hide_Setting_Panel();
     void Touch_disable(engine::Node* board);
 
-    // Store links and capture.
+    // Listing pages and capture.
     void Open_Game_Page();
     void Open_Publisher_Page();
     void Screen_Capture();
@@ -64,5 +66,4 @@ private:
     void onTouchEnded(const engine::Touch& touch);
     void Lock_Touch();
     void Setting_Touch(engine::Vec2 world);
-    void Toggle_Switch(engine::Sprite* sw, const char* key, int& mirror, bool music);
 };

@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "engine/store/store.hpp"
+#include "game/app/level_counts.hpp"
 #include "game/app/store_keys.hpp"
-#include "game/menus/menu_common.hpp"
 #include "game/play/level_catalogue.hpp"
+#include "game/ui/str_format.hpp"
 
 namespace {
-
-constexpr int LEVELS_PER_BUNCH = 10;  // as the level selection lays them out
 
 void Append(std::vector<std::string>& to, const std::vector<std::string>& more) {
     to.insert(to.end(), more.begin(), more.end());
@@ -44,7 +43,7 @@ std::vector<std::string> Play_Interface() {
 std::vector<std::string> Bunch_Screen_Art() {
     std::vector<std::string> art = Selection_Common();
     art.push_back("Bunch_Title.png");
-    for (int b = 1; b <= 5; ++b) art.push_back(Str_Format("Sel_bunch_%d.png", b));
+    for (int b = 1; b <= BUNCH_COUNT; ++b) art.push_back(Str_Format("Sel_bunch_%d.png", b));
     return art;
 }
 
@@ -53,7 +52,7 @@ std::vector<std::string> Level_Screen_Art(int bunch) {
     art.push_back("level_title.png");
     for (int s = 0; s <= 3; ++s) art.push_back(Str_Format("Lvl_Satr_%d.png", s));
     // Only this bunch's numbers: the fifty together weigh more than the rest of the screen.
-    const int first = (bunch - 1) * LEVELS_PER_BUNCH + 1;
+    const int first = Bunch_Level(bunch, 1);
     for (int n = std::max(1, first); n < first + LEVELS_PER_BUNCH && n <= LEVEL_COUNT; ++n)
         art.push_back(Str_Format("Level_Num_%d.png", n));
     return art;

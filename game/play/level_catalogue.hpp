@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/base/geometry.hpp"
+#include "game/app/level_counts.hpp"
 
-inline constexpr int LEVEL_COUNT = 50;
 inline constexpr int ITEMS_PER_LEVEL = 10;
 
 struct Level_Item {

@@ -1,6 +1,6 @@
 // Play scene creation: the factory, the creation sequence and the HUD layout.
-// Everything the player sees before the first touch is built here, the
-// hidden panels included (their own files build them).
+// Everything the player sees before the first touch is built here; the
+// hidden panels are built by their own classes, in drawing order.
 #include <cstdio>
 
 #include "engine/scene/director.hpp"
@@ -9,10 +9,14 @@
 #include "game/app/globals.hpp"
 #include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
-#include "game/menus/menu_common.hpp"
 #include "game/menus/screen_art.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/play/level_catalogue.hpp"
+#include "game/ui/button_press.hpp"
+#include "game/ui/panel_board.hpp"
+#include "game/ui/sound_effects.hpp"
+#include "game/ui/str_format.hpp"
+#include "game/ui/switch_volumes.hpp"
 
 namespace {
 
@@ -46,11 +50,11 @@ T* Place(T* node, Spot at) {
 
 }  // namespace
 
-Game_Play3::Game_Play3() = default;
+Game_Play3::Game_Play3(int level) : Level(level) {}
 Game_Play3::~Game_Play3() = default;
 
 std::unique_ptr<engine::Scene> Game_Play3::createScene() {
-    auto scene = std::make_unique<Game_Play3>();
+    auto scene = std::make_unique<Game_Play3>(SEL_LEVELS);
     if (!scene->init()) return nullptr;
     return scene;
 }
@@ -63,15 +67,6 @@ void Game_Play3::Press_Hud_Button(engine::Node* button) {
     // The press dips one tenth of SCALE_XY below where the button rests.
     const float resting = Hud_Scale();
     Button_Press(button, resting - SCALE_XY * 0.1f, resting);
-}
-
-void Game_Play3::Press_Panel_Button(engine::Node* button) {
-    Button_Press(button, 0.9f, 1.0f);
-}
-
-std::optional<engine::Vec2> Game_Play3::Board_Point(const engine::Node* board, engine::Vec2 world) {
-    if (board->scaleX() == 0.0f || board->scaleY() == 0.0f) return std::nullopt;
-    return board->convertToNodeSpace(world);
 }
 
 void Game_Play3::click_Sound() {
@@ -99,7 +94,7 @@ bool Game_Play3::init() {
     // The countdown starts now; the per-frame update waits for a rewarded video.
     Schedule_Timer();
     // The next level's art comes in while this one is played.
-    D().assetFetcher().prefetch(Level_Art(SEL_LEVELS + 1));
+    D().assetFetcher().prefetch(Level_Art(Level + 1));
 
     // One single-touch listener that swallows what it claims.
     setTouchListener({.onBegan = [this](const engine::Touch& t) { return onTouchBegan(t); },
@@ -110,19 +105,10 @@ bool Game_Play3::init() {
     return true;
 }
 
-engine::Sprite* Game_Play3::Add_Panel_Board(const char* image) {
-    using namespace Play_Layout;
-    auto board = engine::Sprite::create(image);
-    board->setPosition(Design_Pos(BOARD_X, BOARD_Y));
-    board->setScale(0.0f);
-    return addChild(std::move(board), PANEL_Z);
-}
-
 void Game_Play3::Set_Ads() {
     auto& admob = D().admob();
     auto& chartboost = D().chartboost();
-    admob.setListener(&IMListener9::Shared());
-    chartboost.setListener(&IMListener10::Shared());
+    Install_Play_Listeners();
     admob.hide(Ad_Name::HOME);
     admob.cache(Ad_Name::REWARDED);
     admob.cache(Ad_Name::GAMEOVER);
@@ -133,8 +119,7 @@ void Game_Play3::Set_Volumes() {
     auto& store = D().store();
     MUSIC1 = store.getInteger(Store_Key::MUSIC1);
     MUSIC2 = store.getInteger(Store_Key::MUSIC2);
-    D().audio().setBackgroundMusicVolume(MUSIC1 == 1 ? 1.0f : 0.0f);
-    D().audio().setEffectsVolume(MUSIC2 == 1 ? 1.0f : 0.0f);
+    Apply_Switch_Volumes(Odd_Switch::Silences);
 }
 
 void Game_Play3::Set_Hud() {
@@ -144,7 +129,7 @@ void Game_Play3::Set_Hud() {
     const float hud = Hud_Scale();
 
     // Picture, header and footer fill the screen exactly.
-    auto bg = engine::Sprite::create(Level_Bg_File(SEL_LEVELS));
+    auto bg = engine::Sprite::create(Level_Bg_File(Level));
     bg->setScale(SCALE_X, SCALE_Y);
     bg->setPosition(visible.width / 2, visible.height / 2);
     Level_Bg = addChild(std::move(bg));
@@ -166,7 +151,7 @@ void Game_Play3::Set_Hud() {
     for (int i = 0; i < 3; ++i) Place(Play_Panel[i], PLAY_PANEL_POS[i]);
 
     // Level number, total score and countdown read-outs.
-    auto level = engine::Label::create(Str_Format("LEVEL : %02d", SEL_LEVELS), GAME_FONT, HUD_FONT_SIZE);
+    auto level = engine::Label::create(Str_Format("LEVEL : %02d", Level), GAME_FONT, HUD_FONT_SIZE);
     level->setScale(hud);
     level->setTextColor(engine::Color3B::white());
     Level_Label = Place(addChild(std::move(level)), LEVEL_LABEL_POS);
@@ -243,7 +228,7 @@ void Game_Play3::Set_Hud() {
         name->setTextColor(NAME_COLOUR);
         Obj_Name[k - 1] = addChild(std::move(name));
 
-        auto item = engine::Sprite::create(Level_Item_File(SEL_LEVELS, k));
+        auto item = engine::Sprite::create(Level_Item_File(Level, k));
         item->setScale(hud);
         Obj_Sprite[k - 1] = addChild(std::move(item));
     }
@@ -260,7 +245,7 @@ void Game_Play3::Set_Items() {
     using namespace Play_Layout;
     // The level's names and item positions; any other number keeps empty
     // names and items at the origin.
-    if (const Level_Entry* entry = Level_Catalogue(SEL_LEVELS)) {
+    if (const Level_Entry* entry = Level_Catalogue(Level)) {
         for (int k = 0; k < ITEMS; ++k) Obj_Name[k]->setString(entry->Items[k].Display_Name);
         for (int k = 0; k < ITEMS; ++k)
             Obj_Sprite[k]->setPosition(Level_Item_Screen_Pos(entry->Items[k], SCALE_X, SCALE_Y));
@@ -272,9 +257,5 @@ void Game_Play3::Set_Items() {
     marker->setPosition(PARKED, PARKED);
     Hint_Particle = addChild(std::move(marker), HINT_PARTICLE_Z);
 
-    const engine::Size visible = D().visibleSize();
-    auto black = engine::Sprite::create("black_layer.png");
-    black->setScale(0.0f, 0.0f);
-    black->setPosition(visible.width / 2, visible.height / 2);
-    Black_Layer = addChild(std::move(black), PANEL_Z);
+    Black_Layer = Add_Dimmer(*this);
 }

@@ -1,38 +1,20 @@
 // Hints: the hint button marks the lowest unfound item with a star effect
 // and spends one normal hint; with none left it opens the hint shop, whose
 // rewarded video earns one. The per-frame update watches for the reward.
-#include "engine/action/action.hpp"
+// The shop's board is hint_shop.cpp.
+#include "engine/base/saturating.hpp"
 #include "engine/scene/director.hpp"
 #include "game/ads/reward_video.hpp"
 #include "game/app/globals.hpp"
-#include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
-#include "game/menus/menu_common.hpp"
 #include "game/play/game_play3.hpp"
+#include "game/ui/button_hit.hpp"
+#include "game/ui/sound_effects.hpp"
+#include "game/ui/str_format.hpp"
 
 namespace {
 
-// Hint shop children, in the board's own unscaled coordinates.
-constexpr const char* SHOP_BOARD_IMAGE = "Play_Shop_Bord.png";
-struct Shop_Spot {
-    const char* image;
-    float x, y;
-};
-constexpr Shop_Spot SHOP_TITLE = {"Play_Shop_Title.png", 225, 509};
-constexpr int SHOP_VIDEO_IMAGE_NUMBER = 7;  // "Play_Shop_Hint%d.png"
-constexpr float SHOP_VIDEO_X = 225, SHOP_VIDEO_Y = 69;
-constexpr Shop_Spot SHOP_CLOSE = {"pause_close.png", 438, 530};
-
-// Why the shop asks for a video: the play listeners grant one normal hint.
-constexpr int HINT_SHOP_REWARD = 1;
-
 engine::Director& D() { return engine::Director::instance(); }
-
-engine::Sprite* Add_Shop_Sprite(engine::Node* board, const std::string& image, float x, float y) {
-    auto sprite = engine::Sprite::create(image);
-    sprite->setPosition(x, y);
-    return board->addChild(std::move(sprite));
-}
 
 }  // namespace
 
@@ -50,11 +32,12 @@ void Game_Play3::Hint_Btn_Touch(engine::Vec2 p) {
 void Game_Play3::Get_Hint1() {
     auto& store = D().store();
     Normal_Hints = store.getInteger(Store_Key::NHINTS);
-    // A count below zero can only come from a damaged store; it buys nothing.
-    if (Normal_Hints > 0) {
+    // Any count but 0 spends one, a negative one (a damaged store) too; the
+    // bottom of the range stays where it is rather than wrap.
+    if (Normal_Hints != 0) {
         MUSIC2 = store.getInteger(Store_Key::MUSIC2);
         if (MUSIC2 == 1) Play_Effect("hint.mp3");
-        --Normal_Hints;
+        Normal_Hints = engine::saturatingAdd(Normal_Hints, -1);
         store.setInteger(Store_Key::NHINTS, Normal_Hints);
         store.flush();
         Hint_Count_Label->setString(Str_Format("%02d", Normal_Hints));
@@ -66,7 +49,7 @@ void Game_Play3::Get_Hint1() {
         }
     } else if (!is_Go_Shown && !is_Lc_Shown) {
         // The button stays blocked (is_Hint_Pending) until the shop closes.
-        is_HINTS_TYPE1 = HINT_SHOP_REWARD;
+        is_HINTS_TYPE1 = HINTS_TYPE_SHOP;
         Show_Hint_Shop();
     }
 }
@@ -74,33 +57,36 @@ void Game_Play3::Get_Hint1() {
 // --- hint shop -------------------------------------------------------------------
 
 void Game_Play3::Set_Hint_Shop() {
-    using namespace Play_Layout;
-    Shop_Board = Add_Panel_Board(SHOP_BOARD_IMAGE);
-
-    Shop_Title = Add_Shop_Sprite(Shop_Board, SHOP_TITLE.image, SHOP_TITLE.x, SHOP_TITLE.y);
-    Shop_Video_Btn = Add_Shop_Sprite(Shop_Board, Str_Format("Play_Shop_Hint%d.png", SHOP_VIDEO_IMAGE_NUMBER),
-                                     SHOP_VIDEO_X, SHOP_VIDEO_Y);
-    Shop_Close_Btn = Add_Shop_Sprite(Shop_Board, SHOP_CLOSE.image, SHOP_CLOSE.x, SHOP_CLOSE.y);
+    Hint_Shop::Actions act;
+    act.On_Close = [this] {
+        Lock_Touch();
+        Hide_Hint_Shop();
+    };
+    act.On_Video = [this] { Shop_Video(); };
+    Shop = std::make_unique<Hint_Shop>(*this, *Black_Layer, is_Touch_Lock, std::move(act));
 }
 
 void Game_Play3::Show_Hint_Shop() {
     Stop_Timer();
     is_Playing = false;
     is_Shop_Shown = true;
-    Show_Black_Layer();
-    Open_Board(Shop_Board, SCALE_XY);
+    Shop->Show();
 }
 
 void Game_Play3::Hide_Hint_Shop() {
-    Hide_Black_Layer();
     is_Hint_Pending = false;
     is_Shop_Shown = false;
     // No state takes touches while the shop closes.
-    Shop_Board->runAction(engine::sequence(engine::easeBackIn(engine::scaleTo(Play_Layout::PANEL_SECONDS, 0.0f)),
-                                           engine::callFunc([this] {
-                                               Schedule_Timer();
-                                               is_Playing = true;
-                                           })));
+    Shop->Hide([this] {
+        Schedule_Timer();
+        is_Playing = true;
+    });
+}
+
+void Game_Play3::Shop_Video() {
+    Lock_Touch();
+    D().log().debugf("===================%d", is_HINTS_TYPE1);
+    Rewarded_Video_Request([this] { Before_Show(nullptr); });
 }
 
 void Game_Play3::Lock_Touch() {
@@ -112,24 +98,6 @@ void Game_Play3::Lock_Touch() {
 void Game_Play3::Multi_Touch_Enable(float dt) {
     (void)dt;
     is_Touch_Lock = false;
-}
-
-void Game_Play3::Hint_Shop_Touch(engine::Vec2 world) {
-    const std::optional<engine::Vec2> at = Board_Point(Shop_Board, world);
-    if (!at || is_Touch_Lock) return;
-    const engine::Vec2 p = *at;
-    if (Is_Hit(Shop_Close_Btn, p)) {
-        Lock_Touch();
-        click_Sound();
-        Press_Panel_Button(Shop_Close_Btn);
-        Hide_Hint_Shop();
-    } else if (Is_Hit(Shop_Video_Btn, p)) {
-        Lock_Touch();
-        click_Sound();
-        Press_Panel_Button(Shop_Video_Btn);
-        D().log().debugf("===================%d", is_HINTS_TYPE1);
-        Rewarded_Video_Request([this] { Before_Show(nullptr); });
-    }
 }
 
 // --- rewarded video --------------------------------------------------------------

@@ -8,8 +8,11 @@
 #include "game/app/globals.hpp"
 #include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
-#include "game/menus/menu_common.hpp"
 #include "game/play/game_play3.hpp"
+#include "game/play/play_rules.hpp"
+#include "game/ui/button_hit.hpp"
+#include "game/ui/sound_effects.hpp"
+#include "game/ui/str_format.hpp"
 
 namespace {
 
@@ -18,8 +21,6 @@ namespace {
 constexpr float MISS_BAND_LOW = 170;
 constexpr float MISS_BAND_HIGH = 650;
 
-constexpr int FIND_POINTS = 100;
-constexpr int MISS_POINTS = -50;
 constexpr int FIND_PARTICLE_Z = 500;
 
 // A found item flies to its name, shrinks, then fades.
@@ -81,7 +82,7 @@ void Game_Play3::Find_Item(int k) {
 
     right_Sound();
 
-    Score_Pluse(Add_Score_Popup("+100", engine::Color3B::green(), item->position()));
+    Score_Pluse(Add_Score_Popup(FIND_POINTS, item->position()));
 
     item->runAction(engine::sequence(engine::moveTo(FLY_SECONDS, Obj_Name[k - 1]->position()),
                                      engine::scaleBy(SHRINK_SECONDS, SCALE_XY * SHRINK_FACTOR),
@@ -97,33 +98,28 @@ void Game_Play3::Find_Item(int k) {
                                                               engine::fadeTo(0.0f, 255),
                                                               engine::callFunc([this] { Completion_Check(); })));
     }
-
-    // A level whose ten items are found is won: the countdown stops here, so
-    // the last second can't open the game-over panel under the level-complete
-    // panel during the 1.9 s before it opens.
-    if (All_Found()) Stop_Timer();
 }
 
 void Game_Play3::Miss(engine::Vec2 p) {
     MUSIC2 = D().store().getInteger(Store_Key::MUSIC2);
     if (MUSIC2 == 1) Play_Effect("wrong.mp3");
-    Score_Minuse(Add_Score_Popup("-50", engine::Color3B::red(), p));
+    Score_Minuse(Add_Score_Popup(MISS_POINTS, p));
 }
 
-engine::Label* Game_Play3::Add_Score_Popup(const char* text, engine::Color3B colour, engine::Vec2 at) {
-    auto popup = engine::Label::create(text, GAME_FONT, POPUP_FONT_SIZE);
-    popup->setTextColor(colour);
+engine::Label* Game_Play3::Add_Score_Popup(const Play_Points& points, engine::Vec2 at) {
+    auto popup = engine::Label::create(points.Popup_Text, GAME_FONT, POPUP_FONT_SIZE);
+    popup->setTextColor(points.Popup_Colour);
     popup->setScale(SCALE_XY);
     popup->setPosition(at);
     return addChild(std::move(popup));
 }
 
 void Game_Play3::Score_Pluse(engine::Label* popup) {
-    Run_Score_Popup(popup, FIND_POINTS);
+    Run_Score_Popup(popup, FIND_POINTS.Value);
 }
 
 void Game_Play3::Score_Minuse(engine::Label* popup) {
-    Run_Score_Popup(popup, MISS_POINTS);
+    Run_Score_Popup(popup, MISS_POINTS.Value);
 }
 
 void Game_Play3::Run_Score_Popup(engine::Label* popup, int delta) {

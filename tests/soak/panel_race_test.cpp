@@ -22,9 +22,9 @@ TEST_F(Panel_Race, PauseClosedTwiceThenHintShopKeepsTheCountdownStopped) {
     store().flush();
     Tap(p->Pause_Btn);
     h->advance(0.6);
-    Tap(p->Pause_Resume_Btn);
+    Tap(p->Pause->Pause_Resume_Btn);
     h->advance(0.3);
-    Tap(p->Pause_Resume_Btn);  // still closing: a second close
+    Tap(p->Pause->Pause_Resume_Btn);  // still closing: a second close
     Until_Closed(p);
     ASSERT_TRUE(p->isScheduled("timer"));
     Tap(p->Hint_Btn);
@@ -40,9 +40,9 @@ TEST_F(Panel_Race, PauseClosedTwiceThenPausedAgainStaysPaused) {
     Game_Play3* p = Start(7);
     Tap(p->Pause_Btn);
     h->advance(0.6);
-    Tap(p->Pause_Close_Btn);
+    Tap(p->Pause->Pause_Close_Btn);
     h->advance(0.3);
-    Tap(p->Pause_Close_Btn);
+    Tap(p->Pause->Pause_Close_Btn);
     Until_Closed(p);
     Tap(p->Pause_Btn);
     h->advance(1.0);

@@ -30,12 +30,15 @@
 #include "engine/backend/headless/headless_platform.hpp"
 #include "game/ads/desktop_connectivity.hpp"
 #include "game/app/app_launcher.hpp"
+#include "game/app/density.hpp"
 #include "game/app/globals.hpp"
 #include "game/app/store_keys.hpp"
 #include "game/menus/bunch_screen.hpp"
 #include "game/menus/level_screen.hpp"
 #include "game/menus/main_screen.hpp"
 #include "game/play/game_play3.hpp"
+#include "game/play/level_catalogue.hpp"
+#include "game/play/play_rules.hpp"
 #include "tests/support/test_scratch.hpp"
 
 namespace {
@@ -45,7 +48,7 @@ constexpr double FRAME = 1.0 / 60.0;
 constexpr double POPUP_SECONDS = 0.7;
 constexpr double TIMING_SLACK = 3 * FRAME;
 constexpr double LOCK_LIMIT = 0.5 + TIMING_SLACK;
-constexpr int LEVELS = 50;
+constexpr int LEVELS = LEVEL_COUNT;
 // Simulated networks: quick loads, some failures, short videos.
 constexpr const char* ADS_BEHAVIOUR = "all=delay:0.4+video:3,admob.rewarded=fail:1,chartboost=fail:2";
 
@@ -270,29 +273,29 @@ private:
 
     void Act_Play(Game_Play3& p) {
         if (p.is_Pause_Shown) {
-            Pick({{25, [&] { Tap(p.Pause_Close_Btn); }},
-                  {25, [&] { Tap(p.Pause_Resume_Btn); }},
-                  {6, [&] { Tap(p.Pause_Restart_Btn); ++cov_.restarts; }},
-                  {4, [&] { Tap(p.Pause_Home_Btn); ++cov_.homes; }},
-                  {6, [&] { Tap(p.Music1_Switch); }},
-                  {6, [&] { Tap(p.Music2_Switch); }},
+            Pick({{25, [&] { Tap(p.Pause->Pause_Close_Btn); }},
+                  {25, [&] { Tap(p.Pause->Pause_Resume_Btn); }},
+                  {6, [&] { Tap(p.Pause->Pause_Restart_Btn); ++cov_.restarts; }},
+                  {4, [&] { Tap(p.Pause->Pause_Home_Btn); ++cov_.homes; }},
+                  {6, [&] { Tap(p.Pause->Music1_Switch); }},
+                  {6, [&] { Tap(p.Pause->Music2_Switch); }},
                   {8, [&] { Tap(Random_Point()); }}});
             Wait(Uniform(0.05, 0.7));
         } else if (p.is_Go_Shown) {
-            Pick({{3, [&] { Tap(p.Go_Home_Btn); ++cov_.homes; }},
-                  {4, [&] { Tap(p.Go_Restart_Btn); ++cov_.restarts; }},
-                  {3, [&] { Tap(p.Go_Levels_Btn); }},
+            Pick({{3, [&] { Tap(p.Game_Over->Go_Home_Btn); ++cov_.homes; }},
+                  {4, [&] { Tap(p.Game_Over->Go_Restart_Btn); ++cov_.restarts; }},
+                  {3, [&] { Tap(p.Game_Over->Go_Levels_Btn); }},
                   {1, [&] { Tap(Random_Point()); }}});
             Wait(Uniform(0.05, 0.7));
         } else if (p.is_Lc_Shown) {
-            Pick({{45, [&] { Tap(p.Lc_Next_Btn); }},
-                  {25, [&] { Tap(p.Lc_Claim_Btn); }},
-                  {10, [&] { Tap(p.Lc_Gift_Box); }},
+            Pick({{45, [&] { Tap(p.Level_Complete->Lc_Next_Btn); }},
+                  {25, [&] { Tap(p.Level_Complete->Lc_Claim_Btn); }},
+                  {10, [&] { Tap(p.Level_Complete->Lc_Gift_Box); }},
                   {10, [&] { Tap(Random_Point()); }}});
             Wait(Uniform(0.1, 1.5));
         } else if (p.is_Shop_Shown) {
-            Pick({{45, [&] { Tap(p.Shop_Video_Btn); }},
-                  {40, [&] { Tap(p.Shop_Close_Btn); }},
+            Pick({{45, [&] { Tap(p.Shop->Shop_Video_Btn); }},
+                  {40, [&] { Tap(p.Shop->Shop_Close_Btn); }},
                   {15, [&] { Tap(Random_Point()); }}});
             Wait(Uniform(0.1, 1.0));
         } else if (p.is_Playing) {
@@ -385,7 +388,7 @@ private:
         auto* p = alive ? dynamic_cast<Game_Play3*>(seen_scene_) : nullptr;
         if (p) Count_Popups(*p);
         if (!hint_tap_ || !p) return;
-        if (hints_before_tap_ > 0) {
+        if (hints_before_tap_ != 0) {
             --expected_hints_;
             ++cov_.hints_used;
         } else {
@@ -400,19 +403,19 @@ private:
         int plus = 0, minus = 0;
         for (const engine::Node* child : p.children()) {
             if (const auto* label = dynamic_cast<const engine::Label*>(child)) {
-                plus += label->string() == "+100";
-                minus += label->string() == "-50";
+                plus += label->string() == FIND_POINTS.Popup_Text;
+                minus += label->string() == MISS_POINTS.Popup_Text;
             }
         }
         int found = 0;
         for (int f : p.Obj_Found) found += f;
         const double now = D().elapsedTime();
         for (; seen_plus_ < plus; ++seen_plus_) {
-            pending_.push_back({now, +100});
+            pending_.push_back({now, FIND_POINTS.Value});
             ++cov_.finds;
         }
         for (; seen_minus_ < minus; ++seen_minus_) {
-            pending_.push_back({now, -50});
+            pending_.push_back({now, MISS_POINTS.Value});
             ++cov_.misses;
         }
         EXPECT_EQ(found, seen_plus_) << "items marked found and '+100' pop-ups disagree at t=" << game_time_;
@@ -454,9 +457,8 @@ private:
         seen_scene_ = scene;
         ++cov_.scene_changes;
         if (auto* p = dynamic_cast<Game_Play3*>(scene)) {
-            cov_.levels_entered.insert(SEL_LEVELS);
-            play_level_ = SEL_LEVELS;
-            (void)p;
+            cov_.levels_entered.insert(p->Level);
+            play_level_ = p->Level;
         }
         Check_Progress_Monotonic();
     }
@@ -468,7 +470,7 @@ private:
         if (dynamic_cast<Main_Screen*>(scene)) key = "main menu";
         else if (dynamic_cast<Bunch_Screen*>(scene)) key = "bunch selection";
         else if (dynamic_cast<Level_Screen*>(scene)) key = "level selection " + std::to_string(SEL_BUNCH);
-        else if (dynamic_cast<Game_Play3*>(scene)) key = "level " + std::to_string(SEL_LEVELS);
+        else if (auto* p = dynamic_cast<Game_Play3*>(scene)) key = "level " + std::to_string(p->Level);
         if (key.empty()) return;
         const long nodes = D().liveNodes();
         auto [it, first] = nodes_on_entry_.emplace(key, nodes);
@@ -522,7 +524,7 @@ private:
             if (dynamic_cast<Main_Screen*>(scene)) {
                 ++expected_hints_;
                 ++cov_.menu_rewards;
-            } else if (dynamic_cast<Game_Play3*>(scene) && is_HINTS_TYPE1 == 1) {
+            } else if (dynamic_cast<Game_Play3*>(scene) && is_HINTS_TYPE1 == HINTS_TYPE_SHOP) {
                 ++expected_hints_;
                 ++cov_.shop_rewards;
             }
@@ -532,7 +534,7 @@ private:
     void Check_Gift(Game_Play3& p) {
         if (p.is_Lc_Shown) cov_.levels_completed.insert(play_level_);
         // The gift is claimed as its video starts: one hint, once.
-        const bool claimed = p.Lc_Gift_Box->opacity() != 255;
+        const bool claimed = p.Level_Complete->Lc_Gift_Box->opacity() != 255;
         if (claimed && !gift_claimed_) {
             ++expected_hints_;
             ++cov_.gifts;
@@ -542,12 +544,15 @@ private:
 
     void Check_Countdown(Game_Play3& p) {
         const bool ticking = p.isScheduled("timer");
-        const bool panel = p.is_Pause_Shown || p.is_Go_Shown || p.is_Lc_Shown || p.is_Shop_Shown;
         bool all_found = true;
         for (int f : p.Obj_Found) all_found = all_found && f == 1;
-        // Once all ten are found a countdown restarted by a closing pause panel
-        // may still be scheduled; its one tick only stops it (checked below:
-        // the read-out never moves under a panel).
+        // Once all ten are found the countdown runs on until the level-complete
+        // board opens (1.9 s later), and no tick opens game over any more.
+        const bool complete_open = p.is_Lc_Shown && p.Level_Complete->Board->scale() > 0.0f;
+        const bool panel = p.is_Pause_Shown || p.is_Go_Shown || complete_open || p.is_Shop_Shown;
+        EXPECT_FALSE(all_found && p.is_Go_Shown) << "game over after all ten were found at t=" << game_time_;
+        EXPECT_FALSE(ticking && complete_open) << "the countdown runs under the level-complete panel at t="
+                                               << game_time_;
         if (ticking && !all_found)
             EXPECT_TRUE(p.is_Playing && !panel) << "the countdown runs while a panel is open at t=" << game_time_
                                                 << " (" << State_Of(p) << ")";
@@ -573,7 +578,7 @@ private:
     }
 
     static std::string State_Of(const Game_Play3& p) {
-        std::string s = "level " + std::to_string(SEL_LEVELS);
+        std::string s = "level " + std::to_string(p.Level);
         s += p.is_Playing ? ", playing" : "";
         s += p.is_Pause_Shown ? ", pause" : "";
         s += p.is_Go_Shown ? ", game over" : "";
@@ -692,11 +697,19 @@ private:
     double last_tick_at_ = -1;
 };
 
-TEST(Random_Play_Soak, EveryStepKeepsTheRules) {
+// Once with each set of pictures: --density as the launcher reads it.
+class Random_Play_Soak : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { Forced_Density = GetParam(); }
+    void TearDown() override { Forced_Density = 0; }
+};
+
+TEST_P(Random_Play_Soak, EveryStepKeepsTheRules) {
     const double seconds = Env_Number("QM_SOAK_SECONDS", 180);
     const auto seed = static_cast<unsigned>(Env_Number("QM_SOAK_SEED", 20261223));
     Soak soak(seed, seconds);
     soak.Run();
+    std::printf("soak: density %d\n", GetParam());
     const Coverage& c = soak.coverage();
     std::printf(
         "soak: seed %u, %.0f s of play, %ld frames, %zu levels entered, %zu completed, %ld taps, %ld finds, "
@@ -722,5 +735,7 @@ TEST(Random_Play_Soak, EveryStepKeepsTheRules) {
         EXPECT_GT(c.crashes, 0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Density, Random_Play_Soak, ::testing::Values(1, 2));
 
 }  // namespace

@@ -34,7 +34,7 @@ public:
     Pixel at(int x, int y) const {
         const auto* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
         const std::uint32_t v = reinterpret_cast<const std::uint32_t*>(row)[x];
-        const int a = v >> 24;
+        const int a = static_cast<int>(v >> 24);
         auto straight = [a](int c) { return a ? c * 255 / a : 0; };
         return {straight((v >> 16) & 255), straight((v >> 8) & 255), straight(v & 255), a};
     }
@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Icons, App_Icon,
                                            Icon_Case{"quillmere-512.png", 512, false},
                                            Icon_Case{"quillmere-maskable-192.png", 192, true},
                                            Icon_Case{"quillmere-maskable-512.png", 512, true}),
-                         [](const ::testing::TestParamInfo<Icon_Case>& info) {
-                             std::string name = info.param.file;
+                         [](const ::testing::TestParamInfo<Icon_Case>& p) {
+                             std::string name = p.param.file;
                              for (char& ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;

@@ -231,7 +231,7 @@ TEST(Assets, FontIsTrueTypeWithOutlinesAndLicence) {
     const int tables = (std::uint8_t(font[4]) << 8) | std::uint8_t(font[5]);
     std::set<std::string> tags;
     for (int i = 0; i < tables && 12 + i * 16 + 16 <= static_cast<int>(font.size()); ++i)
-        tags.insert(font.substr(12 + static_cast<size_t>(i) * 16, 4));
+        tags.insert(font.substr(static_cast<size_t>(12 + i * 16), 4));
     for (const char* tag : {"glyf", "loca", "cmap", "head", "hmtx", "name"}) EXPECT_TRUE(tags.count(tag)) << tag;
     const std::string licence = Read_File(ASSETS_DIR + "/fonts/OFL.txt");
     EXPECT_NE(licence.find("SIL OPEN FONT LICENSE Version 1.1"), std::string::npos);

@@ -240,6 +240,7 @@ TEST(Level_Catalogue_Source, Regenerating_Gives_The_Same_Bytes) {
 struct Screen_Case {
     const char* name;
     engine::Size visible;
+    int density;  ///< the set of pictures the sizes are read at: the same in both
 };
 void PrintTo(const Screen_Case& c, std::ostream* os) { *os << c.name; }
 
@@ -250,6 +251,7 @@ protected:
             GTEST_SKIP() << "item images are not built in " << ASSETS_DIR;
         Reset_Globals();
         Compute_Scaling(GetParam().visible);
+        assets_.setDensity(GetParam().density);
     }
     void TearDown() override { Reset_Globals(); }
 
@@ -293,8 +295,11 @@ TEST_P(Level_Layout, Items_Stay_Between_Footer_And_Header) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Level_Layout,
-                         ::testing::Values(Screen_Case{"square", {1024, 768}}, Screen_Case{"wide", {1920, 1080}},
-                                           Screen_Case{"small_wide", {1136, 640}}),
-                         [](const auto& c) { return std::string(c.param.name); });
+                         ::testing::Values(Screen_Case{"square", {1024, 768}, 1}, Screen_Case{"wide", {1920, 1080}, 1},
+                                           Screen_Case{"small_wide", {1136, 640}, 1},
+                                           Screen_Case{"square_2x", {1024, 768}, 2},
+                                           Screen_Case{"wide_2x", {1920, 1080}, 2},
+                                           Screen_Case{"small_wide_2x", {1136, 640}, 2}),
+                         [](const ::testing::TestParamInfo<Screen_Case>& c) { return std::string(c.param.name); });
 
 }  // namespace

@@ -85,14 +85,14 @@ TEST_F(Item_Art, No_Item_Paints_What_Another_Name_Of_Its_Level_Means) {
     for (int level = 1; level <= TABLE_LEVELS; ++level) {
         std::vector<std::vector<std::string>> painted(TABLE_ITEMS);
         for (int k = 1; k <= TABLE_ITEMS; ++k)
-            painted[k - 1] = Item_Art_Painted_Glyphs(Level_Names[level - 1][k - 1], level, k);
+            painted[static_cast<size_t>(k - 1)] = Item_Art_Painted_Glyphs(Level_Names[level - 1][k - 1], level, k);
         for (int k = 1; k <= TABLE_ITEMS; ++k)
             for (int j = 1; j <= TABLE_ITEMS; ++j) {
                 const std::string name = Level_Names[level - 1][k - 1], other = Level_Names[level - 1][j - 1];
                 if (j == k) continue;
-                std::vector<std::string> means = painted[j - 1];
+                std::vector<std::string> means = painted[static_cast<size_t>(j - 1)];
                 for (const std::string& g : Item_Art_Look_Alikes(other)) means.push_back(g);
-                for (const std::string& g : painted[k - 1])
+                for (const std::string& g : painted[static_cast<size_t>(k - 1)])
                     EXPECT_FALSE(Contains(means, g)) << "level " << level << " item " << k << " (\"" << name
                                                      << "\") paints " << g << ", which stands for \"" << other
                                                      << "\"";

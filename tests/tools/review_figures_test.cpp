@@ -13,12 +13,12 @@ namespace {
 Bg_Image Half_Busy_Picture() {
     Bg_Image p;
     p.Width = 200, p.Height = 100;
-    p.Rgb.resize(static_cast<size_t>(p.Width) * p.Height * 3);
+    p.Rgb.resize(static_cast<size_t>(p.Width) * static_cast<size_t>(p.Height) * 3);
     for (int y = 0; y < p.Height; ++y)
         for (int x = 0; x < p.Width; ++x) {
             int v = 128 + ((x * 7 + y * 13) % 9) - 4;
             if (x >= 100) v = ((x / 4 + y / 4) % 2) ? 40 : 210;
-            for (int c = 0; c < 3; ++c) p.Rgb[(static_cast<size_t>(y) * p.Width + x) * 3 + c] = static_cast<uint8_t>(v);
+            for (int c = 0; c < 3; ++c) p.Rgb[(static_cast<size_t>(y) * static_cast<size_t>(p.Width) + static_cast<size_t>(x)) * 3 + static_cast<size_t>(c)] = static_cast<uint8_t>(v);
         }
     return p;
 }

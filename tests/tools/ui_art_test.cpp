@@ -26,7 +26,7 @@ constexpr double NAME_MARGIN = 3.5;
 struct Rgba {
     int w = 0, h = 0;
     std::vector<unsigned char> px;
-    const unsigned char* at(int x, int y) const { return &px[(static_cast<size_t>(y) * w + x) * 4]; }
+    const unsigned char* at(int x, int y) const { return &px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4]; }
 };
 
 bool Load_Png(const std::string& path, Rgba& out) {

@@ -284,7 +284,7 @@ class GamePage {
   }
 
   levelPacks() {
-    return [...new Set(this.requests.map((u) => /packs\/level(\d+)\./.exec(u)).filter(Boolean).map((m) => Number(m[1])))]
+    return [...new Set(this.requests.map((u) => /packs\/(?:2x\/)?level(\d+)\./.exec(u)).filter(Boolean).map((m) => Number(m[1])))]
       .sort((a, b) => a - b);
   }
 
@@ -360,7 +360,14 @@ async function phoneSession() {
       saveShot(await page.screenshot({ type: 'png', scale: 'css' }), '00-loading.png') : null));
     numbers.bytesBeforeFirstFrame = await game.bytesBy(numbers.fast4gFirstFrameMs);
     const site = await page.evaluate(() => window.QM_SITE);
-    const startBytes = site.start.reduce((s, f) => s + f.bytes, 0);
+    // A phone's screen draws the pictures 2.3 times their design size: the
+    // double-density set, when the build has one.
+    const density = await page.evaluate(() => window.Module.qmDensity);
+    const set = site.sets[String(density)];
+    check(density === (site.sets['2'] ? 2 : 1) && game.lines.some((l) => l.endsWith(`pictures at density ${density}`)),
+      'the phone fetches the pictures at the density of its screen and the game draws at it', `density ${density}`);
+    numbers.density = density;
+    const startBytes = set.start.reduce((s, f) => s + f.bytes, 0);
     const loader = await page.evaluate(() => window.__qm.loader);
     const totalText = `of ${(startBytes / 1e6).toFixed(1)} MB`;
     const widths = loader.map((l) => l[1]);
@@ -460,6 +467,8 @@ async function phoneSession() {
     await page.waitForTimeout(2000);  // time for any background download to start
     check(JSON.stringify(game.levelPacks()) === '[1,2]', 'only level 1 and the next one are downloaded',
       game.levelPacks().join());
+    const wrongSet = game.requests.filter((u) => /packs\//.test(u) && /packs\/2x\//.test(u) !== (density === 2));
+    check(wrongSet.length === 0, `every pack comes from the ${density}x set`, wrongSet.join(' '));
     await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
 
     // The score label is still before the find and shows a new number after.
@@ -567,6 +576,10 @@ async function desktopSession() {
     const game = new GamePage(context.pages()[0] || await context.newPage());
     await game.open();
     check(await game.storeGet('SCORE') === 50, 'after a browser restart the store still holds SCORE 50');
+    const density = await game.page.evaluate(() => window.Module.qmDensity);
+    check(density === 1 && game.lines.some((l) => l.endsWith('pictures at density 1')) &&
+      !game.requests.some((u) => /packs\/2x\//.test(u)),
+      'a 900x560 desktop window fetches and draws the 1x pictures', `density ${density}`);
     check(await game.storeGet('ISFristTime') === 1, 'a second run keeps the first-run flag');
     const click = async (point) => {
       const [x, y] = game.at(point);

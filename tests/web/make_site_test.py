@@ -79,5 +79,29 @@ class PackRulesTest(unittest.TestCase):
                 self.assertEqual(make_site.pack_of(name, rules, set()), pack)
 
 
+class DensitySetsTest(unittest.TestCase):
+    # The 2x set holds the same names as the 1x set: each picture's twin
+    # where there is one (never a font, sound or particle file, never the
+    # twins' folder itself as a name of its own), else the 1x file.
+    def test_each_set_stores_its_own_pictures_under_the_same_names(self):
+        names = sorted(["Level_BG_1.jpg", "Level1_obj_1.png", "spark.plist", "fonts/WendyOne-Regular.ttf",
+                        "Main_BG.png", "2x/Level_BG_1.jpg", "2x/Level1_obj_1.png", "2x/spark.plist"])
+        files = make_site.set_files(names, [1, 2])
+        single = {asked: stored for asked, stored, d in files if d == 1}
+        double = {asked: stored for asked, stored, d in files if d == 2}
+        self.assertEqual(set(single), set(double))
+        self.assertEqual(set(single), {n for n in names if not n.startswith("2x/")})
+        self.assertTrue(all(asked == stored for asked, stored in single.items()))
+        self.assertEqual(double["Level_BG_1.jpg"], "2x/Level_BG_1.jpg")
+        self.assertEqual(double["Level1_obj_1.png"], "2x/Level1_obj_1.png")
+        self.assertEqual(double["Main_BG.png"], "Main_BG.png")  # no twin: drawn at 1x
+        self.assertEqual(double["spark.plist"], "spark.plist")  # only pictures have twins
+        self.assertEqual(double["fonts/WendyOne-Regular.ttf"], "fonts/WendyOne-Regular.ttf")
+
+    def test_without_twins_there_is_one_set(self):
+        files = make_site.set_files(["a.png", "b.mp3"], [1])
+        self.assertEqual(files, [("a.png", "a.png", 1), ("b.mp3", "b.mp3", 1)])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -2,16 +2,29 @@
 // The asset generator: paints every image, synthesises every sound and
 // writes the particle files the game loads, deterministically, into one
 // output folder. Each kind of asset has its own source file.
+//
+// Every image the game loads is written twice from the same drawing code:
+// at the design frame's size into the output folder, and at twice the
+// pixels on each side under the same file name into its `2x/` folder (the
+// engine picks one set at launch). Fonts, sounds, particle files and the
+// app icons exist once, in the output folder.
 #include <functional>
 #include <string>
+#include <vector>
 
 struct Artgen_Context {
     std::string out_dir;    // the build's asset folder
     std::string source_dir; // the repository root (for inputs such as the font)
     int jobs = 2;           // worker threads allowed
+    std::vector<int> densities = {1, 2};  // the image sets to write (pixels per design pixel)
     /// Reports one finished unit of work ("items 120/500").
     std::function<void(const std::string& what, int done, int total)> progress;
 };
+
+/// The folder of one density's images: out_dir itself at 1, out_dir/2x at 2.
+inline std::string Density_Dir(const Artgen_Context& ctx, int density) {
+    return density == 1 ? ctx.out_dir : ctx.out_dir + "/" + std::to_string(density) + "x";
+}
 
 void Generate_Items(const Artgen_Context& ctx);        // Level%d_obj_%d.png
 void Generate_Backgrounds(const Artgen_Context& ctx);  // Level_BG_%d.jpg

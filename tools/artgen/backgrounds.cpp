@@ -24,6 +24,7 @@
 #include "tools/artgen/emoji.hpp"
 #include "tools/artgen/item_art.hpp"
 #include "tools/artgen/review_figures.hpp"
+#include "tools/artgen/index.hpp"
 
 namespace {
 
@@ -101,7 +102,7 @@ bool Write_Jpeg(const Bg_Image& img, const std::string& path, int quality) {
     jpeg_set_quality(&cinfo, quality, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(&img.Rgb[static_cast<size_t>(cinfo.next_scanline) * img.Width * 3]);
+        JSAMPROW row = const_cast<JSAMPROW>(&img.Rgb[static_cast<size_t>(cinfo.next_scanline) * Idx(img.Width) * 3]);
         jpeg_write_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_compress(&cinfo);
@@ -113,7 +114,11 @@ bool Write_Jpeg(const Bg_Image& img, const std::string& path, int quality) {
 
 void Generate_Backgrounds(const Artgen_Context& ctx) {
     For_Each_Level(ctx, "backgrounds", [&](int n) {
-        Write_Jpeg(Render_Background(n), (std::filesystem::path(ctx.out_dir) / Level_Bg_File(n)).string(), JPEG_QUALITY);
+        const Bg_Layout layout = Level_Layout(n);
+        const std::vector<Decoy> clutter = Plan_Decoys(n);
+        for (int density : ctx.densities)
+            Write_Jpeg(Render_Picture(layout, clutter, density),
+                       (std::filesystem::path(Density_Dir(ctx, density)) / Level_Bg_File(n)).string(), JPEG_QUALITY);
     });
 }
 
@@ -229,7 +234,7 @@ void Generate_Review_Sheets(const Artgen_Context& ctx, const std::string& dir) {
             double cx = it.Design_X, cy = BG_H - it.Design_Y;
             std::string file = (std::filesystem::path(ctx.out_dir) / Level_Item_File(n, k)).string();
             cairo_surface_t* item = cairo_image_surface_create_from_png(file.c_str());
-            const Bg_Rect& b = item_boxes[k - 1].Box;
+            const Bg_Rect& b = item_boxes[Idx(k - 1)].Box;
             double w = b.X1 - b.X0, h = b.Y1 - b.Y0;
             if (cairo_surface_status(item) == CAIRO_STATUS_SUCCESS) {
                 w = cairo_image_surface_get_width(item);
@@ -252,7 +257,7 @@ void Generate_Review_Sheets(const Artgen_Context& ctx, const std::string& dir) {
         cairo_rectangle(cr, 0, BG_VISIBLE_BOTTOM, BG_W, BG_H - BG_VISIBLE_BOTTOM);
         cairo_fill(cr);
         for (int k = 1; k <= ITEMS_PER_LEVEL; ++k) {
-            const Drawn& d = drawn[k - 1];
+            const Drawn& d = drawn[Idx(k - 1)];
             const double* col = REVIEW_COLOURS[k - 1];
             cairo_set_source_rgb(cr, col[0], col[1], col[2]);
             cairo_set_line_width(cr, 2.5);
@@ -267,10 +272,11 @@ void Generate_Review_Sheets(const Artgen_Context& ctx, const std::string& dir) {
         cairo_surface_destroy(view);
         std::vector<Review_Box> boxes;
         for (const Decoy& d : clutter) boxes.push_back({d.Box.X0, d.Box.Y0, d.Box.X1, d.Box.Y1});
-        figures[n - 1] = Measure_Review_Figures(picture, items, boxes);
-        lines[n - 1] = Format_Review_Figures(n, figures[n - 1]);
-        item_boxes_of[n - 1] = std::move(items);
-        clutter_boxes_of[n - 1] = std::move(boxes);
+        const size_t at = Idx(n - 1);
+        figures[at] = Measure_Review_Figures(picture, items, boxes);
+        lines[at] = Format_Review_Figures(n, figures[at]);
+        item_boxes_of[at] = std::move(items);
+        clutter_boxes_of[at] = std::move(boxes);
     });
     std::string table = Review_Figures_Heading() + "\n";
     for (const std::string& l : lines) table += l + "\n";

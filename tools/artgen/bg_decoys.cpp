@@ -11,6 +11,7 @@
 #include "tools/artgen/bg_rng.hpp"
 #include "tools/artgen/emoji.hpp"
 #include "tools/artgen/item_art.hpp"
+#include "tools/artgen/index.hpp"
 
 namespace {
 
@@ -241,8 +242,10 @@ std::map<std::string, std::set<std::string>> Build_Exclusions() {
 // onto one key.
 std::string Name_Key(const std::string& name) {
     std::string k;
-    for (unsigned char c : name)
+    for (char ch : name) {
+        const auto c = static_cast<unsigned char>(ch);
         if (std::isalpha(c)) k += static_cast<char>(std::tolower(c));
+    }
     static const std::map<std::string, std::string> folds = {
         {"brrom", "broom"},          {"grrenapple", "apple"},      {"greenapple", "apple"},
         {"redapple", "apple"},       {"fishinggrod", "fishingrod"}, {"coffebeans", "coffeebean"},
@@ -309,7 +312,7 @@ struct Picker {
         std::string g;
         for (int i = 0; i < 12; ++i) {
             int k = rng.Int(0, static_cast<int>(pool.size()) - 1);
-            g = pool[k];
+            g = pool[Idx(k)];
             if (used[g] < repeats) break;
         }
         ++used[g];
@@ -373,7 +376,7 @@ void Add_Pile(std::vector<Decoy>& out, Picker& pick, Bg_Rng& rng, const Bg_Surfa
         }
         double x = cx - width / 2;
         for (int i = 0; i < n; ++i) {
-            double sz = sizes[i];
+            double sz = sizes[Idx(i)];
             double step = sz * spread_share;
             double jitter = rng.Range(-0.1, 0.1) * sz;
             double px = std::clamp(x + step / 2 + jitter, s.X0 + sz * 0.3, s.X1 - sz * 0.3);
@@ -503,7 +506,7 @@ std::vector<Decoy> Plan_Clutter(const Bg_Layout& l, const std::vector<std::strin
         for (int i = 0; i < static_cast<int>(l.Air.size()); ++i) cells.push_back(i);
         for (int i = 0; i < n && !cells.empty(); ++i) {
             int k = rng.Int(0, static_cast<int>(cells.size()) - 1);
-            const Bg_Area& a = l.Air[cells[k]];
+            const Bg_Area& a = l.Air[Idx(cells[Idx(k)])];
             cells.erase(cells.begin() + k);
             Decoy d;
             d.Emoji = pick.Pick(pick.hanging, 1);

@@ -9,6 +9,7 @@
 #include "tools/artgen/bg_rng.hpp"
 #include "tools/artgen/item_art.hpp"
 #include "tools/place_items/level_table.hpp"
+#include "tools/artgen/index.hpp"
 
 namespace {
 
@@ -24,34 +25,39 @@ inline uint32_t Hash(uint32_t x) {
     return x;
 }
 
-// The scene's light and the grain, in one pass over the pixels.
-void Light_And_Grain(cairo_surface_t* s, const Bg_Layout& l) {
+// The scene's light and the grain, in one pass over the pixels. Both are
+// laid out in design pixels: a denser picture gets the same light and the
+// same grain, each grain speck covering density x density pixels.
+void Light_And_Grain(cairo_surface_t* s, const Bg_Layout& l, int density) {
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     int stride = cairo_image_surface_get_stride(s);
     // The light changes slowly: worked out on a coarse grid, blended between.
     constexpr int STEP = 8;
+    const int step = STEP * density;  // the grid's spacing in real pixels
     const int gw = BG_W / STEP + 2, gh = BG_H / STEP + 2;
+    const int width = BG_W * density, height = BG_H * density;
     std::vector<Bg_Light_Mul> grid(static_cast<size_t>(gw) * gh);
     for (int gy = 0; gy < gh; ++gy)
-        for (int gx = 0; gx < gw; ++gx) grid[static_cast<size_t>(gy) * gw + gx] = Light_At(l, gx * STEP, gy * STEP);
-    for (int y = 0; y < BG_H; ++y) {
+        for (int gx = 0; gx < gw; ++gx) grid[Idx(gx, gy, gw)] = Light_At(l, gx * STEP, gy * STEP);
+    for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-        int gy = y / STEP;
-        double fy = (y % STEP) / static_cast<double>(STEP);
-        for (int x = 0; x < BG_W; ++x) {
-            int gx = x / STEP;
-            double fx = (x % STEP) / static_cast<double>(STEP);
-            const Bg_Light_Mul& a = grid[static_cast<size_t>(gy) * gw + gx];
-            const Bg_Light_Mul& b = grid[static_cast<size_t>(gy) * gw + gx + 1];
-            const Bg_Light_Mul& c = grid[static_cast<size_t>(gy + 1) * gw + gx];
-            const Bg_Light_Mul& d = grid[static_cast<size_t>(gy + 1) * gw + gx + 1];
+        int gy = y / step;
+        double fy = (y % step) / static_cast<double>(step);
+        for (int x = 0; x < width; ++x) {
+            int gx = x / step;
+            double fx = (x % step) / static_cast<double>(step);
+            const Bg_Light_Mul& a = grid[Idx(gx, gy, gw)];
+            const Bg_Light_Mul& b = grid[Idx(gx + 1, gy, gw)];
+            const Bg_Light_Mul& c = grid[Idx(gx, gy + 1, gw)];
+            const Bg_Light_Mul& d = grid[Idx(gx + 1, gy + 1, gw)];
             auto mix = [&](double Bg_Light_Mul::*ch) {
                 double top = a.*ch + (b.*ch - a.*ch) * fx, bottom = c.*ch + (d.*ch - c.*ch) * fx;
                 return top + (bottom - top) * fy;
             };
             double mr = mix(&Bg_Light_Mul::R), mg = mix(&Bg_Light_Mul::G), mb = mix(&Bg_Light_Mul::B);
-            int n = static_cast<int>(Hash(static_cast<uint32_t>(y * BG_W + x) * 2654435761u + static_cast<uint32_t>(l.Level)) % 255) - 127;
+            const int design_pixel = (y / density) * BG_W + x / density;
+            int n = static_cast<int>(Hash(static_cast<uint32_t>(design_pixel) * 2654435761u + static_cast<uint32_t>(l.Level)) % 255) - 127;
             double grain = n * GRAIN / 127.0;
             uint32_t p = row[x];
             int r = std::clamp(static_cast<int>(std::lround(((p >> 16) & 255) * mr + grain)), 0, 255);
@@ -113,25 +119,27 @@ Bg_Layout Level_Layout(int level) {
     return Plan_Layout(level, spots);
 }
 
-Bg_Image Render_Picture(const Bg_Layout& layout, const std::vector<Decoy>& clutter) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, BG_W, BG_H);
+Bg_Image Render_Picture(const Bg_Layout& layout, const std::vector<Decoy>& clutter, int density) {
+    const int width = BG_W * density, height = BG_H * density;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(s);
+    if (density != 1) cairo_scale(cr, density, density);
     Paint_Scene(cr, layout);
     Draw_Clutter(cr, clutter);
     Paint_Front(cr, layout);
     cairo_destroy(cr);
-    Light_And_Grain(s, layout);
+    Light_And_Grain(s, layout, density);
     cairo_surface_flush(s);
     Bg_Image img;
-    img.Width = BG_W;
-    img.Height = BG_H;
-    img.Rgb.resize(static_cast<size_t>(BG_W) * BG_H * 3);
+    img.Width = width;
+    img.Height = height;
+    img.Rgb.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
     const unsigned char* data = cairo_image_surface_get_data(s);
     int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < BG_H; ++y) {
+    for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-        uint8_t* out = &img.Rgb[static_cast<size_t>(y) * BG_W * 3];
-        for (int x = 0; x < BG_W; ++x) {
+        uint8_t* out = &img.Rgb[static_cast<size_t>(y) * static_cast<size_t>(width) * 3];
+        for (int x = 0; x < width; ++x) {
             out[3 * x] = (row[x] >> 16) & 255;
             out[3 * x + 1] = (row[x] >> 8) & 255;
             out[3 * x + 2] = row[x] & 255;
@@ -142,12 +150,14 @@ Bg_Image Render_Picture(const Bg_Layout& layout, const std::vector<Decoy>& clutt
 }
 
 void Apply_Light_To_Image(const Bg_Layout& layout, double x0, double y0, int width, int height,
-                          std::vector<std::uint32_t>& pixels) {
+                          std::vector<std::uint32_t>& pixels, int density) {
+    // Each real pixel takes the light at its centre in design pixels.
+    const double d = density;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            std::uint32_t& p = pixels[static_cast<size_t>(y) * width + x];
+            std::uint32_t& p = pixels[Idx(x, y, width)];
             if ((p >> 24) == 0) continue;
-            Bg_Light_Mul m = Light_At(layout, x0 + x + 0.5, y0 + y + 0.5);
+            Bg_Light_Mul m = Light_At(layout, x0 + x / d + 0.5 / d, y0 + y / d + 0.5 / d);
             auto ch = [&](int shift, double mul) {
                 return static_cast<std::uint32_t>(std::clamp(std::lround(((p >> shift) & 255) * mul), 0L, 255L)) << shift;
             };

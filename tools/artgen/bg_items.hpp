@@ -42,9 +42,11 @@ std::vector<Fixed_Item> Fixed_Items(int level);
 Bg_Layout Level_Layout(int level);
 
 /// The finished picture of a layout and its clutter: scene, clutter, front
-/// plane, the scene's light and a paper grain. Deterministic.
-Bg_Image Render_Picture(const Bg_Layout& layout, const std::vector<Decoy>& clutter);
+/// plane, the scene's light and a paper grain. Deterministic. `density` 2
+/// paints the same picture at 2048 x 1536.
+Bg_Image Render_Picture(const Bg_Layout& layout, const std::vector<Decoy>& clutter, int density = 1);
 /// Multiplies premultiplied ARGB pixels of an image whose top-left corner is
-/// at (x0, y0) in the picture by the scene's light there.
+/// at (x0, y0) in the picture (design pixels) by the scene's light there;
+/// the image has `density` pixels to a design pixel.
 void Apply_Light_To_Image(const Bg_Layout& layout, double x0, double y0, int width, int height,
-                          std::vector<std::uint32_t>& pixels);
+                          std::vector<std::uint32_t>& pixels, int density = 1);

@@ -7,7 +7,7 @@
 
 /// A seed for one level and one purpose (painting, decoys...).
 constexpr uint64_t Bg_Seed(int level, int purpose) {
-    return 0x51A7E5ull * 1000003ull + static_cast<uint64_t>(level) * 7919ull + static_cast<uint64_t>(purpose) * 104729ull;
+    return uint64_t{0x51A7E5} * 1000003 + static_cast<uint64_t>(level) * 7919 + static_cast<uint64_t>(purpose) * 104729;
 }
 
 class Bg_Rng {

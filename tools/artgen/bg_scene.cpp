@@ -6,24 +6,23 @@
 #include <cmath>
 
 #include "tools/artgen/bg_rng.hpp"
+#include "tools/artgen/colour.hpp"
+#include "tools/artgen/shapes.hpp"
 
 namespace {
 
 // ---- Colours ------------------------------------------------------------------
-struct Col {
-    double r, g, b;
-};
-constexpr Col Hex(uint32_t v) {
+constexpr Rgb Hex(uint32_t v) {
     return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0};
 }
-Col Mix(Col a, Col b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-Col Dark(Col c, double t) { return Mix(c, {0, 0, 0}, t); }
-Col Light(Col c, double t) { return Mix(c, {1, 1, 1}, t); }
-void Set(cairo_t* cr, Col c, double a = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
+Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb Dark(Rgb c, double t) { return Mix(c, {0, 0, 0}, t); }
+Rgb Light(Rgb c, double t) { return Mix(c, {1, 1, 1}, t); }
+void Set(cairo_t* cr, Rgb c, double a = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
 // Palettes: wall / floor / wood / fabric / accent, one row per variant family.
 struct Palette {
-    Col wall, wall2, floor, wood, fabric, accent;
+    Rgb wall, wall2, floor, wood, fabric, accent;
 };
 const Palette ROOM_PALETTES[] = {
     {Hex(0xF3DDB3), Hex(0xE8C993), Hex(0xA8703F), Hex(0x8A5630), Hex(0xB8473C), Hex(0x3F7F6E)},
@@ -72,16 +71,7 @@ const Palette& Palette_Of(const Bg_Layout& l) {
 }
 
 // ---- Shapes -------------------------------------------------------------------
-void Round_Rect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min({r, w / 2, h / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
-    cairo_close_path(cr);
-}
-void Fill_VGrad(cairo_t* cr, double x, double y, double w, double h, Col top, Col bottom) {
+void Fill_VGrad(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
     cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
@@ -94,7 +84,7 @@ void Fill_VGrad(cairo_t* cr, double x, double y, double w, double h, Col top, Co
 void Soft_Shadow(cairo_t* cr, double x, double y, double w, double h, double r, double strength = 0.22) {
     for (int i = 6; i >= 1; --i) {
         double g = i * 3.0;
-        Round_Rect(cr, x - g + 6, y - g + 8, w + 2 * g, h + 2 * g, r + g);
+        Rounded_Rect(cr, x - g + 6, y - g + 8, w + 2 * g, h + 2 * g, r + g);
         cairo_set_source_rgba(cr, 0, 0, 0, strength / 6.0);
         cairo_fill(cr);
     }
@@ -108,10 +98,10 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 // A box with a light top edge and dark outline: the house style of the pictures.
-void Box(cairo_t* cr, double x, double y, double w, double h, Col c, double r = 6) {
-    Round_Rect(cr, x, y, w, h, r);
+void Box(cairo_t* cr, double x, double y, double w, double h, Rgb c, double r = 6) {
+    Rounded_Rect(cr, x, y, w, h, r);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    Col t = Light(c, 0.12), b = Dark(c, 0.12);
+    Rgb t = Light(c, 0.12), b = Dark(c, 0.12);
     cairo_pattern_add_color_stop_rgb(p, 0, t.r, t.g, t.b);
     cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
     cairo_set_source(cr, p);
@@ -122,7 +112,7 @@ void Box(cairo_t* cr, double x, double y, double w, double h, Col c, double r = 
     cairo_stroke(cr);
 }
 // Wood: planks with grain streaks.
-void Wood(cairo_t* cr, Bg_Rng& rng, double x, double y, double w, double h, Col c, double plank, bool vertical) {
+void Wood(cairo_t* cr, Bg_Rng& rng, double x, double y, double w, double h, Rgb c, double plank, bool vertical) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
@@ -132,7 +122,7 @@ void Wood(cairo_t* cr, Bg_Rng& rng, double x, double y, double w, double h, Col 
     for (double p = 0; p < len; p += plank) {
         bool lighter = rng.Chance(0.5);
         double amount = rng.Range(0.1, 0.6);
-        Col pc = Mix(c, lighter ? Light(c, 0.2) : Dark(c, 0.15), amount);
+        Rgb pc = Mix(c, lighter ? Light(c, 0.2) : Dark(c, 0.15), amount);
         Set(cr, pc);
         if (vertical) cairo_rectangle(cr, x + p, y, plank, h);
         else cairo_rectangle(cr, x, y + p, w, plank);
@@ -177,7 +167,7 @@ void Wood(cairo_t* cr, Bg_Rng& rng, double x, double y, double w, double h, Col 
 
 // ---- Sky and light ------------------------------------------------------------
 struct Sky {
-    Col top, bottom;
+    Rgb top, bottom;
 };
 Sky Sky_Of(Bg_Time t) {
     switch (t) {
@@ -233,7 +223,7 @@ void Paint_Sky(cairo_t* cr, Bg_Rng& rng, double x, double y, double w, double h,
     }
     cairo_restore(cr);
 }
-void Glow(cairo_t* cr, double x, double y, double r, Col c, double a) {
+void Glow(cairo_t* cr, double x, double y, double r, Rgb c, double a) {
     cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
     cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, a);
     cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
@@ -265,7 +255,7 @@ void Paint_Window(cairo_t* cr, Bg_Rng& rng, const Bg_Layout& l, const Bg_Piece& 
         cairo_save(cr);
         cairo_rectangle(cr, p.X, p.Y, p.W, p.H);
         cairo_clip(cr);
-        Col hill = l.Time == Bg_Time::Night ? Hex(0x24415A) : Hex(0x79B45E);
+        Rgb hill = l.Time == Bg_Time::Night ? Hex(0x24415A) : Hex(0x79B45E);
         cairo_move_to(cr, p.X, p.Y + p.H);
         cairo_curve_to(cr, p.X + p.W * 0.3, p.Y + p.H * 0.6, p.X + p.W * 0.6, p.Y + p.H * 0.95, p.X + p.W, p.Y + p.H * 0.7);
         cairo_line_to(cr, p.X + p.W, p.Y + p.H);
@@ -303,7 +293,7 @@ void Paint_Window(cairo_t* cr, Bg_Rng& rng, const Bg_Layout& l, const Bg_Piece& 
 }
 
 void Paint_Shelf(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette& pal) {
-    Col w = p.Tone ? Dark(pal.wood, 0.1) : pal.wood;
+    Rgb w = p.Tone ? Dark(pal.wood, 0.1) : pal.wood;
     Soft_Shadow(cr, p.X, p.Y, p.W, p.H, 4);
     Box(cr, p.X, p.Y, p.W, p.H, w, 4);
     Set(cr, Dark(w, 0.35));
@@ -383,7 +373,7 @@ void Paint_Wall_Shelf(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
 }
 
 void Paint_Table(cairo_t* cr, const Bg_Piece& p, const Palette& pal, bool cloth) {
-    Col w = pal.wood;
+    Rgb w = pal.wood;
     Ellipse(cr, p.X + p.W / 2, p.Y + p.H, p.W * 0.55, 12);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
     cairo_fill(cr);
@@ -410,7 +400,7 @@ void Paint_Table(cairo_t* cr, const Bg_Piece& p, const Palette& pal, bool cloth)
 }
 
 void Paint_Sofa(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
-    Col f = pal.fabric;
+    Rgb f = pal.fabric;
     Ellipse(cr, p.X + p.W / 2, p.Y + p.H, p.W * 0.55, 14);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.2);
     cairo_fill(cr);
@@ -428,14 +418,14 @@ void Paint_Sofa(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
 
 void Paint_Fireplace(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette& pal, bool lit) {
     Soft_Shadow(cr, p.X, p.Y, p.W, p.H, 4);
-    Col brick = Hex(0xB0583E);
+    Rgb brick = Hex(0xB0583E);
     Set(cr, brick);
     cairo_rectangle(cr, p.X, p.Y, p.W, p.H);
     cairo_fill(cr);
     for (double y = p.Y; y < p.Y + p.H; y += 16) {
         int row = static_cast<int>((y - p.Y) / 16);
         for (double x = p.X - (row % 2) * 16; x < p.X + p.W; x += 32) {
-            Round_Rect(cr, std::max(x + 1, p.X), y + 1, 30, 14, 2);
+            Rounded_Rect(cr, std::max(x + 1, p.X), y + 1, 30, 14, 2);
             bool warm = rng.Chance(0.5);
             double amount = rng.Range(0, 0.6);
             Set(cr, Mix(brick, warm ? Hex(0xC9704F) : Hex(0x8F4430), amount));
@@ -561,7 +551,7 @@ void Paint_Dresser(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
 void Paint_Tree(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette& pal, bool night) {
     double cx = p.X + p.W / 2;
     Box(cr, cx - p.W * 0.08, p.Y + p.H * 0.45, p.W * 0.16, p.H * 0.55, pal.wood, 8);
-    Col leaf = night ? Dark(pal.wall2, 0.45) : Dark(pal.wall2, 0.15);
+    Rgb leaf = night ? Dark(pal.wall2, 0.45) : Dark(pal.wall2, 0.15);
     for (int i = 0; i < 9; ++i) {
         double bx = cx + rng.Range(-p.W * 0.32, p.W * 0.32), by = p.Y + rng.Range(p.H * 0.12, p.H * 0.45);
         double br = rng.Range(p.W * 0.2, p.W * 0.32);
@@ -575,7 +565,7 @@ void Paint_Tree(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette& pal,
 }
 
 void Paint_Fence(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
-    Col w = Light(pal.wood, 0.35);
+    Rgb w = Light(pal.wood, 0.35);
     Box(cr, p.X, p.Y + p.H * 0.25, p.W, 12, w, 3);
     Box(cr, p.X, p.Y + p.H * 0.65, p.W, 12, w, 3);
     for (double x = p.X; x < p.X + p.W; x += 34) {
@@ -647,7 +637,7 @@ void Paint_Pond(cairo_t* cr, const Bg_Piece& p, bool night) {
     Ellipse(cr, p.X + p.W / 2, p.Y + p.H / 2, p.W / 2, p.H / 2);
     // At night the water holds only the sky's dark blue, or it would glow
     // through the blue of the moonlight.
-    Col top = night ? Hex(0x1E3550) : Col{0.3, 0.6, 0.8}, bottom = night ? Hex(0x142538) : Col{0.15, 0.4, 0.6};
+    Rgb top = night ? Hex(0x1E3550) : Rgb{0.3, 0.6, 0.8}, bottom = night ? Hex(0x142538) : Rgb{0.15, 0.4, 0.6};
     cairo_pattern_t* g = cairo_pattern_create_linear(0, p.Y, 0, p.Y + p.H);
     cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
@@ -662,7 +652,7 @@ void Paint_Pond(cairo_t* cr, const Bg_Piece& p, bool night) {
 }
 
 void Paint_Flowerbed(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette& pal) {
-    Round_Rect(cr, p.X, p.Y, p.W, p.H, p.H / 2);
+    Rounded_Rect(cr, p.X, p.Y, p.W, p.H, p.H / 2);
     Set(cr, Hex(0x6B4A30));
     cairo_fill(cr);
     for (int i = 0; i < static_cast<int>(p.W / 9); ++i) {
@@ -680,7 +670,7 @@ void Paint_Flowerbed(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette&
     }
 }
 
-void Paint_Hill(cairo_t* cr, const Bg_Piece& p, Col c) {
+void Paint_Hill(cairo_t* cr, const Bg_Piece& p, Rgb c) {
     cairo_move_to(cr, p.X, p.Y + p.H);
     cairo_curve_to(cr, p.X + p.W * 0.25, p.Y, p.X + p.W * 0.75, p.Y, p.X + p.W, p.Y + p.H);
     cairo_close_path(cr);
@@ -697,7 +687,7 @@ void Paint_Beam(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette& pal)
     cairo_line_to(cr, x1 + 36, p.Y + p.H);
     cairo_line_to(cr, x1, p.Y + p.H);
     cairo_close_path(cr);
-    Col w = Dark(pal.wood, 0.05 + rng.Range(0, 0.1));
+    Rgb w = Dark(pal.wood, 0.05 + rng.Range(0, 0.1));
     Set(cr, w);
     cairo_fill_preserve(cr);
     Set(cr, Dark(w, 0.5));
@@ -708,7 +698,7 @@ void Paint_Beam(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette& pal)
 
 void Paint_Crate(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette& pal) {
     Soft_Shadow(cr, p.X, p.Y, p.W, p.H, 3);
-    Col w = Light(pal.wood, 0.2 + p.Tone * 0.08);
+    Rgb w = Light(pal.wood, 0.2 + p.Tone * 0.08);
     Wood(cr, rng, p.X, p.Y, p.W, p.H, w, 22, false);
     Set(cr, Dark(w, 0.3));
     cairo_set_line_width(cr, 10);
@@ -785,7 +775,7 @@ void Paint_Mirror(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
 
 void Paint_Cabinet(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
     Soft_Shadow(cr, p.X, p.Y, p.W, p.H, 4, 0.18);
-    Col c = p.Tone ? pal.fabric : Light(pal.wood, 0.15);
+    Rgb c = p.Tone ? pal.fabric : Light(pal.wood, 0.15);
     Box(cr, p.X, p.Y, p.W, p.H, c, 4);
     int doors = std::max(1, static_cast<int>(p.W / 110));
     double dw = (p.W - 12) / doors;
@@ -812,7 +802,7 @@ void Paint_Stove(cairo_t* cr, const Bg_Piece& p, bool lit) {
     Soft_Shadow(cr, p.X, p.Y, p.W, p.H, 6);
     Box(cr, p.X, p.Y, p.W, p.H, Hex(0xE8E6E0), 8);
     Box(cr, p.X + 14, p.Y + 60, p.W - 28, p.H - 80, Hex(0x3A3A40), 8);
-    Round_Rect(cr, p.X + 28, p.Y + 76, p.W - 56, p.H - 112, 6);
+    Rounded_Rect(cr, p.X + 28, p.Y + 76, p.W - 56, p.H - 112, 6);
     Set(cr, lit ? Hex(0xE88A3A) : Hex(0x55555C), lit ? 0.7 : 1.0);
     cairo_fill(cr);
     for (int i = 0; i < 4; ++i) {
@@ -825,7 +815,7 @@ void Paint_Stove(cairo_t* cr, const Bg_Piece& p, bool lit) {
 
 void Paint_Fridge(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
     Soft_Shadow(cr, p.X, p.Y, p.W, p.H, 16);
-    Col c = Light(pal.accent, 0.55);
+    Rgb c = Light(pal.accent, 0.55);
     Box(cr, p.X, p.Y, p.W, p.H, c, 18);
     cairo_move_to(cr, p.X + 4, p.Y + p.H * 0.36);
     cairo_line_to(cr, p.X + p.W - 4, p.Y + p.H * 0.36);
@@ -862,7 +852,7 @@ void Paint_Palm(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, bool night) {
         Set(cr, i % 2 ? Hex(0x9A6B40) : Hex(0x85593A));
         cairo_fill(cr);
     }
-    Col leaf = night ? Hex(0x2E5E3A) : Hex(0x3FA34D);
+    Rgb leaf = night ? Hex(0x2E5E3A) : Hex(0x3FA34D);
     for (int i = 0; i < 7; ++i) {
         double a = -M_PI + i * M_PI / 6 + rng.Range(-0.15, 0.15), len = rng.Range(110, 150);
         double ex = tx + std::cos(a) * len, ey = ty + std::sin(a) * len * 0.5 + 50;
@@ -889,7 +879,7 @@ void Paint_Pier(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette& pal)
 void Paint_Hut(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette& pal) {
     Soft_Shadow(cr, p.X, p.Y + p.H * 0.3, p.W, p.H * 0.7, 4);
     double body = p.Y + p.H * 0.3;
-    Col stripe = p.Tone ? pal.accent : pal.fabric;
+    Rgb stripe = p.Tone ? pal.accent : pal.fabric;
     for (double x = p.X; x < p.X + p.W; x += 28) {
         cairo_rectangle(cr, x, body, std::min(28.0, p.X + p.W - x), p.Y + p.H - body);
         Set(cr, static_cast<int>((x - p.X) / 28) % 2 ? Hex(0xFAF4E8) : stripe);
@@ -945,7 +935,7 @@ void Paint_Rock(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p) {
         cairo_close_path(cr);
     };
     outline();
-    Col c = Mix(Hex(0x8E8A84), Hex(0x6E6A66), rng.Unit());
+    Rgb c = Mix(Hex(0x8E8A84), Hex(0x6E6A66), rng.Unit());
     Set(cr, c);
     cairo_fill_preserve(cr);
     // Shade away from the light, cracks and speckles of lichen: a bare grey
@@ -1124,7 +1114,7 @@ void Checker_Floor(cairo_t* cr, const Palette& pal, double y) {
 }
 
 void Grass(cairo_t* cr, Bg_Rng& rng, const Palette& pal, double y, bool night) {
-    Col g = night ? Dark(pal.wall, 0.35) : pal.wall;
+    Rgb g = night ? Dark(pal.wall, 0.35) : pal.wall;
     Fill_VGrad(cr, 0, y, BG_W, BG_H - y, Dark(g, 0.1), Light(g, 0.08));
     for (int i = 0; i < 900; ++i) {
         double x = rng.Range(0, BG_W), yy = rng.Range(y, BG_H), len = 6 + (yy - y) * 0.04;
@@ -1138,7 +1128,7 @@ void Grass(cairo_t* cr, Bg_Rng& rng, const Palette& pal, double y, bool night) {
 
 void Sea_And_Sand(cairo_t* cr, Bg_Rng& rng, const Bg_Layout& l, const Palette& pal) {
     double sea_top = l.Horizon - 150, shore = l.Horizon;
-    Col sea = pal.wall, deep = pal.wall2;
+    Rgb sea = pal.wall, deep = pal.wall2;
     if (l.Time == Bg_Time::Night) {
         sea = Dark(sea, 0.5);
         deep = Dark(deep, 0.5);
@@ -1161,7 +1151,7 @@ void Sea_And_Sand(cairo_t* cr, Bg_Rng& rng, const Bg_Layout& l, const Palette& p
     cairo_line_to(cr, BG_W, BG_H);
     cairo_line_to(cr, 0, BG_H);
     cairo_close_path(cr);
-    Col sand = l.Time == Bg_Time::Night ? Dark(pal.floor, 0.35) : pal.floor;
+    Rgb sand = l.Time == Bg_Time::Night ? Dark(pal.floor, 0.35) : pal.floor;
     cairo_pattern_t* g = cairo_pattern_create_linear(0, shore, 0, BG_H);
     cairo_pattern_add_color_stop_rgb(g, 0, Light(sand, 0.1).r, Light(sand, 0.1).g, Light(sand, 0.1).b);
     cairo_pattern_add_color_stop_rgb(g, 1, Dark(sand, 0.08).r, Dark(sand, 0.08).g, Dark(sand, 0.08).b);
@@ -1205,13 +1195,13 @@ void Paint_Bed(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
 
 // Beds of dark soil in rows, each with a ridge of leaves behind it.
 void Paint_Soil_Row(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, bool night) {
-    Round_Rect(cr, p.X, p.Y, p.W, p.H, p.H / 2);
+    Rounded_Rect(cr, p.X, p.Y, p.W, p.H, p.H / 2);
     Set(cr, Hex(0x5E3F28));
     cairo_fill_preserve(cr);
     Set(cr, Hex(0x3A2616));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-    Col leaf = night ? Hex(0x2F6A3A) : Hex(0x4E9F45);
+    Rgb leaf = night ? Hex(0x2F6A3A) : Hex(0x4E9F45);
     for (double x = p.X + 14; x < p.X + p.W - 10; x += 22) {
         double h = rng.Range(8, 18);
         Ellipse(cr, x, p.Y + 4, 9, h * 0.6);
@@ -1234,7 +1224,7 @@ void Paint_Glasshouse(cairo_t* cr, Bg_Rng& rng, const Bg_Layout& l, const Bg_Pie
     cairo_save(cr);
     cairo_rectangle(cr, p.X, p.Y, p.W, p.H);
     cairo_clip(cr);
-    Col hill = l.Time == Bg_Time::Night ? Hex(0x24415A) : Hex(0x86BF6A);
+    Rgb hill = l.Time == Bg_Time::Night ? Hex(0x24415A) : Hex(0x86BF6A);
     cairo_move_to(cr, p.X, p.Y + p.H);
     cairo_curve_to(cr, p.X + p.W * 0.3, p.Y + p.H * 0.55, p.X + p.W * 0.7, p.Y + p.H * 0.9, p.X + p.W, p.Y + p.H * 0.6);
     cairo_line_to(cr, p.X + p.W, p.Y + p.H);
@@ -1277,7 +1267,7 @@ void Paint_Pool(cairo_t* cr, const Bg_Piece& p, bool night) {
     Set(cr, Hex(0x7C7870));
     cairo_fill(cr);
     Ellipse(cr, p.X + p.W / 2, p.Y + p.H / 2, p.W / 2, p.H / 2);
-    Col deep = night ? Hex(0x1C3A4E) : Hex(0x2E7D96), shallow = night ? Hex(0x2C5468) : Hex(0x6FC3D0);
+    Rgb deep = night ? Hex(0x1C3A4E) : Hex(0x2E7D96), shallow = night ? Hex(0x2C5468) : Hex(0x6FC3D0);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, p.Y, 0, p.Y + p.H);
     cairo_pattern_add_color_stop_rgb(g, 0, deep.r, deep.g, deep.b);
     cairo_pattern_add_color_stop_rgb(g, 1, shallow.r, shallow.g, shallow.b);
@@ -1303,9 +1293,9 @@ void Paint_Curtain(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
                    p.Y + p.H * 0.75, edge + (left ? -p.W * 0.25 : p.W * 0.25), p.Y + p.H);
     cairo_line_to(cr, left ? p.X : p.X + p.W, p.Y + p.H);
     cairo_close_path(cr);
-    Col c = Dark(pal.fabric, 0.08);
+    Rgb c = Dark(pal.fabric, 0.08);
     cairo_pattern_t* g = cairo_pattern_create_linear(p.X, 0, p.X + p.W, 0);
-    Col a = left ? Dark(c, 0.3) : Light(c, 0.1), b = left ? Light(c, 0.1) : Dark(c, 0.3);
+    Rgb a = left ? Dark(c, 0.3) : Light(c, 0.1), b = left ? Light(c, 0.1) : Dark(c, 0.3);
     cairo_pattern_add_color_stop_rgb(g, 0, a.r, a.g, a.b);
     cairo_pattern_add_color_stop_rgb(g, 1, b.r, b.g, b.b);
     cairo_set_source(cr, g);
@@ -1326,7 +1316,7 @@ void Paint_Curtain(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
 
 // The back of a chair in the foreground, seen from behind.
 void Paint_Chair_Back(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
-    Col w = Dark(pal.wood, 0.1);
+    Rgb w = Dark(pal.wood, 0.1);
     Box(cr, p.X, p.Y, 22, p.H + 20, w, 6);
     Box(cr, p.X + p.W - 22, p.Y, 22, p.H + 20, w, 6);
     Box(cr, p.X - 6, p.Y - 6, p.W + 12, 30, Light(w, 0.08), 10);
@@ -1338,7 +1328,7 @@ void Paint_Chair_Back(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
 void Paint_Front_Plant(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, bool night) {
     bool left = p.X < BG_W / 2;
     double bx = left ? p.X : p.X + p.W, by = p.Y + p.H;
-    Col leaf = night ? Hex(0x2C5A34) : Hex(0x3E8E41);
+    Rgb leaf = night ? Hex(0x2C5A34) : Hex(0x3E8E41);
     for (int i = 0; i < 9; ++i) {
         double a = (left ? -M_PI / 2 + 0.15 : -M_PI / 2 - 0.15) + (left ? 1 : -1) * rng.Range(-0.7, 1.0);
         double len = rng.Range(p.H * 0.55, p.H * 0.95);
@@ -1358,7 +1348,7 @@ void Paint_Front_Plant(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, bool night) 
 
 // Reeds or tall grass in the foreground.
 void Paint_Reeds(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, bool night) {
-    Col g = night ? Hex(0x3A5A32) : Hex(0x6C9A3A);
+    Rgb g = night ? Hex(0x3A5A32) : Hex(0x6C9A3A);
     for (int i = 0; i < 26; ++i) {
         double x = p.X + rng.Range(0, p.W);
         double h = rng.Range(p.H * 0.5, p.H);
@@ -1379,7 +1369,7 @@ void Paint_Reeds(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, bool night) {
 
 // A post or beam close to the viewer, darker than the room.
 void Paint_Post(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
-    Col w = Dark(pal.wood, 0.3);
+    Rgb w = Dark(pal.wood, 0.3);
     cairo_pattern_t* g = cairo_pattern_create_linear(p.X, 0, p.X + p.W, 0);
     cairo_pattern_add_color_stop_rgb(g, 0, Dark(w, 0.3).r, Dark(w, 0.3).g, Dark(w, 0.3).b);
     cairo_pattern_add_color_stop_rgb(g, 0.5, Light(w, 0.1).r, Light(w, 0.1).g, Light(w, 0.1).b);
@@ -1399,7 +1389,7 @@ void Paint_Post(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
 
 // A wooden railing along the bottom of the picture.
 void Paint_Railing(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
-    Col w = Light(pal.wood, 0.05);
+    Rgb w = Light(pal.wood, 0.05);
     for (double x = p.X + 10; x < p.X + p.W; x += 90) Box(cr, x, p.Y, 16, p.H, Dark(w, 0.1), 3);
     Box(cr, p.X, p.Y + 6, p.W, 16, w, 4);
     Box(cr, p.X, p.Y + p.H * 0.6, p.W, 12, Dark(w, 0.05), 4);

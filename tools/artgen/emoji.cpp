@@ -19,6 +19,8 @@
 #include <numbers>
 #include <vector>
 
+#include "tools/artgen/index.hpp"
+
 namespace {
 
 constexpr const char* DEFAULT_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
@@ -117,7 +119,7 @@ private:
             error_ = "the emoji font " + path + " has no bitmap strike";
             return;
         }
-        cell_height_ = (face_->size->metrics.ascender - face_->size->metrics.descender) / 64.0;
+        cell_height_ = static_cast<double>(face_->size->metrics.ascender - face_->size->metrics.descender) / 64.0;
         if (cell_height_ <= 0) cell_height_ = STRIKE_PPEM;
         hb_font_ = hb_ft_font_create_referenced(face_);
         hb_ft_font_set_load_flags(hb_font_, FT_LOAD_COLOR);
@@ -141,7 +143,7 @@ private:
         g.height = static_cast<int>(bm.rows);
         g.left = slot->bitmap_left;
         g.top = slot->bitmap_top;
-        g.argb.assign(static_cast<size_t>(g.width) * g.height, 0);
+        g.argb.assign(Idx(g.width) * Idx(g.height), 0);
         for (int y = 0; y < g.height; ++y) {
             const unsigned char* row = bm.buffer + static_cast<long>(y) * bm.pitch;
             for (int x = 0; x < g.width; ++x) {
@@ -156,7 +158,7 @@ private:
                 } else {
                     px = 0;
                 }
-                g.argb[static_cast<size_t>(y) * g.width + x] = px;
+                g.argb[Idx(x, y, g.width)] = px;
             }
         }
         return &g;

@@ -16,12 +16,11 @@
 
 #include <string>
 
+#include "tools/artgen/colour.hpp"
+
 /// Colour changes applied to the glyph's pixels before painting.
 struct Emoji_Style {
-    struct Rgb {
-        double r = 1, g = 1, b = 1;
-    };
-    Rgb Tint;                  // colour the glyph is pulled towards, keeping its shading
+    Rgb Tint{1, 1, 1};         // colour the glyph is pulled towards, keeping its shading
     double Tint_Amount = 0;    // 0 = the glyph's own colours, 1 = fully tinted
     double Brightness = 1;     // multiplies the colours (0.8 darker, 1.2 lighter)
     double Alpha = 1;          // overall opacity

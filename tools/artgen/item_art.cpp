@@ -9,12 +9,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <cctype>
 
 #include "tools/artgen/bg_rng.hpp"
+#include "tools/artgen/colour.hpp"
+#include "tools/artgen/shapes.hpp"
 #include "tools/artgen/emoji.hpp"
 #include "tools/place_items/level_table.hpp"
+#include "tools/artgen/index.hpp"
 
 namespace {
 
@@ -28,10 +32,6 @@ struct Rng : Bg_Rng {
     double unit() { return Unit(); }
     double range(double lo, double hi) { return Range(lo, hi); }
     int pick(int n) { return Int(0, n - 1); }
-};
-
-struct Rgb {
-    double r, g, b;
 };
 
 Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
@@ -94,15 +94,6 @@ void Enter_Box(Look_Ctx& c) {
     cairo_translate(c.cr, -64, -64);
 }
 void Leave_Box(Look_Ctx& c) { cairo_restore(c.cr); }
-
-void Round_Rect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, PI / 2, PI);
-    cairo_arc(cr, x + r, y + r, r, PI, 3 * PI / 2);
-    cairo_close_path(cr);
-}
 
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_save(cr);
@@ -189,7 +180,7 @@ void Look_Bananas(Look_Ctx& c) {
             }
         cairo_restore(cr);
     }
-    Round_Rect(cr, 14, 14, 16, 18, 5);
+    Rounded_Rect(cr, 14, 14, 16, 18, 5);
     Fill_Outline(cr, {0.48, 0.52, 0.20}, 3);
     Leave_Box(c);
 }
@@ -256,13 +247,13 @@ void Look_Ink_Bottle(Look_Ctx& c) {
     Rgb ink = Pick(c.rng, INKS);
     cairo_t* cr = c.cr;
     Enter_Box(c);
-    Round_Rect(cr, 46, 34, 36, 26, 5);
+    Rounded_Rect(cr, 46, 34, 36, 26, 5);
     Fill_Outline(cr, Lighter(ink, 0.35));
-    Round_Rect(cr, 40, 14, 48, 24, 7);
+    Rounded_Rect(cr, 40, 14, 48, 24, 7);
     Fill_Outline(cr, c.rng.pick(2) ? Rgb{0.70, 0.50, 0.28} : Rgb{0.15, 0.13, 0.12});
-    Round_Rect(cr, 26, 52, 76, 64, 14);
+    Rounded_Rect(cr, 26, 52, 76, 64, 14);
     Fill_Outline(cr, ink);
-    Round_Rect(cr, 38, 68, 52, 32, 4);
+    Rounded_Rect(cr, 38, 68, 52, 32, 4);
     Fill_Outline(cr, {0.96, 0.92, 0.78}, 3);
     // A drop of ink on the label.
     cairo_move_to(cr, 64, 72);
@@ -271,7 +262,7 @@ void Look_Ink_Bottle(Look_Ctx& c) {
     cairo_curve_to(cr, 54, 86, 58, 82, 64, 72);
     Set(cr, ink);
     cairo_fill(cr);
-    Round_Rect(cr, 32, 58, 8, 50, 4);
+    Rounded_Rect(cr, 32, 58, 8, 50, 4);
     Shine(cr, 0.35);
     Leave_Box(c);
 }
@@ -312,8 +303,8 @@ void Look_Belt(Look_Ctx& c) {
         cairo_fill(cr);
     }
     // Buckle frame and prong.
-    Round_Rect(cr, 42, 72, 26, 28, 5);
-    Round_Rect(cr, 48, 78, 14, 16, 3);
+    Rounded_Rect(cr, 42, 72, 26, 28, 5);
+    Rounded_Rect(cr, 48, 78, 14, 16, 3);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     Fill_Outline(cr, buckle, 3);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
@@ -355,7 +346,7 @@ void Look_Pipe(Look_Ctx& c) {
     Ellipse(cr, 88, 37, 9, 2.6);
     cairo_set_source_rgb(cr, 0.98, 0.50, 0.12);
     cairo_fill(cr);
-    Round_Rect(cr, 73, 44, 6, 40, 3);
+    Rounded_Rect(cr, 73, 44, 6, 40, 3);
     Shine(cr, 0.3);
     Leave_Box(c);
 }
@@ -382,13 +373,13 @@ void Look_Warcannon(Look_Ctx& c) {
     cairo_line_to(cr, -22, 15);
     cairo_close_path(cr);
     Fill_Outline(cr, iron);
-    Round_Rect(cr, 58, -14, 12, 28, 4);
+    Rounded_Rect(cr, 58, -14, 12, 28, 4);
     Fill_Outline(cr, Shade(iron, 1.15));
     cairo_arc(cr, -26, 0, 8, 0, 2 * PI);
     Fill_Outline(cr, iron);
-    Round_Rect(cr, 14, -13, 6, 26, 2);
+    Rounded_Rect(cr, 14, -13, 6, 26, 2);
     Fill_Outline(cr, Shade(iron, 1.2), 2);
-    Round_Rect(cr, -16, -11, 70, 5, 2.5);
+    Rounded_Rect(cr, -16, -11, 70, 5, 2.5);
     Shine(cr, 0.35);
     cairo_restore(cr);
     // Spoked wheel.
@@ -425,9 +416,9 @@ void Look_Rake(Look_Ctx& c) {
     Rgb wood = Pick(c.rng, WOODS);
     Rgb metal = c.rng.pick(2) ? Pick(c.rng, METALS) : Pick(c.rng, PALETTE);
     Enter_Box(c);
-    Round_Rect(cr, 59, 2, 10, 96, 5);
+    Rounded_Rect(cr, 59, 2, 10, 96, 5);
     Fill_Outline(cr, wood);
-    Round_Rect(cr, 61, 8, 3, 84, 1.5);
+    Rounded_Rect(cr, 61, 8, 3, 84, 1.5);
     Shine(cr, 0.3);
     for (int i = 0; i < 9; ++i) {
         double x = 28 + i * 9;
@@ -438,7 +429,7 @@ void Look_Rake(Look_Ctx& c) {
         cairo_close_path(cr);
         Fill_Outline(cr, metal, 2.5);
     }
-    Round_Rect(cr, 20, 92, 88, 12, 5);
+    Rounded_Rect(cr, 20, 92, 88, 12, 5);
     Fill_Outline(cr, metal, 3);
     cairo_move_to(cr, 46, 93);
     cairo_line_to(cr, 64, 80);
@@ -454,12 +445,12 @@ void Look_Shovel(Look_Ctx& c) {
     Rgb wood = Pick(c.rng, WOODS);
     Rgb blade = c.rng.pick(3) ? Pick(c.rng, METALS) : Pick(c.rng, PALETTE);
     Enter_Box(c);
-    Round_Rect(cr, 46, 4, 36, 22, 8);
-    Round_Rect(cr, 53, 10, 22, 10, 4);
+    Rounded_Rect(cr, 46, 4, 36, 22, 8);
+    Rounded_Rect(cr, 53, 10, 22, 10, 4);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     Fill_Outline(cr, Shade(wood, 0.8), 3);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    Round_Rect(cr, 59, 22, 10, 62, 4);
+    Rounded_Rect(cr, 59, 22, 10, 62, 4);
     Fill_Outline(cr, wood);
     cairo_move_to(cr, 42, 84);
     cairo_line_to(cr, 86, 84);
@@ -467,7 +458,7 @@ void Look_Shovel(Look_Ctx& c) {
     cairo_curve_to(cr, 48, 116, 38, 104, 42, 84);
     cairo_close_path(cr);
     Fill_Outline(cr, blade);
-    Round_Rect(cr, 55, 76, 18, 12, 3);
+    Rounded_Rect(cr, 55, 76, 18, 12, 3);
     Fill_Outline(cr, Shade(blade, 0.8), 3);
     cairo_move_to(cr, 50, 92);
     cairo_curve_to(cr, 48, 104, 54, 112, 60, 116);
@@ -529,8 +520,8 @@ void Look_Crucifix(Look_Ctx& c) {
         cairo_arc(cr, 64, 36, 5.5, 0, 2 * PI);
         Fill_Outline(cr, body, 2);
     }
-    Round_Rect(cr, 56, 10, 4, 20, 2);
-    Round_Rect(cr, 30, 34, 22, 4, 2);
+    Rounded_Rect(cr, 56, 10, 4, 20, 2);
+    Rounded_Rect(cr, 30, 34, 22, 4, 2);
     Shine(cr, 0.4);
     Leave_Box(c);
 }
@@ -557,7 +548,7 @@ void Look_Kettle(Look_Ctx& c) {
     cairo_curve_to(cr, 92, 48, 112, 74, 106, 112);
     cairo_close_path(cr);
     Fill_Outline(cr, body);
-    Round_Rect(cr, 18, 104, 88, 10, 4);
+    Rounded_Rect(cr, 18, 104, 88, 10, 4);
     Fill_Outline(cr, Shade(body, 0.7), 3);
     Ellipse(cr, 62, 50, 22, 6);
     Fill_Outline(cr, Shade(body, 0.85), 3);
@@ -576,7 +567,7 @@ void Look_Mug(Look_Ctx& c) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, 90, 72, 20, -PI / 2, PI / 2);
     Stroke_Outline(cr, glaze, 10);
-    Round_Rect(cr, 24, 34, 68, 80, 10);
+    Rounded_Rect(cr, 24, 34, 68, 80, 10);
     Fill_Outline(cr, glaze);
     int deco = c.rng.pick(3);
     if (deco == 0) {
@@ -596,7 +587,7 @@ void Look_Mug(Look_Ctx& c) {
     Ellipse(cr, 58, 37, 27, 5.5);
     cairo_set_source_rgb(cr, 0.36, 0.20, 0.10);
     cairo_fill(cr);
-    Round_Rect(cr, 30, 46, 7, 56, 3.5);
+    Rounded_Rect(cr, 30, 46, 7, 56, 3.5);
     Shine(cr, 0.38);
     Leave_Box(c);
 }
@@ -682,10 +673,10 @@ void Look_Watercan(Look_Ctx& c) {
     Fill_Outline(cr, paint);
     Ellipse(cr, 51, 55, 33, 7);
     Fill_Outline(cr, Shade(paint, 0.8), 3);
-    Round_Rect(cr, 22, 100, 60, 6, 3);
+    Rounded_Rect(cr, 22, 100, 60, 6, 3);
     Set(cr, Shade(paint, 0.75));
     cairo_fill(cr);
-    Round_Rect(cr, 26, 62, 8, 34, 4);
+    Rounded_Rect(cr, 26, 62, 8, 34, 4);
     Shine(cr, 0.4);
     Leave_Box(c);
 }
@@ -775,7 +766,7 @@ void Look_Rope_Hank(Look_Ctx& c) {
     loop(64, 33);
     loop(73, 28);
     // The binding: turns of the same rope round every strand near the top.
-    Round_Rect(cr, 44, 18, 40, 26, 8);
+    Rounded_Rect(cr, 44, 18, 40, 26, 8);
     Fill_Outline(cr, Shade(fibre, 0.92), 4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 4; ++i) {
@@ -905,7 +896,7 @@ void Look_Wallet(Look_Ctx& c) {
     bool open = c.rng.pick(2) == 1;
     Enter_Box(c);
     auto stitch = [&](double x, double y, double w, double h) {
-        Round_Rect(cr, x, y, w, h, 6);
+        Rounded_Rect(cr, x, y, w, h, 6);
         cairo_set_source_rgba(cr, 1, 0.92, 0.75, 0.75);
         cairo_set_line_width(cr, 2);
         double dash[] = {4, 3.5};
@@ -918,16 +909,16 @@ void Look_Wallet(Look_Ctx& c) {
         cairo_save(cr);
         cairo_translate(cr, 64, 84);
         cairo_rotate(cr, -0.22);
-        Round_Rect(cr, -52, -58, 104, 60, 10);
+        Rounded_Rect(cr, -52, -58, 104, 60, 10);
         Fill_Outline(cr, Shade(leather, 0.8));
         stitch(-46, -52, 92, 48);
         cairo_restore(cr);
-        Round_Rect(cr, 26, 38, 62, 40, 5);
+        Rounded_Rect(cr, 26, 38, 62, 40, 5);
         Fill_Outline(cr, card, 3);
-        Round_Rect(cr, 32, 46, 20, 12, 2);
+        Rounded_Rect(cr, 32, 46, 20, 12, 2);
         Set(cr, GOLD);
         cairo_fill(cr);
-        Round_Rect(cr, 10, 66, 108, 52, 10);
+        Rounded_Rect(cr, 10, 66, 108, 52, 10);
         Fill_Outline(cr, leather);
         stitch(16, 72, 96, 40);
         cairo_move_to(cr, 14, 80);
@@ -937,18 +928,18 @@ void Look_Wallet(Look_Ctx& c) {
         cairo_stroke(cr);
     } else {
         // Closed: the card sticks out of the top, the fold on the left.
-        Round_Rect(cr, 40, 22, 56, 40, 5);
+        Rounded_Rect(cr, 40, 22, 56, 40, 5);
         Fill_Outline(cr, card, 3);
-        Round_Rect(cr, 46, 28, 18, 11, 2);
+        Rounded_Rect(cr, 46, 28, 18, 11, 2);
         Set(cr, GOLD);
         cairo_fill(cr);
-        Round_Rect(cr, 12, 38, 104, 72, 10);
+        Rounded_Rect(cr, 12, 38, 104, 72, 10);
         Fill_Outline(cr, leather);
         stitch(18, 44, 92, 60);
         // The fold: a rounded spine on the left edge.
-        Round_Rect(cr, 8, 38, 14, 72, 7);
+        Rounded_Rect(cr, 8, 38, 14, 72, 7);
         Fill_Outline(cr, Shade(leather, 0.85), 3);
-        Round_Rect(cr, 28, 48, 50, 6, 3);
+        Rounded_Rect(cr, 28, 48, 50, 6, 3);
         Shine(cr, 0.25);
     }
     Leave_Box(c);
@@ -1024,9 +1015,9 @@ void Look_Acoustic_Guitar(Look_Ctx& c) {
     cairo_translate(cr, 64, 64);
     cairo_rotate(cr, 40 * PI / 180);
     // Neck and headstock, up the box.
-    Round_Rect(cr, -5, -62, 10, 56, 3);
+    Rounded_Rect(cr, -5, -62, 10, 56, 3);
     Fill_Outline(cr, {0.30, 0.18, 0.10}, 3);
-    Round_Rect(cr, -8, -76, 16, 18, 4);
+    Rounded_Rect(cr, -8, -76, 16, 18, 4);
     Fill_Outline(cr, {0.36, 0.22, 0.12}, 3);
     for (int i = 0; i < 3; ++i)
         for (int s = -1; s <= 1; s += 2) {
@@ -1046,7 +1037,7 @@ void Look_Acoustic_Guitar(Look_Ctx& c) {
     cairo_fill(cr);
     cairo_arc(cr, 0, 14, 8, 0, 2 * PI);
     Fill_Outline(cr, {0.16, 0.10, 0.06}, 3);
-    Round_Rect(cr, -12, 40, 24, 6, 2);
+    Rounded_Rect(cr, -12, 40, 24, 6, 2);
     Fill_Outline(cr, {0.30, 0.18, 0.10}, 2);
     // Strings over the hole.
     for (int i = -1; i <= 1; ++i) {
@@ -1163,15 +1154,15 @@ void Look_Belt_Straight(Look_Ctx& c) {
         cairo_fill(cr);
     }
     // Buckle at the left end: a frame wider than the strap, and its prong.
-    Round_Rect(cr, 6, 37, 30, 34, 7);
-    Round_Rect(cr, 13, 44, 16, 20, 3);
+    Rounded_Rect(cr, 6, 37, 30, 34, 7);
+    Rounded_Rect(cr, 13, 44, 16, 20, 3);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     Fill_Outline(cr, buckle, 3.5);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_move_to(cr, 21, 54);
     cairo_line_to(cr, 42, 52);
     Plain_Stroke(cr, Shade(buckle, 0.55), 4);
-    Round_Rect(cr, 44, 40, 8, 22, 2.5);
+    Rounded_Rect(cr, 44, 40, 8, 22, 2.5);
     Fill_Outline(cr, Shade(leather, 0.8), 2.5);
     Leave_Box(c);
 }
@@ -1204,7 +1195,7 @@ void Basket_Contents(Look_Ctx& c, const double (&spots)[3][4]) {
     std::vector<std::string> fruits = Basket_Fruits(c);
     int first = c.rng.pick(static_cast<int>(fruits.size()));
     for (int i = 0; i < 3; ++i)
-        Draw_Glyph(c, fruits[(first + i * 2) % fruits.size()], spots[i][0], spots[i][1], spots[i][2], spots[i][3]);
+        Draw_Glyph(c, fruits[Idx(first + i * 2) % fruits.size()], spots[i][0], spots[i][1], spots[i][2], spots[i][3]);
 }
 
 void Look_Fruitbasket(Look_Ctx& c) {
@@ -1250,7 +1241,7 @@ void Look_Fruitbasket_Handle(Look_Ctx& c) {
     cairo_set_line_width(cr, 2.4);
     cairo_stroke(cr);
     cairo_restore(cr);
-    Round_Rect(cr, 6, 70, 116, 9, 4.5);
+    Rounded_Rect(cr, 6, 70, 116, 9, 4.5);
     Fill_Outline(cr, Shade(wicker, 0.9), 3);
     Leave_Box(c);
 }
@@ -1285,7 +1276,7 @@ void Look_Crucifix_Pendant(Look_Ctx& c) {
     for (int i = 1; i < 12; ++i) cairo_line_to(cr, pts[i][0], pts[i][1]);
     cairo_close_path(cr);
     Fill_Outline(cr, metal);
-    Round_Rect(cr, 61, 68, 3, 50, 1.5);
+    Rounded_Rect(cr, 61, 68, 3, 50, 1.5);
     Shine(cr, 0.5);
     Leave_Box(c);
 }
@@ -1337,7 +1328,7 @@ void Look_Flame_Torch(Look_Ctx& c) {
     cairo_line_to(cr, 60, 124);
     cairo_close_path(cr);
     Fill_Outline(cr, wood);
-    Round_Rect(cr, 48, 52, 32, 18, 5);
+    Rounded_Rect(cr, 48, 52, 32, 18, 5);
     Fill_Outline(cr, {0.52, 0.44, 0.34}, 3);
     for (double y : {57.0, 64.0}) {
         cairo_move_to(cr, 50, y);
@@ -1405,7 +1396,7 @@ void Look_Coin_Stack(Look_Ctx& c) {
     Enter_Box(c);
     for (int i = 0; i < count + 2; ++i) {
         double y = 116 - i * 13, x = 48 + (i % 2) * 4 - (i % 3) * 2;
-        Round_Rect(cr, x - 30, y - 7, 60, 14, 7);
+        Rounded_Rect(cr, x - 30, y - 7, 60, 14, 7);
         Fill_Outline(cr, Shade(gold, 0.78), 3);
         Ellipse(cr, x, y - 7, 30, 8);
         Fill_Outline(cr, gold, 3);
@@ -1475,7 +1466,7 @@ void Look_Paint_Tin(Look_Ctx& c) {
     cairo_move_to(cr, 86, 54);
     cairo_line_to(cr, 100, 8);
     Stroke_Outline(cr, {0.78, 0.60, 0.38}, 8, 3);
-    Round_Rect(cr, 20, 50, 88, 70, 6);
+    Rounded_Rect(cr, 20, 50, 88, 70, 6);
     Fill_Outline(cr, tin);
     cairo_rectangle(cr, 22, 66, 84, 36);
     Set(cr, label);
@@ -1489,7 +1480,7 @@ void Look_Paint_Tin(Look_Ctx& c) {
     cairo_move_to(cr, 34, 56);
     cairo_curve_to(cr, 34, 70, 42, 70, 42, 58);
     Plain_Stroke(cr, c.colour, 6);
-    Round_Rect(cr, 26, 70, 6, 28, 3);
+    Rounded_Rect(cr, 26, 70, 6, 28, 3);
     Shine(cr, 0.35);
     Leave_Box(c);
 }
@@ -1549,7 +1540,7 @@ void Look_Potatochips(Look_Ctx& c) {
     chip_at(44, 34, -25);
     chip_at(84, 32, 30);
     chip_at(64, 24, 5);
-    Round_Rect(cr, 30, 48, 7, 56, 3.5);
+    Rounded_Rect(cr, 30, 48, 7, 56, 3.5);
     Shine(cr, 0.35);
     Leave_Box(c);
 }
@@ -1816,12 +1807,29 @@ int Choose_Form(const Look& look, int level, int k, Rng& rng) {
 
 constexpr int CANVAS = 200;
 
-/// Paints one item at `size` onto a fresh canvas and trims it; `painted`,
-/// when given, receives the glyphs it drew (the same at every size).
-Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k, double size_factor,
-                     std::vector<std::string>* painted = nullptr) {
-    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CANVAS, CANVAS);
-    cairo_t* cr = cairo_create(surf);
+/// A painted canvas, destroyed with its owner.
+struct Surface {
+    explicit Surface(cairo_surface_t* s) : Ptr(s) {}
+    ~Surface() { cairo_surface_destroy(Ptr); }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    cairo_surface_t* Ptr;
+};
+
+/// Where the drawn pixels of a canvas lie (canvas pixels).
+struct Trim_Box {
+    int X0 = 0, Y0 = 0, Width = 0, Height = 0;
+};
+
+/// Paints one item at `size` onto a fresh canvas of CANVAS design pixels a
+/// side, `density` real pixels to each; `painted`, when given, receives the
+/// glyphs it drew (the same at every size).
+std::unique_ptr<Surface> Paint_Canvas(const Look& look, const std::string& name, int level, int k, double size_factor,
+                                      int density, std::vector<std::string>* painted) {
+    auto surf = std::make_unique<Surface>(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CANVAS * density, CANVAS * density));
+    cairo_t* cr = cairo_create(surf->Ptr);
+    if (density != 1) cairo_scale(cr, density, density);
 
     // Every choice comes from (level, item): the same item always looks the same.
     std::uint64_t seed = 0x51ED2701u ^ (static_cast<std::uint64_t>(level) << 20) ^ (static_cast<std::uint64_t>(k) << 8);
@@ -1889,37 +1897,56 @@ Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k
     form.Draw(c);
     if (painted) *painted = c.painted;
     cairo_destroy(cr);
-    cairo_surface_flush(surf);
+    cairo_surface_flush(surf->Ptr);
+    return surf;
+}
 
-    // Trim to the pixels that were drawn at all.
+/// The box of the pixels that were drawn at all (empty when none was).
+Trim_Box Drawn_Box(cairo_surface_t* surf) {
     const unsigned char* data = cairo_image_surface_get_data(surf);
-    int stride = cairo_image_surface_get_stride(surf);
-    int x0 = CANVAS, y0 = CANVAS, x1 = -1, y1 = -1;
-    for (int y = 0; y < CANVAS; ++y) {
+    const int stride = cairo_image_surface_get_stride(surf);
+    const int side = cairo_image_surface_get_width(surf);
+    int x0 = side, y0 = side, x1 = -1, y1 = -1;
+    for (int y = 0; y < side; ++y) {
         const std::uint32_t* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-        for (int x = 0; x < CANVAS; ++x)
+        for (int x = 0; x < side; ++x)
             if (row[x] >> 24) {
                 x0 = std::min(x0, x), x1 = std::max(x1, x);
                 y0 = std::min(y0, y), y1 = std::max(y1, y);
             }
     }
+    if (x1 < x0) return {};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+/// The pixels of `box` (canvas pixels) as an image.
+Item_Art_Image Crop(cairo_surface_t* surf, const Trim_Box& box) {
     Item_Art_Image img;
-    if (x1 >= x0) {
-        img.Width = x1 - x0 + 1;
-        img.Height = y1 - y0 + 1;
-        img.Pixels.resize(static_cast<size_t>(img.Width) * img.Height);
-        for (int y = 0; y < img.Height; ++y) {
-            const std::uint32_t* row = reinterpret_cast<const std::uint32_t*>(data + (y + y0) * stride);
-            std::copy(row + x0, row + x0 + img.Width, img.Pixels.begin() + static_cast<long>(y) * img.Width);
-        }
+    if (box.Width <= 0 || box.Height <= 0) return img;
+    const unsigned char* data = cairo_image_surface_get_data(surf);
+    const int stride = cairo_image_surface_get_stride(surf);
+    img.Width = box.Width;
+    img.Height = box.Height;
+    img.Pixels.resize(static_cast<size_t>(img.Width) * static_cast<size_t>(img.Height));
+    for (int y = 0; y < img.Height; ++y) {
+        const std::uint32_t* row = reinterpret_cast<const std::uint32_t*>(data + (y + box.Y0) * stride);
+        std::copy(row + box.X0, row + box.X0 + img.Width, img.Pixels.begin() + static_cast<long>(y) * img.Width);
     }
-    cairo_surface_destroy(surf);
     return img;
+}
+
+/// Paints one item at design density and trims it to its drawn pixels.
+Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k, double size_factor,
+                     std::vector<std::string>* painted = nullptr, Trim_Box* box = nullptr) {
+    std::unique_ptr<Surface> surf = Paint_Canvas(look, name, level, k, size_factor, 1, painted);
+    const Trim_Box drawn = Drawn_Box(surf->Ptr);
+    if (box) *box = drawn;
+    return Crop(surf->Ptr, drawn);
 }
 
 }  // namespace
 
-Item_Art_Image Render_Item_Art(const std::string& name, int level, int k, int longest_side) {
+Item_Art_Image Render_Item_Art(const std::string& name, int level, int k, int longest_side, int density) {
     const Look* found = Find_Look(name);
     const Look& look = found ? *found : FALLBACK;
     int max_side = Max_Side_For(level, k);
@@ -1932,15 +1959,21 @@ Item_Art_Image Render_Item_Art(const std::string& name, int level, int k, int lo
     // Glyphs fill their cells differently; a correction or two brings an
     // item that came out too big or too small back into range.
     double factor = 1.0;
-    Item_Art_Image img = Paint(look, name, level, k, factor);
+    Trim_Box box;
+    Item_Art_Image img = Paint(look, name, level, k, factor, nullptr, &box);
     for (int round = 0; round < 4; ++round) {
         int side = std::max(img.Width, img.Height);
         if (side == 0 || (side <= max_side && side >= min_side)) break;
         double target = longest_side > 0 ? longest_side : side > max_side ? max_side - 1.0 : min_side + 1.0;
         factor *= target / side;
-        img = Paint(look, name, level, k, factor);
+        img = Paint(look, name, level, k, factor, nullptr, &box);
     }
-    return img;
+    if (density == 1) return img;
+    // The denser twin: the same drawing at the size settled above, cut to
+    // the design box of the drawn pixels, so its content lines up with the
+    // design image pixel for pixel and its size is exactly `density` times.
+    std::unique_ptr<Surface> dense = Paint_Canvas(look, name, level, k, factor, density, nullptr);
+    return Crop(dense->Ptr, {box.X0 * density, box.Y0 * density, box.Width * density, box.Height * density});
 }
 
 Item_Art_Size Measure_Item_Art(const std::string& name, int level, int k, int longest_side) {

@@ -30,8 +30,11 @@ struct Item_Art_Image {
 /// Item k (1..10) of a level (1..50) whose display name is `name`. An
 /// unknown name gets a plain tag shape, so nothing is ever missing.
 /// longest_side > 0 asks for that longest side in pixels (the scene decides
-/// how big an item is at its depth); 0 leaves it to the look.
-Item_Art_Image Render_Item_Art(const std::string& name, int level, int k, int longest_side = 0);
+/// how big an item is at its depth); 0 leaves it to the look. `density` 2
+/// paints the same item with twice the pixels on each side: exactly twice
+/// the width and height of the design image, its content at twice the
+/// coordinates.
+Item_Art_Image Render_Item_Art(const std::string& name, int level, int k, int longest_side = 0, int density = 1);
 Item_Art_Size Measure_Item_Art(const std::string& name, int level, int k, int longest_side = 0);
 
 /// True when `name` has a drawing of its own (not the tag shape).

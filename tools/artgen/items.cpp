@@ -53,24 +53,32 @@ void Generate_Items(const Artgen_Context& ctx) {
     int done = 0;
     std::vector<std::string> failures;
 
+    // One unit of work is one item in every density, so the work spreads
+    // evenly over the threads.
     auto worker = [&] {
         for (int i = next++; i < total; i = next++) {
             int level = i / ITEMS_PER_LEVEL + 1, k = i % ITEMS_PER_LEVEL + 1;
             const Level_Item& item = Level_Catalogue(level)->Items[k - 1];
-            std::string path = ctx.out_dir + "/" + Level_Item_File(level, k);
-            Item_Art_Image img = Render_Item_Art(item.Display_Name, level, k, Item_Side(level, k));
-            bool drawn = img.Width > 0 && img.Height > 0;
-            // The item stands in the scene's light: at night it is as dark
-            // as what lies around it.
-            if (drawn)
-                Apply_Light_To_Image(Plan_Layout(level), item.Design_X - img.Width / 2.0,
-                                     BG_H - item.Design_Y - img.Height / 2.0, img.Width, img.Height, img.Pixels);
-            bool ok = drawn && Write_Png(img, path);
+            for (int density : ctx.densities) {
+                std::string path = Density_Dir(ctx, density) + "/" + Level_Item_File(level, k);
+                Item_Art_Image img = Render_Item_Art(item.Display_Name, level, k, Item_Side(level, k), density);
+                bool drawn = img.Width > 0 && img.Height > 0;
+                // The item stands in the scene's light: at night it is as dark
+                // as what lies around it.
+                if (drawn) {
+                    const double w = img.Width / static_cast<double>(density), h = img.Height / static_cast<double>(density);
+                    Apply_Light_To_Image(Plan_Layout(level), item.Design_X - w / 2.0, BG_H - item.Design_Y - h / 2.0,
+                                         img.Width, img.Height, img.Pixels, density);
+                }
+                bool ok = drawn && Write_Png(img, path);
+                std::lock_guard<std::mutex> lock(report_mutex);
+                if (!drawn)
+                    failures.push_back(path + " (\"" + item.Display_Name +
+                                       "\" drew nothing: is its glyph missing from the emoji font?)");
+                else if (!ok)
+                    failures.push_back(path + " (cannot write)");
+            }
             std::lock_guard<std::mutex> lock(report_mutex);
-            if (!drawn)
-                failures.push_back(path + " (\"" + item.Display_Name + "\" drew nothing: is its glyph missing from the emoji font?)");
-            else if (!ok)
-                failures.push_back(path + " (cannot write)");
             ++done;
             if (ctx.progress) ctx.progress("items", done, total);
         }

@@ -1,5 +1,6 @@
-// artgen OUT_DIR [--source DIR] [--jobs N] [--only KIND] [--review DIR]
-// Writes every generated asset into OUT_DIR. Deterministic: two runs give
+// artgen OUT_DIR [--source DIR] [--jobs N] [--only KIND] [--density 1|2] [--review DIR]
+// Writes every generated asset into OUT_DIR, the double-density images into
+// OUT_DIR/2x (--density writes one set only). Deterministic: two runs give
 // the same bytes.
 #include <algorithm>
 #include <cstdio>
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     // An option in the folder's place ("--help") would otherwise become a
     // folder of that name full of assets.
     if (argc < 2 || argv[1][0] == '-') {
-        std::fprintf(stderr, "usage: artgen OUT_DIR [--source DIR] [--jobs N] [--only KIND] [--review DIR]\n");
+        std::fprintf(stderr, "usage: artgen OUT_DIR [--source DIR] [--jobs N] [--only KIND] [--density 1|2] [--review DIR]\n");
         return 2;
     }
     Artgen_Context ctx;
@@ -35,11 +36,20 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--jobs")) ctx.jobs = std::max(1, std::atoi(argv[i + 1]));
         else if (!std::strcmp(argv[i], "--only")) only = argv[i + 1];
         else if (!std::strcmp(argv[i], "--review")) review = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--density")) {
+            const int density = std::atoi(argv[i + 1]);
+            if (density != 1 && density != 2) {
+                std::fprintf(stderr, "artgen: --density is 1 or 2, not %s\n", argv[i + 1]);
+                return 2;
+            }
+            ctx.densities = {density};
+        }
         else {
             std::fprintf(stderr, "artgen: unknown option %s\n", argv[i]);
             return 2;
         }
     }
+    for (int density : ctx.densities) std::filesystem::create_directories(Density_Dir(ctx, density));
     std::filesystem::create_directories(ctx.out_dir);
     // A counter redrawn in place on a terminal; in a log (CI, a redirected
     // build) one line per kind once it is done. Phases run at the same

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tools/artgen/index.hpp"
+
 namespace paint {
 
 Rgb Hex(std::uint32_t rgb) {
@@ -23,10 +25,19 @@ Rgb Shade(Rgb c, double amount) {
 
 void Set(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
-Canvas::Canvas(int width, int height) : w(width), h(height) {
-    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+namespace {
+thread_local int t_density = 1;
+}  // namespace
+
+Density_Scope::Density_Scope(int density) : previous_(t_density) { t_density = density; }
+Density_Scope::~Density_Scope() { t_density = previous_; }
+int Current_Density() { return t_density; }
+
+Canvas::Canvas(int width, int height) : w(width), h(height), density(t_density) {
+    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * density, height * density);
     cr = cairo_create(surface);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
+    if (density != 1) cairo_scale(cr, density, density);
 }
 
 Canvas::~Canvas() {
@@ -38,16 +49,6 @@ void Canvas::Save(const std::string& path) {
     cairo_surface_flush(surface);
     if (cairo_surface_write_to_png(surface, path.c_str()) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot write " + path);
-}
-
-void Rounded_Rect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min({r, w / 2, h / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
-    cairo_close_path(cr);
 }
 
 void Star_Path(cairo_t* cr, double cx, double cy, double r_out, double r_in, int points, double rotation_deg) {
@@ -96,18 +97,18 @@ void Blur_Alpha(std::vector<float>& a, int w, int h, int radius) {
     for (int pass = 0; pass < 3; ++pass) {
         for (int y = 0; y < h; ++y) {
             double sum = 0;
-            for (int x = -radius; x <= radius; ++x) sum += a[y * w + std::clamp(x, 0, w - 1)];
+            for (int x = -radius; x <= radius; ++x) sum += a[Idx(std::clamp(x, 0, w - 1), y, w)];
             for (int x = 0; x < w; ++x) {
-                tmp[y * w + x] = static_cast<float>(sum / (2 * radius + 1));
-                sum += a[y * w + std::min(x + radius + 1, w - 1)] - a[y * w + std::max(x - radius, 0)];
+                tmp[Idx(x, y, w)] = static_cast<float>(sum / (2 * radius + 1));
+                sum += a[Idx(std::min(x + radius + 1, w - 1), y, w)] - a[Idx(std::max(x - radius, 0), y, w)];
             }
         }
         for (int x = 0; x < w; ++x) {
             double sum = 0;
-            for (int y = -radius; y <= radius; ++y) sum += tmp[std::clamp(y, 0, h - 1) * w + x];
+            for (int y = -radius; y <= radius; ++y) sum += tmp[Idx(x, std::clamp(y, 0, h - 1), w)];
             for (int y = 0; y < h; ++y) {
-                a[y * w + x] = static_cast<float>(sum / (2 * radius + 1));
-                sum += tmp[std::min(y + radius + 1, h - 1) * w + x] - tmp[std::max(y - radius, 0) * w + x];
+                a[Idx(x, y, w)] = static_cast<float>(sum / (2 * radius + 1));
+                sum += tmp[Idx(x, std::min(y + radius + 1, h - 1), w)] - tmp[Idx(x, std::max(y - radius, 0), w)];
             }
         }
     }
@@ -117,12 +118,13 @@ void Blur_Alpha(std::vector<float>& a, int w, int h, int radius) {
 
 void Soft_Shadow(Canvas& c, const std::function<void(cairo_t*)>& shape, double dx, double dy, int blur,
                  double alpha, Rgb colour) {
-    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, c.w, c.h);
+    const int pw = c.w * c.density, ph = c.h * c.density;
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, pw, ph);
     cairo_t* m = cairo_create(mask);
     // The shape is given in the canvas's current user space; the mask is in pixels.
     cairo_matrix_t user;
     cairo_get_matrix(c.cr, &user);
-    cairo_translate(m, dx, dy);
+    cairo_translate(m, dx * c.density, dy * c.density);
     cairo_transform(m, &user);
     shape(m);
     cairo_set_source_rgba(m, 0, 0, 0, 1);
@@ -132,13 +134,14 @@ void Soft_Shadow(Canvas& c, const std::function<void(cairo_t*)>& shape, double d
 
     const int stride = cairo_image_surface_get_stride(mask);
     unsigned char* data = cairo_image_surface_get_data(mask);
-    std::vector<float> a(static_cast<size_t>(c.w) * c.h);
-    for (int y = 0; y < c.h; ++y)
-        for (int x = 0; x < c.w; ++x) a[y * c.w + x] = data[y * stride + x] / 255.0f;
-    Blur_Alpha(a, c.w, c.h, blur / 2 > 0 ? blur / 2 : 1);
-    for (int y = 0; y < c.h; ++y)
-        for (int x = 0; x < c.w; ++x)
-            data[y * stride + x] = static_cast<unsigned char>(std::lround(std::clamp(a[y * c.w + x], 0.0f, 1.0f) * 255));
+    std::vector<float> a(static_cast<size_t>(pw) * static_cast<size_t>(ph));
+    for (int y = 0; y < ph; ++y)
+        for (int x = 0; x < pw; ++x) a[Idx(x, y, pw)] = data[Idx(x, y, stride)] / 255.0f;
+    Blur_Alpha(a, pw, ph, (blur / 2 > 0 ? blur / 2 : 1) * c.density);
+    for (int y = 0; y < ph; ++y)
+        for (int x = 0; x < pw; ++x)
+            data[Idx(x, y, stride)] =
+                static_cast<unsigned char>(std::lround(std::clamp(a[Idx(x, y, pw)], 0.0f, 1.0f) * 255));
     cairo_surface_mark_dirty(mask);
 
     cairo_save(c.cr);

@@ -10,7 +10,10 @@
 //   paint::Outlined_Text(c.cr, "Next", 100, 40, 40, paint::Hex(0xffffff), paint::Hex(0x2d5e12), 6);
 //   c.Save(out_dir + "/level_next.png");
 //
-// Coordinates are cairo's: origin top-left, y down. Everything here is
+// Coordinates are cairo's: origin top-left, y down, in design pixels (the
+// 1024 x 768 frame). Inside a Density_Scope of 2 a canvas has twice the
+// pixels on each side and the same drawing lands on them scaled, so the
+// double-density twin comes from the same code. Everything here is
 // deterministic; the font is loaded once and shared (not thread-safe: the
 // interface images are painted on one thread).
 #include <cairo.h>
@@ -19,17 +22,34 @@
 #include <functional>
 #include <string>
 
+#include "tools/artgen/colour.hpp"
+#include "tools/artgen/shapes.hpp"
+
 namespace paint {
 
-struct Rgb {
-    double r = 0, g = 0, b = 0;
-};
+using ::Rgb;
+using ::Rounded_Rect;
 Rgb Hex(std::uint32_t rgb);
 /// Mixes towards white (amount > 0) or black (amount < 0), |amount| <= 1.
 Rgb Shade(Rgb c, double amount);
 void Set(cairo_t* cr, Rgb c, double alpha = 1.0);
 
-/// An ARGB image the size of one asset; transparent at the start.
+/// The pixels per design pixel of the canvases made on this thread while it
+/// lives (1 outside any scope); scopes nest and restore the previous value.
+class Density_Scope {
+public:
+    explicit Density_Scope(int density);
+    ~Density_Scope();
+    Density_Scope(const Density_Scope&) = delete;
+    Density_Scope& operator=(const Density_Scope&) = delete;
+
+private:
+    int previous_;
+};
+int Current_Density();
+
+/// An ARGB image the size of one asset (width x height design pixels, times
+/// the current density in real pixels); transparent at the start.
 class Canvas {
 public:
     Canvas(int width, int height);
@@ -41,11 +61,11 @@ public:
 
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
-    int w = 0, h = 0;
+    int w = 0, h = 0;   // design pixels: what the drawing code works in
+    int density = 1;    // real pixels per design pixel
 };
 
 // --- shapes (paths only; the caller fills or strokes) ---
-void Rounded_Rect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Star_Path(cairo_t* cr, double cx, double cy, double r_out, double r_in, int points = 5,
                double rotation_deg = 0);
 void Circle(cairo_t* cr, double cx, double cy, double r);
@@ -57,7 +77,8 @@ void Fill_Vertical(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1, doubl
 void Fill_Radial(cairo_t* cr, Rgb inner, Rgb outer, double cx, double cy, double r, double alpha = 1.0);
 
 /// Paints a blurred, offset copy of a shape as a shadow. `shape` adds the
-/// path (in canvas coordinates) of the thing that casts it.
+/// path (in canvas coordinates) of the thing that casts it; the offset and
+/// the blur are in design pixels, so a denser canvas blurs over more pixels.
 void Soft_Shadow(Canvas& c, const std::function<void(cairo_t*)>& shape, double dx, double dy, int blur,
                  double alpha, Rgb colour = {0.12, 0.06, 0.02});
 

@@ -179,7 +179,10 @@ void Generate_Particles(const Artgen_Context& ctx) {
     try {
         Write_Plist(ctx.out_dir, Found_Burst());
         Write_Plist(ctx.out_dir, Hint_Ring());
-        Star_Texture(ctx.out_dir + "/particle_star.png");
+        for (int density : ctx.densities) {
+            const paint::Density_Scope scope(density);
+            Star_Texture(Density_Dir(ctx, density) + "/particle_star.png");
+        }
     } catch (const std::exception& e) {
         // Runs on a thread of its own: main reports it once every phase has ended.
         throw std::runtime_error(std::string("particles failed: ") + e.what());

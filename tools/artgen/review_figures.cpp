@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "tools/artgen/index.hpp"
+
 namespace {
 
 /// Luminance 0..255 of every pixel (Rec. 601 weights, integer).
 std::vector<int> Luminance(const Bg_Image& p) {
-    std::vector<int> l(static_cast<size_t>(p.Width) * p.Height);
+    std::vector<int> l(Idx(p.Width) * Idx(p.Height));
     for (size_t i = 0; i < l.size(); ++i) {
         const uint8_t* c = &p.Rgb[i * 3];
         l[i] = (299 * c[0] + 587 * c[1] + 114 * c[2]) / 1000;
@@ -24,11 +26,11 @@ std::vector<unsigned char> Edge_Map(const Bg_Image& p) {
     int w = p.Width, h = p.Height;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            int c = l[static_cast<size_t>(y) * w + x];
+            int c = l[Idx(x, y, w)];
             int step = 0;
-            if (x + 2 < w) step = std::max(step, std::abs(l[static_cast<size_t>(y) * w + x + 2] - c));
-            if (y + 2 < h) step = std::max(step, std::abs(l[static_cast<size_t>(y + 2) * w + x] - c));
-            e[static_cast<size_t>(y) * w + x] = step > REVIEW_EDGE_STEP;
+            if (x + 2 < w) step = std::max(step, std::abs(l[Idx(x + 2, y, w)] - c));
+            if (y + 2 < h) step = std::max(step, std::abs(l[Idx(x, y + 2, w)] - c));
+            e[Idx(x, y, w)] = step > REVIEW_EDGE_STEP;
         }
     return e;
 }
@@ -43,7 +45,7 @@ double Density(const std::vector<unsigned char>& edges, int w, int h, const Revi
         for (int x = ox0; x < ox1; ++x) {
             if (x >= ix0 && x < ix1 && y >= iy0 && y < iy1) continue;
             ++count;
-            hits += edges[static_cast<size_t>(y) * w + x];
+            hits += edges[Idx(x, y, w)];
         }
     return count ? static_cast<double>(hits) / static_cast<double>(count) : 0.0;
 }

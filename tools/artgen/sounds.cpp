@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "tools/artgen/artgen.hpp"
+#include "tools/artgen/index.hpp"
 
 extern char** environ;
 
@@ -225,7 +226,7 @@ Track Background_Tune() {
         const double t0 = bar * 4 * kBeat;
         const Chord& ch = kChords[bar % 4];
         // Melody, with a soft bell an octave up doubling it the second time round.
-        const auto& notes = (bar == kBars - 1) ? kSecondEnding : kMelody[bar % 8];
+        const auto& notes = (bar == kBars - 1) ? kSecondEnding : kMelody[Idx(bar % 8)];
         for (const Note& n : notes) {
             const double st = t0 + n.beat * kBeat, len = n.length * kBeat;
             Tone(tr, st, len + 0.12, Midi_Hz(n.midi), 0.22, kFlute, 0.02, len * 0.5, 0.35, 0.004);

@@ -58,12 +58,18 @@ void Generate_Ui(const Artgen_Context& ctx) {
     try {
         // The font step of the build puts the TrueType file into the asset folder first.
         paint::Load_Game_Font(ctx.out_dir + "/fonts/WendyOne-Regular.ttf");
-        Paint_Ui_Hud(ctx.out_dir);
-        if (ctx.progress) ctx.progress("ui", 1, 3);
-        Paint_Ui_Boards(ctx.out_dir);
-        if (ctx.progress) ctx.progress("ui", 2, 3);
-        Paint_Ui_Menus(ctx.out_dir);
-        if (ctx.progress) ctx.progress("ui", 3, 3);
+        const int total = 3 * static_cast<int>(ctx.densities.size());
+        int done = 0;
+        for (int density : ctx.densities) {
+            const paint::Density_Scope scope(density);
+            const std::string dir = Density_Dir(ctx, density);
+            Paint_Ui_Hud(dir);
+            if (ctx.progress) ctx.progress("ui", ++done, total);
+            Paint_Ui_Boards(dir);
+            if (ctx.progress) ctx.progress("ui", ++done, total);
+            Paint_Ui_Menus(dir);
+            if (ctx.progress) ctx.progress("ui", ++done, total);
+        }
     } catch (const std::exception& e) {
         // Runs on a thread of its own: main reports it once every phase has ended.
         throw std::runtime_error(std::string("interface images failed: ") + e.what());

@@ -21,6 +21,7 @@
 #include "tools/place_items/level_table.hpp"
 #include "tools/place_items/placement.hpp"
 #include "tools/place_items/scene_spots.hpp"
+#include "tools/artgen/index.hpp"
 
 namespace {
 
@@ -94,7 +95,7 @@ void Write_Sizes(std::ostream& out, const std::vector<Scene_Placement>& levels) 
            "const unsigned char SIDES[50][10] = {\n";
     for (size_t n = 0; n < levels.size(); ++n) {
         out << "    {";
-        for (int k = 0; k < TABLE_ITEMS; ++k) out << (k ? ", " : "") << levels[n].Sides[k];
+        for (int k = 0; k < TABLE_ITEMS; ++k) out << (k ? ", " : "") << levels[n].Sides[Idx(k)];
         out << "},  // " << n + 1 << "\n";
     }
     out << "};\n"
@@ -144,7 +145,7 @@ int main(int argc, char** argv) {
     {
         std::atomic<int> next{0};
         auto worker = [&] {
-            for (int n = next++; n < TABLE_LEVELS; n = next++) placed[n] = Place_In_Scene(n + 1, PLACEMENT_SEED);
+            for (int n = next++; n < TABLE_LEVELS; n = next++) placed[Idx(n)] = Place_In_Scene(n + 1, PLACEMENT_SEED);
         };
         unsigned jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
         std::vector<std::thread> pool;
@@ -157,14 +158,14 @@ int main(int argc, char** argv) {
     Write_Head(src);
     int problem_count = 0;
     for (int level = 1; level <= TABLE_LEVELS; ++level) {
-        const Scene_Placement& r = placed[level - 1];
+        const Scene_Placement& r = placed[Idx(level - 1)];
         for (const std::string& p : r.Problems) {
             ++problem_count;
             if (report) std::fprintf(stderr, "level %d: %s\n", level, p.c_str());
         }
         src << "    {" << level << ",\n     {";
         for (int k = 1; k <= TABLE_ITEMS; ++k) {
-            const Placed_Position& p = r.Positions[k - 1];
+            const Placed_Position& p = r.Positions[Idx(k - 1)];
             bool whole = Find_Authored_Position(level, k) && Find_Authored_Position(level, k)->Whole_Number;
             if (k > 1) src << "      ";
             src << "{" << Quoted(Level_Names[level - 1][k - 1]) << ", " << p.X << ", " << p.Y << ", "

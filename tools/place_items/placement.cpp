@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "tools/artgen/bg_rng.hpp"
+#include "tools/artgen/index.hpp"
 
 namespace {
 
@@ -86,7 +87,7 @@ double Clearance(const std::vector<Place_Item>& items, const std::vector<Placed_
                  const std::vector<bool>& placed, int i, double x, double y) {
     double best = 1e9;
     for (const Place_Screen& s : Place_Screens()) {
-        Box b = Screen_Box(s, items[i], x, y);
+        Box b = Screen_Box(s, items[Idx(i)], x, y);
         if (!Inside_Picture(s, b)) return -1;
         // The picture's border counts like a neighbour at twice the
         // distance, so the spread does not pile items against the frame.
@@ -112,7 +113,7 @@ bool Try_Place(const std::vector<Place_Item>& items, Rng& rng, std::vector<Place
     for (size_t i = 0; i < items.size(); ++i)
         if (!placed[i]) order.push_back(static_cast<int>(i));
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return items[a].Width * items[a].Height > items[b].Width * items[b].Height;
+        return items[Idx(a)].Width * items[Idx(a)].Height > items[Idx(b)].Width * items[Idx(b)].Height;
     });
 
     for (int i : order) {
@@ -136,8 +137,8 @@ bool Try_Place(const std::vector<Place_Item>& items, Rng& rng, std::vector<Place
             }
         }
         if (found == 0) return false;
-        pos[i] = best;
-        placed[i] = true;
+        pos[Idx(i)] = best;
+        placed[Idx(i)] = true;
     }
     return true;
 }

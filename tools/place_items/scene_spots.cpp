@@ -11,6 +11,7 @@
 #include "tools/artgen/bg_rng.hpp"
 #include "tools/artgen/item_art.hpp"
 #include "tools/place_items/level_table.hpp"
+#include "tools/artgen/index.hpp"
 
 namespace {
 
@@ -28,7 +29,7 @@ struct Integral {
     double Sum(int x0, int y0, int x1, int y1) const {
         x0 = std::clamp(x0, 0, w), x1 = std::clamp(x1, 0, w), y0 = std::clamp(y0, 0, h), y1 = std::clamp(y1, 0, h);
         if (x1 <= x0 || y1 <= y0) return 0;
-        auto at = [&](int x, int y) { return v[static_cast<size_t>(y) * (w + 1) + x]; };
+        auto at = [&](int x, int y) { return v[Idx(x, y, w + 1)]; };
         return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0);
     }
 };
@@ -37,12 +38,12 @@ Integral Build(int w, int h, const std::vector<double>& values) {
     Integral in;
     in.w = w;
     in.h = h;
-    in.v.assign(static_cast<size_t>(w + 1) * (h + 1), 0.0);
+    in.v.assign(Idx(w + 1) * Idx(h + 1), 0.0);
     for (int y = 0; y < h; ++y) {
         double row = 0;
         for (int x = 0; x < w; ++x) {
-            row += values[static_cast<size_t>(y) * w + x];
-            in.v[static_cast<size_t>(y + 1) * (w + 1) + x + 1] = in.v[static_cast<size_t>(y) * (w + 1) + x + 1] + row;
+            row += values[Idx(x, y, w)];
+            in.v[Idx(x + 1, y + 1, w + 1)] = in.v[Idx(x + 1, y, w + 1)] + row;
         }
     }
     return in;
@@ -54,7 +55,7 @@ struct Picture_Maps {
 
 Picture_Maps Analyse(const Bg_Image& p) {
     const int w = p.Width, h = p.Height;
-    std::vector<double> lum(static_cast<size_t>(w) * h), e(lum.size()), r(lum.size()), g(lum.size()), b(lum.size());
+    std::vector<double> lum(Idx(w) * Idx(h)), e(lum.size()), r(lum.size()), g(lum.size()), b(lum.size());
     for (size_t i = 0; i < lum.size(); ++i) {
         const uint8_t* c = &p.Rgb[i * 3];
         lum[i] = (299 * c[0] + 587 * c[1] + 114 * c[2]) / 1000;
@@ -64,10 +65,10 @@ Picture_Maps Analyse(const Bg_Image& p) {
     }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            double c = lum[static_cast<size_t>(y) * w + x], step = 0;
-            if (x + 2 < w) step = std::max(step, std::fabs(lum[static_cast<size_t>(y) * w + x + 2] - c));
-            if (y + 2 < h) step = std::max(step, std::fabs(lum[static_cast<size_t>(y + 2) * w + x] - c));
-            e[static_cast<size_t>(y) * w + x] = step > EDGE_STEP ? 1 : 0;
+            double c = lum[Idx(x, y, w)], step = 0;
+            if (x + 2 < w) step = std::max(step, std::fabs(lum[Idx(x + 2, y, w)] - c));
+            if (y + 2 < h) step = std::max(step, std::fabs(lum[Idx(x, y + 2, w)] - c));
+            e[Idx(x, y, w)] = step > EDGE_STEP ? 1 : 0;
         }
     Picture_Maps m;
     m.edges = Build(w, h, e);
@@ -149,18 +150,19 @@ Scene_Placement Place_In_Scene(int level, unsigned seed) {
     std::vector<bool> placed(TABLE_ITEMS, false);
     for (const Fixed_Item& f : Fixed_Items(level)) {
         auto a = Find_Authored_Position(level, f.K);
-        Place_Item& it = items[f.K - 1];
+        const size_t at = Idx(f.K - 1);
+        Place_Item& it = items[at];
         it.Width = f.Width;
         it.Height = f.Height;
         it.Fixed_X = a->X;
         it.Fixed_Y = a->Y;
-        Placed_Position& p = out.Positions[f.K - 1];
+        Placed_Position& p = out.Positions[at];
         p.X = a->X;
         p.Y = a->Y;
         p.Value_X = std::strtod(a->X, nullptr);
         p.Value_Y = std::strtod(a->Y, nullptr);
-        out.Sides[f.K - 1] = f.Side;
-        placed[f.K - 1] = true;
+        out.Sides[at] = f.Side;
+        placed[at] = true;
     }
     {
         std::vector<bool> authored = placed;
@@ -170,20 +172,21 @@ Scene_Placement Place_In_Scene(int level, unsigned seed) {
     Bg_Rng rng((static_cast<std::uint64_t>(seed) << 32) ^ (static_cast<std::uint64_t>(level) * 7919u));
     std::vector<int> order;
     for (int i = 0; i < TABLE_ITEMS; ++i)
-        if (!placed[i]) order.push_back(i);
+        if (!placed[Idx(i)]) order.push_back(i);
     for (size_t i = order.size(); i > 1; --i) {
         int j = rng.Int(0, static_cast<int>(i) - 1);
-        std::swap(order[i - 1], order[j]);
+        std::swap(order[i - 1], order[Idx(j)]);
     }
 
     for (int i : order) {
         const int k = i + 1;
+        const size_t at = Idx(i);
         std::map<int, Item_Look> looks;
         std::vector<Candidate> cands;
         for (const Bg_Surface& s : layout.Surfaces) {
             int side = Item_Side_At(level, k, s.Depth);
             auto found = looks.find(side);
-            if (found == looks.end()) found = looks.emplace(side, Look_Of(names[i], level, k, side)).first;
+            if (found == looks.end()) found = looks.emplace(side, Look_Of(names[at], level, k, side)).first;
             const Item_Look& look = found->second;
             if (s.Headroom > 0 && look.h > s.Headroom * 1.15) continue;
             for (double x = s.X0 + look.w * 0.3; x <= s.X1 - look.w * 0.3; x += X_STEP) {
@@ -221,27 +224,27 @@ Scene_Placement Place_In_Scene(int level, unsigned seed) {
         for (const Candidate& c : cands) d.push_back(c.busy);
         double median = 0.05;
         if (!d.empty()) {
-            std::nth_element(d.begin(), d.begin() + d.size() / 2, d.end());
+            std::nth_element(d.begin(), d.begin() + static_cast<std::ptrdiff_t>(d.size() / 2), d.end());
             median = std::max(0.02, d[d.size() / 2]);
         }
         double best_score = -1e9;
         const Candidate* best = nullptr;
         for (const Candidate& c : cands) {
-            items[i].Width = c.look->w;
-            items[i].Height = c.look->h;
+            items[at].Width = c.look->w;
+            items[at].Height = c.look->h;
             std::vector<Placed_Position> trial = out.Positions;
-            trial[i] = c.pos;
+            trial[at] = c.pos;
             std::vector<bool> with = placed;
-            with[i] = true;
+            with[at] = true;
             bool clash = false;
             for (const Place_Problem& pr : Check_Level(items, trial, with))
                 if (pr.First == i || pr.Second == i) clash = true;
             if (clash) continue;
             double spread = SPREAD_FULL;
             for (int j = 0; j < TABLE_ITEMS; ++j)
-                if (placed[j])
-                    spread = std::min(spread, std::hypot(c.pos.Value_X - out.Positions[j].Value_X,
-                                                         c.pos.Value_Y - out.Positions[j].Value_Y));
+                if (placed[Idx(j)])
+                    spread = std::min(spread, std::hypot(c.pos.Value_X - out.Positions[Idx(j)].Value_X,
+                                                         c.pos.Value_Y - out.Positions[Idx(j)].Value_Y));
             double busy = std::min(2.0, c.busy / median);
             double reach = 0;
             if (c.cy - c.look->h / 2.0 < BG_VISIBLE_TOP + 16 || c.cy + c.look->h / 2.0 > BG_VISIBLE_BOTTOM - 10) reach -= 0.4;
@@ -255,11 +258,11 @@ Scene_Placement Place_In_Scene(int level, unsigned seed) {
             out.Problems.push_back("item " + std::to_string(k) + " found no spot in its scene");
             continue;
         }
-        out.Positions[i] = best->pos;
-        out.Sides[i] = best->look->side;
-        items[i].Width = best->look->w;
-        items[i].Height = best->look->h;
-        placed[i] = true;
+        out.Positions[at] = best->pos;
+        out.Sides[at] = best->look->side;
+        items[at].Width = best->look->w;
+        items[at].Height = best->look->h;
+        placed[at] = true;
     }
     return out;
 }

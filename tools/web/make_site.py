@@ -6,8 +6,14 @@
 - The asset files go into packs (web/packs.txt says which file goes where):
   SITE/packs/<pack>.<hash>.bin, the files one after another; the page learns
   each file's place from the site description written into index.html.
-- index.html gets that description (the build, the files the start needs
-  with their download sizes, the packs) and preload hints for the start.
+- Two sets of packs: density 1 (the pictures of the asset folder) and, when
+  the folder holds double-density twins (assets/2x/<name>), density 2 in
+  SITE/packs/2x/, the same packs with each picture's twin in place of it
+  (stored as 2x/<name>; a picture without a twin travels at 1x). The page
+  fetches one set, the one that fits its screen.
+- index.html gets that description (the build, the program, and per set
+  the files the start needs with their download sizes and the packs) and
+  preload hints for the program.
 - sw.js (the offline cache, keyed by the build) and manifest.webmanifest
   (installing; icons from the art generator's icons/ folder) are written.
 - Every file that gzip makes at least 5% smaller gets a .gz twin beside it
@@ -23,7 +29,9 @@ import re
 import shutil
 import sys
 
-START_LIMIT = 1024 * 1024  # the start pack's budget, bytes
+START_LIMIT = 1024 * 1024  # the 1x start pack's budget, bytes
+DOUBLE = "2x"  # the twins' folder in the assets (engine::Assets::kDoubleFolder)
+IMAGE_EXTENSIONS = (".png", ".jpg", ".jpeg")
 COMPRESSIBLE_SAVING = 0.95  # a .gz twin only when it is at most this share of the file
 
 
@@ -70,6 +78,22 @@ def asset_files(root):
     return sorted(names)
 
 
+def set_files(names, densities):
+    """(name the game asks for, file stored, density) for every file of each set.
+
+    The 1x set holds the files outside the twins' folder; the 2x set the same
+    names, with a picture's twin stored in its place where there is one."""
+    twins = {n[len(DOUBLE) + 1:] for n in names if n.startswith(DOUBLE + "/")}
+    out = []
+    for density in densities:
+        for n in names:
+            if n.startswith(DOUBLE + "/"):
+                continue
+            twin = density == 2 and n in twins and n.lower().endswith(IMAGE_EXTENSIONS)
+            out.append((n, f"{DOUBLE}/{n}" if twin else n, density))
+    return out
+
+
 def short_hash(data):
     return hashlib.sha256(data).hexdigest()[:12]
 
@@ -106,36 +130,42 @@ def main():
     args = ap.parse_args()
 
     rules = read_rules(os.path.join(args.web, "packs.txt"))
+    names = asset_files(args.assets)
+    densities = [1, 2] if any(n.startswith(DOUBLE + "/") for n in names) else [1]
     used = set()
-    packs = {}
-    for name in asset_files(args.assets):
+    packs_of_set = {d: {} for d in densities}
+    for name, stored, density in set_files(names, densities):
         pack = pack_of(name, rules, used)
         if pack:
-            packs.setdefault(pack, []).append(name)
+            packs_of_set[density].setdefault(pack, []).append(stored)
     for _, patterns, where in rules:
         for pattern in patterns:
             if (where, pattern) not in used and pattern != "*":
                 # A renamed picture would otherwise fall silently into another pack.
                 print(f"web: {where}: '{pattern}' matches no asset file", file=sys.stderr)
-    if "start" not in packs:
+    if "start" not in packs_of_set[1]:
         sys.exit("web: no file is in the start pack")
 
     if os.path.isdir(args.out):
         shutil.rmtree(args.out)
     os.makedirs(args.out)
 
-    pack_list = []
-    for name in sorted(packs, key=pack_order):
-        blob = bytearray()
-        files = []
-        for f in packs[name]:
-            with open(os.path.join(args.assets, f), "rb") as src:
-                data = src.read()
-            files.append([f, len(blob), len(data)])
-            blob += data
-        url = f"packs/{name}.{short_hash(bytes(blob))}.bin"
-        write(os.path.join(args.out, url), bytes(blob))
-        pack_list.append({"name": name, "url": url, "size": len(blob), "files": files})
+    pack_lists = {}
+    for density, packs in packs_of_set.items():
+        folder = "packs" if density == 1 else f"packs/{DOUBLE}"
+        pack_list = []
+        for name in sorted(packs, key=pack_order):
+            blob = bytearray()
+            files = []
+            for f in packs[name]:
+                with open(os.path.join(args.assets, f), "rb") as src:
+                    data = src.read()
+                files.append([f, len(blob), len(data)])
+                blob += data
+            url = f"{folder}/{name}.{short_hash(bytes(blob))}.bin"
+            write(os.path.join(args.out, url), bytes(blob))
+            pack_list.append({"name": name, "url": url, "size": len(blob), "files": files})
+        pack_lists[density] = pack_list
 
     # Every file but the page and its worker carries its content's hash, so a
     # copy kept anywhere (browser, offline cache, a host's cache) is never stale.
@@ -183,17 +213,22 @@ def main():
             digest.update(rel.encode() + b"\0" + hashlib.sha256(f.read()).digest())
     build = digest.hexdigest()[:12]
 
-    start_pack = pack_list[0]
-    start = [{"url": u, "bytes": transfer[u], "size": os.path.getsize(os.path.join(args.out, u))}
-             for u in (named["quillmere.js"], named["quillmere.wasm"], start_pack["url"])]
-    for p in pack_list:
-        p["bytes"] = transfer[p["url"]]
-    site = {"build": build, "start": start, "packs": pack_list}
+    program = [{"url": u, "bytes": transfer[u], "size": os.path.getsize(os.path.join(args.out, u))}
+               for u in (named["quillmere.js"], named["quillmere.wasm"])]
+    sets = {}
+    for density, pack_list in pack_lists.items():
+        for p in pack_list:
+            p["bytes"] = transfer[p["url"]]
+        start_pack = pack_list[0]
+        start = program + [{"url": start_pack["url"], "bytes": start_pack["bytes"], "size": start_pack["size"]}]
+        sets[str(density)] = {"start": start, "packs": pack_list}
+    site = {"build": build, "sets": sets}
 
     with open(os.path.join(args.web, "index.html"), encoding="utf-8") as f:
         page = f.read()
+    # The start pack depends on the screen, which only the page's script knows.
     preload = "\n".join(
-        f'<link rel="preload" href="{s["url"]}" as="fetch" crossorigin="anonymous">' for s in start)
+        f'<link rel="preload" href="{s["url"]}" as="fetch" crossorigin="anonymous">' for s in program)
     page = page.replace("<!--QM_PRELOAD-->", preload).replace("page.js", named["page.js"])
     links = []
     if os.path.isfile(os.path.join(args.out, "icons", "quillmere-32.png")):
@@ -206,7 +241,9 @@ def main():
     page = page.replace("/*QM_SITE*/null", json.dumps(site, separators=(",", ":")))
     write(os.path.join(args.out, "index.html"), page.encode())
 
-    shell = ["./", "index.html", named["page.js"], "manifest.webmanifest"] + [s["url"] for s in start] + \
+    # The start pack of the set the page chose reaches the cache with the
+    # packs it fetched (sw.js); the other set's is never downloaded.
+    shell = ["./", "index.html", named["page.js"], "manifest.webmanifest"] + [s["url"] for s in program] + \
         [i["src"] for i in icons]
     if os.path.isfile(os.path.join(args.out, "icons", "quillmere-32.png")):
         shell.append("icons/quillmere-32.png")
@@ -217,10 +254,16 @@ def main():
     for f in ("index.html", "sw.js"):
         gzip_twin(os.path.join(args.out, f))
 
-    start_bytes = sum(s["bytes"] for s in start)
-    print(f"web: build {build}: {len(pack_list)} packs; the start downloads {start_bytes / 1024:.0f} KiB "
-          f"(start pack {start_pack['size'] / 1024:.0f} KiB)")
-    if start_pack["size"] > START_LIMIT:
+    for density, pack_list in pack_lists.items():
+        start_bytes = sum(f["bytes"] for f in sets[str(density)]["start"])
+        levels = sorted(p["bytes"] for p in pack_list if re.match(r"^level[0-9]+$", p["name"]))
+        spread = (f"; a level pack {levels[0] / 1e6:.2f} to {levels[-1] / 1e6:.2f} MB as sent, "
+                  f"median {levels[len(levels) // 2] / 1e6:.2f} MB" if levels else "")
+        all_bytes = sum(p["bytes"] for p in pack_list)
+        print(f"web: build {build}, {density}x: {len(pack_list)} packs, {all_bytes / 1e6:.1f} MB as sent; "
+              f"the start downloads {start_bytes / 1024:.0f} KiB (start pack {pack_list[0]['size'] / 1024:.0f} KiB)"
+              + spread)
+    if pack_lists[1][0]["size"] > START_LIMIT:
         print(f"web: the start pack is over its {START_LIMIT // 1024} KiB budget (web/packs.txt)", file=sys.stderr)
 
 

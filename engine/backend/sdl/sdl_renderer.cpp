@@ -363,7 +363,7 @@ void SdlRenderer::textCorners(const Command& c, const Texture& t, int pixels, Ve
     // The rendered text keeps its own proportions, centred where the
     // label's measured box is centred.
     const float k = static_cast<float>(pixels) / c.fontSize;
-    const float hw = t.width / k * 0.5f, hh = t.height / k * 0.5f;
+    const float hw = static_cast<float>(t.width) / k * 0.5f, hh = static_cast<float>(t.height) / k * 0.5f;
     const Vec2 mid{c.size.width * 0.5f, c.size.height * 0.5f};
     out[0] = c.world.apply({mid.x - hw, mid.y - hh});
     out[1] = c.world.apply({mid.x + hw, mid.y - hh});
@@ -700,8 +700,8 @@ void SdlRenderer::paint(const Frame& frame, int width, int pixelHeight, const SD
             vertices_.clear();
             indices_.clear();
             static constexpr SDL_FPoint kUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-            for (std::uint32_t i = 0; i < c.quadCount; ++i) {
-                const ParticleQuad& q = frame.quads[c.firstQuad + i];
+            for (std::uint32_t n = 0; n < c.quadCount; ++n) {
+                const ParticleQuad& q = frame.quads[c.firstQuad + n];
                 const SDL_Color colour = toColour(q.colour);
                 if (colour.a == 0) continue;
                 const int base = static_cast<int>(vertices_.size());
@@ -776,9 +776,9 @@ void SdlRenderer::prefetch(const Frame& frame) {
         if (c.resource.empty() || images_.count(c.resource) ||
             std::find(names.begin(), names.end(), c.resource) != names.end())
             continue;
-        if (!assets_.exists(c.resource)) continue;  // reported when drawn
+        if (!assets_.imageExists(c.resource)) continue;  // reported when drawn
         names.push_back(c.resource);
-        paths.push_back(assets_.path(c.resource));
+        paths.push_back(assets_.imagePath(c.resource));
     }
     // A new screen brings a dozen images at once: decoding them side by side
     // shortens the first frame (start-up, the middle of a fade) several times.
@@ -846,11 +846,11 @@ const SdlRenderer::Texture* SdlRenderer::imageTexture(const std::string& name) {
     if (it == images_.end() && awaitPrepared(name)) it = images_.find(name);
     if (it == images_.end()) {
         Texture t;
-        if (!assets_.exists(name)) {
+        if (!assets_.imageExists(name)) {
             assets_.reportMissing("missing image", name);
         } else if (!assets_.imageSize(name)) {
             // unreadable or oversized header: named once there, never decoded
-        } else if (Texture made = textureFrom(decode(assets_.path(name))); made.texture) {
+        } else if (Texture made = textureFrom(decode(assets_.imagePath(name))); made.texture) {
             t = made;
         } else {
             assets_.reportMissing("unreadable image", name + " (" + IMG_GetError() + ")");
@@ -927,11 +927,11 @@ void SdlRenderer::preload(Node& root) {
     Preloaded job;
     for (const Command& c : first.commands) {
         if (c.kind == Kind::Sprite || c.kind == Kind::Particles) {
-            if (c.resource.empty() || images_.count(c.resource) || !assets_.exists(c.resource) ||
+            if (c.resource.empty() || images_.count(c.resource) || !assets_.imageExists(c.resource) ||
                 std::find(job.imageNames.begin(), job.imageNames.end(), c.resource) != job.imageNames.end())
                 continue;
             job.imageNames.push_back(c.resource);
-            job.imagePaths.push_back(assets_.path(c.resource));
+            job.imagePaths.push_back(assets_.imagePath(c.resource));
         } else if (c.kind == Kind::Label || c.kind == Kind::Text) {
             const std::optional<TextKey> key = textKey(c);
             if (key && !texts_.count(*key) && std::find(job.texts.begin(), job.texts.end(), *key) == job.texts.end())
@@ -1017,11 +1017,11 @@ void SdlRenderer::prepare(Node& root) {
         if (c.kind == Kind::Sprite || c.kind == Kind::Particles) {
             // A missing file is reported when drawn, as without preparing.
             if (c.resource.empty() || images_.count(c.resource) || isPreparing(c.resource) ||
-                !assets_.exists(c.resource) ||
+                !assets_.imageExists(c.resource) ||
                 std::find(job->names.begin(), job->names.end(), c.resource) != job->names.end())
                 continue;
             job->names.push_back(c.resource);
-            job->paths.push_back(assets_.path(c.resource));
+            job->paths.push_back(assets_.imagePath(c.resource));
         } else if (c.kind == Kind::Label || c.kind == Kind::Text) {
             const std::optional<TextKey> key = textKey(c);
             if (key && !texts_.count(*key) &&
@@ -1126,7 +1126,7 @@ SDL_Texture* SdlRenderer::dotTexture() {
     const float r = kDotSize * 0.5f;
     for (int y = 0; y < kDotSize; ++y) {
         for (int x = 0; x < kDotSize; ++x) {
-            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r) / r;
             const float a = std::clamp(1.0f - d, 0.0f, 1.0f);
             std::uint8_t* p = px + y * s->pitch + x * 4;
             p[0] = p[1] = p[2] = 255;

@@ -20,14 +20,6 @@ protected:
         Normal_Hints = n;
     }
     int Stored_Hints() { return director().store().getInteger(Store_Key::NHINTS); }
-    void Install_Menu_Listeners() {
-        director().admob().setListener(&IMListener::Shared());
-        director().chartboost().setListener(&IMListener1::Shared());
-    }
-    void Install_Play_Listeners() {
-        director().admob().setListener(&IMListener9::Shared());
-        director().chartboost().setListener(&IMListener10::Shared());
-    }
     /// Caches as a scene does, waits for the loads, asks for a video and lets
     /// it play out (5 s by default).
     void Watch_Video() {
@@ -62,7 +54,7 @@ TEST_P(Menu_Reward_By_Network, WatchedVideoAddsOneStoredHint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothNetworks, Menu_Reward_By_Network, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Chartboost" : "AdMob"; });
+                         [](const auto& param_info) { return param_info.param ? "Chartboost" : "AdMob"; });
 
 struct Play_Case {
     bool chartboost;
@@ -206,6 +198,31 @@ TEST_F(Reward_Listeners, ListenersHaveTheirOwnTimers) {
     harness->advance(6.6);                        // 7.6 s: both timers have fired
     EXPECT_EQ(Count_Log("cache gameover again"), 1);
     EXPECT_EQ(Count_Log("cache rewarded again"), 1);
+}
+
+// Installing a listener again (the next scene, or the same level restarted)
+// starts a retry of its own: the earlier pending one is neither restarted
+// nor taken over, in the menus and in play alike.
+TEST_F(Reward_Listeners, EachInstallationHasItsOwnRetry) {
+    for (bool play : {false, true}) {
+        SCOPED_TRACE(play ? "play" : "menus");
+        TearDown();
+        SetUp();
+        // Each placement fails once, so the retries fill and fail no further.
+        Install("admob=delay:0.5,admob.gameover=fail:1,admob.rewarded=fail:1");
+        const auto install = play ? &Install_Play_Listeners : &Install_Menu_Listeners;
+        install();
+        director().admob().cache(Ad_Name::REWARDED);  // fails at 0.5 s
+        harness->advance(1);
+        install();
+        director().admob().cache(Ad_Name::GAMEOVER);  // fails at 1.5 s
+        harness->advance(5.6);                        // 6.6 s
+        EXPECT_EQ(Count_Log("cache rewarded again"), 1);
+        EXPECT_EQ(Count_Log("cache gameover again"), 0);
+        harness->advance(1);                          // 7.6 s
+        EXPECT_EQ(Count_Log("cache gameover again"), 1);
+        EXPECT_EQ(Count_Log("cache rewarded again"), 1);
+    }
 }
 
 // Chartboost load failures are left alone.

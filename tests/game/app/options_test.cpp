@@ -55,6 +55,9 @@ TEST(Options_Test, Good_Command_Lines) {
          [](const Launch_Options& o) { EXPECT_EQ(o.ads, "chartboost.Level Complete=none"); }},
         {{"--offline"}, [](const Launch_Options& o) { EXPECT_EQ(o.connectivity, 0); }},
         {{"--online"}, [](const Launch_Options& o) { EXPECT_EQ(o.connectivity, 1); }},
+        {{"--size", "800x600"}, [](const Launch_Options& o) { EXPECT_EQ(o.density, 0); }},
+        {{"--density", "2"}, [](const Launch_Options& o) { EXPECT_EQ(o.density, 2); }},
+        {{"--density=1"}, [](const Launch_Options& o) { EXPECT_EQ(o.density, 1); }},
         {{"--size", "800x600", "--size", "640x480"},
          [](const Launch_Options& o) { EXPECT_EQ(o.size.width, 640); }},  // the later one wins
         {{"--bogus", "--help"}, [](const Launch_Options& o) { EXPECT_TRUE(o.help); }},
@@ -99,6 +102,9 @@ TEST(Options_Test, Bad_Command_Lines) {
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--assets="}, "--assets needs a folder"},
         {{"--ads", "admob=sometimes"}, "--ads"},
+        {{"--density", "3"}, "--density wants 1 or 2"},
+        {{"--density", "2x"}, "--density wants 1 or 2"},
+        {{"--density"}, "--density needs a value"},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -142,7 +148,7 @@ TEST(Options_Test, Data_Folder_From_The_Environment) {
 TEST(Options_Test, Usage_Names_Every_Option) {
     const std::string usage = Options_Usage();
     for (const char* opt : {"--help", "--size WxH", "--fullscreen", "--data-dir DIR", "--assets DIR", "--headless",
-                            "--quit-after SECONDS", "--script FILE", "--offline", "--online"})
+                            "--quit-after SECONDS", "--script FILE", "--offline", "--online", "--density 1|2"})
         EXPECT_NE(usage.find(opt), std::string::npos) << opt;
     EXPECT_NE(usage.find("--ads SPEC  simulated ad networks, e.g. admob=ready,chartboost=none or all=fail (see docs)"),
               std::string::npos);

@@ -7,8 +7,8 @@
 #include "engine/ads/simulated_ads.hpp"
 #include "game/ads/desktop_connectivity.hpp"
 #include "game/app/store_keys.hpp"
+#include "game/menus/listing_pages.hpp"
 #include "game/menus/main_screen.hpp"
-#include "game/menus/store_pages.hpp"
 #include "tests/support/game/game_test.hpp"
 
 namespace {

@@ -86,7 +86,7 @@ TEST_F(Whole_Road, LaunchPlayFinishNextHomeAndRestart) {
     EXPECT_EQ(Stored(Store_Key::Lvl_Completed(1)), 1);
     EXPECT_EQ(Stored("DEFAULT_LEVEL"), 2);
 
-    Tap(Running<Game_Play3>()->Lc_Next_Btn);
+    Tap(Running<Game_Play3>()->Level_Complete->Lc_Next_Btn);
     Fade();
     auto* level2 = Running<Game_Play3>();
     ASSERT_NE(level2, nullptr);
@@ -105,7 +105,7 @@ TEST_F(Whole_Road, LaunchPlayFinishNextHomeAndRestart) {
     EXPECT_EQ(Stored("SCORE"), 1000 + 1000 - 8 * 50);
     EXPECT_EQ(Stored(Store_Key::Lvl_Star(1)), 3);
     EXPECT_EQ(Stored("DEFAULT_LEVEL"), 2);
-    Tap(Running<Game_Play3>()->Lc_Next_Btn);
+    Tap(Running<Game_Play3>()->Level_Complete->Lc_Next_Btn);
     Fade();
     Tap(Running<Game_Play3>()->Back_Btn);
     Fade();

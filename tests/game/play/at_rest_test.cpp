@@ -110,8 +110,8 @@ TEST_F(At_Rest_Test, LevelCompletePanelPaintsOnlyItsOwnAnimations) {
     ASSERT_TRUE(play->is_Lc_Shown);
     const Rest moving = Watch();
     EXPECT_GE(moving.paints, 590u);
-    play->Lc_Claim_Btn->stopAllActions();
-    play->Lc_Gift_Box->stopAllActions();
+    play->Level_Complete->Lc_Claim_Btn->stopAllActions();
+    play->Level_Complete->Lc_Gift_Box->stopAllActions();
     const Rest still = Watch();
     EXPECT_LE(still.paints, 1u);
     EXPECT_EQ(still.awakeFrames, 0);

@@ -23,7 +23,7 @@ protected:
     }
     int Stars_Shown() const {
         int n = 0;
-        for (const engine::Sprite* s : play->Lc_Star) n += (s->scale() == 1.0f);
+        for (const engine::Sprite* s : play->Level_Complete->Lc_Star) n += (s->scale() == 1.0f);
         return n;
     }
 };
@@ -39,16 +39,16 @@ TEST_F(Complete_Test, PanelOpensAfterLastFind) {
     h->step(1);  // 1.2 s
     EXPECT_FALSE(play->is_Playing);
     EXPECT_TRUE(play->is_Lc_Shown);
-    EXPECT_EQ(play->Lc_Board->scale(), 0.0f);
+    EXPECT_EQ(play->Level_Complete->Board->scale(), 0.0f);
     // 0.7 s after the last "Done", to the frame: a timer started from the end of an animation waits its full delay.
     h->step(42 - 1);
     EXPECT_EQ(Effects_Named("level_complete_sound.mp3"), 0);
     h->step(1);  // 1.9 s
     EXPECT_EQ(Effects_Named("level_complete_sound.mp3"), 1);
     EXPECT_FLOAT_EQ(play->Black_Layer->scaleX(), SCALE_X);
-    EXPECT_EQ(play->Lc_Score_Label->string(), "1250");
+    EXPECT_EQ(play->Level_Complete->Lc_Score_Label->string(), "1250");
     h->advance(0.5);
-    EXPECT_FLOAT_EQ(play->Lc_Board->scale(), SCALE_XY);
+    EXPECT_FLOAT_EQ(play->Level_Complete->Board->scale(), SCALE_XY);
 }
 
 // Ten finds and no miss: three stars one after another, the ribbon, the record.
@@ -57,10 +57,10 @@ TEST_F(Complete_Test, PerfectRunGivesThreeStars) {
     Find_All();
     h->advance(1.9 + 0.5);  // board grown: the stars start
     EXPECT_TRUE(Logged("3 Star"));
-    EXPECT_TRUE(play->Lc_Ribbon->isVisible());
+    EXPECT_TRUE(play->Level_Complete->Lc_Ribbon->isVisible());
     h->advance(0.5);
-    EXPECT_EQ(play->Lc_Star[0]->scale(), 1.0f);
-    EXPECT_EQ(play->Lc_Star[2]->scale(), 0.0f);
+    EXPECT_EQ(play->Level_Complete->Lc_Star[0]->scale(), 1.0f);
+    EXPECT_EQ(play->Level_Complete->Lc_Star[2]->scale(), 0.0f);
     h->advance(1.0);
     EXPECT_EQ(Stars_Shown(), 3);
     EXPECT_EQ(store().getInteger(Store_Key::Lvl_Star(7)), 3);
@@ -79,10 +79,10 @@ TEST_F(Complete_Test, StarBands) {
         h->log().clear();
         Start(7);
         play->Level_Score = c.score;
-        play->Calculate_Star(play->Lc_Board);
+        play->Calculate_Star(play->Level_Complete->Board);
         h->advance(1.5);
         EXPECT_EQ(Stars_Shown(), c.stars) << c.score;
-        EXPECT_EQ(play->Lc_Ribbon->isVisible(), c.stars == 3) << c.score;
+        EXPECT_EQ(play->Level_Complete->Lc_Ribbon->isVisible(), c.stars == 3) << c.score;
         EXPECT_TRUE(Logged(c.log)) << c.score;
         EXPECT_EQ(store().getInteger(Store_Key::Lvl_Star(7)), std::max(2, c.stars)) << c.score;
     }
@@ -142,7 +142,7 @@ TEST_F(Complete_Test, GiftAtTheTopOfTheRangeStaysThere) {
     store().setInteger(Store_Key::NHINTS, 2147483647);
     store().flush();
     Complete(7);
-    Tap(play->Lc_Gift_Box);
+    Tap(play->Level_Complete->Lc_Gift_Box);
     h->advance(0.2);
     EXPECT_EQ(store().getInteger(Store_Key::NHINTS), 2147483647);
     EXPECT_EQ(play->Hint_Count_Label->string(), "2147483647");
@@ -165,7 +165,7 @@ TEST_F(Complete_Test, DefaultLevelOnlyForItsOwnLevel) {
 TEST_F(Complete_Test, NextOpensFollowingLevel) {
     SEL_BUNCH = 1;
     Complete(10);
-    Tap(play->Lc_Next_Btn);
+    Tap(play->Level_Complete->Lc_Next_Btn);
     auto* next = Running<Game_Play3>();
     ASSERT_NE(next, nullptr);
     ASSERT_NE(next, play);
@@ -179,9 +179,9 @@ TEST_F(Complete_Test, NextOpensFollowingLevel) {
 TEST_F(Complete_Test, NextDuringBoardGrowthRatesThisLevel) {
     Start(7);
     Find_All();
-    while (play->Lc_Board->scale() == 0.0f) h->step(1);
+    while (play->Level_Complete->Board->scale() == 0.0f) h->step(1);
     ASSERT_FALSE(Logged("3 Star"));
-    Tap(play->Lc_Next_Btn);
+    Tap(play->Level_Complete->Lc_Next_Btn);
     ASSERT_EQ(SEL_LEVELS, 8);
     h->advance(1.5);  // well past the fade and the growth
     EXPECT_EQ(store().getInteger(Store_Key::Lvl_Star(7)), 3);
@@ -191,7 +191,7 @@ TEST_F(Complete_Test, NextDuringBoardGrowthRatesThisLevel) {
 
 TEST_F(Complete_Test, NextOnLastLevelOpensBunchSelection) {
     Complete(50);
-    Tap(play->Lc_Next_Btn);
+    Tap(play->Level_Complete->Lc_Next_Btn);
     EXPECT_NE(Running<Bunch_Screen>(), nullptr);
     EXPECT_EQ(SEL_LEVELS, 50);
 }
@@ -200,19 +200,19 @@ TEST_F(Complete_Test, NextOnLastLevelOpensBunchSelection) {
 // pulses, and the gift can't be claimed twice.
 TEST_F(Complete_Test, GiftOnline) {
     Complete(7);
-    Tap(play->Lc_Gift_Box);
+    Tap(play->Level_Complete->Lc_Gift_Box);
     ASSERT_EQ(ads->shows().size(), 1u);
     EXPECT_EQ(is_HINTS_TYPE1, 6);
     h->advance(0.1);
     EXPECT_EQ(store().getInteger(Store_Key::NHINTS), 4);
     EXPECT_EQ(play->Hint_Count_Label->string(), "04");
-    EXPECT_EQ(play->Lc_Gift_Label->string(), "You have Earned 1 Normal Hint");
-    EXPECT_EQ(play->Lc_Gift_Box->opacity(), 254);
-    EXPECT_EQ(play->Lc_Claim_Btn->scale(), 0.0f);
-    EXPECT_EQ(play->Lc_Next_Btn->textureName(), "LC_NewNext.png");
-    EXPECT_EQ(play->Lc_Next_Btn->position(), engine::Vec2(550, 145));
+    EXPECT_EQ(play->Level_Complete->Lc_Gift_Label->string(), "You have Earned 1 Normal Hint");
+    EXPECT_EQ(play->Level_Complete->Lc_Gift_Box->opacity(), 254);
+    EXPECT_EQ(play->Level_Complete->Lc_Claim_Btn->scale(), 0.0f);
+    EXPECT_EQ(play->Level_Complete->Lc_Next_Btn->textureName(), "LC_NewNext.png");
+    EXPECT_EQ(play->Level_Complete->Lc_Next_Btn->position(), engine::Vec2(550, 145));
     h->advance(0.5);
-    EXPECT_LT(play->Lc_Next_Btn->scale(), 1.0f);  // pulsing
+    EXPECT_LT(play->Level_Complete->Lc_Next_Btn->scale(), 1.0f);  // pulsing
 
     // The network's reward grants nothing more here; it ends the update.
     ads->payReward("rewarded");
@@ -220,7 +220,7 @@ TEST_F(Complete_Test, GiftOnline) {
     EXPECT_EQ(store().getInteger(Store_Key::NHINTS), 4);
     EXPECT_FALSE(D().scheduler().hasUpdate(play));
 
-    Tap(play->Lc_Gift_Box);
+    Tap(play->Level_Complete->Lc_Gift_Box);
     h->advance(0.2);
     EXPECT_EQ(ads->shows().size(), 1u);
     EXPECT_EQ(store().getInteger(Store_Key::NHINTS), 4);
@@ -230,16 +230,16 @@ TEST_F(Complete_Test, GiftOnline) {
 TEST_F(Complete_Test, GiftOffline) {
     Complete(7);
     online = false;
-    Tap(play->Lc_Claim_Btn);
+    Tap(play->Level_Complete->Lc_Claim_Btn);
     ASSERT_EQ(h->messages().size(), 1u);
     EXPECT_EQ(h->messages()[0].text, "Please Connect to Internet");
     h->advance(0.5);
-    EXPECT_EQ(play->Lc_Gift_Box->opacity(), 255);
-    EXPECT_GT(play->Lc_Claim_Btn->numberOfRunningActions(), 0u);
+    EXPECT_EQ(play->Level_Complete->Lc_Gift_Box->opacity(), 255);
+    EXPECT_GT(play->Level_Complete->Lc_Claim_Btn->numberOfRunningActions(), 0u);
     EXPECT_EQ(store().getInteger(Store_Key::NHINTS), 3);
 
     online = true;
-    Tap(play->Lc_Claim_Btn);
+    Tap(play->Level_Complete->Lc_Claim_Btn);
     h->advance(0.2);
     EXPECT_EQ(store().getInteger(Store_Key::NHINTS), 4);
 }
@@ -248,7 +248,7 @@ TEST_F(Complete_Test, GiftOffline) {
 TEST_F(Complete_Test, OtherTapsOnPanelDoNothing) {
     Complete(7);
     h->audio().clear();
-    h->tap(World_Of(play->Lc_Star_Back));
+    h->tap(World_Of(play->Level_Complete->Lc_Star_Back));
     // Where an item was, away from the board in the middle of the screen.
     int far = 1;
     const engine::Vec2 middle{SCALE_X * 512, SCALE_Y * 384};
@@ -262,21 +262,42 @@ TEST_F(Complete_Test, OtherTapsOnPanelDoNothing) {
     EXPECT_TRUE(ads->shows().empty());
 }
 
-// The last item found in the final second: the countdown must not open the
-// game-over panel under the level-complete panel.
-TEST_F(Complete_Test, LastFindInFinalSecondWins) {
+// The countdown runs on after the tenth find until the level-complete panel
+// opens 1.9 s later, and stands from then on.
+TEST_F(Complete_Test, CountdownRunsUntilThePanelOpens) {
     Start(7);
-    for (int k = 1; k <= 5; ++k) Tap_Item(k);
-    h->step(180 * 60 - 5);
-    ASSERT_EQ(play->Timer_Label->string(), "00:00");
-    for (int k = 6; k <= 10; ++k) Tap_Item(k);  // the tick at 181 s is 55 frames away
-    h->advance(3);
-    EXPECT_FALSE(play->is_Go_Shown);
-    EXPECT_EQ(play->Go_Board->scale(), 0.0f);
-    EXPECT_EQ(Effects_Named("game_over.mp3"), 0);
-    EXPECT_FLOAT_EQ(play->Lc_Board->scale(), SCALE_XY);
-    Tap(play->Lc_Next_Btn);
-    EXPECT_EQ(SEL_LEVELS, 8);
+    h->advance(5);
+    Find_All();  // the last find about 6.4 s in
+    ASSERT_EQ(play->Timer_Label->string(), "02:54");
+    while (Effects_Named("level_complete_sound.mp3") == 0) h->step();  // about 8.3 s in
+    EXPECT_EQ(play->Timer_Label->string(), "02:52");
+    EXPECT_FALSE(play->isScheduled("timer"));
+    h->advance(5);
+    EXPECT_EQ(play->Timer_Label->string(), "02:52");
+}
+
+// The last item found in the final second, or in the one before it: the
+// countdown runs on to 00:00, but passing it never opens the game-over panel
+// under the coming level-complete panel.
+TEST_F(Complete_Test, LastFindNearTheEndWins) {
+    for (const char* shown : {"00:00", "00:01"}) {  // the read-out at the last find
+        Start(7);
+        for (int k = 1; k <= 5; ++k) Tap_Item(k);
+        while (play->Timer_Label->string() != shown) h->step();
+        h->step(50);
+        for (int k = 6; k <= 10; ++k) Tap_Item(k);  // the next tick is 5 frames away
+        ASSERT_EQ(play->Timer_Label->string(), shown);
+        h->advance(3);
+        EXPECT_FALSE(play->is_Go_Shown) << shown;
+        EXPECT_EQ(play->Game_Over->Board->scale(), 0.0f) << shown;
+        EXPECT_EQ(Effects_Named("game_over.mp3"), 0) << shown;
+        EXPECT_FLOAT_EQ(play->Level_Complete->Board->scale(), SCALE_XY) << shown;
+        EXPECT_EQ(play->Timer_Label->string(), "00:00") << shown;
+        EXPECT_FALSE(play->isScheduled("timer")) << shown;
+        Tap(play->Level_Complete->Lc_Next_Btn);
+        EXPECT_EQ(SEL_LEVELS, 8) << shown;
+        h->advance(0.6);
+    }
 }
 
 // Pause pressed between the last find and the last "Done": the pause board
@@ -291,15 +312,15 @@ TEST_F(Complete_Test, PauseInCompletionWindowCloses) {
         Tap(play->Pause_Btn);
         ASSERT_TRUE(play->is_Pause_Shown);
         h->advance(0.5);
-        if (c.resume) Tap(play->Pause_Resume_Btn);
+        if (c.resume) Tap(play->Pause->Pause_Resume_Btn);
         h->advance(3);
         EXPECT_FALSE(play->is_Pause_Shown) << c.resume;
-        EXPECT_EQ(play->Pause_Board->scale(), 0.0f) << c.resume;
+        EXPECT_EQ(play->Pause->Board->scale(), 0.0f) << c.resume;
         EXPECT_FALSE(play->is_Go_Shown) << c.resume;
         EXPECT_FALSE(play->isScheduled("timer")) << c.resume;
-        EXPECT_FLOAT_EQ(play->Lc_Board->scale(), SCALE_XY) << c.resume;
+        EXPECT_FLOAT_EQ(play->Level_Complete->Board->scale(), SCALE_XY) << c.resume;
         EXPECT_EQ(play->Timer_Label->string(), "00:00");
-        Tap(play->Lc_Next_Btn);
+        Tap(play->Level_Complete->Lc_Next_Btn);
         EXPECT_EQ(SEL_LEVELS, 8) << c.resume;
         h->advance(0.6);
     }
@@ -315,15 +336,15 @@ TEST_F(Complete_Test, NoShopAfterTenthFind) {
     Tap(play->Hint_Btn);
     EXPECT_FALSE(play->is_Shop_Shown);
     h->advance(3);
-    EXPECT_EQ(play->Shop_Board->scale(), 0.0f);
-    EXPECT_FLOAT_EQ(play->Lc_Board->scale(), SCALE_XY);
+    EXPECT_EQ(play->Shop->Board->scale(), 0.0f);
+    EXPECT_FLOAT_EQ(play->Level_Complete->Board->scale(), SCALE_XY);
 }
 
 TEST_F(Wide_Play_Test, LevelCompleteBoardAtNinetyPercent) {
     Start(7);
     Find_All();
     h->advance(1.9 + 0.6);
-    EXPECT_FLOAT_EQ(play->Lc_Board->scale(), SCALE_XY * 0.9f);
+    EXPECT_FLOAT_EQ(play->Level_Complete->Board->scale(), SCALE_XY * 0.9f);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ protected:
         Tap(play->Pause_Btn);
         ASSERT_TRUE(play->is_Pause_Shown);
         h->advance(0.5);
-        ASSERT_FLOAT_EQ(play->Pause_Board->scale(), SCALE_XY);
+        ASSERT_FLOAT_EQ(play->Pause->Board->scale(), SCALE_XY);
     }
 };
 
@@ -42,10 +42,10 @@ TEST_F(Countdown_Test, RunsOutAfterThreeMinutesAndOneTick) {
     EXPECT_FALSE(play->is_Playing);
     EXPECT_EQ(Effects_Named("game_over.mp3"), 1);
     EXPECT_EQ(play->Timer_Label->string(), "00:00");
-    EXPECT_EQ(play->Go_Score_Label->string(), "1250");
+    EXPECT_EQ(play->Game_Over->Go_Score_Label->string(), "1250");
     EXPECT_FLOAT_EQ(play->Black_Layer->scaleY(), SCALE_Y);
     h->advance(0.5);
-    EXPECT_FLOAT_EQ(play->Go_Board->scale(), SCALE_XY);
+    EXPECT_FLOAT_EQ(play->Game_Over->Board->scale(), SCALE_XY);
     // Game over takes no picture taps.
     h->tap(Item_Point(1));
     EXPECT_EQ(play->Obj_Found[0], 0);
@@ -59,7 +59,7 @@ TEST_F(Countdown_Test, GameOverScoreAndSilence) {
     Start(7);
     h->advance(181);
     ASSERT_TRUE(play->is_Go_Shown);
-    EXPECT_EQ(play->Go_Score_Label->string(), "05");
+    EXPECT_EQ(play->Game_Over->Go_Score_Label->string(), "05");
     EXPECT_TRUE(h->audio().effects().empty());
 }
 
@@ -73,11 +73,11 @@ TEST_F(Countdown_Test, PauseAndResume) {
     EXPECT_EQ(play->Timer_Label->string(), "01:23");
     EXPECT_TRUE(play->is_Playing);
 
-    Tap(play->Pause_Resume_Btn);  // frame 1 of the close
+    Tap(play->Pause->Pause_Resume_Btn);  // frame 1 of the close
     EXPECT_EQ(play->Black_Layer->scaleX(), 0.0f);
     EXPECT_TRUE(play->is_Pause_Shown);  // until the close ends
     h->step(29);
-    EXPECT_EQ(play->Pause_Board->scale(), 0.0f);
+    EXPECT_EQ(play->Pause->Board->scale(), 0.0f);
     EXPECT_FALSE(play->is_Pause_Shown);
     // One second after the close, to the frame: a timer started from the end of an animation waits its full delay.
     h->step(60 - 1);
@@ -91,8 +91,8 @@ TEST_F(Countdown_Test, PauseAndResume) {
 TEST_F(Countdown_Test, DoubleResumeKeepsOneCountdown) {
     Start(7);
     Open_Pause();
-    Tap(play->Pause_Resume_Btn);
-    Tap(play->Pause_Close_Btn);
+    Tap(play->Pause->Pause_Resume_Btn);
+    Tap(play->Pause->Pause_Close_Btn);
     h->advance(0.5);
     ASSERT_FALSE(play->is_Pause_Shown);
     h->advance(1);
@@ -109,7 +109,7 @@ TEST_F(Countdown_Test, PausedSceneIgnoresPlayTaps) {
     Open_Pause();
     h->audio().clear();
     for (int k = 1; k <= 5; ++k) {
-        if (play->Pause_Board->boundingBox().containsPoint(Item_Point(k))) continue;
+        if (play->Pause->Board->boundingBox().containsPoint(Item_Point(k))) continue;
         Tap_Item(k);
         EXPECT_EQ(play->Obj_Found[k - 1], 0);
     }
@@ -126,17 +126,17 @@ TEST_F(Countdown_Test, PausedSceneIgnoresPlayTaps) {
 // before the flip, so switching effects on is silent.
 TEST_F(Countdown_Test, SwitchesToggleAndAreStored) {
     struct Case {
-        engine::Sprite* Game_Play3::*sw;
+        engine::Sprite* Pause_Panel::*sw;
         const char* key;
         bool music;
     };
-    const Case cases[] = {{&Game_Play3::Music2_Switch, Store_Key::MUSIC2, false},
-                          {&Game_Play3::Music1_Switch, Store_Key::MUSIC1, true}};
+    const Case cases[] = {{&Pause_Panel::Music2_Switch, Store_Key::MUSIC2, false},
+                          {&Pause_Panel::Music1_Switch, Store_Key::MUSIC1, true}};
     for (const Case& c : cases) {
         Write_First_Run();
         Start(7);
         Open_Pause();
-        engine::Sprite* sw = play->*c.sw;
+        engine::Sprite* sw = (*play->Pause).*c.sw;
         auto volume = [&] {
             return c.music ? h->audio().backgroundMusicVolume() : h->audio().effectsVolume();
         };
@@ -157,14 +157,14 @@ TEST_F(Countdown_Test, SwitchesToggleAndAreStored) {
         EXPECT_TRUE(play->is_Pause_Shown);
     }
     // Off again, then restart: the new scene shows the stored choice.
-    Tap(play->Music1_Switch);
+    Tap(play->Pause->Music1_Switch);
     h->advance(0.4);
-    Tap(play->Pause_Restart_Btn);
+    Tap(play->Pause->Pause_Restart_Btn);
     auto* fresh = Running<Game_Play3>();
     ASSERT_NE(fresh, nullptr);
     ASSERT_NE(fresh, play);
-    EXPECT_EQ(fresh->Music1_Switch->textureName(), "pause_sound_off.png");
-    EXPECT_EQ(fresh->Music2_Switch->textureName(), "pause_sound_on.png");
+    EXPECT_EQ(fresh->Pause->Music1_Switch->textureName(), "pause_sound_off.png");
+    EXPECT_EQ(fresh->Pause->Music2_Switch->textureName(), "pause_sound_on.png");
     EXPECT_EQ(h->audio().backgroundMusicVolume(), 0.0f);
     // And on disk, for the next launch of the game.
     auto reopened = engine::Store::open(h->dataDir(), h->log());
@@ -178,7 +178,7 @@ TEST_F(Countdown_Test, RestartFromPauseKeepsTotal) {
     Tap_Item(1);
     h->advance(2);
     Open_Pause();
-    Tap(play->Pause_Restart_Btn);
+    Tap(play->Pause->Pause_Restart_Btn);
     auto* fresh = Running<Game_Play3>();
     ASSERT_NE(fresh, nullptr);
     ASSERT_NE(fresh, play);
@@ -194,7 +194,7 @@ TEST_F(Countdown_Test, RestartFromPauseKeepsTotal) {
 TEST_F(Countdown_Test, LeavingButtons) {
     Start(7);
     Open_Pause();
-    Tap(play->Pause_Home_Btn);
+    Tap(play->Pause->Pause_Home_Btn);
     EXPECT_NE(Running<Main_Screen>(), nullptr);
     h->advance(0.6);
 
@@ -204,16 +204,16 @@ TEST_F(Countdown_Test, LeavingButtons) {
     h->advance(0.6);
 
     struct Case {
-        engine::Sprite* Game_Play3::*btn;
+        engine::Sprite* Game_Over_Panel::*btn;
         int target;  // 0 main menu, 1 play, 2 level selection
     };
-    for (const Case& c : {Case{&Game_Play3::Go_Home_Btn, 0}, Case{&Game_Play3::Go_Restart_Btn, 1},
-                          Case{&Game_Play3::Go_Levels_Btn, 2}}) {
+    for (const Case& c : {Case{&Game_Over_Panel::Go_Home_Btn, 0}, Case{&Game_Over_Panel::Go_Restart_Btn, 1},
+                          Case{&Game_Over_Panel::Go_Levels_Btn, 2}}) {
         Start(7);
         h->advance(181.5);
         ASSERT_TRUE(play->is_Go_Shown);
         Game_Play3* old = play;
-        Tap(play->*c.btn);
+        Tap((*play->Game_Over).*c.btn);
         EXPECT_FALSE(old->isScheduled("timer"));
         const bool arrived = (c.target == 0 && Running<Main_Screen>()) ||
                              (c.target == 1 && Running<Game_Play3>() && Running<Game_Play3>() != old) ||

@@ -45,10 +45,10 @@ TEST_F(Play_Test, OnlyFirstFiveNamesReadable) {
     // The marker is off screen and the panels closed.
     EXPECT_EQ(p->Hint_Particle->position(), engine::Vec2(1000000, 1000000));
     EXPECT_EQ(p->Black_Layer->scaleX(), 0.0f);
-    for (const engine::Node* board : {static_cast<engine::Node*>(p->Pause_Board),
-                                      static_cast<engine::Node*>(p->Go_Board),
-                                      static_cast<engine::Node*>(p->Lc_Board),
-                                      static_cast<engine::Node*>(p->Shop_Board)})
+    for (const engine::Node* board : {static_cast<engine::Node*>(p->Pause->Board),
+                                      static_cast<engine::Node*>(p->Game_Over->Board),
+                                      static_cast<engine::Node*>(p->Level_Complete->Board),
+                                      static_cast<engine::Node*>(p->Shop->Board)})
         EXPECT_EQ(board->scale(), 0.0f);
 }
 
@@ -65,7 +65,7 @@ TEST_F(Play_Test, DrawOrderPutsItemsAboveTheirNames) {
             EXPECT_GT(index(p->Obj_Name[k]), index(p->Obj_Sprite[k - 1]));
         }
     }
-    EXPECT_LT(index(p->Black_Layer), index(p->Pause_Board));
+    EXPECT_LT(index(p->Black_Layer), index(p->Pause->Board));
     EXPECT_LT(index(p->Obj_Sprite[9]), index(p->Hint_Particle));
 }
 

@@ -19,7 +19,7 @@ protected:
         Tap(play->Hint_Btn);
         ASSERT_TRUE(play->is_Shop_Shown);
         h->advance(0.5);
-        ASSERT_FLOAT_EQ(play->Shop_Board->scale(), SCALE_XY);
+        ASSERT_FLOAT_EQ(play->Shop->Board->scale(), SCALE_XY);
     }
 };
 
@@ -58,14 +58,20 @@ TEST_F(Hints_Test, OneMarkUntilTheNextFind) {
     EXPECT_EQ(store().getInteger(Store_Key::FHINTS), 0);
 }
 
-// A damaged store with a negative count gives no hint; the shop opens.
-TEST_F(Hints_Test, NegativeCountBuysNothing) {
-    Set_Hints(-2);
-    Start(7);
-    Tap(play->Hint_Btn);
-    EXPECT_TRUE(play->is_Shop_Shown);
-    EXPECT_EQ(store().getInteger(Store_Key::NHINTS), -2);
-    EXPECT_EQ(play->Hint_Particle->position(), engine::Vec2(1000000, 1000000));
+// Any count but 0 spends a hint and marks the item, the negative count of a
+// damaged store too; the bottom of the range stays there.
+TEST_F(Hints_Test, AnyCountButZeroSpendsAHint) {
+    struct Case { int stored; int after; const char* shown; };
+    for (const Case c : {Case{1, 0, "00"}, Case{-2, -3, "-3"},
+                         Case{-2147483647 - 1, -2147483647 - 1, "-2147483648"}}) {
+        Set_Hints(c.stored);
+        Start(7);
+        Tap(play->Hint_Btn);
+        EXPECT_FALSE(play->is_Shop_Shown) << c.stored;
+        EXPECT_EQ(store().getInteger(Store_Key::NHINTS), c.after) << c.stored;
+        EXPECT_EQ(play->Hint_Count_Label->string(), c.shown) << c.stored;
+        EXPECT_EQ(play->Hint_Particle->position(), play->Obj_Sprite[0]->position()) << c.stored;
+    }
 }
 
 // With no hints the shop stops the countdown; closing it starts the
@@ -86,12 +92,12 @@ TEST_F(Hints_Test, ShopPausesCountdown) {
     h->tap(Empty_Point());
     EXPECT_EQ(Effects_Named("wrong.mp3"), 0);
 
-    Tap(play->Shop_Close_Btn);  // frame 1 of the close
+    Tap(play->Shop->Shop_Close_Btn);  // frame 1 of the close
     EXPECT_FALSE(play->is_Shop_Shown);
     EXPECT_FALSE(play->is_Hint_Pending);
     EXPECT_EQ(play->Black_Layer->scaleX(), 0.0f);
     h->step(29);
-    EXPECT_EQ(play->Shop_Board->scale(), 0.0f);
+    EXPECT_EQ(play->Shop->Board->scale(), 0.0f);
     EXPECT_TRUE(play->is_Playing);
     // One second after the close, to the frame: a timer started from the end of an animation waits its full delay.
     h->step(60 - 1);
@@ -103,8 +109,8 @@ TEST_F(Hints_Test, ShopPausesCountdown) {
 // Two presses of the video button within 0.5 s make one request.
 TEST_F(Hints_Test, VideoButtonLockedForHalfASecond) {
     Open_Shop();
-    Tap(play->Shop_Video_Btn);
-    Tap(play->Shop_Video_Btn);
+    Tap(play->Shop->Shop_Video_Btn);
+    Tap(play->Shop->Shop_Video_Btn);
     EXPECT_EQ(ads->shows().size(), 1u);
     EXPECT_TRUE(Logged("===================1"));
     h->advance(0.5);
@@ -112,7 +118,7 @@ TEST_F(Hints_Test, VideoButtonLockedForHalfASecond) {
 
     // No video from either network: the message, and the shop stays open.
     ads->setAvailable("rewarded", false);
-    Tap(play->Shop_Video_Btn);
+    Tap(play->Shop->Shop_Video_Btn);
     EXPECT_EQ(ads->shows().size(), 1u);
     ASSERT_EQ(h->messages().size(), 1u);
     EXPECT_EQ(h->messages()[0].text, "Reward Not Avalible At this Time");
@@ -123,7 +129,7 @@ TEST_F(Hints_Test, VideoButtonLockedForHalfASecond) {
 TEST_F(Hints_Test, OfflineVideoAsksForConnection) {
     Open_Shop();
     online = false;
-    Tap(play->Shop_Video_Btn);
+    Tap(play->Shop->Shop_Video_Btn);
     ASSERT_EQ(h->messages().size(), 1u);
     EXPECT_EQ(h->messages()[0].text, "Please Connect to Internet");
     EXPECT_EQ(h->messages()[0].title, "Connect");
@@ -136,7 +142,7 @@ TEST_F(Hints_Test, OfflineVideoAsksForConnection) {
 // once and stops the per-frame update.
 TEST_F(Hints_Test, WatchedVideoEarnsAHint) {
     Open_Shop();
-    Tap(play->Shop_Video_Btn);
+    Tap(play->Shop->Shop_Video_Btn);
     ASSERT_EQ(ads->shows().size(), 1u);
     EXPECT_EQ(ads->shows()[0], "rewarded");
     EXPECT_TRUE(play->is_Touch_Lock);

@@ -33,7 +33,7 @@ TEST_F(Play_Keys_Test, PauseKeysAndEscapeOnThePausePanel) {
         EXPECT_EQ(Effects_Named("click.mp3"), clicks + 1);
         h->advance(0.5);
         EXPECT_FALSE(play->is_Pause_Shown);
-        EXPECT_FLOAT_EQ(play->Pause_Board->scale(), 0.0f);
+        EXPECT_FLOAT_EQ(play->Pause->Board->scale(), 0.0f);
         h->advance(1.0);
         EXPECT_EQ(play->Timer_Label->string(), "02:58");
         EXPECT_NE(Running<Game_Play3>(), nullptr);

@@ -1,0 +1,223 @@
+// The two picture densities side by side on a large screen (2048x1536 by
+// default), in one virtual screen (Xvfb, software renderer), runs
+// alternating 1x, 2x, 1x, 2x... after one warm-up of each:
+// - start-up: the program from its spawn to its first presented frame (the
+//   main menu), taken from outside as bench_startup does;
+// - the play screen, in a process of its own per run: its first frame (from
+//   creating the scene to the first present: the decodes are in it), then
+//   bench_frame_play's script (misses, hints, ten finds, the complete panel)
+//   with every frame's cost, and the texture memory of every picture it drew
+//   (its pixels at 4 bytes; the text textures are the same in both and left
+//   out), and the process's peak memory.
+// Prints the medians over the runs per density and the 2x/1x ratios.
+// Budget: the 2x play screen within the play benchmark's frame budget
+// (median 8 ms, p99 one 60 Hz frame).
+//   bench/bench_density                 # 5 runs of each at 2048x1536
+//   bench/bench_density 9 2560x1600
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bench/bench_play_points.hpp"
+#include "bench/bench_startup_screen.hpp"
+#include "engine/backend/sdl/sdl_platform.hpp"
+#include "engine/platform/assets.hpp"
+#include "engine/scene/director.hpp"
+#include "engine/scene/particle_system.hpp"
+#include "engine/scene/sprite.hpp"
+#include "game/app/first_run.hpp"
+#include "game/app/globals.hpp"
+#include "game/app/scaling.hpp"
+#include "game/play/game_play3.hpp"
+#include "tests/support/scratch_dir.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double MEDIAN_BUDGET_MS = 8.0;
+constexpr double P99_BUDGET_MS = 1000.0 / 60.0;
+constexpr int LEVEL = 7;
+constexpr int FRAMES = 600;  // 10 s of play
+constexpr int FIRST_FIND = 40;
+constexpr int FIND_EVERY = 55;
+
+struct Figures {
+    double textureMb = 0, firstFrameMs = 0, medianMs = 0, p99Ms = 0, peakMb = 0, startupMs = 0;
+};
+
+void Tap(engine::Director& d, engine::Vec2 p) {
+    d.dispatchTouch(engine::TouchPhase::Began, p);
+    d.dispatchTouch(engine::TouchPhase::Ended, p);
+}
+
+/// Every image the tree draws now (sprites and particle textures).
+void Drawn_Images(const engine::Node& n, std::set<std::string>& out) {
+    if (const auto* s = dynamic_cast<const engine::Sprite*>(&n); s && s->hasImage()) out.insert(s->textureName());
+    if (const auto* p = dynamic_cast<const engine::ParticleSystem*>(&n); p && !p->textureName().empty())
+        out.insert(p->textureName());
+    for (const engine::Node* c : n.children()) Drawn_Images(*c, out);
+}
+
+/// The play screen at `density`, in this process; prints one "figures:" line.
+int Play_Once(int density, int width, int height) {
+    bench::quietDesktop();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    TTF_Init();
+    const qm_test::ScratchDir data("bench-density");
+    int code = 0;
+    {
+        engine::StderrLog log(false, true);
+        engine::RunOptions options;
+        options.size = {static_cast<float>(width), static_cast<float>(height)};
+        engine::sdl::SdlPlatform platform(options, log);
+        engine::DirectorConfig config;
+        config.assetsDir = (bench::selfDir().parent_path() / "assets").string();
+        config.dataDir = data.str();
+        engine::Director director(platform, log, config);
+        platform.attach(director.assets());
+        director.createView("Quillmere");
+        director.setDisplayStats(false);
+        engine::sdl::SdlRenderer* renderer = platform.sdlRenderer();
+        if (!platform.window() || !renderer) return 1;
+
+        Reset_Globals();
+        Compute_Scaling(director.visibleSize());
+        director.assets().setDensity(density);
+        First_Run_Init();
+        SEL_LEVELS = LEVEL;
+        const double created = bench::nowMs();
+        director.runWithScene(Game_Play3::createScene());
+        auto* play = dynamic_cast<Game_Play3*>(director.runningScene());
+        if (!play) return 1;
+        director.mainLoop(1.0 / 60.0);
+        const double firstFrame = bench::nowMs() - created;
+        const engine::Vec2 miss = bench::Empty_Point(*play);
+
+        std::vector<double> cost;
+        std::set<std::string> drawn;
+        int found = 0, hints = 0;
+        for (int f = 0; f < FRAMES; ++f) {
+            const double t0 = bench::nowMs();
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+            }
+            if (f >= FIRST_FIND && (f - FIRST_FIND) % FIND_EVERY == 0 && found < 10)
+                Tap(director, bench::Item_Point(LEVEL, ++found));
+            if (f % 60 == 27 && found < 10) Tap(director, miss);
+            if (f % 60 == 12 && hints < 3) {
+                Tap(director, play->Hint_Btn->position());
+                ++hints;
+            }
+            director.mainLoop(1.0 / 60.0);
+            cost.push_back(bench::nowMs() - t0);
+            Drawn_Images(*director.runningScene(), drawn);  // outside the timed part
+        }
+        double bytes = 0;
+        for (const std::string& name : drawn)
+            if (auto px = engine::Assets::headerSize(director.assets().imagePath(name)))
+                bytes += static_cast<double>(px->width) * static_cast<double>(px->height) * 4.0;
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::fprintf(stderr, "figures: %.3f %.3f %.3f %.3f %.3f\n", bytes / 1e6, firstFrame, bench::median(cost),
+                     bench::percentile(cost, 0.99), static_cast<double>(usage.ru_maxrss) / 1024.0);
+        if (found < 10) code = 1;
+    }
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    return code;
+}
+
+double Median_Of(const std::vector<Figures>& runs, double Figures::*field) {
+    std::vector<double> v;
+    for (const Figures& f : runs) v.push_back(f.*field);
+    return bench::median(v);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == "--play")
+        return Play_Once(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
+
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    int width = 2048, height = 1536;
+    if (argc > 2 && (std::sscanf(argv[2], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)) {
+        std::printf("bench_density: size %s is not WIDTHxHEIGHT\n", argv[2]);
+        return 1;
+    }
+    bench::VirtualScreen screen(width, height);
+    if (!screen.ok()) {
+        std::printf("bench_density: no X display (install Xvfb)\n");
+        return 1;
+    }
+    bench::quietDesktop();
+    setenv("QM_TIMING", "1", 1);
+    const fs::path dir = bench::selfDir();
+    const std::string self = (dir / "bench_density").string();
+    const std::string game = (dir.parent_path() / "bin" / "quillmere").string();
+    const qm_test::ScratchDir data("bench-density-start");
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    if (!fs::is_directory(dir.parent_path() / "assets" / engine::Assets::kDoubleFolder))
+        std::printf("bench_density: no 2x pictures in the assets: the 2x runs draw the 1x ones\n");
+
+    auto once = [&](int density, Figures& out) {
+        bench::Child start = bench::Child::start({game, "--size", size, "--density", std::to_string(density),
+                                                  "--data-dir", data.str(), "--quit-after", "30"});
+        out.startupMs = start.waitForLine("first frame presented", 60);
+        start.stop();
+        bench::Child play = bench::Child::start(
+            {self, "--play", std::to_string(density), std::to_string(width), std::to_string(height)});
+        const int code = play.wait(300);
+        const auto at = play.output().find("figures: ");
+        if (code != 0 || at == std::string::npos || out.startupMs < 0 ||
+            std::sscanf(play.output().c_str() + at, "figures: %lf %lf %lf %lf %lf", &out.textureMb,
+                        &out.firstFrameMs, &out.medianMs, &out.p99Ms, &out.peakMb) != 5) {
+            std::printf("bench_density: a %dx run failed:\n%s\n", density, play.output().c_str());
+            return false;
+        }
+        return true;
+    };
+    Figures warm;
+    if (!once(1, warm) || !once(2, warm)) return 1;
+    std::vector<Figures> single, dense;
+    for (int i = 0; i < runs; ++i) {
+        single.emplace_back();
+        dense.emplace_back();
+        if (!once(1, single.back()) || !once(2, dense.back())) return 1;
+    }
+    std::printf("pictures at 1x and 2x on %s, software renderer, medians of %d alternating runs:\n", size.c_str(),
+                runs);
+    std::printf("  %-40s %10s %10s %7s\n", "", "1x", "2x", "2x/1x");
+    const struct {
+        const char* what;
+        double Figures::*field;
+    } rows[] = {
+        {"texture memory of the play screen, MB", &Figures::textureMb},
+        {"start-up to the first menu frame, ms", &Figures::startupMs},
+        {"play screen's first frame, ms", &Figures::firstFrameMs},
+        {"play frame median, ms", &Figures::medianMs},
+        {"play frame p99, ms", &Figures::p99Ms},
+        {"peak resident memory (play), MB", &Figures::peakMb},
+    };
+    for (const auto& r : rows) {
+        const double a = Median_Of(single, r.field), b = Median_Of(dense, r.field);
+        std::printf("  %-40s %10.2f %10.2f %7.2f\n", r.what, a, b, a > 0 ? b / a : 0.0);
+    }
+    const double med = Median_Of(dense, &Figures::medianMs), p99 = Median_Of(dense, &Figures::p99Ms);
+    std::printf("  2x play frames against the budget: median %.2f ms (%.1f), p99 %.2f ms (%.1f)\n", med,
+                MEDIAN_BUDGET_MS, p99, P99_BUDGET_MS);
+    return med <= MEDIAN_BUDGET_MS && p99 <= P99_BUDGET_MS ? 0 : 1;
+}

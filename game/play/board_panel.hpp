@@ -1,0 +1,59 @@
+#pragma once
+// What the play scene's four panels have in common: a panel board of the
+// interface kit (at the design centre above the dimmer, built at scale 0
+// with the scene, its children in the board's own unscaled coordinates), and
+// the one entry through which the scene hands it every touch, and the keys
+// that stand for its buttons, while it is the open panel.
+//
+//   class Notice_Panel : public Board_Panel {
+//   public:
+//       Notice_Panel(engine::Scene& s, engine::Sprite& dim) : Board_Panel(s, dim, "setting_board.png") {}
+//       void Touch(engine::Vec2 world) override;
+//   };
+//
+// The scene tree owns the nodes; a panel keeps non-owning handles, and the
+// scene keeps the panel for as long as it lives.
+#include <functional>
+#include <optional>
+
+#include "engine/input/keys.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/sprite.hpp"
+
+class Board_Panel {
+public:
+    virtual ~Board_Panel() = default;
+    Board_Panel(const Board_Panel&) = delete;
+    Board_Panel& operator=(const Board_Panel&) = delete;
+
+    /// A touch while this is the open panel, in world coordinates.
+    virtual void Touch(engine::Vec2 world) = 0;
+    /// The button `key` presses on this panel, or nullptr: a panel without a
+    /// close button leaves the choice to the player's tap.
+    virtual const engine::Node* Key_Button(engine::Key key) const;
+
+    /// The board: scale 0 while closed.
+    engine::Sprite* const Board;
+
+protected:
+    Board_Panel(engine::Scene& scene, engine::Sprite& dimmer, const char* board_image);
+
+    /// Dims the scene and grows the board to `scale`; `grown` runs once it
+    /// has (the board is its argument).
+    void Open(float scale, std::function<void(engine::Node*)> grown = {});
+    /// Lifts the dimmer at once and shrinks the board; `closed` runs once it
+    /// is shut.
+    void Close(std::function<void()> closed);
+    /// Stops what the board is doing and shrinks it, leaving the dimmer for
+    /// the panel that follows.
+    void Shrink();
+
+    /// `world` in the board's own space, or nothing while the board is at
+    /// scale 0 (a closed board can't be hit).
+    std::optional<engine::Vec2> Board_Point(engine::Vec2 world) const;
+    /// A button on a board pressed: the click, and its dip to 0.9 and back.
+    static void Press(engine::Node* button);
+
+private:
+    engine::Sprite& Dimmer;
+};

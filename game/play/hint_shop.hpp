@@ -1,0 +1,35 @@
+#pragma once
+// The hint shop: a board with one offer, a rewarded video that earns a
+// normal hint, and a close button. It opens when the hint button is pressed
+// with no hint left; what its buttons mean is the scene's.
+//
+//   Hint_Shop shop(scene, dimmer, is_Touch_Lock, {.On_Close = ..., .On_Video = ...});
+//   shop.Show();   // and shop.Hide(then) when closed
+#include <functional>
+
+#include "game/play/board_panel.hpp"
+
+class Hint_Shop : public Board_Panel {
+public:
+    struct Actions {
+        std::function<void()> On_Close;
+        std::function<void()> On_Video;
+    };
+    /// Both buttons are ignored while `touch_lock` (the scene's) is set.
+    Hint_Shop(engine::Scene& scene, engine::Sprite& dimmer, const bool& touch_lock, Actions actions);
+
+    void Show();
+    /// `closed` runs once the board is shut.
+    void Hide(std::function<void()> closed);
+
+    void Touch(engine::Vec2 world) override;
+    const engine::Node* Key_Button(engine::Key key) const override;
+
+    engine::Sprite* Shop_Title = nullptr;
+    engine::Sprite* Shop_Video_Btn = nullptr;
+    engine::Sprite* Shop_Close_Btn = nullptr;
+
+private:
+    const bool& Touch_Lock;
+    Actions Act;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// The level-complete panel: the ribbon and one to three stars, the total
+// score, the gift (one normal hint, claimed by starting a rewarded video)
+// and the next button. The rating and the records are the scene's; the
+// panel shows them.
+//
+//   Level_Complete_Panel done(scene, dimmer, is_Touch_Lock, {.On_Next = ..., .On_Gift = ...});
+//   done.Show(grown);  done.Show_Stars(3);
+//   done.Start_Claim(award);  ...  done.Show_Claimed();
+#include <cstdint>
+#include <functional>
+
+#include "engine/scene/label.hpp"
+#include "game/play/board_panel.hpp"
+
+class Level_Complete_Panel : public Board_Panel {
+public:
+    struct Actions {
+        std::function<void()> On_Next;
+        /// A tap on the unclaimed gift (the claim button or the box).
+        std::function<void()> On_Gift;
+    };
+    /// The gift is ignored while `touch_lock` (the scene's) is set.
+    Level_Complete_Panel(engine::Scene& scene, engine::Sprite& dimmer, const bool& touch_lock, Actions actions);
+
+    /// Plays the level-complete sound when effects are on, shows the stored
+    /// total and grows the board (a little smaller on wide screens); `grown`
+    /// runs once it has.
+    void Show(std::function<void(engine::Node*)> grown);
+    /// Fills `stars` (1..3) one after another; three also show the ribbon.
+    void Show_Stars(int stars);
+    /// The video is about to start: the claim button shrinks away, then
+    /// `awarded` runs.
+    void Start_Claim(std::function<void()> awarded);
+    /// The gift is taken: marked, the caption changes, next moves up and pulses.
+    void Show_Claimed();
+
+    void Touch(engine::Vec2 world) override;
+
+    engine::Sprite* Lc_Ribbon = nullptr;
+    engine::Sprite* Lc_Star_Back = nullptr;
+    engine::Sprite* Lc_Star[3] = {};
+    engine::Sprite* Lc_Score_Back = nullptr;
+    engine::Label* Lc_Score_Label = nullptr;
+    engine::Label* Lc_Gift_Label = nullptr;
+    engine::Sprite* Lc_Claim_Btn = nullptr;
+    engine::Sprite* Lc_Next_Btn = nullptr;
+    engine::Sprite* Lc_Gift_Box = nullptr;
+
+private:
+    const bool& Touch_Lock;
+    Actions Act;
+};

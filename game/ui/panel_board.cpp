@@ -1,0 +1,44 @@
+#include "game/ui/panel_board.hpp"
+
+#include "engine/action/action.hpp"
+#include "engine/scene/director.hpp"
+#include "game/app/globals.hpp"
+#include "game/app/scaling.hpp"
+
+namespace {
+// Where every board opens, in the design frame.
+constexpr float BOARD_X = 512;
+constexpr float BOARD_Y = 384;
+}  // namespace
+
+engine::Sprite* Add_Dimmer(engine::Scene& scene) {
+    const engine::Size visible = engine::Director::instance().visibleSize();
+    auto dimmer = engine::Sprite::create("black_layer.png");
+    dimmer->setPosition(visible.width * 0.5f, visible.height * 0.5f);
+    dimmer->setScale(0.0f, 0.0f);
+    return scene.addChild(std::move(dimmer), PANEL_Z);
+}
+
+engine::Sprite* Add_Panel_Board(engine::Scene& scene, const char* image) {
+    auto board = engine::Sprite::create(image);
+    board->setPosition(Design_Pos(BOARD_X, BOARD_Y));
+    board->setScale(0.0f);
+    return scene.addChild(std::move(board), PANEL_Z);
+}
+
+void Open_Board(engine::Node* board, engine::Node* dimmer, float scale) {
+    dimmer->setScale(SCALE_X, SCALE_Y);
+    board->runAction(engine::easeBackOut(engine::scaleTo(PANEL_SECONDS, scale)));
+}
+
+void Close_Board(engine::Node* board, engine::Node* dimmer, std::function<void()> on_closed) {
+    dimmer->setScale(0.0f, 0.0f);
+    auto shrink = engine::easeBackIn(engine::scaleTo(PANEL_SECONDS, 0.0f));
+    if (on_closed) board->runAction(engine::sequence(std::move(shrink), engine::callFunc(std::move(on_closed))));
+    else board->runAction(std::move(shrink));
+}
+
+std::optional<engine::Vec2> Board_Point(const engine::Node* board, engine::Vec2 world) {
+    if (board->scaleX() == 0.0f || board->scaleY() == 0.0f) return std::nullopt;
+    return board->convertToNodeSpace(world);
+}

@@ -37,6 +37,7 @@
 #include "game/app/globals.hpp"
 #include "game/app/scaling.hpp"
 #include "game/play/game_play3.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace fs = std::filesystem;
 
@@ -74,7 +75,7 @@ int Play_Once(int density, int width, int height) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     TTF_Init();
-    const fs::path data = fs::temp_directory_path() / ("qm_bench_density_" + std::to_string(getpid()));
+    const qm_test::ScratchDir data("bench-density");
     int code = 0;
     {
         engine::StderrLog log(false, true);
@@ -83,7 +84,7 @@ int Play_Once(int density, int width, int height) {
         engine::sdl::SdlPlatform platform(options, log);
         engine::DirectorConfig config;
         config.assetsDir = (bench::selfDir().parent_path() / "assets").string();
-        config.dataDir = data.string();
+        config.dataDir = data.str();
         engine::Director director(platform, log, config);
         platform.attach(director.assets());
         director.createView("Quillmere");
@@ -133,8 +134,6 @@ int Play_Once(int density, int width, int height) {
                      bench::percentile(cost, 0.99), static_cast<double>(usage.ru_maxrss) / 1024.0);
         if (found < 10) code = 1;
     }
-    std::error_code ec;
-    fs::remove_all(data, ec);
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();
@@ -169,14 +168,14 @@ int main(int argc, char** argv) {
     const fs::path dir = bench::selfDir();
     const std::string self = (dir / "bench_density").string();
     const std::string game = (dir.parent_path() / "bin" / "quillmere").string();
-    const fs::path data = fs::temp_directory_path() / ("qm_bench_density_start_" + std::to_string(getpid()));
+    const qm_test::ScratchDir data("bench-density-start");
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     if (!fs::is_directory(dir.parent_path() / "assets" / engine::Assets::kDoubleFolder))
         std::printf("bench_density: no 2x pictures in the assets: the 2x runs draw the 1x ones\n");
 
     auto once = [&](int density, Figures& out) {
         bench::Child start = bench::Child::start({game, "--size", size, "--density", std::to_string(density),
-                                                  "--data-dir", data.string(), "--quit-after", "30"});
+                                                  "--data-dir", data.str(), "--quit-after", "30"});
         out.startupMs = start.waitForLine("first frame presented", 60);
         start.stop();
         bench::Child play = bench::Child::start(
@@ -199,9 +198,6 @@ int main(int argc, char** argv) {
         dense.emplace_back();
         if (!once(1, single.back()) || !once(2, dense.back())) return 1;
     }
-    std::error_code ec;
-    fs::remove_all(data, ec);
-
     std::printf("pictures at 1x and 2x on %s, software renderer, medians of %d alternating runs:\n", size.c_str(),
                 runs);
     std::printf("  %-40s %10s %10s %7s\n", "", "1x", "2x", "2x/1x");

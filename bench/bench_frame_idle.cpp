@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -44,8 +43,8 @@
 #include "game/menus/level_screen.hpp"
 #include "game/menus/main_screen.hpp"
 #include "game/play/game_play3.hpp"
+#include "tests/support/scratch_dir.hpp"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -159,13 +158,10 @@ int runChild(const std::string& screen, const std::string& size, const std::stri
     if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2) return 2;
     o.size = {static_cast<float>(w), static_cast<float>(h)};
     o.assetsDir = (bench::selfDir().parent_path() / "assets").string();
-    const fs::path data = fs::temp_directory_path() / ("qm_bench_idle_" + std::to_string(getpid()));
-    o.dataDir = data.string();
+    const qm_test::ScratchDir data("bench-idle");
+    o.dataDir = data.str();
     o.quitAfter = SETTLE_SECONDS + seconds + 2.0;
-    const int code = engine::sdl::run(std::make_unique<Bench_App>(screen, list, seconds), o, {});
-    std::error_code ec;
-    fs::remove_all(data, ec);
-    return code;
+    return engine::sdl::run(std::make_unique<Bench_App>(screen, list, seconds), o, {});
 }
 
 // --- the parent: the table ------------------------------------------------------------------
@@ -240,6 +236,7 @@ int main(int argc, char** argv) {
     const std::string anchor = (bench::selfDir() / "min_sdl_window").string();
     const std::string music = (bench::selfDir().parent_path() / "assets" / "BG_Sound.mp3").string();
     const std::string secs = std::to_string(seconds);
+    const qm_test::ScratchDir lists("bench-idle-lists");
     int code = 0;
     for (const std::string& driver : drivers) {
         setenv("SDL_RENDER_DRIVER", driver.c_str(), 1);
@@ -247,9 +244,9 @@ int main(int argc, char** argv) {
             std::printf("%s renderer, %s, %.0f s a run, medians of %d runs (CPU: %% of one core; frames painted):\n",
                         driver.c_str(), size.c_str(), seconds, runs);
             std::fflush(stdout);
-            const fs::path list = fs::temp_directory_path() / ("qm_idle_list_" + std::to_string(getpid()));
+            const std::string list = lists.file("draw-list-" + driver + "-" + size);
             for (const std::string& name : screens) {
-                const Measured game = medianOf(runs, {self, "--child", name, size, list.string(), secs}, "at rest",
+                const Measured game = medianOf(runs, {self, "--child", name, size, list, secs}, "at rest",
                                                "painted", seconds);
                 if (game.percent < 0) {
                     code = 1;
@@ -260,7 +257,7 @@ int main(int argc, char** argv) {
                 Measured hz[2];
                 for (int k = 0; k < 2; ++k)
                     hz[k] = medianOf(runs,
-                                     {anchor, "--list", list.string(), "--hz", k ? "60" : "1", "--seconds",
+                                     {anchor, "--list", list, "--hz", k ? "60" : "1", "--seconds",
                                       secs, "--music", music},
                                      "first frame presented", "drew", seconds);
                 const double oneHz = hz[0].percent;
@@ -272,8 +269,6 @@ int main(int argc, char** argv) {
                 std::fflush(stdout);
                 if (!within) code = 1;
             }
-            std::error_code ec;
-            fs::remove(list, ec);
         }
     }
     return code;

@@ -21,7 +21,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,14 +28,13 @@
 #include "bench/bench_startup_screen.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/scene/director.hpp"
-#include "game/app/first_run.hpp"
 #include "game/app/globals.hpp"
-#include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/play/level_catalogue.hpp"
+#include "tests/support/game/fresh_install.hpp"
+#include "tests/support/scratch_dir.hpp"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -77,7 +75,7 @@ int main(int argc, char** argv) {
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     TTF_Init();
-    const fs::path data = fs::temp_directory_path() / ("qm_bench_frame_" + std::to_string(getpid()));
+    const qm_test::ScratchDir data("bench-frame-play");
     int code = 0;
     {
         engine::StderrLog log(false, true);
@@ -86,7 +84,7 @@ int main(int argc, char** argv) {
         engine::sdl::SdlPlatform platform(options, log);
         engine::DirectorConfig config;
         config.assetsDir = (bench::selfDir().parent_path() / "assets").string();
-        config.dataDir = data.string();
+        config.dataDir = data.str();
         engine::Director director(platform, log, config);
         platform.attach(director.assets());
         director.createView("Quillmere");
@@ -97,9 +95,7 @@ int main(int argc, char** argv) {
             return 1;
         }
 
-        Reset_Globals();
-        Compute_Scaling(director.visibleSize());
-        First_Run_Init();
+        game_test::Start_Fresh_Install(director);
         SEL_LEVELS = LEVEL;
         director.audio().playBackgroundMusic("BG_Sound.mp3", true);  // as the launch does
         director.runWithScene(Game_Play3::createScene());
@@ -175,8 +171,6 @@ int main(int argc, char** argv) {
         }
         if (med > MEDIAN_BUDGET_MS || p99 > P99_BUDGET_MS || rssMb > RSS_BUDGET_MB || problems) code = 1;
     }
-    std::error_code ec;
-    fs::remove_all(data, ec);
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();

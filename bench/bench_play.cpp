@@ -22,12 +22,11 @@
 #include "bench/bench_play_points.hpp"
 #include "engine/backend/headless/headless_platform.hpp"
 #include "engine/scene/director.hpp"
-#include "game/app/first_run.hpp"
 #include "game/app/globals.hpp"
-#include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/play/level_catalogue.hpp"
+#include "tests/support/game/fresh_install.hpp"
 
 namespace {
 
@@ -51,9 +50,7 @@ struct Harness_Setup {
     engine::headless::Harness h;
     Harness_Setup() {
         h.director().setDisplayStats(false);
-        Reset_Globals();
-        Compute_Scaling(h.director().visibleSize());
-        First_Run_Init();
+        game_test::Start_Fresh_Install(h.director());
         SEL_LEVELS = LEVEL;
     }
 };

@@ -33,7 +33,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,14 +41,14 @@
 #include "engine/backend/headless/headless_platform.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/app/first_run.hpp"
 #include "game/app/globals.hpp"
-#include "game/app/scaling.hpp"
 #include "game/menus/bunch_screen.hpp"
 #include "game/menus/level_screen.hpp"
 #include "game/menus/main_screen.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/ui/scene_change.hpp"
+#include "tests/support/game/fresh_install.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 #ifdef QM_BENCH_DESKTOP
 #include <SDL.h>
@@ -62,7 +61,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
 constexpr double FRAME_BUDGET_MS = 1000.0 / 60.0;
@@ -134,9 +132,7 @@ bool Change(engine::Director& d, int screen, Samples& into, const std::function<
 /// globals as the launcher leaves them; then one cold pass and `warm_passes`
 /// warm ones along the road.
 bool Road(engine::Director& d, int warm_passes, Result& r, const std::function<void()>& between) {
-    Reset_Globals();
-    Compute_Scaling(d.visibleSize());
-    First_Run_Init();
+    game_test::Start_Fresh_Install(d);
     d.setDisplayStats(false);
     auto blank = std::make_unique<engine::Scene>();
     blank->init();
@@ -220,16 +216,15 @@ Result Desktop(int starts, int warm_passes, std::size_t& asset_problems) {
     }
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
-    const fs::path data = fs::temp_directory_path() / ("qm_bench_scene_change_" + std::to_string(getpid()));
     for (int i = 0; i < starts && r.skipped.empty(); ++i) {
-        fs::remove_all(data);
+        const qm_test::ScratchDir data("bench-scene-change");  // each start a first run
         engine::StderrLog log(false, true);
         engine::RunOptions options;
         options.size = {1024, 768};
         engine::sdl::SdlPlatform platform(options, log);
         engine::DirectorConfig config;
         config.assetsDir = engine::headless::Harness::defaultAssetsDir();
-        config.dataDir = data.string();
+        config.dataDir = data.str();
         engine::Director director(platform, log, config);
         platform.attach(director.assets());
         director.createView("Quillmere");
@@ -249,8 +244,6 @@ Result Desktop(int starts, int warm_passes, std::size_t& asset_problems) {
             }
         director.store().flush();
     }
-    std::error_code ec;
-    fs::remove_all(data, ec);
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();
@@ -284,7 +277,8 @@ int Report(const char* backend, const Result& r) {
             const auto& rest = k.s.rest[s];
             for (double v : rest) over += v >= FRAME_BUDGET_MS;
             const auto worst = std::max_element(rest.begin(), rest.end());
-            const int worst_frame = worst == rest.end() ? 0 : k.s.rest_frame[s][static_cast<std::size_t>(worst - rest.begin())];
+            const int worst_frame =
+                worst == rest.end() ? 0 : k.s.rest_frame[s][static_cast<std::size_t>(worst - rest.begin())];
             std::printf("| %-8s | %-4s | %-12s | %5zu | %8.3f | %8.3f | %8.3f | %8.3f | %8d | %5zu |\n", backend,
                         k.name, SCREENS[s].name, first.size(), Median(first), Max(first), Median(rest), Max(rest),
                         worst_frame, rest.size());

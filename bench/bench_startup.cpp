@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/bench_startup_screen.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace fs = std::filesystem;
 
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     const fs::path dir = bench::selfDir();
     const std::string yardstick = (dir / "min_sdl_window").string();
     const std::string game = (dir.parent_path() / "bin" / "quillmere").string();
-    const fs::path data = fs::temp_directory_path() / ("qm_bench_startup_" + std::to_string(getpid()));
+    const qm_test::ScratchDir data("bench-startup");
     for (const std::string& exe : {yardstick, game})
         if (!fs::exists(exe)) {
             std::printf("bench_startup: %s is not built\n", exe.c_str());
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
         }
 
     auto once = [&](bool ours) {
-        bench::Child c = ours ? bench::Child::start({game, "--size", "1024x768", "--data-dir", data.string(),
+        bench::Child c = ours ? bench::Child::start({game, "--size", "1024x768", "--data-dir", data.str(),
                                                     "--quit-after", "30"})
                               : bench::Child::start({yardstick});
         const double ms = c.waitForLine("first frame presented", 30);
@@ -52,8 +53,6 @@ int main(int argc, char** argv) {
         base.push_back(once(false));
         ours.push_back(once(true));
     }
-    std::error_code ec;
-    fs::remove_all(data, ec);
     for (double v : base)
         if (v < 0) return 1;
     for (double v : ours)

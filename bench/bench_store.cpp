@@ -30,6 +30,7 @@
 
 #include "engine/platform/log.hpp"
 #include "engine/store/store.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace {
 
@@ -131,33 +132,19 @@ private:
     bool ok_ = false;
 };
 
-/// A scratch folder for one benchmark, removed afterwards.
-class BenchDir {
-public:
-    explicit BenchDir(const char* name) {
-        const char* base = std::getenv("QM_BENCH_DIR");
-        path_ = (base && *base ? fs::path(base) : fs::temp_directory_path()) /
-                (std::string("qm-bench-") + name + "-" + std::to_string(::getpid()));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~BenchDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string str() const { return path_.string(); }
-
-private:
-    fs::path path_;
-};
-
 #ifdef QM_HAVE_BENCHMARK
 
 constexpr const char* kCrashSafe = "crash: survives the game crashing";
 constexpr const char* kPowerSafe = "power: also survives a power cut";
 
+/// A scratch folder for one benchmark, on QM_BENCH_DIR's disk when set.
+qm_test::ScratchDir benchDir(const std::string& name) {
+    const char* base = std::getenv("QM_BENCH_DIR");
+    return qm_test::ScratchDir("bench-" + name, base && *base ? fs::path(base) : fs::path());
+}
+
 void BM_Store_SetAndFlush(benchmark::State& state) {
-    BenchDir dir("sqlite");
+    const qm_test::ScratchDir dir = benchDir("sqlite");
     engine::StderrLog log(true, false);
     auto store = engine::Store::open(dir.str(), log);
     fillGameKeys([&](const std::string& k, int v) { store->setInteger(k, v); });
@@ -171,7 +158,7 @@ void BM_Store_SetAndFlush(benchmark::State& state) {
 }
 
 void BM_StoreFullSync_SetAndFlush(benchmark::State& state) {
-    BenchDir dir("sqlite-full");
+    const qm_test::ScratchDir dir = benchDir("sqlite-full");
     FullSyncStore store(dir.str() + "/store.sqlite");
     if (!store.ok() || !store.write([](auto set) { fillGameKeys(set); }))
         state.SkipWithError("the store could not be written");
@@ -184,7 +171,7 @@ void BM_StoreFullSync_SetAndFlush(benchmark::State& state) {
 }
 
 void BM_XmlFile_SetAndFlush(benchmark::State& state, bool sync) {
-    BenchDir dir(sync ? "xml-fsync" : "xml");
+    const qm_test::ScratchDir dir = benchDir(sync ? "xml-fsync" : "xml");
     XmlFileStore store(dir.str() + "/store.xml", sync);
     fillGameKeys([&](const std::string& k, int v) { store.setInteger(k, v); });
     if (!store.flush()) state.SkipWithError("the XML file could not be written");

@@ -8,17 +8,15 @@
 
 #include "engine/action/action.hpp"
 #include "engine/scene/director.hpp"
-#include "engine_test_util.hpp"
+#include "tests/support/headless_test.hpp"
 
 using engine::Node;
 using engine::Vec2;
 
 namespace {
 
-class ActionTest : public ::testing::Test {
+class ActionTest : public qm_test::HeadlessTest {
 protected:
-    ActionTest() : h(qm_test::quietConfig()) {}
-    engine::headless::Harness h;
     Node node;
 };
 

@@ -14,22 +14,18 @@
 #include "engine/scene/director.hpp"
 #include "engine/scene/label.hpp"
 #include "engine/scene/sprite.hpp"
-#include "engine_test_util.hpp"
+#include "tests/support/headless_test.hpp"
+#include "tests/support/test_files.hpp"
+#include "tests/support/test_scratch.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class AssetsTest : public ::testing::Test {
+class AssetsTest : public qm_test::HeadlessTest {
 protected:
-    AssetsTest() : h(config()) { h.log().clear(); }  // start-up lines are not ours
-    engine::headless::HarnessConfig config() {
-        auto c = qm_test::quietConfig();
-        c.assetsDir = dir.str();
-        return c;
-    }
-    qm_test::ScratchDir dir;
-    engine::headless::Harness h;
+    AssetsTest() : HeadlessTest({.scratchAssets = true}) { h.log().clear(); }  // start-up lines are not ours
+    const qm_test::ScratchDir& dir = assets();
 };
 
 // Image headers written on the spot: the sprite's size is the file's, for
@@ -249,7 +245,7 @@ TEST(Settings, OnlyASmallRegularFileIsRead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        qm_test::ScratchDir dir;
+        qm_test::ScratchDir dir = qm_test::scratchForTest();
         const std::string path = dir.file("settings.ini");
         c.make(path);
         engine::StderrLog log(false, true);
@@ -266,7 +262,7 @@ TEST(Settings, OnlyASmallRegularFileIsRead) {
 
 TEST(Settings, MissingFileGivesDefaultsWithoutAnError) {
     engine::StderrLog log(false, true);
-    qm_test::ScratchDir dir;
+    qm_test::ScratchDir dir = qm_test::scratchForTest();
     auto s = engine::Settings::load(dir.file("settings.ini"), log);
     EXPECT_TRUE(s->all().empty());
     EXPECT_EQ(log.lines().size(), 1u);
@@ -280,7 +276,7 @@ TEST(Settings, MissingFileGivesDefaultsWithoutAnError) {
 }
 
 TEST(Settings, TheDirectorReadsSettingsFromItsDataFolder) {
-    qm_test::ScratchDir data;
+    qm_test::ScratchDir data = qm_test::scratchForTest();
     qm_test::writeFile(data.file("settings.ini"), "links.more = https://example.org/more\n");
     engine::headless::HarnessConfig c = qm_test::quietConfig();
     c.dataDir = data.str();

@@ -13,7 +13,8 @@
 
 #include "engine/platform/log.hpp"
 #include "engine/store/data_lock.hpp"
-#include "engine_test_util.hpp"
+#include "tests/support/test_files.hpp"
+#include "tests/support/test_scratch.hpp"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST(DataLock, OneHolderPerFolderWhateverStandsAtTheLockFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        qm_test::ScratchDir scratch;
+        qm_test::ScratchDir scratch = qm_test::scratchForTest();
         const std::string dir = scratch.file("data");
         fs::create_directories(dir);
         c.plant(dir);

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "engine/action/action.hpp"
-#include "engine/ads/null_plugins.hpp"
 #include "engine/scene/director.hpp"
-#include "engine_test_util.hpp"
+#include "tests/support/box_node.hpp"
+#include "tests/support/headless_test.hpp"
+#include "tests/support/recording_ads.hpp"
 
 using engine::Director;
 using engine::Scene;
@@ -413,10 +414,9 @@ TEST_F(DirectorTest, StatsOverlayFollowsTheSwitch) {
 }
 
 TEST_F(DirectorTest, NullPluginArgumentsPutNeverFillingPluginsBack) {
-    struct FillingChartboost : engine::ads::NullChartboost {
-        bool isAvailable(const std::string&) override { return true; }
-    };
-    d.setAdPlugins(nullptr, std::make_unique<FillingChartboost>(), nullptr);
+    auto filling = std::make_unique<qm_test::RecordingChartboost>();
+    filling->setAvailable("Level Complete", true);
+    d.setAdPlugins(nullptr, std::move(filling), nullptr);
     EXPECT_TRUE(d.chartboost().isAvailable("Level Complete"));
     EXPECT_FALSE(d.admob().isAvailable("rewarded"));
     d.setAdPlugins(nullptr, nullptr, nullptr);

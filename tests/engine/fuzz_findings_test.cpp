@@ -14,6 +14,7 @@
 #include "engine/platform/log.hpp"
 #include "engine/scene/particle_config.hpp"
 #include "engine/store/store.hpp"
+#include "tests/support/test_scratch.hpp"
 
 namespace {
 
@@ -61,9 +62,8 @@ std::string Read_File(const std::filesystem::path& p) {
 // go on in a fresh store and the file itself is kept as it was.
 TEST(FuzzFindings, StoreThatCanBeReadButNeverWritten) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("qm-unwritable-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const qm_test::ScratchDir scratch = qm_test::scratchForTest();
+    const fs::path& dir = scratch.path();
     const fs::path file = dir / "store.sqlite";
     {
         sqlite3* db = nullptr;
@@ -103,7 +103,6 @@ TEST(FuzzFindings, StoreThatCanBeReadButNeverWritten) {
         }
     }
     EXPECT_EQ(kept, 1);
-    fs::remove_all(dir);
 }
 
 // Every store file in the fuzz target's seed corpus (findings included), as
@@ -114,12 +113,11 @@ TEST(FuzzFindings, EveryStoreSeedCanBeSavedOver) {
     namespace fs = std::filesystem;
     const fs::path corpus = fs::path(QM_SOURCE_DIR) / "fuzz" / "corpus" / "store_file";
     ASSERT_TRUE(fs::is_directory(corpus)) << corpus;
-    const fs::path dir = fs::temp_directory_path() / ("qm-store-seeds-" + std::to_string(::getpid()));
     int seeds = 0;
     for (const auto& entry : fs::directory_iterator(corpus)) {
         const std::string bytes = Read_File(entry.path());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        const qm_test::ScratchDir scratch = qm_test::scratchForTest();
+        const fs::path& dir = scratch.path();
         std::string main_file = bytes.size() > 1 ? bytes.substr(1) : std::string();
         if (bytes.size() >= 2 && (bytes[0] & 1)) {
             const std::size_t cut = std::min<std::size_t>(bytes.size() - 2, 64u * static_cast<unsigned char>(bytes[1]));
@@ -139,7 +137,6 @@ TEST(FuzzFindings, EveryStoreSeedCanBeSavedOver) {
         ++seeds;
     }
     EXPECT_GE(seeds, 5);
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 
 #include "engine/backend/headless/headless_run.hpp"
 #include "engine/scene/director.hpp"
-#include "engine_test_util.hpp"
+#include "tests/support/headless_test.hpp"
+#include "tests/support/test_files.hpp"
+#include "tests/support/test_scratch.hpp"
 
 namespace {
 
@@ -61,7 +63,7 @@ TEST(Harness, DefaultAssetFolderIsTheBuildsOwn) {
 }
 
 TEST(Harness, LeavesAGivenDataFolderInPlace) {
-    qm_test::ScratchDir data;
+    qm_test::ScratchDir data = qm_test::scratchForTest();
     engine::headless::HarnessConfig c;
     c.dataDir = data.str();
     c.inMemoryStore = true;
@@ -98,7 +100,7 @@ TEST(Harness, AdvanceRoundsToWholeFramesAndRecordsServices) {
 
 TEST(CountingRenderer, CaptureWritesARealPngOfTheRequestedSize) {
     engine::headless::Harness h(qm_test::quietConfig());
-    qm_test::ScratchDir out;
+    qm_test::ScratchDir out = qm_test::scratchForTest();
     engine::Node root;
     const std::pair<int, int> sizes[] = {{1024, 768}, {1, 1}, {1136, 640}};
     for (auto [w, ht] : sizes) {
@@ -181,7 +183,7 @@ private:
 };
 
 TEST(HeadlessRun, FollowsTheScriptAndFlushesTheStore) {
-    qm_test::ScratchDir dir;
+    qm_test::ScratchDir dir = qm_test::scratchForTest();
     qm_test::writeFile(dir.file("script.txt"),
                        "# taps in screen pixels\n"
                        "0.5 tap 100 200\n"

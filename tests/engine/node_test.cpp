@@ -6,7 +6,8 @@
 #include <map>
 
 #include "engine/scene/director.hpp"
-#include "engine_test_util.hpp"
+#include "tests/support/box_node.hpp"
+#include "tests/support/headless_test.hpp"
 
 using engine::Node;
 using engine::Rect;
@@ -14,10 +15,9 @@ using engine::Vec2;
 
 namespace {
 
-class NodeTest : public ::testing::Test {
+class NodeTest : public qm_test::HeadlessTest {
 protected:
-    NodeTest() : h(qm_test::quietConfig()) { h.director().setDisplayStats(false); }
-    engine::headless::Harness h;
+    NodeTest() { director().setDisplayStats(false); }
 };
 
 void expectRectNear(const Rect& actual, const Rect& expected, float tol) {

@@ -17,6 +17,7 @@
 #include "engine/scene/particle_config.hpp"
 #include "engine/scene/particle_system.hpp"
 #include "engine/scene/scene.hpp"
+#include "tests/support/headless_test.hpp"
 
 namespace {
 
@@ -62,30 +63,12 @@ Keys single(double life, const Keys& changes = {}) {
 }
 
 // A headless director over a temporary asset folder of fixture files.
-class ParticleWorld : public ::testing::Test {
+class ParticleWorld : public qm_test::HeadlessTest {
 protected:
-    void SetUp() override {
-        assets_ = fs::temp_directory_path() /
-                  ("qm_particles_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(assets_);
-        engine::headless::HarnessConfig config;
-        config.assetsDir = assets_.string();
-        config.inMemoryStore = true;
-        harness_ = std::make_unique<engine::headless::Harness>(config);
-        auto scene = std::make_unique<engine::Scene>();
-        ASSERT_TRUE(scene->init());
-        scene_ = scene.get();
-        harness_->director().runWithScene(std::move(scene));
-    }
-    void TearDown() override {
-        harness_.reset();
-        std::error_code ec;
-        fs::remove_all(assets_, ec);
-    }
+    ParticleWorld() : HeadlessTest({.scratchAssets = true}) {}
 
     void write(const std::string& name, const std::string& text) {
-        std::ofstream(assets_ / name, std::ios::binary) << text;
+        std::ofstream(assets() / name, std::ios::binary) << text;
     }
     ParticleSystem* add(const std::string& name, engine::Vec2 at = {0, 0}) {
         auto system = ParticleSystem::create(name);
@@ -97,8 +80,8 @@ protected:
         write(name, plist(keys));
         return add(name, at);
     }
-    long linesMentioning(const std::string& text) const {
-        const auto& lines = harness_->log().lines();
+    long linesMentioning(const std::string& text) {
+        const auto& lines = h.log().lines();
         return std::count_if(lines.begin(), lines.end(),
                              [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
@@ -106,9 +89,7 @@ protected:
         return (q.corners[0] + q.corners[2]) * 0.5f;
     }
 
-    fs::path assets_;
-    std::unique_ptr<engine::headless::Harness> harness_;
-    engine::Scene* scene_ = nullptr;
+    engine::Scene* scene_ = &runEmptyScene();
     int files_ = 0;
 };
 
@@ -215,33 +196,33 @@ TEST_F(ParticleWorld, CountsFollowTheEmissionRateAndCapacity) {
     for (const Case& c : cases) {
         ParticleSystem* s = addFile(c.keys);
         ASSERT_TRUE(s->isValid()) << c.what;
-        harness_->step(c.frames);
+        h.step(c.frames);
         EXPECT_EQ(s->particleCount(), c.expected) << c.what;
         s->removeFromParent();
-        harness_->step();
+        h.step();
     }
 }
 
 TEST_F(ParticleWorld, ForeverKeepsEmittingFiniteDurationFinishes) {
     ParticleSystem* forever = addFile(steady());
     ParticleSystem* burst = addFile(with(steady(), {{"duration", 0.1}}));
-    harness_->advance(10);
+    h.advance(10);
     EXPECT_TRUE(forever->isActive());
     EXPECT_GE(forever->particleCount(), 28u);  // steady state: old ones die as new ones come
     EXPECT_LE(forever->particleCount(), 30u);
     EXPECT_FALSE(burst->isActive());
     EXPECT_EQ(burst->particleCount(), 0u);
     // A finished burst no longer runs every frame.
-    EXPECT_FALSE(harness_->director().scheduler().hasUpdate(burst));
-    EXPECT_TRUE(harness_->director().scheduler().hasUpdate(forever));
+    EXPECT_FALSE(h.director().scheduler().hasUpdate(burst));
+    EXPECT_TRUE(h.director().scheduler().hasUpdate(forever));
 }
 
 TEST_F(ParticleWorld, ResetStartsAFinishedBurstAgain) {
     ParticleSystem* burst = addFile(with(steady(), {{"duration", 0.1}, {"particleLifespan", 0.2}}));
-    harness_->advance(1);
+    h.advance(1);
     ASSERT_EQ(burst->particleCount(), 0u);
     burst->resetSystem();
-    harness_->step(2);
+    h.step(2);
     EXPECT_TRUE(burst->isActive());
     EXPECT_EQ(burst->particleCount(), 5u);  // 150 per second for two frames
 }
@@ -249,11 +230,11 @@ TEST_F(ParticleWorld, ResetStartsAFinishedBurstAgain) {
 TEST_F(ParticleWorld, ParticlesDieAtTheEndOfTheirLifespan) {
     // One particle of 0.5 s: the duration ends emission after the first frame.
     ParticleSystem* s = addFile(single(0.5));
-    harness_->step(1);
+    h.step(1);
     ASSERT_EQ(s->particleCount(), 1u);
-    harness_->step(27);  // 28 frames of 1/60 s lived: 0.467 s
+    h.step(27);  // 28 frames of 1/60 s lived: 0.467 s
     EXPECT_EQ(s->particleCount(), 1u);
-    harness_->step(3);   // 0.517 s
+    h.step(3);   // 0.517 s
     EXPECT_EQ(s->particleCount(), 0u);
 }
 
@@ -262,7 +243,7 @@ TEST_F(ParticleWorld, ParticlesDieAtTheEndOfTheirLifespan) {
 TEST_F(ParticleWorld, GravityPullsAlongAParabola) {
     ParticleSystem* s = addFile(single(10, {{"gravityx", 0}, {"gravityy", -100}, {"speed", 0}}),
                                 {200, 300});
-    harness_->advance(1);
+    h.advance(1);
     ASSERT_EQ(s->particleCount(), 1u);
     const engine::Particle& p = s->particles()[0];
     // ½·g·t² = 50 points after one second; a frame-stepped integration may be
@@ -276,20 +257,20 @@ TEST_F(ParticleWorld, SpeedFollowsTheEmissionAngle) {
     struct Case { double angle; engine::Vec2 after1s; };
     for (const Case& c : {Case{0, {100, 0}}, Case{90, {0, 100}}, Case{180, {-100, 0}}, Case{270, {0, -100}}}) {
         ParticleSystem* s = addFile(single(10, {{"speed", 100}, {"angle", c.angle}}));
-        harness_->advance(1);
+        h.advance(1);
         ASSERT_EQ(s->particleCount(), 1u);
         // 60 steps of 1/60 s at 100 points/s, emitted and moved in the first frame.
         EXPECT_NEAR(s->particles()[0].position.x, c.after1s.x, 0.01f) << c.angle;
         EXPECT_NEAR(s->particles()[0].position.y, c.after1s.y, 0.01f) << c.angle;
         s->removeFromParent();
-        harness_->step();
+        h.step();
     }
 }
 
 TEST_F(ParticleWorld, RadiusModeShrinksFromMaxToMinRadius) {
     ParticleSystem* s = addFile(single(1, {{"emitterType", 1}, {"maxRadius", 100}, {"minRadius", 0},
                                            {"rotatePerSecond", 90}, {"angle", 0}}));
-    harness_->advance(0.5);
+    h.advance(0.5);
     ASSERT_EQ(s->particleCount(), 1u);
     const engine::Particle& p = s->particles()[0];
     EXPECT_NEAR(std::hypot(p.position.x, p.position.y), 50.0f, 0.5f);
@@ -303,14 +284,14 @@ TEST_F(ParticleWorld, ColourAndSizeMoveTowardsTheirFinishValues) {
                                                 {"finishColorRed", 0}, {"finishColorGreen", 0},
                                                 {"finishColorBlue", 1}, {"finishColorAlpha", 0},
                                                 {"startParticleSize", 10}, {"finishParticleSize", 30}}));
-    harness_->advance(0.5);
+    h.advance(0.5);
     ASSERT_EQ(s->particleCount(), 1u);
     const engine::Particle& half = s->particles()[0];
     EXPECT_NEAR(half.colour.r, 0.5f, 0.01f);
     EXPECT_NEAR(half.colour.b, 0.5f, 0.01f);
     EXPECT_NEAR(half.colour.a, 0.5f, 0.01f);
     EXPECT_NEAR(half.size, 20.0f, 0.2f);
-    harness_->step(29);  // 59/60 of its life
+    h.step(29);  // 59/60 of its life
     ASSERT_EQ(s->particleCount(), 1u);
     const engine::Particle& end = s->particles()[0];
     EXPECT_NEAR(end.colour.r, 0.0f, 0.02f);
@@ -328,7 +309,7 @@ TEST_F(ParticleWorld, VariancesStayInsideTheirRangesAndRepeatPerSeed) {
     ParticleSystem* b = addFile(keys);
     ParticleSystem* other = addFile(keys);
     other->setSeed(99);
-    harness_->advance(2);
+    h.advance(2);
     ASSERT_GE(a->particleCount(), 100u);  // 66 per second for 2 s
     float minX = 1e9f, maxX = -1e9f;
     for (const engine::Particle& p : a->particles()) {
@@ -355,9 +336,9 @@ TEST_F(ParticleWorld, FreeParticlesStayBehindAndScaleWithTheNode) {
                                                 {"speed", 10}, {"angle", 0}}),
                                 {100, 100});
     s->setScale(2);
-    harness_->step(2);  // first particle
+    h.step(2);  // first particle
     s->setPosition(1000000, 1000000);  // parked far away, as a spent hint is
-    harness_->step(2);  // second particle, born at the parked spot
+    h.step(2);  // second particle, born at the parked spot
     ASSERT_EQ(s->particleCount(), 2u);
 
     std::vector<engine::ParticleQuad> quads;
@@ -384,7 +365,7 @@ TEST_F(ParticleWorld, QuadsCarryTintAndOpacity) {
                                                 {"finishColorRed", 1}, {"finishColorGreen", 1},
                                                 {"finishColorBlue", 1}, {"finishColorAlpha", 1}}));
     s->setColor({255, 0, 51});
-    harness_->step(2);
+    h.step(2);
     std::vector<engine::ParticleQuad> quads;
     s->screenQuads(s->nodeToWorldTransform(), 0.5f, quads);
     ASSERT_FALSE(quads.empty());
@@ -402,33 +383,33 @@ TEST_F(ParticleWorld, QuadsCarryTintAndOpacity) {
 // never be seen: it is not drawn and does not keep the frame loop awake.
 // Particles that may still fly into view do.
 TEST_F(ParticleWorld, ParticlesOutOfSightNeitherDrawNorKeepTheLoopAwake) {
-    engine::Director& d = harness_->director();
+    engine::Director& d = h.director();
     d.setDisplayStats(false);
-    auto& r = harness_->platform().countingRenderer();
+    auto& r = h.platform().countingRenderer();
     ParticleSystem* s = addFile(with(steady(), {{"speed", 10}, {"angle", 0}}), {1000000, 1000000});
-    harness_->step(30);
+    h.step(30);
     EXPECT_GT(s->particleCount(), 10u);
     EXPECT_TRUE(s->updateChangesNothingVisible());
     EXPECT_TRUE(d.isIdle());
     EXPECT_EQ(r.particleSystems, 0u);
     const unsigned long paints = r.paints;
-    harness_->step(60);
+    h.step(60);
     EXPECT_EQ(r.paints, paints);  // still emitting, nothing to paint
 
     s->setPosition(300, 300);  // shown on an item
-    harness_->step(4);
+    h.step(4);
     EXPECT_FALSE(d.isIdle());
     EXPECT_GT(r.particleSystems, 0u);
     s->setPosition(1000000, 1000000);  // parked again: the particles left on screen live on
-    harness_->step(30);
+    h.step(30);
     EXPECT_FALSE(d.isIdle());
-    harness_->step(31);
+    h.step(31);
     EXPECT_TRUE(d.isIdle());
 
     // Off the left edge, but fast enough to fly in within a life.
     ParticleSystem* jet = addFile(with(steady(), {{"speed", 200}, {"angle", 0}}), {-60, 300});
     EXPECT_FALSE(jet->updateChangesNothingVisible());
-    harness_->step(30);
+    h.step(30);
     EXPECT_FALSE(d.isIdle());
     // Under a panel at scale 0 nothing it emits can show.
     jet->removeFromParent();
@@ -438,7 +419,7 @@ TEST_F(ParticleWorld, ParticlesOutOfSightNeitherDrawNorKeepTheLoopAwake) {
     auto inner = ParticleSystem::create("fixture1.plist");
     inner->setPosition(500, 400);
     board->addChild(std::move(inner));
-    harness_->step(2);
+    h.step(2);
     EXPECT_TRUE(d.isIdle());
 }
 
@@ -450,7 +431,7 @@ TEST_F(ParticleWorld, BadFilesGiveAnEmptySystemAndOneLogLine) {
     for (const std::string name : {"absent.plist", "broken.plist", "partial.plist"}) {
         // Created three times, as a find effect is: still one line.
         std::vector<ParticleSystem*> systems = {add(name), add(name), add(name)};
-        harness_->advance(1);
+        h.advance(1);
         for (ParticleSystem* s : systems) {
             EXPECT_FALSE(s->isValid()) << name;
             EXPECT_FALSE(s->isActive()) << name;
@@ -463,7 +444,7 @@ TEST_F(ParticleWorld, BadFilesGiveAnEmptySystemAndOneLogLine) {
     EXPECT_EQ(linesMentioning("malformed particle file: broken.plist"), 1);
     EXPECT_EQ(linesMentioning("missing key maxParticles"), 1);
     // Drawing an empty system draws nothing.
-    EXPECT_EQ(harness_->platform().countingRenderer().particleSystems, 0u);
+    EXPECT_EQ(h.platform().countingRenderer().particleSystems, 0u);
 }
 
 }  // namespace

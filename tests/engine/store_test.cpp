@@ -26,7 +26,8 @@
 
 #include "engine/platform/log.hpp"
 #include "engine/store/store.hpp"
-#include "engine_test_util.hpp"
+#include "tests/support/test_files.hpp"
+#include "tests/support/test_scratch.hpp"
 
 namespace {
 
@@ -87,7 +88,7 @@ bool isAsideName(const std::string& n, bool wantSuffix = false) {
 }
 
 struct StoreTest : ::testing::Test {
-    ScratchDir dir;
+    ScratchDir dir = qm_test::scratchForTest();
     engine::StderrLog log{false, true};
     std::unique_ptr<Store> open() { return Store::open(dir.str(), log); }
     std::string file() const { return dir.file("store.sqlite"); }
@@ -190,7 +191,7 @@ TEST_F(StoreTest, SurvivesSigkillAtRandomMoments) {
         SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
         // Every tenth round starts from nothing, so kills also land while the
         // store file is being made.
-        if (round % 10 == 0) folder = std::make_unique<ScratchDir>();
+        if (round % 10 == 0) folder = std::make_unique<ScratchDir>(qm_test::scratchForTest());
         const int target = round % 10 == 0 ? static_cast<int>(rng() % 3)
                                            : 1 + static_cast<int>(rng() % 150);
         const int spin = static_cast<int>(rng() % 2000);
@@ -319,7 +320,7 @@ TEST_F(StoreTest, BadStoreFilesAreMovedAsideUntouched) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScratchDir d;
+        ScratchDir d = qm_test::scratchForTest();
         c.make(d.str());
         // What was there, byte for byte.
         std::map<std::string, std::string> before;

@@ -18,6 +18,7 @@
 #include "engine/scene/particle_system.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
+#include "tests/support/test_scratch.hpp"
 
 namespace {
 
@@ -42,8 +43,6 @@ void Write_Grey(const fs::path& path, int w, int h, Fn fn) {
 class Density_Drawing : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        assets_ = fs::temp_directory_path() / ("qm_density_draw_" + std::to_string(::getpid()) + "_" +
-                                               std::to_string(GetParam()));
         fs::create_directories(assets_ / "2x");
         // 1x: flat grey. 2x: a one-pixel checker, which only the twin's own
         // pixels drawn 1:1 can show.
@@ -52,7 +51,7 @@ protected:
         Write_Grey(assets_ / "lonely.png", 4, 4, [](int, int) { return 200; });
 
         engine::headless::HarnessConfig config;
-        config.assetsDir = assets_.string();
+        config.assetsDir = assets_.str();
         config.inMemoryStore = true;
         harness_ = std::make_unique<engine::headless::Harness>(config);
         harness_->director().assets().setDensity(GetParam());
@@ -71,8 +70,6 @@ protected:
         if (sdl_) SDL_DestroyRenderer(sdl_);
         if (surface_) SDL_FreeSurface(surface_);
         harness_.reset();
-        std::error_code ec;
-        fs::remove_all(assets_, ec);
     }
     void Frame() {
         renderer_->invalidate();
@@ -92,7 +89,7 @@ protected:
         return n;
     }
 
-    fs::path assets_;
+    qm_test::ScratchDir assets_ = qm_test::scratchForTest("assets");
     std::unique_ptr<engine::headless::Harness> harness_;
     engine::Scene* scene_ = nullptr;
     SDL_Surface* surface_ = nullptr;

@@ -21,6 +21,7 @@
 #include "engine/scene/label.hpp"
 #include "engine/scene/particle_system.hpp"
 #include "engine/scene/sprite.hpp"
+#include "tests/support/test_scratch.hpp"
 
 namespace {
 
@@ -42,11 +43,6 @@ protected:
         ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         ::setenv("QM_MESSAGEBOX", "log", 1);
-        assets_ = fs::temp_directory_path() /
-                  ("qm_sdl_prepare_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::error_code ec;
-        fs::remove_all(assets_, ec);
         fs::create_directories(assets_ / "fonts");
         for (const char* name : {"old.png", "back.png", "item.png", "ghost.png", "star.png"})
             writePng(assets_ / name, 0xff808080u);
@@ -69,7 +65,7 @@ protected:
         options.size = {320, 200};
         platform_ = std::make_unique<engine::sdl::SdlPlatform>(options, log_);
         engine::DirectorConfig config;
-        config.assetsDir = assets_.string();
+        config.assetsDir = assets_.str();
         config.inMemoryStore = true;
         director_ = std::make_unique<engine::Director>(*platform_, log_, config);
         director_->setDisplayStats(false);
@@ -84,8 +80,6 @@ protected:
         platform_.reset();
         TTF_Quit();
         SDL_Quit();
-        std::error_code ec;
-        fs::remove_all(assets_, ec);
     }
 
     static std::unique_ptr<engine::Scene> sceneOf(std::initializer_list<const char*> images) {
@@ -107,7 +101,7 @@ protected:
         return n;
     }
 
-    fs::path assets_;
+    qm_test::ScratchDir assets_ = qm_test::scratchForTest("assets");
     engine::StderrLog log_{false, true};
     std::unique_ptr<engine::sdl::SdlPlatform> platform_;
     std::unique_ptr<engine::Director> director_;

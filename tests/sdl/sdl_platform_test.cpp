@@ -20,20 +20,11 @@
 #include "engine/scene/director.hpp"
 #include "engine/scene/sprite.hpp"
 #include "engine/store/store.hpp"
+#include "tests/support/test_scratch.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path freshFolder(const std::string& what) {
-    const fs::path p = fs::temp_directory_path() /
-                       ("qm_sdl_" + what + "_" + std::to_string(::getpid()) + "_" +
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::error_code ec;
-    fs::remove_all(p, ec);
-    fs::create_directories(p);
-    return p;
-}
 
 void writeWhitePng(const fs::path& path) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
@@ -50,16 +41,10 @@ protected:
         ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);  // as the desktop run sets it
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         ::setenv("QM_MESSAGEBOX", "log", 1);
-        assets_ = freshFolder("assets");
-        data_ = freshFolder("data");
         writeWhitePng(assets_ / "white.png");
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(assets_, ec);
-        fs::remove_all(data_, ec);
-    }
-    fs::path assets_, data_;
+    qm_test::ScratchDir assets_ = qm_test::scratchForTest("assets");
+    qm_test::ScratchDir data_ = qm_test::scratchForTest("data");
 };
 
 TEST_F(OffscreenVideo, TheWindowOpensAsAskedAndShowsThePreloadedScreen) {
@@ -71,7 +56,7 @@ TEST_F(OffscreenVideo, TheWindowOpensAsAskedAndShowsThePreloadedScreen) {
         options.size = {320, 200};
         engine::sdl::SdlPlatform platform(options, log);
         engine::DirectorConfig config;
-        config.assetsDir = assets_.string();
+        config.assetsDir = assets_.str();
         config.inMemoryStore = true;
         engine::Director director(platform, log, config);
         director.setDisplayStats(false);  // its frame counter would change every frame
@@ -160,8 +145,8 @@ TEST_F(OffscreenVideo, ARunLaunchesInOrderKeepsTimersOnTimeAndLeavesAfterItsGame
     StillSeen seen;
     engine::RunOptions options;
     options.size = {200, 150};
-    options.assetsDir = assets_.string();
-    options.dataDir = data_.string();
+    options.assetsDir = assets_.str();
+    options.dataDir = data_.str();
     options.quitAfter = 0.5;
     bool configured = false;
     const int code = engine::sdl::run(std::make_unique<StillApp>(seen), options, [&](engine::Director& d) {
@@ -178,7 +163,7 @@ TEST_F(OffscreenVideo, ARunLaunchesInOrderKeepsTimersOnTimeAndLeavesAfterItsGame
     // tests hold the exact wake-up times.
     EXPECT_NEAR(seen.firedAt, 0.25, 0.1 + 1e-3);
     engine::StderrLog log(false, true);
-    auto store = engine::Store::open(data_.string(), log);
+    auto store = engine::Store::open(data_.str(), log);
     EXPECT_EQ(store->getInteger("FIRED"), 1);
 }
 

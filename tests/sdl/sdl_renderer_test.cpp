@@ -26,6 +26,7 @@
 #include "engine/scene/particle_system.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
+#include "tests/support/test_scratch.hpp"
 
 namespace {
 
@@ -55,9 +56,6 @@ void writePng(const fs::path& path, int w, int h, Fn fn) {
 class SdlDrawing : public ::testing::Test {
 protected:
     void SetUp() override {
-        assets_ = fs::temp_directory_path() /
-                  ("qm_sdl_draw_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(assets_ / "fonts");
         // Quadrants: green top-left, blue top-right, red bottom-left, white
         // bottom-right, so any flip or turn shows.
@@ -72,7 +70,7 @@ protected:
 
         ASSERT_EQ(TTF_Init(), 0);
         engine::headless::HarnessConfig config;
-        config.assetsDir = assets_.string();
+        config.assetsDir = assets_.str();
         config.inMemoryStore = true;
         harness_ = std::make_unique<engine::headless::Harness>(config);
         auto scene = std::make_unique<engine::Scene>();
@@ -92,8 +90,6 @@ protected:
         if (surface_) SDL_FreeSurface(surface_);
         harness_.reset();
         TTF_Quit();
-        std::error_code ec;
-        fs::remove_all(assets_, ec);
     }
 
     void frame() {
@@ -118,7 +114,7 @@ protected:
         return n;
     }
 
-    fs::path assets_;
+    qm_test::ScratchDir assets_ = qm_test::scratchForTest("assets");
     std::unique_ptr<engine::headless::Harness> harness_;
     engine::Scene* scene_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -572,7 +568,7 @@ TEST_F(SdlDrawing, CaptureReplacesAPlantedLinkAndLeavesItsTargetAlone) {
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->w, kSide);
     SDL_FreeSurface(loaded);
-    for (const auto& e : fs::directory_iterator(assets_))
+    for (const auto& e : fs::directory_iterator(assets_.path()))
         EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
 }
 

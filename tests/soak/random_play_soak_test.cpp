@@ -13,12 +13,10 @@
 //   QM_SOAK_SECONDS=3600 build/bin/soak_tests
 // (QM_SOAK_SEED picks another player; the summary line tells what was covered.)
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,10 +39,9 @@
 #include "game/play/game_play3.hpp"
 #include "game/play/level_catalogue.hpp"
 #include "game/play/play_rules.hpp"
+#include "tests/support/test_scratch.hpp"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr double FRAME = 1.0 / 60.0;
 // Points land when the pop-up reaches the read-out: 0.5 s flight + 0.2 s fade.
@@ -78,14 +75,8 @@ struct Pending_Points {
 
 class Soak {
 public:
-    Soak(unsigned seed, double seconds) : rng_(seed), seconds_(seconds) {
-        data_dir_ = fs::temp_directory_path() / ("quillmere-soak-" + std::to_string(::getpid()));
-        fs::remove_all(data_dir_);
-    }
-    ~Soak() {
-        Shut_Down();
-        fs::remove_all(data_dir_);
-    }
+    Soak(unsigned seed, double seconds) : rng_(seed), seconds_(seconds) {}
+    ~Soak() { Shut_Down(); }
 
     void Run() {
         Launch();
@@ -107,7 +98,7 @@ private:
     void Launch() {
         Reset_Globals();
         engine::headless::HarnessConfig c;
-        c.dataDir = data_dir_.string();
+        c.dataDir = data_dir_.str();
         // Each process gets a screen of its own: tablets, phones, wide phones.
         static constexpr engine::Size SCREENS[] = {{1024, 768}, {2048, 1536}, {1136, 640}, {1920, 1080}, {800, 480}};
         c.size = SCREENS[launches_++ == 0 ? 0 : Int(0, 4)];
@@ -678,7 +669,7 @@ private:
     std::mt19937 rng_;
     double seconds_;
     double game_time_ = 0;
-    fs::path data_dir_;
+    qm_test::ScratchDir data_dir_ = qm_test::scratchForTest();  // outlives every launch
     std::unique_ptr<engine::headless::Harness> h_;
     std::unique_ptr<App_Launcher> app_;
     Coverage cov_;

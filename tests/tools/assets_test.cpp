@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/scene/particle_config.hpp"
+#include "tests/support/test_scratch.hpp"
 
 extern char** environ;
 
@@ -395,28 +396,24 @@ int Run_Program(const std::vector<std::string>& args, const std::string& stderr_
 // or leave a half-painted set behind.
 TEST(Assets, InterfaceGeneratorStopsCleanlyWithoutTheFont) {
     if (!fs::exists(ARTGEN)) GTEST_SKIP() << "artgen not built";
-    const fs::path out = fs::temp_directory_path() / ("qm_assets_nofont_" + std::to_string(::getpid()));
-    fs::remove_all(out);
-    fs::create_directories(out);
-    const std::string err = (out / "stderr.txt").string();
-    EXPECT_EQ(Run_Program({ARTGEN, out.string(), "--only", "ui"}, err), 1);
+    const qm_test::ScratchDir out = qm_test::scratchForTest();
+    const std::string err = out.file("stderr.txt");
+    EXPECT_EQ(Run_Program({ARTGEN, out.str(), "--only", "ui"}, err), 1);
     const std::string said = Read_File(err);
     EXPECT_NE(said.find("WendyOne-Regular.ttf"), std::string::npos) << said;
     EXPECT_FALSE(fs::exists(out / "Main_BG.png"));
-    fs::remove_all(out);
 }
 
 // A second run of the generator into a fresh folder gives the same bytes.
 TEST(Assets, InterfaceParticlesAndSoundsAreReproducible) {
     if (!fs::exists(ARTGEN)) GTEST_SKIP() << "artgen not built";
-    const fs::path out = fs::temp_directory_path() / ("qm_assets_repro_" + std::to_string(::getpid()));
-    fs::remove_all(out);
+    const qm_test::ScratchDir out = qm_test::scratchForTest();
     fs::create_directories(out / "fonts");
     fs::copy_file(ASSETS_DIR + "/fonts/WendyOne-Regular.ttf", out / "fonts/WendyOne-Regular.ttf");
     for (const char* kind : {"ui", "particles", "sounds"})
-        ASSERT_EQ(Run_Program({ARTGEN, out.string(), "--source", QM_SOURCE_DIR, "--jobs", "2", "--only", kind}), 0) << kind;
+        ASSERT_EQ(Run_Program({ARTGEN, out.str(), "--source", QM_SOURCE_DIR, "--jobs", "2", "--only", kind}), 0) << kind;
     int compared = 0;
-    for (const auto& entry : fs::directory_iterator(out)) {
+    for (const auto& entry : fs::directory_iterator(out.path())) {
         if (!entry.is_regular_file()) continue;
         const std::string name = entry.path().filename().string();
         EXPECT_EQ(Read_File(entry.path().string()), Read_File(ASSETS_DIR + "/" + name)) << name << " differs";
@@ -424,7 +421,6 @@ TEST(Assets, InterfaceParticlesAndSoundsAreReproducible) {
     }
     EXPECT_GT(compared, 80);
     EXPECT_FALSE(fs::exists(out / ".sound-wav")) << "scratch WAVs left behind";
-    fs::remove_all(out);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // piles) and what the review figures make checkable.
 #include <cairo.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -27,6 +26,7 @@
 #include "tools/artgen/emoji.hpp"
 #include "tools/artgen/item_art.hpp"
 #include "tools/artgen/review_figures.hpp"
+#include "tests/support/test_scratch.hpp"
 
 namespace {
 
@@ -55,21 +55,6 @@ Jpeg_Size Read_Jpeg_Size(const std::vector<unsigned char>& b) {
     }
     return {};
 }
-
-struct Temp_Dir {
-    fs::path path;
-    // The process id keeps parallel runs of the tests (other build folders)
-    // out of each other's way.
-    explicit Temp_Dir(const std::string& name)
-        : path(fs::temp_directory_path() / (name + "_" + std::to_string(getpid()))) {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~Temp_Dir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
 // ---- The generated files --------------------------------------------------------
 
@@ -104,17 +89,17 @@ TEST(Backgrounds, RenderingIsRepeatableAndLevelsDiffer) {
 
 // The generator writes the same bytes on every run, also with several threads.
 TEST(Backgrounds, GeneratorWritesTheSameBytesTwice) {
-    Temp_Dir one("qm_bg_test_one"), two("qm_bg_test_two");
+    const qm_test::ScratchDir one = qm_test::scratchForTest("one"), two = qm_test::scratchForTest("two");
     for (auto* dir : {&one, &two}) {
         Artgen_Context ctx;
-        ctx.out_dir = dir->path.string();
+        ctx.out_dir = dir->str();
         ctx.jobs = dir == &one ? 1 : 3;
         Generate_Backgrounds(ctx);
     }
     for (int n = 1; n <= LEVEL_COUNT; ++n) {
-        auto a = Read_File(one.path / Level_Bg_File(n));
+        auto a = Read_File(one / Level_Bg_File(n));
         ASSERT_FALSE(a.empty()) << n;
-        EXPECT_TRUE(a == Read_File(two.path / Level_Bg_File(n))) << "level " << n;
+        EXPECT_TRUE(a == Read_File(two / Level_Bg_File(n))) << "level " << n;
     }
 }
 
@@ -128,16 +113,16 @@ TEST(Backgrounds, UnwritableJpegIsReported) {
 // size, written even when some item images are missing (those are only
 // outlined), and the figures.
 TEST(Backgrounds, ReviewSheetsForEveryLevelEvenWithoutItemImages) {
-    Temp_Dir items("qm_bg_review_items"), out("qm_bg_review_out");
+    const qm_test::ScratchDir items = qm_test::scratchForTest("items"), out = qm_test::scratchForTest("out");
     Artgen_Context ctx;
-    ctx.out_dir = items.path.string();  // no item images at all
+    ctx.out_dir = items.str();  // no item images at all
     ctx.jobs = 2;
-    Generate_Review_Sheets(ctx, out.path.string());
+    Generate_Review_Sheets(ctx, out.str());
     for (int n = 1; n <= LEVEL_COUNT; ++n) {
         char name[64];
         for (const char* kind : {"review", "player"}) {
             std::snprintf(name, sizeof name, "%s_level_%02d.png", kind, n);
-            cairo_surface_t* s = cairo_image_surface_create_from_png((out.path / name).string().c_str());
+            cairo_surface_t* s = cairo_image_surface_create_from_png((out / name).string().c_str());
             ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS) << name;
             EXPECT_EQ(cairo_image_surface_get_width(s), 1024);
             EXPECT_EQ(cairo_image_surface_get_height(s), 768);
@@ -146,7 +131,7 @@ TEST(Backgrounds, ReviewSheetsForEveryLevelEvenWithoutItemImages) {
     }
     // One line of figures per level under a heading, then the figures
     // over all levels.
-    std::ifstream figures(out.path / "figures.txt");
+    std::ifstream figures(out / "figures.txt");
     std::string line, last;
     int lines = 0;
     while (std::getline(figures, line)) {

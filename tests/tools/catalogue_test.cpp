@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
 
 #include "engine/base/geometry.hpp"
 #include "engine/platform/assets.hpp"
@@ -23,6 +22,7 @@
 #include "game/app/globals.hpp"
 #include "game/app/scaling.hpp"
 #include "game/play/level_catalogue.hpp"
+#include "tests/support/test_scratch.hpp"
 
 namespace {
 
@@ -219,9 +219,9 @@ TEST(Level_Item_Screen_Pos_Test, Double_Products_Rounded_Except_Whole_Numbers) {
 // The item sizes the scene chose are written beside the catalogue.
 TEST(Level_Catalogue_Source, Regenerating_Gives_The_Same_Bytes) {
     if (!std::ifstream(PLACE_TOOL).good()) GTEST_SKIP() << PLACE_TOOL << " is not built";
-    const std::string dir = ::testing::TempDir();
-    const std::string out = dir + "qm_catalogue_" + std::to_string(getpid()) + ".cpp";
-    const std::string sizes = dir + "qm_item_sizes_" + std::to_string(getpid()) + ".cpp";
+    const qm_test::ScratchDir dir = qm_test::scratchForTest();
+    const std::string out = dir.file("level_catalogue.cpp");
+    const std::string sizes = dir.file("bg_item_spots.cpp");
     std::string cmd = "\"" + PLACE_TOOL + "\" --out \"" + out + "\" --sizes \"" + sizes + "\"";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << "place_items failed";
     const struct {
@@ -229,7 +229,6 @@ TEST(Level_Catalogue_Source, Regenerating_Gives_The_Same_Bytes) {
     } files[] = {{out, SOURCE_FILE}, {sizes, SIZES_FILE}};
     for (const auto& f : files) {
         std::string made = Read_File(f.made), src = Read_File(f.checked_in);
-        std::remove(f.made.c_str());
         ASSERT_FALSE(src.empty()) << "cannot read " << f.checked_in;
         EXPECT_TRUE(made == src) << "run place_items --out game/play/level_catalogue.cpp --sizes tools/artgen/bg_item_spots.cpp";
     }

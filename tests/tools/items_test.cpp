@@ -4,7 +4,6 @@
 // bytes on every run of the generator.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +17,7 @@
 
 #include "game/play/level_catalogue.hpp"
 #include "tools/artgen/bg_item_spots.hpp"
+#include "tests/support/test_scratch.hpp"
 
 namespace {
 
@@ -121,18 +121,15 @@ TEST_F(Item_Images, Each_Occurrence_Of_A_Name_Looks_Different) {
 
 TEST_F(Item_Images, A_Second_Run_Writes_The_Same_Bytes) {
     if (!std::ifstream(ARTGEN).good()) GTEST_SKIP() << ARTGEN << " is not built";
-    std::filesystem::path out = std::filesystem::path(::testing::TempDir()) /
-                                 ("qm_items_again-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(out);
+    const qm_test::ScratchDir out = qm_test::scratchForTest();
     // A different number of threads too: the order of work must not matter.
-    std::string cmd = "\"" + ARTGEN + "\" \"" + out.string() + "\" --only items --jobs 3 2>/dev/null";
+    std::string cmd = "\"" + ARTGEN + "\" \"" + out.str() + "\" --only items --jobs 3 2>/dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     for (int n = 1; n <= LEVEL_COUNT; ++n)
         for (int k = 1; k <= ITEMS_PER_LEVEL; ++k) {
             std::string file = Level_Item_File(n, k);
-            EXPECT_TRUE(Read_File((out / file).string()) == Read_File(ASSETS_DIR + "/" + file)) << file;
+            EXPECT_TRUE(Read_File(out.file(file)) == Read_File(ASSETS_DIR + "/" + file)) << file;
         }
-    std::filesystem::remove_all(out);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "game/ads/listeners.hpp"
 #include "game/menus/bunch_screen.hpp"
 #include "game/menus/main_screen.hpp"
-#include "tests/game/test_support.hpp"
+#include "tests/support/game/game_test.hpp"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "engine/platform/log.hpp"
 #include "engine/store/store.hpp"
 #include "game/app/store_keys.hpp"
+#include "tests/support/test_scratch.hpp"
 
 namespace {
 
@@ -22,17 +23,13 @@ namespace fs = std::filesystem;
 class Read_Only_Folder : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("qm-ro-store-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
         if (::geteuid() != 0 || ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=1m") != 0) {
-            fs::remove_all(dir);
             GTEST_SKIP() << "needs root with mount rights for a read-only tmpfs";
         }
         mounted = true;
     }
     void TearDown() override {
-        if (mounted) ::umount2(dir.c_str(), MNT_DETACH);
-        fs::remove_all(dir);
+        if (mounted) ::umount2(dir.c_str(), MNT_DETACH);  // before the scratch folder goes
     }
     bool Remount(bool read_only) {
         return ::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | (read_only ? MS_RDONLY : 0), nullptr) == 0;
@@ -46,7 +43,8 @@ protected:
         sqlite3_close(db);
     }
 
-    fs::path dir;
+    qm_test::ScratchDir scratch = qm_test::scratchForTest();
+    const fs::path& dir = scratch.path();
     bool mounted = false;
     engine::StderrLog log{false, true};
 };

@@ -16,7 +16,9 @@
 #include "game/app/density.hpp"
 #include "game/app/globals.hpp"
 #include "game/app/scaling.hpp"
-#include "tests/engine/engine_test_util.hpp"
+#include "tests/support/headless_test.hpp"
+#include "tests/support/test_files.hpp"
+#include "tests/support/test_scratch.hpp"
 
 namespace {
 
@@ -128,7 +130,7 @@ std::vector<engine::ParticleQuad> Spark_Quads() {
 // The fault: a sprite of a 2x file reporting its pixels (twice the size),
 // which would double every box and move every tap; or a halving that rounds.
 TEST(Density, TwinsStandMeasureAndTakeTapsAsTheir1xFiles) {
-    qm_test::ScratchDir dir;
+    qm_test::ScratchDir dir = qm_test::scratchForTest();
     Write_Set(dir, true);
     for (engine::Size screen : SCREENS) {
         Compute_Scaling(screen);
@@ -172,7 +174,7 @@ TEST(Density, TwinsStandMeasureAndTakeTapsAsTheir1xFiles) {
 // The browser's 2x set carries no 1x pictures: sizes come from half the
 // twin's pixels, and still equal the 1x sizes.
 TEST(Density, AFolderWithOnlyTheTwinsMeasuresInDesignUnits) {
-    qm_test::ScratchDir dir;
+    qm_test::ScratchDir dir = qm_test::scratchForTest();
     Write_Set(dir, false, true);
     auto c = qm_test::quietConfig();
     c.assetsDir = dir.str();
@@ -193,7 +195,7 @@ TEST(Density, AFolderWithOnlyTheTwinsMeasuresInDesignUnits) {
 // 1x file (path and size), the first named in one warning, the later ones
 // in a debug line each, and none twice.
 TEST(Density, AMissingTwinFallsBackToThe1xFileWithOneWarning) {
-    qm_test::ScratchDir dir;
+    qm_test::ScratchDir dir = qm_test::scratchForTest();
     Write_Set(dir, false);
     auto c = qm_test::quietConfig();
     c.assetsDir = dir.str();
@@ -229,7 +231,7 @@ TEST(Density, TheLaunchPicksTheSetFromTheScaling) {
         {{1334, 1000}, 0, 2}, {{1366, 768}, 0, 2},  {{2048, 1536}, 0, 2},  {{2340, 1080}, 0, 2},
         {{2560, 1600}, 0, 2}, {{2048, 1536}, 1, 1}, {{1024, 768}, 2, 2},   {{800, 600}, 0, 1},
     };
-    qm_test::ScratchDir dir;
+    qm_test::ScratchDir dir = qm_test::scratchForTest();
     auto c = qm_test::quietConfig();
     c.assetsDir = dir.str();
     engine::headless::Harness h(c);

@@ -3,9 +3,7 @@
 // against a second launch, the saved switches turned into volumes, and the
 // background / foreground hooks touching nothing but the frame loop.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,82 +15,17 @@
 #include "game/app/globals.hpp"
 #include "game/app/store_keys.hpp"
 #include "game/menus/main_screen.hpp"
+#include "tests/support/recording_ads.hpp"
+#include "tests/support/test_scratch.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Call = engine::headless::RecordingAudio::Call;
-
-/// A folder that outlives one harness, so a second launch finds the first's store.
-class Data_Folder {
-public:
-    Data_Folder() {
-        static int n = 0;
-        path_ = fs::temp_directory_path() /
-                ("qm-app-test-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~Data_Folder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string str() const { return path_.string(); }
-
-private:
-    fs::path path_;
-};
-
-/// Ad plug-ins that note when they are initialised, into one shared list.
-struct Init_Log {
-    std::vector<std::string> order;
-};
-class Noting_AdMob : public engine::ads::AdMobPlugin {
-public:
-    explicit Noting_AdMob(Init_Log& l) : log_(l) {}
-    void init() override { log_.order.push_back("admob"); }
-    void cache(const std::string&) override {}
-    bool isAvailable(const std::string&) override { return false; }
-    void show(const std::string&) override {}
-    void hide(const std::string&) override {}
-    void setListener(engine::ads::AdMobListener* l) override { listener_ = l; }
-    void removeListener() override { listener_ = nullptr; }
-    engine::ads::AdMobListener* listener() const override { return listener_; }
-
-private:
-    Init_Log& log_;
-    engine::ads::AdMobListener* listener_ = nullptr;
-};
-class Noting_Chartboost : public engine::ads::ChartboostPlugin {
-public:
-    explicit Noting_Chartboost(Init_Log& l) : log_(l) {}
-    void init() override { log_.order.push_back("chartboost"); }
-    void cache(const std::string&) override {}
-    bool isAvailable(const std::string&) override { return false; }
-    void show(const std::string&) override {}
-    void setListener(engine::ads::ChartboostListener* l) override { listener_ = l; }
-    void removeListener() override { listener_ = nullptr; }
-    engine::ads::ChartboostListener* listener() const override { return listener_; }
-
-private:
-    Init_Log& log_;
-    engine::ads::ChartboostListener* listener_ = nullptr;
-};
-class Noting_Layer : public engine::ads::AdsLayer {
-public:
-    explicit Noting_Layer(Init_Log& l) : log_(l) {}
-    void init() override { log_.order.push_back("layer"); }
-
-private:
-    Init_Log& log_;
-};
 
 /// One process of the game on a headless screen: a harness, then the app.
 struct Launch {
     Launch(const std::string& dataDir, engine::Size size = {1024, 768}) : h(Config(dataDir, size)) {
         Reset_Globals();
-        h.director().setAdPlugins(std::make_unique<Noting_AdMob>(ads), std::make_unique<Noting_Chartboost>(ads),
-                                  std::make_unique<Noting_Layer>(ads));
     }
     static engine::headless::HarnessConfig Config(const std::string& dataDir, engine::Size size) {
         engine::headless::HarnessConfig c;
@@ -110,8 +43,16 @@ struct Launch {
         return out;
     }
 
-    Init_Log ads;
+    /// The plug-ins' init calls so far, in order.
+    std::vector<std::string> Inits() const {
+        std::vector<std::string> out;
+        for (const std::string& c : ads.log->lines)
+            if (c.ends_with(" init")) out.push_back(c);
+        return out;
+    }
+
     engine::headless::Harness h;
+    qm_test::RecordingAds ads = qm_test::installRecordingAds(h.director());
     std::unique_ptr<App_Launcher> app = std::make_unique<App_Launcher>();
 };
 
@@ -125,12 +66,12 @@ void Seed_Store(const std::string& dir, const std::vector<std::pair<std::string,
 
 // Everything launch sets up, in its order, on a fresh installation.
 TEST(App_Launcher_Test, Launch_Sets_Up_In_Order) {
-    Data_Folder data;
+    qm_test::ScratchDir data = qm_test::scratchForTest();
     Launch l(data.str());
     ASSERT_FALSE(l.h.platform().hasView());
     EXPECT_TRUE(l.Run());
 
-    EXPECT_EQ(l.ads.order, (std::vector<std::string>{"chartboost", "admob", "layer"}));
+    EXPECT_EQ(l.Inits(), (std::vector<std::string>{"chartboost init", "admob init", "ads layer init"}));
     EXPECT_TRUE(l.h.platform().hasView());
     EXPECT_EQ(l.h.platform().title(), "Quillmere");
     EXPECT_FALSE(l.h.director().isDisplayStats());
@@ -153,7 +94,7 @@ TEST(App_Launcher_Test, Launch_Sets_Up_In_Order) {
 
 // A view the back end already made is kept, not made again.
 TEST(App_Launcher_Test, Existing_View_Is_Kept) {
-    Data_Folder data;
+    qm_test::ScratchDir data = qm_test::scratchForTest();
     Launch l(data.str());
     l.h.platform().createView("made by the host");
     l.Run();
@@ -177,7 +118,7 @@ TEST(App_Launcher_Test, Scaling_Table) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(int(c.w)) + "x" + std::to_string(int(c.h)));
-        Data_Folder data;
+        qm_test::ScratchDir data = qm_test::scratchForTest();
         Launch l(data.str(), {c.w, c.h});
         l.Run();
         EXPECT_FLOAT_EQ(SCALE_X, c.x);
@@ -189,7 +130,7 @@ TEST(App_Launcher_Test, Scaling_Table) {
 
 // A fresh installation gets every default, written and saved in one go.
 TEST(App_Launcher_Test, First_Run_Writes_Every_Default) {
-    Data_Folder data;
+    qm_test::ScratchDir data = qm_test::scratchForTest();
     {
         Launch l(data.str());
         l.Run();
@@ -227,7 +168,7 @@ TEST(App_Launcher_Test, First_Run_Writes_Every_Default) {
 // The second launch finds the flag and writes nothing: progress made since
 // the first run is what the globals start from.
 TEST(App_Launcher_Test, Second_Launch_Writes_Nothing) {
-    Data_Folder data;
+    qm_test::ScratchDir data = qm_test::scratchForTest();
     {
         Launch first(data.str());
         first.Run();
@@ -266,7 +207,7 @@ TEST(App_Launcher_Test, Switches_Set_Volumes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Data_Folder data;
+        qm_test::ScratchDir data = qm_test::scratchForTest();
         std::vector<std::pair<std::string, int>> keys = {{Store_Key::IS_FIRST_TIME, 1}};
         if (c.music1) keys.emplace_back(Store_Key::MUSIC1, *c.music1);
         if (c.music2) keys.emplace_back(Store_Key::MUSIC2, *c.music2);
@@ -304,13 +245,13 @@ TEST(App_Launcher_Test, Switches_Set_Volumes) {
 // Going to the background stops the frame loop and does nothing else;
 // coming back restarts it. Launch is not run again either way.
 TEST(App_Launcher_Test, Background_And_Foreground_Only_Stop_And_Start) {
-    Data_Folder data;
+    qm_test::ScratchDir data = qm_test::scratchForTest();
     Launch l(data.str());
     l.Run();
     l.h.advance(1.0);
     engine::Scene* menu = l.h.director().runningScene();
     l.h.audio().clear();
-    l.ads.order.clear();
+    l.ads.log->lines.clear();
     const std::size_t writes = l.store().writeCount();
 
     l.app->onEnterBackground();
@@ -325,14 +266,14 @@ TEST(App_Launcher_Test, Background_And_Foreground_Only_Stop_And_Start) {
     EXPECT_EQ(l.h.director().frameCount(), frames + 60);
 
     EXPECT_TRUE(l.h.audio().calls().empty());
-    EXPECT_TRUE(l.ads.order.empty());
+    EXPECT_TRUE(l.Inits().empty());
     EXPECT_EQ(l.store().writeCount(), writes);
     EXPECT_EQ(l.h.director().runningScene(), menu);
 }
 
 // The application going away shuts the audio engine down.
 TEST(App_Launcher_Test, Destroying_The_App_Ends_Audio) {
-    Data_Folder data;
+    qm_test::ScratchDir data = qm_test::scratchForTest();
     Launch l(data.str());
     l.Run();
     l.app.reset();

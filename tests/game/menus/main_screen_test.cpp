@@ -9,7 +9,7 @@
 #include "game/app/store_keys.hpp"
 #include "game/menus/listing_pages.hpp"
 #include "game/menus/main_screen.hpp"
-#include "tests/game/test_support.hpp"
+#include "tests/support/game/game_test.hpp"
 
 namespace {
 
@@ -230,9 +230,7 @@ TEST(Main_Screen_Capture, FractionalSizeIsTruncated) {
     engine::headless::HarnessConfig c;
     c.size = {1023.6f, 767.4f};
     engine::headless::Harness h(c);
-    Reset_Globals();
-    Compute_Scaling(h.director().visibleSize());
-    First_Run_Init();
+    game_test::Start_Fresh_Install(h.director());
     h.director().runWithScene(Main_Screen::createScene());
     static_cast<Main_Screen*>(h.director().runningScene())->Screen_Capture();
     std::FILE* f = std::fopen((h.dataDir() + "/snapshot.png").c_str(), "rb");

@@ -1,18 +1,18 @@
 // What each menu screen asks of the two ad plug-ins when it is made and on
 // each way out: which placements it hides and caches, which listeners it
-// installs and removes, in order. A recording pair of plug-ins stands in for
-// the networks.
+// installs and removes, in order. The support library's recording networks
+// stand in for the real ones.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/ads/ad_plugins.hpp"
 #include "game/ads/listeners.hpp"
 #include "game/menus/bunch_screen.hpp"
 #include "game/menus/level_screen.hpp"
 #include "game/menus/main_screen.hpp"
-#include "tests/game/test_support.hpp"
+#include "tests/support/game/game_test.hpp"
+#include "tests/support/recording_ads.hpp"
 
 namespace {
 
@@ -26,56 +26,6 @@ std::string Listener_Name(const void* l) {
     if (l == &IMListener10::Shared()) return "IMListener10";
     return "other";
 }
-
-class Recording_AdMob : public engine::ads::AdMobPlugin {
-public:
-    explicit Recording_AdMob(Calls& c) : calls_(c) {}
-    void init() override {}
-    void cache(const std::string& n) override { calls_.push_back("admob cache " + n); }
-    bool isAvailable(const std::string&) override { return false; }
-    void show(const std::string& n) override { calls_.push_back("admob show " + n); }
-    void hide(const std::string& n) override { calls_.push_back("admob hide " + n); }
-    void setListener(engine::ads::AdMobListener* l) override {
-        listener_ = l;
-        calls_.push_back("admob listen " + Listener_Name(l));
-    }
-    void removeListener() override {
-        listener_ = nullptr;
-        calls_.push_back("admob remove");
-    }
-    engine::ads::AdMobListener* listener() const override { return listener_; }
-
-private:
-    Calls& calls_;
-    engine::ads::AdMobListener* listener_ = nullptr;
-};
-
-class Recording_Chartboost : public engine::ads::ChartboostPlugin {
-public:
-    explicit Recording_Chartboost(Calls& c) : calls_(c) {}
-    void init() override {}
-    void cache(const std::string& n) override { calls_.push_back("chartboost cache " + n); }
-    bool isAvailable(const std::string&) override { return false; }
-    void show(const std::string& n) override { calls_.push_back("chartboost show " + n); }
-    void setListener(engine::ads::ChartboostListener* l) override {
-        listener_ = l;
-        calls_.push_back("chartboost listen " + Listener_Name(l));
-    }
-    void removeListener() override {
-        listener_ = nullptr;
-        calls_.push_back("chartboost remove");
-    }
-    engine::ads::ChartboostListener* listener() const override { return listener_; }
-
-private:
-    Calls& calls_;
-    engine::ads::ChartboostListener* listener_ = nullptr;
-};
-
-class Quiet_Layer : public engine::ads::AdsLayer {
-public:
-    void init() override {}
-};
 
 // What each screen does when it is made.
 const Calls MAIN_SETUP = {"admob cache rewarded", "admob cache gameover", "chartboost cache Level Complete",
@@ -92,16 +42,16 @@ Calls Join(Calls a, const Calls& b) {
 
 class Menu_Ads_Test : public Game_Test {
 protected:
-    Menu_Ads_Test() {
-        D().setAdPlugins(std::make_unique<Recording_AdMob>(calls), std::make_unique<Recording_Chartboost>(calls),
-                         std::make_unique<Quiet_Layer>());
+    Menu_Ads_Test() : ads(qm_test::installRecordingAds(D())), calls(ads.log->lines) {
+        ads.log->listenerName = Listener_Name;
     }
     ~Menu_Ads_Test() override {
         // The listeners outlive every director; leave none installed.
         D().admob().removeListener();
         D().chartboost().removeListener();
     }
-    Calls calls;
+    qm_test::RecordingAds ads;
+    Calls& calls;
 };
 
 TEST_F(Menu_Ads_Test, EachScreenSetsUpItsAdsWhenMade) {

@@ -10,7 +10,7 @@
 #include "game/menus/bunch_screen.hpp"
 #include "game/menus/level_screen.hpp"
 #include "game/menus/main_screen.hpp"
-#include "tests/game/test_support.hpp"
+#include "tests/support/game/game_test.hpp"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game/menus/screen_art.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/play/level_catalogue.hpp"
-#include "tests/game/test_support.hpp"
+#include "tests/support/game/game_test.hpp"
 
 namespace {
 

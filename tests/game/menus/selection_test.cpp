@@ -8,7 +8,7 @@
 #include "game/menus/main_screen.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/ui/str_format.hpp"
-#include "tests/game/test_support.hpp"
+#include "tests/support/game/game_test.hpp"
 
 namespace {
 

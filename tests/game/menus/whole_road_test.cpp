@@ -2,9 +2,7 @@
 // finish, next, back to level selection, home, round again, and a restart
 // of the program that finds every bit of progress where it was left.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "engine/backend/headless/headless_platform.hpp"
@@ -16,19 +14,12 @@
 #include "game/menus/main_screen.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/play/level_catalogue.hpp"
+#include "tests/support/test_scratch.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class Whole_Road : public ::testing::Test {
 protected:
-    Whole_Road() {
-        data_dir = fs::temp_directory_path() / ("quillmere-road-" + std::to_string(::getpid()));
-        fs::remove_all(data_dir);
-    }
-    ~Whole_Road() override { fs::remove_all(data_dir); }
-
     /// A fresh process: globals at their start values, a new director on the
     /// same data folder, the launch sequence run.
     void Launch() {
@@ -36,7 +27,7 @@ protected:
         h.reset();
         Reset_Globals();
         engine::headless::HarnessConfig c;
-        c.dataDir = data_dir.string();
+        c.dataDir = data_dir.str();
         h = std::make_unique<engine::headless::Harness>(c);
         app = std::make_unique<App_Launcher>();
         ASSERT_TRUE(app->onLaunched());
@@ -65,7 +56,7 @@ protected:
         ASSERT_TRUE(play->is_Lc_Shown);
     }
 
-    fs::path data_dir;
+    qm_test::ScratchDir data_dir = qm_test::scratchForTest();  // outlives each launch
     std::unique_ptr<engine::headless::Harness> h;
     std::unique_ptr<App_Launcher> app;
 };

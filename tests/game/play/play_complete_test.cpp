@@ -201,7 +201,7 @@ TEST_F(Complete_Test, NextOnLastLevelOpensBunchSelection) {
 TEST_F(Complete_Test, GiftOnline) {
     Complete(7);
     Tap(play->Level_Complete->Lc_Gift_Box);
-    ASSERT_EQ(ads->shown.size(), 1u);
+    ASSERT_EQ(ads->shows().size(), 1u);
     EXPECT_EQ(is_HINTS_TYPE1, 6);
     h->advance(0.1);
     EXPECT_EQ(store().getInteger(Store_Key::NHINTS), 4);
@@ -215,14 +215,14 @@ TEST_F(Complete_Test, GiftOnline) {
     EXPECT_LT(play->Level_Complete->Lc_Next_Btn->scale(), 1.0f);  // pulsing
 
     // The network's reward grants nothing more here; it ends the update.
-    ads->Pay_Reward();
+    ads->payReward("rewarded");
     h->step(1);
     EXPECT_EQ(store().getInteger(Store_Key::NHINTS), 4);
     EXPECT_FALSE(D().scheduler().hasUpdate(play));
 
     Tap(play->Level_Complete->Lc_Gift_Box);
     h->advance(0.2);
-    EXPECT_EQ(ads->shown.size(), 1u);
+    EXPECT_EQ(ads->shows().size(), 1u);
     EXPECT_EQ(store().getInteger(Store_Key::NHINTS), 4);
 }
 
@@ -259,7 +259,7 @@ TEST_F(Complete_Test, OtherTapsOnPanelDoNothing) {
     h->advance(0.6);
     EXPECT_EQ(Running<Game_Play3>(), play);
     EXPECT_TRUE(h->audio().effects().empty());
-    EXPECT_TRUE(ads->shown.empty());
+    EXPECT_TRUE(ads->shows().empty());
 }
 
 // The countdown runs on after the tenth find until the level-complete panel

@@ -1,8 +1,9 @@
 #pragma once
 // Fixture of the play-scene tests: a headless director on a fresh data
 // folder, the globals at their launch values, scaling for the virtual
-// screen, the first-run store of a fresh install, a controllable AdMob
-// network and connectivity, and helpers that tap what the player would tap.
+// screen, the first-run store of a fresh install, a recording AdMob network
+// that fills "rewarded" until told otherwise, connectivity, and helpers that
+// tap what the player would tap.
 //
 //   class My_Test : public Play_Test {};
 //   TEST_F(My_Test, Something) { Game_Play3* p = Start(7); Tap_Item(1); ... }
@@ -16,8 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/ads/ad_plugins.hpp"
-#include "engine/ads/null_plugins.hpp"
 #include "engine/backend/headless/headless_platform.hpp"
 #include "engine/scene/director.hpp"
 #include "game/app/first_run.hpp"
@@ -26,33 +25,10 @@
 #include "game/app/store_keys.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/play/level_catalogue.hpp"
+#include "tests/support/game/fresh_install.hpp"
+#include "tests/support/recording_ads.hpp"
 
 namespace play_test {
-
-
-/// An AdMob network the test drives: fills when told, counts shows, and
-/// lets the test deliver the reward event to whichever listener is installed.
-class Test_AdMob : public engine::ads::AdMobPlugin {
-public:
-    void init() override {}
-    void cache(const std::string&) override {}
-    bool isAvailable(const std::string& name) override { return fill && name == "rewarded"; }
-    void show(const std::string& name) override { shown.push_back(name); }
-    void hide(const std::string&) override {}
-    void setListener(engine::ads::AdMobListener* l) override { listener_ = l; }
-    void removeListener() override { listener_ = nullptr; }
-    engine::ads::AdMobListener* listener() const override { return listener_; }
-
-    void Pay_Reward() {
-        if (listener_) listener_->reward("rewarded", "hint", 1.0);
-    }
-
-    bool fill = true;
-    std::vector<std::string> shown;
-
-private:
-    engine::ads::AdMobListener* listener_ = nullptr;
-};
 
 class Play_Test : public ::testing::Test {
 protected:
@@ -68,14 +44,10 @@ protected:
         engine::headless::HarnessConfig config;
         config.size = Screen();
         h = std::make_unique<engine::headless::Harness>(config);
-        Reset_Globals();
-        Compute_Scaling(h->director().visibleSize());
-        Write_First_Run();
+        game_test::Start_Fresh_Install(h->director());
 
-        auto admob = std::make_unique<Test_AdMob>();
-        ads = admob.get();
-        h->director().setAdPlugins(std::move(admob), std::make_unique<engine::ads::NullChartboost>(),
-                                   std::make_unique<engine::ads::NullAdsLayer>());
+        ads = qm_test::installRecordingAds(h->director()).admob;
+        ads->setAvailable("rewarded", true);
         h->director().bridge().registerStaticBool("Connectivity", "isConnectedToInternet", "()Z",
                                                   [this] { return online; });
     }
@@ -151,7 +123,7 @@ protected:
     bool Logged(const std::string& line) const { return h->log().contains(line); }
 
     std::unique_ptr<engine::headless::Harness> h;
-    Test_AdMob* ads = nullptr;
+    qm_test::RecordingAdMob* ads = nullptr;
     bool online = true;
     Game_Play3* play = nullptr;
 };

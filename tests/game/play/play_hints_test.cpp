@@ -111,15 +111,15 @@ TEST_F(Hints_Test, VideoButtonLockedForHalfASecond) {
     Open_Shop();
     Tap(play->Shop->Shop_Video_Btn);
     Tap(play->Shop->Shop_Video_Btn);
-    EXPECT_EQ(ads->shown.size(), 1u);
+    EXPECT_EQ(ads->shows().size(), 1u);
     EXPECT_TRUE(Logged("===================1"));
     h->advance(0.5);
     EXPECT_FALSE(play->is_Touch_Lock);
 
     // No video from either network: the message, and the shop stays open.
-    ads->fill = false;
+    ads->setAvailable("rewarded", false);
     Tap(play->Shop->Shop_Video_Btn);
-    EXPECT_EQ(ads->shown.size(), 1u);
+    EXPECT_EQ(ads->shows().size(), 1u);
     ASSERT_EQ(h->messages().size(), 1u);
     EXPECT_EQ(h->messages()[0].text, "Reward Not Avalible At this Time");
     EXPECT_EQ(h->messages()[0].title, "Alert");
@@ -133,7 +133,7 @@ TEST_F(Hints_Test, OfflineVideoAsksForConnection) {
     ASSERT_EQ(h->messages().size(), 1u);
     EXPECT_EQ(h->messages()[0].text, "Please Connect to Internet");
     EXPECT_EQ(h->messages()[0].title, "Connect");
-    EXPECT_TRUE(ads->shown.empty());
+    EXPECT_TRUE(ads->shows().empty());
     h->advance(0.5);
     EXPECT_FALSE(play->is_Touch_Lock);  // usable again
 }
@@ -143,10 +143,10 @@ TEST_F(Hints_Test, OfflineVideoAsksForConnection) {
 TEST_F(Hints_Test, WatchedVideoEarnsAHint) {
     Open_Shop();
     Tap(play->Shop->Shop_Video_Btn);
-    ASSERT_EQ(ads->shown.size(), 1u);
-    EXPECT_EQ(ads->shown[0], "rewarded");
+    ASSERT_EQ(ads->shows().size(), 1u);
+    EXPECT_EQ(ads->shows()[0], "rewarded");
     EXPECT_TRUE(play->is_Touch_Lock);
-    ads->Pay_Reward();
+    ads->payReward("rewarded");
     EXPECT_EQ(store().getInteger(Store_Key::NHINTS), 1);
     ASSERT_FALSE(h->messages().empty());
     EXPECT_EQ(h->messages().back().text, "You have Earned 1 Normal Hint");

@@ -9,7 +9,7 @@
 #include "game/ui/panel_board.hpp"
 #include "game/ui/sound_switch.hpp"
 #include "game/ui/switch_volumes.hpp"
-#include "tests/game/test_support.hpp"
+#include "tests/support/game/game_test.hpp"
 
 namespace {
 

@@ -12,7 +12,8 @@
 #include "engine/backend/headless/headless_platform.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/store/data_lock.hpp"
-#include "engine_test_util.hpp"
+#include "engine/store/store.hpp"
+#include "tests/support/test_scratch.hpp"
 
 namespace {
 
@@ -63,7 +64,7 @@ struct BootRun {
 };
 
 TEST(Boot, RunsItsStepsInOrderAndEndsTheAppBeforeTheEngine) {
-    qm_test::ScratchDir dir;
+    const qm_test::ScratchDir dir = qm_test::scratchForTest();
     engine::RunOptions options;
     options.dataDir = dir.str();
     BootRun run;
@@ -83,7 +84,7 @@ TEST(Boot, RunsItsStepsInOrderAndEndsTheAppBeforeTheEngine) {
 }
 
 TEST(Boot, EndsEarlyOnAHeldFolderOrAFailedLaunch) {
-    qm_test::ScratchDir dir;
+    const qm_test::ScratchDir dir = qm_test::scratchForTest();
     engine::RunOptions options;
     options.dataDir = dir.str();
     {

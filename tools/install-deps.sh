@@ -23,7 +23,7 @@ RUN=(
 # install without recommended packages leaves out.
 TEST=(
   libgtest-dev libgmock-dev libbenchmark-dev sqlite3
-  xvfb xfonts-base xdotool x11-utils imagemagick shellcheck
+  xvfb xfonts-base xdotool x11-utils imagemagick shellcheck clang-format
 )
 FUZZ=(clang libclang-rt-14-dev)
 FRESH_CHECK=(debootstrap git xvfb)

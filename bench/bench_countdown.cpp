@@ -37,8 +37,8 @@ public:
             x += 200;
             sprites_.push_back(addChild(std::move(s)));
         }
-        sprites_[1]->runAction(engine::repeatForever(
-            engine::sequence(engine::scaleTo(0.5f, 1.1f), engine::scaleTo(0.5f, 1.0f))));
+        sprites_[1]->runAction(
+            engine::repeatForever(engine::sequence(engine::scaleTo(0.5f, 1.1f), engine::scaleTo(0.5f, 1.0f))));
         auto label = engine::Label::create("03:00", kFont, 30);
         label->setPosition(512, 730);
         timeLabel_ = addChild(std::move(label));
@@ -93,9 +93,10 @@ int main(int argc, char** argv) {
     for (int i = 0; i < runs; ++i) times.push_back(runOnce(ticks, problems));
     std::sort(times.begin(), times.end());
     const double median = times[times.size() / 2];
-    std::printf("countdown 181 s at 60 fps (%d frames, %d ticks): median %.2f ms over %d runs "
-                "(min %.2f, max %.2f), budget %.0f ms\n",
-                kFrames, ticks, median, runs, times.front(), times.back(), kBudgetMs);
+    std::printf(
+        "countdown 181 s at 60 fps (%d frames, %d ticks): median %.2f ms over %d runs "
+        "(min %.2f, max %.2f), budget %.0f ms\n",
+        kFrames, ticks, median, runs, times.front(), times.back(), kBudgetMs);
     if (ticks != 181) {
         std::printf("FAIL: expected 181 timer ticks, got %d\n", ticks);
         return 1;

@@ -111,8 +111,7 @@ int Play_Once(int density, int width, int height) {
         for (int f = 0; f < FRAMES; ++f) {
             const double t0 = bench::nowMs();
             SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-            }
+            while (SDL_PollEvent(&e)) {}
             if (f >= FIRST_FIND && (f - FIRST_FIND) % FIND_EVERY == 0 && found < 10)
                 Tap(director, bench::Item_Point(LEVEL, ++found));
             if (f % 60 == 27 && found < 10) Tap(director, miss);
@@ -183,8 +182,8 @@ int main(int argc, char** argv) {
         const int code = play.wait(300);
         const auto at = play.output().find("figures: ");
         if (code != 0 || at == std::string::npos || out.startupMs < 0 ||
-            std::sscanf(play.output().c_str() + at, "figures: %lf %lf %lf %lf %lf", &out.textureMb,
-                        &out.firstFrameMs, &out.medianMs, &out.p99Ms, &out.peakMb) != 5) {
+            std::sscanf(play.output().c_str() + at, "figures: %lf %lf %lf %lf %lf", &out.textureMb, &out.firstFrameMs,
+                        &out.medianMs, &out.p99Ms, &out.peakMb) != 5) {
             std::printf("bench_density: a %dx run failed:\n%s\n", density, play.output().c_str());
             return false;
         }

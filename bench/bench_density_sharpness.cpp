@@ -81,7 +81,8 @@ SDL_Surface* To_Surface(const Grey& g) {
 /// under it (8x8 samples, enough for the factors used here).
 Grey Box_Filter(const Grey& src, int w, int h) {
     Grey out{w, h, std::vector<float>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h))};
-    const float fx = static_cast<float>(src.w) / static_cast<float>(w), fy = static_cast<float>(src.h) / static_cast<float>(h);
+    const float fx = static_cast<float>(src.w) / static_cast<float>(w),
+                fy = static_cast<float>(src.h) / static_cast<float>(h);
     constexpr int K = 8;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -90,7 +91,8 @@ Grey Box_Filter(const Grey& src, int w, int h) {
                 for (int i = 0; i < K; ++i)
                     sum += src.at(static_cast<int>((static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / K) * fx),
                                   static_cast<int>((static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / K) * fy));
-            out.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] = sum / (K * K);
+            out.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
+                sum / (K * K);
         }
     return out;
 }
@@ -160,8 +162,8 @@ double Rms(const Grey& a, const Grey& b) {
 /// One row per scale: each density's error and edge contrast against `ideal`.
 template <class Ideal>
 void Sweep_Rows(const Grey& single, const Grey& dense, Ideal ideal_at, const char* what) {
-    std::printf("%s, %dx%d at 1x, drawn at each scale (software renderer, linear) against the ideal raster:\n",
-                what, single.w, single.h);
+    std::printf("%s, %dx%d at 1x, drawn at each scale (software renderer, linear) against the ideal raster:\n", what,
+                single.w, single.h);
     std::printf("  scale   error 1x  error 2x   edges 1x  edges 2x  (edges: share of the ideal's)\n");
     for (int step = 0; step <= 10; ++step) {
         const double s = 1.0 + 0.1 * step;
@@ -185,8 +187,9 @@ void Sweep_Items() {
         SDL_Surface* two = IMG_Load((assets / "2x" / name).c_str());
         if (one && two) {
             const Grey single = From_Surface(one), dense = From_Surface(two);
-            Sweep_Rows(single, dense, [&](int w, int h) { return Box_Filter(dense, w, h); },
-                       (std::string("item ") + name).c_str());
+            Sweep_Rows(
+                single, dense, [&](int w, int h) { return Box_Filter(dense, w, h); },
+                (std::string("item ") + name).c_str());
         }
         if (one) SDL_FreeSurface(one);
         if (two) SDL_FreeSurface(two);
@@ -202,8 +205,8 @@ int Sweep() {
     }
     TTF_SetFontHinting(f, TTF_HINTING_NONE);
     // Dark outlines on a light ground, as the item art sits on its scenes.
-    SDL_Surface* text = TTF_RenderUTF8_Shaded(f, "Butterfly Lantern 08 @&%", SDL_Color{30, 20, 10, 255},
-                                              SDL_Color{235, 225, 200, 255});
+    SDL_Surface* text =
+        TTF_RenderUTF8_Shaded(f, "Butterfly Lantern 08 @&%", SDL_Color{30, 20, 10, 255}, SDL_Color{235, 225, 200, 255});
     Grey master = From_Surface(text);
     SDL_FreeSurface(text);
     TTF_CloseFont(f);
@@ -211,7 +214,8 @@ int Sweep() {
     master = Box_Filter(master, w1 * 8, h1 * 8);  // whole multiples of 8
     const Grey single = Box_Filter(master, w1, h1), dense = Box_Filter(master, 2 * w1, 2 * h1);
 
-    Sweep_Rows(single, dense, [&](int w, int h) { return Box_Filter(master, w, h); }, "line art");
+    Sweep_Rows(
+        single, dense, [&](int w, int h) { return Box_Filter(master, w, h); }, "line art");
     Sweep_Items();
     return 0;
 }

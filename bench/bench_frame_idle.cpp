@@ -45,7 +45,6 @@
 #include "game/play/game_play3.hpp"
 #include "tests/support/scratch_dir.hpp"
 
-
 namespace {
 
 constexpr double SETTLE_SECONDS = 3.0;
@@ -53,8 +52,8 @@ constexpr double BUDGET_RATIO = 2.0;
 constexpr double BUDGET_SLACK_PERCENT = 0.2;
 constexpr int LEVEL = 7;
 
-const std::vector<std::string> kScreens = {"menu",    "settings", "bunch", "levels",   "play",
-                                           "pause",   "gameover", "shop",  "complete"};
+const std::vector<std::string> kScreens = {"menu",  "settings", "bunch", "levels",  "play",
+                                           "pause", "gameover", "shop",  "complete"};
 
 // --- the child: one screen of the game ------------------------------------------------
 
@@ -222,7 +221,8 @@ int main(int argc, char** argv) {
 
     const double seconds = argc > 1 ? std::max(1.0, std::atof(argv[1])) : 10.0;
     const std::vector<std::string> screens = argc > 2 ? split(argv[2]) : kScreens;
-    const std::vector<std::string> sizes = argc > 3 ? split(argv[3]) : std::vector<std::string>{"1024x768", "2560x1600"};
+    const std::vector<std::string> sizes =
+        argc > 3 ? split(argv[3]) : std::vector<std::string>{"1024x768", "2560x1600"};
     const std::vector<std::string> drivers = argc > 4 ? split(argv[4]) : std::vector<std::string>{"software", "opengl"};
     const int runs = argc > 5 ? std::max(1, std::atoi(argv[5])) : 3;
 
@@ -246,8 +246,8 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
             const std::string list = lists.file("draw-list-" + driver + "-" + size);
             for (const std::string& name : screens) {
-                const Measured game = medianOf(runs, {self, "--child", name, size, list, secs}, "at rest",
-                                               "painted", seconds);
+                const Measured game =
+                    medianOf(runs, {self, "--child", name, size, list, secs}, "at rest", "painted", seconds);
                 if (game.percent < 0) {
                     code = 1;
                     continue;
@@ -256,16 +256,17 @@ int main(int argc, char** argv) {
                 // last run), at 1 Hz and at 60 Hz.
                 Measured hz[2];
                 for (int k = 0; k < 2; ++k)
-                    hz[k] = medianOf(runs,
-                                     {anchor, "--list", list, "--hz", k ? "60" : "1", "--seconds",
-                                      secs, "--music", music},
-                                     "first frame presented", "drew", seconds);
+                    hz[k] =
+                        medianOf(runs,
+                                 {anchor, "--list", list, "--hz", k ? "60" : "1", "--seconds", secs, "--music", music},
+                                 "first frame presented", "drew", seconds);
                 const double oneHz = hz[0].percent;
                 const bool within = oneHz >= 0 && game.percent <= oneHz * BUDGET_RATIO + BUDGET_SLACK_PERCENT;
-                std::printf("  %-9s %6.2f %% %4.0f fr | yardstick 1 Hz %6.2f %%, 60 Hz %6.2f %% %4.0f fr | "
-                            "to 1 Hz x%.2f%s\n",
-                            name.c_str(), game.percent, game.frames, hz[0].percent, hz[1].percent, hz[1].frames,
-                            oneHz > 0 ? game.percent / oneHz : 0.0, within ? "" : " (over budget)");
+                std::printf(
+                    "  %-9s %6.2f %% %4.0f fr | yardstick 1 Hz %6.2f %%, 60 Hz %6.2f %% %4.0f fr | "
+                    "to 1 Hz x%.2f%s\n",
+                    name.c_str(), game.percent, game.frames, hz[0].percent, hz[1].percent, hz[1].frames,
+                    oneHz > 0 ? game.percent / oneHz : 0.0, within ? "" : " (over budget)");
                 std::fflush(stdout);
                 if (!within) code = 1;
             }

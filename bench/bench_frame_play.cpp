@@ -35,15 +35,14 @@
 #include "tests/support/game/fresh_install.hpp"
 #include "tests/support/scratch_dir.hpp"
 
-
 namespace {
 
 constexpr double MEDIAN_BUDGET_MS = 8.0;
 constexpr double P99_BUDGET_MS = 1000.0 / 60.0;
 constexpr double RSS_BUDGET_MB = 150.0;
 constexpr int LEVEL = 7;
-constexpr int FIRST_FIND = 40;   // frames
-constexpr int FIND_EVERY = 55;   // frames; a slot's second name shows 72 frames after its first find
+constexpr int FIRST_FIND = 40;  // frames
+constexpr int FIND_EVERY = 55;  // frames; a slot's second name shows 72 frames after its first find
 
 engine::Vec2 Item_Point(int k) { return bench::Item_Point(LEVEL, k); }
 
@@ -119,8 +118,7 @@ int main(int argc, char** argv) {
         for (int f = 0; f < frames; ++f) {
             const double t0 = bench::nowMs();
             SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-            }
+            while (SDL_PollEvent(&e)) {}
             if (f >= FIRST_FIND && (f - FIRST_FIND) % FIND_EVERY == 0 && found < 10) Tap(director, Item_Point(++found));
             if (f % 60 == 27 && found < 10) Tap(director, miss);
             if (f % 60 == 12 && hints < 3) {

@@ -105,7 +105,10 @@ double Level_Run(bool& ok, std::string& why) {
     auto& store = h.director().store();
     ok = true;
     auto check = [&](bool c, const char* what) {
-        if (!c && ok) { ok = false; why = what; }
+        if (!c && ok) {
+            ok = false;
+            why = what;
+        }
     };
     check(level_score == 1000 - 50 * 3, "level score");
     check(panel, "level-complete panel");
@@ -131,18 +134,23 @@ int main(int argc, char** argv) {
         bool run_ok = true;
         std::string run_why;
         level.push_back(Level_Run(run_ok, run_why));
-        if (!run_ok && ok) { ok = false; why = run_why; }
+        if (!run_ok && ok) {
+            ok = false;
+            why = run_why;
+        }
     }
     std::sort(create.begin(), create.end());
     std::sort(level.begin(), level.end());
     const double create_median = create[create.size() / 2];
     const double level_median = level[level.size() / 2];
-    std::printf("play create (warm): median %.3f ms wall over %d runs of %d builds (min %.3f, max %.3f), "
-                "budget %.0f ms\n",
-                create_median, runs, CREATES_PER_RUN, create.front(), create.back(), CREATE_BUDGET_MS);
-    std::printf("play level (scripted, first tap to next level): median %.2f ms CPU over %d runs "
-                "(min %.2f, max %.2f), budget %.0f ms\n",
-                level_median, runs, level.front(), level.back(), LEVEL_BUDGET_CPU_MS);
+    std::printf(
+        "play create (warm): median %.3f ms wall over %d runs of %d builds (min %.3f, max %.3f), "
+        "budget %.0f ms\n",
+        create_median, runs, CREATES_PER_RUN, create.front(), create.back(), CREATE_BUDGET_MS);
+    std::printf(
+        "play level (scripted, first tap to next level): median %.2f ms CPU over %d runs "
+        "(min %.2f, max %.2f), budget %.0f ms\n",
+        level_median, runs, level.front(), level.back(), LEVEL_BUDGET_CPU_MS);
     std::printf("ratio level / create: %.1f\n", level_median / create_median);
     if (problems != 0) {
         std::printf("FAIL: the asset folder is incomplete (build the assets target first)\n");

@@ -61,7 +61,6 @@
 
 namespace {
 
-
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
 constexpr double FRAME_BUDGET_MS = 1000.0 / 60.0;
 constexpr int FRAME_LIMIT = 120;  // a fade that never ends is a fault, not a hang
@@ -297,12 +296,15 @@ int main(int argc, char** argv) {
 
     std::printf("scene changes: %d fresh starts (cold), %d warm passes each; times in ms of wall clock\n", starts,
                 warm_passes);
-    std::printf("| back end | pass | screen       | count | first md | first mx | rest md  | rest max | max at # | rest# |\n");
-    std::printf("|----------|------|--------------|-------|----------|----------|----------|----------|----------|-------|\n");
+    std::printf(
+        "| back end | pass | screen       | count | first md | first mx | rest md  | rest max | max at # | rest# |\n");
+    std::printf(
+        "|----------|------|--------------|-------|----------|----------|----------|----------|----------|-------|\n");
     const int over = Report("headless", headless) + Report("desktop", desktop);
     if (desktop.skipped.empty()) {
-        std::printf("ratios of medians, per screen: desktop first cold / warm, desktop / headless first warm, "
-                    "desktop / headless rest warm\n");
+        std::printf(
+            "ratios of medians, per screen: desktop first cold / warm, desktop / headless first warm, "
+            "desktop / headless rest warm\n");
         for (int s = 0; s < SCREEN_COUNT; ++s) {
             const double hw = Median(headless.warm.first[s]), dw = Median(desktop.warm.first[s]);
             const double hr = Median(headless.warm.rest[s]), dr = Median(desktop.warm.rest[s]);

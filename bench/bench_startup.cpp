@@ -38,11 +38,12 @@ int main(int argc, char** argv) {
         }
 
     auto once = [&](bool ours) {
-        bench::Child c = ours ? bench::Child::start({game, "--size", "1024x768", "--data-dir", data.str(),
-                                                    "--quit-after", "30"})
-                              : bench::Child::start({yardstick});
+        bench::Child c =
+            ours ? bench::Child::start({game, "--size", "1024x768", "--data-dir", data.str(), "--quit-after", "30"})
+                 : bench::Child::start({yardstick});
         const double ms = c.waitForLine("first frame presented", 30);
-        if (ms < 0) std::printf("no first frame from %s:\n%s\n", ours ? "the game" : "the yardstick", c.output().c_str());
+        if (ms < 0)
+            std::printf("no first frame from %s:\n%s\n", ours ? "the game" : "the yardstick", c.output().c_str());
         c.stop();
         return ms;
     };

@@ -39,8 +39,7 @@ namespace fs = std::filesystem;
 /// The keys a played-in game holds: 8 singles, 50 star and 51 completion keys.
 template <class SetFn>
 void fillGameKeys(SetFn set) {
-    const char* singles[] = {"ISFristTime", "SCORE",  "NHINTS", "SHINTS",
-                             "FHINTS",      "MUSIC1", "MUSIC2", "DEFAULT_LEVEL"};
+    const char* singles[] = {"ISFristTime", "SCORE", "NHINTS", "SHINTS", "FHINTS", "MUSIC1", "MUSIC2", "DEFAULT_LEVEL"};
     for (const char* k : singles) set(k, 1);
     for (int i = 1; i <= 50; ++i) set("LVL_STAR" + std::to_string(i), i % 4);
     for (int i = 0; i <= 50; ++i) set("LVL_COMPLETED" + std::to_string(i), i < 20);

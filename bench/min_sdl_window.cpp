@@ -87,8 +87,8 @@ int startupYardstick() {
         std::fprintf(stderr, "min_sdl_window: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* w = SDL_CreateWindow("Quillmere yardstick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024,
-                                     768, SDL_WINDOW_SHOWN);
+    SDL_Window* w = SDL_CreateWindow("Quillmere yardstick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
+                                     SDL_WINDOW_SHOWN);
     SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE) : nullptr;
     if (!r) {
         std::fprintf(stderr, "min_sdl_window: %s\n", SDL_GetError());
@@ -186,7 +186,8 @@ int drawList(const std::string& listPath, double hz, double seconds, const std::
             }
             textures.emplace_back(SDL_CreateTextureFromSurface(r, s.get()));
             d.texture = textures.back().get();
-            d.dst = {cx - static_cast<float>(s->w) * 0.5f, cy - static_cast<float>(s->h) * 0.5f, static_cast<float>(s->w), static_cast<float>(s->h)};
+            d.dst = {cx - static_cast<float>(s->w) * 0.5f, cy - static_cast<float>(s->h) * 0.5f,
+                     static_cast<float>(s->w), static_cast<float>(s->h)};
         } else {
             continue;
         }
@@ -232,10 +233,14 @@ int main(int argc, char** argv) {
     std::string list, music;
     double hz = 1, seconds = 10;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--list")) list = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--hz")) hz = std::max(0.1, std::atof(argv[i + 1]));
-        else if (!std::strcmp(argv[i], "--seconds")) seconds = std::max(1.0, std::atof(argv[i + 1]));
-        else if (!std::strcmp(argv[i], "--music")) music = argv[i + 1];
+        if (!std::strcmp(argv[i], "--list"))
+            list = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--hz"))
+            hz = std::max(0.1, std::atof(argv[i + 1]));
+        else if (!std::strcmp(argv[i], "--seconds"))
+            seconds = std::max(1.0, std::atof(argv[i + 1]));
+        else if (!std::strcmp(argv[i], "--music"))
+            music = argv[i + 1];
     }
     return list.empty() ? startupYardstick() : drawList(list, hz, seconds, music);
 }

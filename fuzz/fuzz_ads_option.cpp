@@ -35,7 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(spec->behaviourFor(Network::Chartboost, placement));
     }
     for (const auto& [name, patch] : spec->admobPlacements) Check(spec->behaviourFor(Network::AdMob, name));
-    for (const auto& [name, patch] : spec->chartboostPlacements)
-        Check(spec->behaviourFor(Network::Chartboost, name));
+    for (const auto& [name, patch] : spec->chartboostPlacements) Check(spec->behaviourFor(Network::Chartboost, name));
     return 0;
 }

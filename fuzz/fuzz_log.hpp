@@ -19,12 +19,12 @@ public:
 };
 
 /// Stops the run with a sanitizer-style report when a property fails.
-#define QM_FUZZ_CHECK(cond)                                                             \
-    do {                                                                                \
-        if (!(cond)) {                                                                  \
+#define QM_FUZZ_CHECK(cond)                                                                     \
+    do {                                                                                        \
+        if (!(cond)) {                                                                          \
             std::fprintf(stderr, "fuzz check failed: %s (%s:%d)\n", #cond, __FILE__, __LINE__); \
-            std::abort();                                                               \
-        }                                                                               \
+            std::abort();                                                                       \
+        }                                                                                       \
     } while (0)
 
 }  // namespace fuzz

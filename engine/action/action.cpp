@@ -20,10 +20,11 @@ float lerp(float a, float b, float t) { return t == 1.0f ? b : a + (b - a) * t; 
 class MoveTo final : public IntervalAction {
 public:
     MoveTo(double d, Vec2 to) : IntervalAction(d), to_(to) {}
-    void start(Node& n) override { IntervalAction::start(n); from_ = n.position(); }
-    void update(float t) override {
-        target_->setPosition(lerp(from_.x, to_.x, t), lerp(from_.y, to_.y, t));
+    void start(Node& n) override {
+        IntervalAction::start(n);
+        from_ = n.position();
     }
+    void update(float t) override { target_->setPosition(lerp(from_.x, to_.x, t), lerp(from_.y, to_.y, t)); }
     unsigned changes() const override { return kPosition; }
 
 private:
@@ -68,7 +69,10 @@ private:
 class FadeTo final : public IntervalAction {
 public:
     FadeTo(double d, std::uint8_t to) : IntervalAction(d), to_(to) {}
-    void start(Node& n) override { IntervalAction::start(n); from_ = n.opacity(); }
+    void start(Node& n) override {
+        IntervalAction::start(n);
+        from_ = n.opacity();
+    }
     void update(float t) override {
         const float v = lerp(from_, to_, t);
         target_->setOpacity(static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L)));
@@ -91,7 +95,10 @@ public:
 class CallFunc final : public Action {
 public:
     explicit CallFunc(std::function<void(Node*)> fn) : fn_(std::move(fn)) {}
-    void start(Node& n) override { Action::start(n); done_ = false; }
+    void start(Node& n) override {
+        Action::start(n);
+        done_ = false;
+    }
     double step(double dt) override {
         if (!done_) {
             done_ = true;
@@ -259,12 +266,8 @@ float backOutCurve(float t) {
 
 ActionPtr moveTo(float seconds, Vec2 p) { return std::make_unique<MoveTo>(seconds, p); }
 ActionPtr scaleTo(float seconds, float s) { return std::make_unique<ScaleTo>(seconds, s, s, false); }
-ActionPtr scaleTo(float seconds, float sx, float sy) {
-    return std::make_unique<ScaleTo>(seconds, sx, sy, false);
-}
-ActionPtr scaleBy(float seconds, float factor) {
-    return std::make_unique<ScaleTo>(seconds, factor, factor, true);
-}
+ActionPtr scaleTo(float seconds, float sx, float sy) { return std::make_unique<ScaleTo>(seconds, sx, sy, false); }
+ActionPtr scaleBy(float seconds, float factor) { return std::make_unique<ScaleTo>(seconds, factor, factor, true); }
 ActionPtr rotateBy(float seconds, float degrees) { return std::make_unique<RotateBy>(seconds, degrees); }
 ActionPtr fadeTo(float seconds, std::uint8_t opacity) { return std::make_unique<FadeTo>(seconds, opacity); }
 ActionPtr delayTime(float seconds) { return std::make_unique<DelayTime>(seconds); }

@@ -26,9 +26,8 @@ void ActionManager::removeAllFromTarget(const Node& target) {
 }
 
 std::size_t ActionManager::countForTarget(const Node& target) const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const auto& e) {
-        return !e->dead && e->target == &target;
-    }));
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [&](const auto& e) { return !e->dead && e->target == &target; }));
 }
 
 std::size_t ActionManager::count() const {
@@ -37,9 +36,8 @@ std::size_t ActionManager::count() const {
 }
 
 bool ActionManager::anyCouldShow() const {
-    return std::any_of(entries_.begin(), entries_.end(), [](const auto& e) {
-        return !e->dead && e->target->changeCouldShow(e->action->changes());
-    });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [](const auto& e) { return !e->dead && e->target->changeCouldShow(e->action->changes()); });
 }
 
 void ActionManager::step(double dt) {

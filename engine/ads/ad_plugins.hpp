@@ -22,16 +22,20 @@ public:
     virtual ~AdMobListener() = default;
     virtual void adViewDidReceiveAd(const std::string& name) { (void)name; }
     virtual void adViewDidFailToReceiveAdWithError(const std::string& name, const std::string& msg) {
-        (void)name; (void)msg;
+        (void)name;
+        (void)msg;
     }
     virtual void adViewWillPresentScreen(const std::string& name) { (void)name; }
     virtual void adViewDidDismissScreen(const std::string& name) { (void)name; }
     virtual void adViewWillDismissScreen(const std::string& name) { (void)name; }
     virtual void reward(const std::string& name, const std::string& currency, double amount) {
-        (void)name; (void)currency; (void)amount;
+        (void)name;
+        (void)currency;
+        (void)amount;
     }
     virtual void adViewDidFailToPresentWithError(const std::string& name, const std::string& msg) {
-        (void)name; (void)msg;
+        (void)name;
+        (void)msg;
     }
 };
 
@@ -40,12 +44,21 @@ class ChartboostListener {
 public:
     virtual ~ChartboostListener() = default;
     virtual void onChartboostCached(const std::string& location) { (void)location; }
-    virtual bool onChartboostShouldDisplay(const std::string& location) { (void)location; return true; }
+    virtual bool onChartboostShouldDisplay(const std::string& location) {
+        (void)location;
+        return true;
+    }
     virtual void onChartboostDisplay(const std::string& location) { (void)location; }
     virtual void onChartboostDismiss(const std::string& location) { (void)location; }
     virtual void onChartboostClose(const std::string& location) { (void)location; }
-    virtual void onChartboostReward(const std::string& location, int reward) { (void)location; (void)reward; }
-    virtual void onChartboostFailedToLoad(const std::string& location, int error) { (void)location; (void)error; }
+    virtual void onChartboostReward(const std::string& location, int reward) {
+        (void)location;
+        (void)reward;
+    }
+    virtual void onChartboostFailedToLoad(const std::string& location, int error) {
+        (void)location;
+        (void)error;
+    }
 };
 
 class AdMobPlugin {

@@ -26,8 +26,8 @@ public:
     virtual void setEffectsVolume(float volume) = 0;
     virtual float effectsVolume() const = 0;
     /// Returns an effect id (0 when nothing plays).
-    virtual unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f,
-                                float pan = 0.0f, float gain = 1.0f) = 0;
+    virtual unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+                                float gain = 1.0f) = 0;
     /// Releases the device; later calls do nothing.
     virtual void end() = 0;
 };

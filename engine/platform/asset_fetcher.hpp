@@ -6,8 +6,9 @@
 //
 // ```cpp
 //   engine::Director& director = engine::Director::instance();
-//   director.assetFetcher().fetch({"Level_BG_7.jpg", "Level7_obj_1.png"},
-//                                 [] { engine::Director::instance().replaceScene(std::make_unique<engine::Scene>()); });
+//   director.assetFetcher().fetch({"Level_BG_7.jpg", "Level7_obj_1.png"}, [] {
+//       engine::Director::instance().replaceScene(std::make_unique<engine::Scene>());
+//   });
 //   director.assetFetcher().prefetch({"Level_BG_8.jpg"});   // nobody waits
 // ```
 //

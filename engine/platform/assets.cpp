@@ -44,8 +44,10 @@ std::optional<Size> jpegSize(std::ifstream& in) {
     for (;;) {
         int c = in.get();
         if (c == EOF) return std::nullopt;
-        if (c != 0xFF) return std::nullopt;         // segments must start with a marker
-        do { c = in.get(); } while (c == 0xFF);     // fill bytes
+        if (c != 0xFF) return std::nullopt;  // segments must start with a marker
+        do {
+            c = in.get();
+        } while (c == 0xFF);  // fill bytes
         if (c == EOF) return std::nullopt;
         const int marker = c;
         if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
@@ -54,8 +56,7 @@ std::optional<Size> jpegSize(std::ifstream& in) {
         if (!in.read(reinterpret_cast<char*>(len), 2)) return std::nullopt;
         const unsigned length = be16(len);
         if (length < 2) return std::nullopt;
-        const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                         marker != 0xCC;
+        const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (sof) {
             unsigned char f[5];
             if (length < 7 || !in.read(reinterpret_cast<char*>(f), 5)) return std::nullopt;
@@ -76,18 +77,38 @@ std::vector<char32_t> decodeUtf8(const std::string& s) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         std::size_t extra = 0;
         char32_t cp = c;
-        if (c >= 0xF0 && c < 0xF8) { extra = 3; cp = c & 0x07; }
-        else if (c >= 0xE0) { extra = 2; cp = c & 0x0F; }
-        else if (c >= 0xC0) { extra = 1; cp = c & 0x1F; }
-        else if (c >= 0x80) { out.push_back(0xFFFD); ++i; continue; }
-        if (c >= 0xF8) { out.push_back(0xFFFD); ++i; continue; }
+        if (c >= 0xF0 && c < 0xF8) {
+            extra = 3;
+            cp = c & 0x07;
+        } else if (c >= 0xE0) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xC0) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0x80) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        if (c >= 0xF8) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
         bool ok = i + extra < s.size() || extra == 0;
         for (std::size_t k = 1; ok && k <= extra; ++k) {
             const unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (cc & 0x3F);
+            if ((cc & 0xC0) != 0x80)
+                ok = false;
+            else
+                cp = (cp << 6) | (cc & 0x3F);
         }
-        if (!ok) { out.push_back(0xFFFD); ++i; continue; }
+        if (!ok) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
         out.push_back(cp);
         i += extra + 1;
     }
@@ -129,8 +150,7 @@ struct Assets::Fonts {
     }
 };
 
-Assets::Assets(std::string root, Log& log)
-    : root_(std::move(root)), log_(log), fonts_(std::make_unique<Fonts>()) {}
+Assets::Assets(std::string root, Log& log) : root_(std::move(root)), log_(log), fonts_(std::make_unique<Fonts>()) {}
 
 Assets::~Assets() = default;
 
@@ -253,7 +273,8 @@ Size Assets::measureText(const std::string& fontName, float points, const std::s
             const FT_UInt glyph = FT_Get_Char_Index(font.face, cp);
             if (kerning && previous && glyph) {
                 FT_Vector k;
-                if (FT_Get_Kerning(font.face, previous, glyph, FT_KERNING_UNFITTED, &k) == 0) width += static_cast<double>(k.x) / 64.0;
+                if (FT_Get_Kerning(font.face, previous, glyph, FT_KERNING_UNFITTED, &k) == 0)
+                    width += static_cast<double>(k.x) / 64.0;
             }
             if (FT_Load_Glyph(font.face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0)
                 width += static_cast<double>(font.face->glyph->linearHoriAdvance) / 65536.0;

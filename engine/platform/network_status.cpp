@@ -8,9 +8,12 @@ namespace engine {
 
 bool NetworkStatus::isOnline() const {
     switch (answer_) {
-    case Answer::Offline: return false;
-    case Answer::Online: return true;
-    case Answer::AskTheMachine: break;
+        case Answer::Offline:
+            return false;
+        case Answer::Online:
+            return true;
+        case Answer::AskTheMachine:
+            break;
     }
     return machineHasNetwork();
 }

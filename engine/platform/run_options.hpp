@@ -28,16 +28,16 @@ namespace engine {
 class Director;
 
 struct RunOptions {
-    Size size{1024, 768};   ///< the visible size (the frame the game lays out in)
+    Size size{1024, 768};  ///< the visible size (the frame the game lays out in)
     bool fullscreen = false;
     /// Desktop: open the window at the largest size of the frame's shape that
     /// fits the screen (else at `size`); the frame is scaled into it.
     bool fitWindow = false;
     std::string windowIcon{};  ///< desktop: an image in the assets, shown as the window's icon
-    std::string assetsDir{};  ///< folder the asset names are relative to (empty: the working folder)
-    std::string dataDir{};    ///< store, settings, captures (empty: nothing is kept, the store is in memory)
-    double quitAfter = -1;  ///< game seconds; the store is flushed as usual
-    std::string scriptPath{}; ///< headless: optional file of timed taps (see headless run)
+    std::string assetsDir{};   ///< folder the asset names are relative to (empty: the working folder)
+    std::string dataDir{};     ///< store, settings, captures (empty: nothing is kept, the store is in memory)
+    double quitAfter = -1;     ///< game seconds; the store is flushed as usual
+    std::string scriptPath{};  ///< headless: optional file of timed taps (see headless run)
 };
 
 using Configure = std::function<void(Director&)>;

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-void StaticBridge::registerStaticBool(const std::string& cls, const std::string& method,
-                                      const std::string& signature, BoolMethod fn) {
+void StaticBridge::registerStaticBool(const std::string& cls, const std::string& method, const std::string& signature,
+                                      BoolMethod fn) {
     // One method per (class, name): a new signature replaces the old entry.
     unregister(cls, method);
     methods_[{cls, method, signature}] = std::move(fn);
@@ -24,8 +24,6 @@ StaticBridge::BoolMethod StaticBridge::findStaticBool(const std::string& cls, co
     return it == methods_.end() ? BoolMethod{} : it->second;
 }
 
-void RecordingMessageBox::show(const std::string& text, const std::string& title) {
-    shown.push_back({text, title});
-}
+void RecordingMessageBox::show(const std::string& text, const std::string& title) { shown.push_back({text, title}); }
 
 }  // namespace engine

@@ -38,12 +38,11 @@ class StaticBridge {
 public:
     using BoolMethod = std::function<bool()>;
     /// Registers (or replaces) a method; desktop and test shells call this.
-    void registerStaticBool(const std::string& cls, const std::string& method,
-                            const std::string& signature, BoolMethod fn);
+    void registerStaticBool(const std::string& cls, const std::string& method, const std::string& signature,
+                            BoolMethod fn);
     void unregister(const std::string& cls, const std::string& method);
     /// Empty function when the class or method is unknown.
-    BoolMethod findStaticBool(const std::string& cls, const std::string& method,
-                              const std::string& signature) const;
+    BoolMethod findStaticBool(const std::string& cls, const std::string& method, const std::string& signature) const;
 
 private:
     std::map<std::tuple<std::string, std::string, std::string>, BoolMethod> methods_;
@@ -52,14 +51,19 @@ private:
 /// Keeps what was shown and opened (headless back end and tests).
 class RecordingMessageBox : public MessageBox {
 public:
-    struct Shown { std::string text, title; };
+    struct Shown {
+        std::string text, title;
+    };
     void show(const std::string& text, const std::string& title) override;
     std::vector<Shown> shown;
 };
 
 class RecordingUrlOpener : public UrlOpener {
 public:
-    bool open(const std::string& url) override { opened.push_back(url); return true; }
+    bool open(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
     std::vector<std::string> opened;
 };
 

@@ -41,10 +41,10 @@ std::unique_ptr<Settings> Settings::load(const std::string& path, Log& log) {
     struct stat st;
     const char* refused = nullptr;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        refused = S_ISDIR(st.st_mode)                           ? "a folder"
-                  : S_ISFIFO(st.st_mode)                        ? "a FIFO"
+        refused = S_ISDIR(st.st_mode)                          ? "a folder"
+                  : S_ISFIFO(st.st_mode)                       ? "a FIFO"
                   : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
-                                                                : "not a regular file";
+                                                               : "not a regular file";
     } else if (st.st_size > static_cast<off_t>(kMaxBytes)) {
         refused = "too big";
     } else {
@@ -72,8 +72,7 @@ std::unique_ptr<Settings> Settings::load(const std::string& path, Log& log) {
     return parse(text, log, name);
 }
 
-std::unique_ptr<Settings> Settings::parse(const std::string& text, Log& log,
-                                          const std::string& sourceName) {
+std::unique_ptr<Settings> Settings::parse(const std::string& text, Log& log, const std::string& sourceName) {
     auto s = std::make_unique<Settings>();
     std::istringstream in(text);
     std::string raw;

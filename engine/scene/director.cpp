@@ -61,8 +61,7 @@ Director::~Director() {
     g_current = nullptr;
 }
 
-void Director::setAdPlugins(std::unique_ptr<ads::AdMobPlugin> admob,
-                            std::unique_ptr<ads::ChartboostPlugin> chartboost,
+void Director::setAdPlugins(std::unique_ptr<ads::AdMobPlugin> admob, std::unique_ptr<ads::ChartboostPlugin> chartboost,
                             std::unique_ptr<ads::AdsLayer> layer) {
     // A null argument installs the null plug-in, so every slot always holds one.
     admob_ = admob ? std::move(admob) : std::make_unique<ads::NullAdMob>();
@@ -220,27 +219,27 @@ void Director::dispatchTouch(TouchPhase phase, Vec2 point) {
     Touch touch{point, touchStart_};
 
     switch (phase) {
-    case TouchPhase::Began: {
-        touchScene_ = nullptr;
-        // Copied: the handler may replace the listener or the scene itself.
-        const TouchListener listener = running_->touchListener();
-        Scene* scene = running_.get();
-        const bool claimed = listener.onBegan && listener.onBegan(touch);
-        if (claimed && listener.swallow && running_.get() == scene) touchScene_ = scene;
-        break;
-    }
-    case TouchPhase::Moved:
-    case TouchPhase::Ended: {
-        if (!touchScene_ || touchScene_ != running_.get()) return;
-        const TouchListener listener = touchScene_->touchListener();
-        if (phase == TouchPhase::Ended) touchScene_ = nullptr;
-        const auto& handler = phase == TouchPhase::Moved ? listener.onMoved : listener.onEnded;
-        if (handler) handler(touch);
-        break;
-    }
-    case TouchPhase::Cancelled:
-        touchScene_ = nullptr;
-        break;
+        case TouchPhase::Began: {
+            touchScene_ = nullptr;
+            // Copied: the handler may replace the listener or the scene itself.
+            const TouchListener listener = running_->touchListener();
+            Scene* scene = running_.get();
+            const bool claimed = listener.onBegan && listener.onBegan(touch);
+            if (claimed && listener.swallow && running_.get() == scene) touchScene_ = scene;
+            break;
+        }
+        case TouchPhase::Moved:
+        case TouchPhase::Ended: {
+            if (!touchScene_ || touchScene_ != running_.get()) return;
+            const TouchListener listener = touchScene_->touchListener();
+            if (phase == TouchPhase::Ended) touchScene_ = nullptr;
+            const auto& handler = phase == TouchPhase::Moved ? listener.onMoved : listener.onEnded;
+            if (handler) handler(touch);
+            break;
+        }
+        case TouchPhase::Cancelled:
+            touchScene_ = nullptr;
+            break;
     }
 }
 

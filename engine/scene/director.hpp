@@ -74,8 +74,8 @@ public:
 };
 
 struct DirectorConfig {
-    std::string assetsDir{}; ///< folder the asset names are relative to
-    std::string dataDir{};   ///< writable folder: store, settings, captures
+    std::string assetsDir{};  ///< folder the asset names are relative to
+    std::string dataDir{};    ///< writable folder: store, settings, captures
     bool inMemoryStore = false;
 };
 
@@ -161,8 +161,7 @@ public:
     /// Back ends and tests install the plug-ins; by default both never fill.
     /// A null argument installs the null plug-in in that slot (plug-ins being
     /// replaced are destroyed here, after their successors are in place).
-    void setAdPlugins(std::unique_ptr<ads::AdMobPlugin> admob,
-                      std::unique_ptr<ads::ChartboostPlugin> chartboost,
+    void setAdPlugins(std::unique_ptr<ads::AdMobPlugin> admob, std::unique_ptr<ads::ChartboostPlugin> chartboost,
                       std::unique_ptr<ads::AdsLayer> layer);
 
     /// Nodes alive right now (leak checks).

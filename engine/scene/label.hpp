@@ -19,8 +19,7 @@ namespace engine {
 
 class Label : public Node {
 public:
-    static std::unique_ptr<Label> create(const std::string& text, const std::string& fontFile,
-                                         float fontSize);
+    static std::unique_ptr<Label> create(const std::string& text, const std::string& fontFile, float fontSize);
     Label(const std::string& text, const std::string& fontFile, float fontSize);
 
     void setString(const std::string& text);

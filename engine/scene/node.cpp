@@ -97,8 +97,7 @@ void Node::sortChildren() const {
 AffineTransform Node::nodeToParentTransform() const {
     const Vec2 anchorPoints{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
     return AffineTransform::translation(position_.x, position_.y) * AffineTransform::rotation(rotation_) *
-           AffineTransform::scaling(scaleX_, scaleY_) *
-           AffineTransform::translation(-anchorPoints.x, -anchorPoints.y);
+           AffineTransform::scaling(scaleX_, scaleY_) * AffineTransform::translation(-anchorPoints.x, -anchorPoints.y);
 }
 
 AffineTransform Node::nodeToWorldTransform() const {
@@ -111,9 +110,7 @@ Vec2 Node::convertToNodeSpace(Vec2 world) const { return nodeToWorldTransform().
 
 Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
 
-Rect Node::boundingBox() const {
-    return nodeToParentTransform().applyToRect({{0, 0}, contentSize_});
-}
+Rect Node::boundingBox() const { return nodeToParentTransform().applyToRect({{0, 0}, contentSize_}); }
 
 namespace {
 
@@ -159,8 +156,8 @@ std::size_t Node::numberOfRunningActions() const {
     return d ? d->actionManager().countForTarget(*this) : 0;
 }
 
-void Node::schedule(std::function<void(float)> fn, const std::string& key, float interval,
-                    unsigned repeat, float delay) {
+void Node::schedule(std::function<void(float)> fn, const std::string& key, float interval, unsigned repeat,
+                    float delay) {
     Director::instance().scheduler().schedule(std::move(fn), this, key, interval, repeat, delay);
 }
 

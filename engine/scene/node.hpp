@@ -73,7 +73,10 @@ public:
     void setContentSize(Size s) { contentSize_ = s; }
     Size contentSize() const { return contentSize_; }
     void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
     void setScaleX(float s) { scaleX_ = s; }
     void setScaleY(float s) { scaleY_ = s; }
     /// X scale (the uniform scale when both are equal).
@@ -126,8 +129,7 @@ public:
     /// Seconds. Repeats `repeat` more times after the first call, forever by
     /// default. Scheduling the same key again keeps one call-back: the first
     /// function stays, interval/repeat/delay are replaced and the delay restarts.
-    void schedule(std::function<void(float)> fn, const std::string& key, float interval,
-                  unsigned repeat, float delay);
+    void schedule(std::function<void(float)> fn, const std::string& key, float interval, unsigned repeat, float delay);
     void schedule(std::function<void(float)> fn, const std::string& key, float interval) {
         schedule(std::move(fn), key, interval, kRepeatForever, 0.0f);
     }

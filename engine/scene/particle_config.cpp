@@ -57,8 +57,7 @@ float* fieldFor(ParticleConfig& c, std::string_view key) {
         {"radialAccelerationVariance", [](ParticleConfig& p) { return &p.radialAccelerationVariance; }},
         {"tangentialAcceleration", [](ParticleConfig& p) { return &p.tangentialAcceleration; }},
         {"tangentialAccelVariance", [](ParticleConfig& p) { return &p.tangentialAccelerationVariance; }},
-        {"tangentialAccelerationVariance",
-         [](ParticleConfig& p) { return &p.tangentialAccelerationVariance; }},
+        {"tangentialAccelerationVariance", [](ParticleConfig& p) { return &p.tangentialAccelerationVariance; }},
         {"maxRadius", [](ParticleConfig& p) { return &p.maxRadius; }},
         {"maxRadiusVariance", [](ParticleConfig& p) { return &p.maxRadiusVariance; }},
         {"minRadius", [](ParticleConfig& p) { return &p.minRadius; }},
@@ -99,12 +98,9 @@ std::optional<double> numberOf(const pugi::xml_node& value) {
 
 }  // namespace
 
-float ParticleConfig::emissionRate() const {
-    return lifespan > 0 ? static_cast<float>(maxParticles) / lifespan : 0.0f;
-}
+float ParticleConfig::emissionRate() const { return lifespan > 0 ? static_cast<float>(maxParticles) / lifespan : 0.0f; }
 
-std::unique_ptr<ParticleConfig> parseParticleConfig(std::string_view text, std::string* error,
-                                                    std::string* warning) {
+std::unique_ptr<ParticleConfig> parseParticleConfig(std::string_view text, std::string* error, std::string* warning) {
     auto fail = [error](std::string why) {
         if (error) *error = std::move(why);
         return std::unique_ptr<ParticleConfig>();
@@ -124,8 +120,7 @@ std::unique_ptr<ParticleConfig> parseParticleConfig(std::string_view text, std::
             return fail("key " + std::string(name) + " has no value");
 
         if (name == "textureFileName") {
-            if (std::string_view(value.name()) != "string")
-                return fail("textureFileName is not a string");
+            if (std::string_view(value.name()) != "string") return fail("textureFileName is not a string");
             config->textureFileName = value.child_value();
             continue;
         }
@@ -136,38 +131,38 @@ std::unique_ptr<ParticleConfig> parseParticleConfig(std::string_view text, std::
         const std::optional<double> number = numberOf(value);
         if (!number) return fail("key " + std::string(name) + " is not a number");
         switch (intKey) {
-        case IntKey::MaxParticles: {
-            haveMax = true;
-            double n = std::floor(*number);
-            if (n < 0) return fail("maxParticles is negative");
-            if (n > kMaxParticlesLimit) {
-                // Printed as a double: the asked-for count may be far beyond any integer type.
-                char asked[64];
-                std::snprintf(asked, sizeof asked, "%.0f", n);
-                if (warning)
-                    *warning = "maxParticles " + std::string(asked) + " clamped to " +
-                               std::to_string(kMaxParticlesLimit);
-                n = kMaxParticlesLimit;
+            case IntKey::MaxParticles: {
+                haveMax = true;
+                double n = std::floor(*number);
+                if (n < 0) return fail("maxParticles is negative");
+                if (n > kMaxParticlesLimit) {
+                    // Printed as a double: the asked-for count may be far beyond any integer type.
+                    char asked[64];
+                    std::snprintf(asked, sizeof asked, "%.0f", n);
+                    if (warning)
+                        *warning =
+                            "maxParticles " + std::string(asked) + " clamped to " + std::to_string(kMaxParticlesLimit);
+                    n = kMaxParticlesLimit;
+                }
+                config->maxParticles = static_cast<int>(n);
+                break;
             }
-            config->maxParticles = static_cast<int>(n);
-            break;
-        }
-        case IntKey::EmitterType:
-            if (*number != 0 && *number != 1) return fail("emitterType is neither 0 nor 1");
-            config->mode = *number == 1 ? ParticleConfig::Mode::Radius : ParticleConfig::Mode::Gravity;
-            break;
-        case IntKey::BlendSource:
-        case IntKey::BlendDestination:
-            // GL blend factors are small codes; a value no int holds cannot be one.
-            if (std::fabs(*number) > 1e9) return fail("key " + std::string(name) + " is out of range");
-            (intKey == IntKey::BlendSource ? config->blendSource : config->blendDestination) =
-                static_cast<int>(*number);
-            break;
-        case IntKey::None:
-            if (std::fabs(*number) > 1e9) return fail("key " + std::string(name) + " is out of range");
-            *field = static_cast<float>(*number);
-            if (name == "particleLifespan") haveLife = true;
-            break;
+            case IntKey::EmitterType:
+                if (*number != 0 && *number != 1) return fail("emitterType is neither 0 nor 1");
+                config->mode = *number == 1 ? ParticleConfig::Mode::Radius : ParticleConfig::Mode::Gravity;
+                break;
+            case IntKey::BlendSource:
+            case IntKey::BlendDestination:
+                // GL blend factors are small codes; a value no int holds cannot be one.
+                if (std::fabs(*number) > 1e9) return fail("key " + std::string(name) + " is out of range");
+                (intKey == IntKey::BlendSource ? config->blendSource : config->blendDestination) =
+                    static_cast<int>(*number);
+                break;
+            case IntKey::None:
+                if (std::fabs(*number) > 1e9) return fail("key " + std::string(name) + " is out of range");
+                *field = static_cast<float>(*number);
+                if (name == "particleLifespan") haveLife = true;
+                break;
         }
     }
     if (!haveMax) return fail("missing key maxParticles");

@@ -39,7 +39,7 @@ struct ParticleConfig {
 
     float lifespan = 0, lifespanVariance = 0;  ///< seconds
     float startSize = 0, startSizeVariance = 0;
-    float finishSize = -1, finishSizeVariance = 0;  ///< -1: keeps the start size
+    float finishSize = -1, finishSizeVariance = 0;       ///< -1: keeps the start size
     float rotationStart = 0, rotationStartVariance = 0;  ///< degrees
     float rotationEnd = 0, rotationEndVariance = 0;
     Color4F startColour, startColourVariance{0, 0, 0, 0};

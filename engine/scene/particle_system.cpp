@@ -72,8 +72,7 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistN
     return std::make_unique<ParticleSystem>(plistName);
 }
 
-ParticleSystem::ParticleSystem(const std::string& plistName)
-    : name_(plistName), config_(loadConfig(plistName)) {
+ParticleSystem::ParticleSystem(const std::string& plistName) : name_(plistName), config_(loadConfig(plistName)) {
     if (!config_) return;  // an empty system: never emits, never draws
     reach_ = reachOf(*config_);
     particles_.reserve(static_cast<std::size_t>(std::min(config_->maxParticles, 1024)));
@@ -260,8 +259,7 @@ void ParticleSystem::screenQuads(const AffineTransform& world, float opacity, st
         const Vec2 origin = parentWorld.apply(p.startPosition);
         const Vec2 offsets[4] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
         ParticleQuad q;
-        for (int k = 0; k < 4; ++k)
-            q.corners[k] = origin + linear.apply(p.position + spin.apply(offsets[k]));
+        for (int k = 0; k < 4; ++k) q.corners[k] = origin + linear.apply(p.position + spin.apply(offsets[k]));
         if (cull) {
             float x0 = q.corners[0].x, x1 = x0, y0 = q.corners[0].y, y1 = y0;
             for (int k = 1; k < 4; ++k) {

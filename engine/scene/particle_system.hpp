@@ -25,9 +25,9 @@ namespace engine {
 struct ParticleConfig;  // parsed file, see particle_config.hpp
 
 struct Particle {
-    Vec2 position;   ///< in the system's own space, relative to the emitter at emission
+    Vec2 position;       ///< in the system's own space, relative to the emitter at emission
     Vec2 startPosition;  ///< the system's position (parent space) when it was emitted
-    Vec2 direction;  ///< gravity mode velocity, points/s
+    Vec2 direction;      ///< gravity mode velocity, points/s
     Color4F colour;
     Color4F deltaColour;
     float size = 0, deltaSize = 0;

@@ -29,8 +29,7 @@ public:
     /// `opacity` is 0..1 after cascading.
     virtual void drawSprite(const Sprite& sprite, const AffineTransform& world, float opacity) = 0;
     virtual void drawLabel(const Label& label, const AffineTransform& world, float opacity) = 0;
-    virtual void drawParticles(const ParticleSystem& system, const AffineTransform& world,
-                               float opacity) = 0;
+    virtual void drawParticles(const ParticleSystem& system, const AffineTransform& world, float opacity) = 0;
     /// A screen-filling rectangle (fades, dimmers of overlays). Colour 0..1.
     virtual void fillScreen(Color4F colour) = 0;
     /// Axis-aligned screen rectangle in one colour (overlay widgets).

@@ -5,9 +5,7 @@
 
 namespace engine {
 
-std::unique_ptr<Sprite> Sprite::create(const std::string& imageName) {
-    return std::make_unique<Sprite>(imageName);
-}
+std::unique_ptr<Sprite> Sprite::create(const std::string& imageName) { return std::make_unique<Sprite>(imageName); }
 
 Sprite::Sprite(const std::string& imageName) { setTexture(imageName); }
 

@@ -21,10 +21,10 @@ struct Scheduler::Timer {
     Callback fn;
     double interval = 0;
     double delay = 0;
-    unsigned repeat = 0;      // extra calls after the first
+    unsigned repeat = 0;  // extra calls after the first
     unsigned fired = 0;
     double elapsed = 0;
-    bool useDelay = false;    // the first wait is `delay`, not `interval`
+    bool useDelay = false;  // the first wait is `delay`, not `interval`
     bool dead = false;
     unsigned long long startStep = 0;  // first step that counts time for it
     unsigned generation = 0;           // bumped when rescheduled
@@ -35,11 +35,14 @@ struct Scheduler::Timer {
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
-void Scheduler::schedule(Callback fn, const void* owner, const std::string& key, float interval,
-                         unsigned repeat, float delay) {
+void Scheduler::schedule(Callback fn, const void* owner, const std::string& key, float interval, unsigned repeat,
+                         float delay) {
     Timer* t = nullptr;
     for (auto& p : timers_)
-        if (!p->dead && p->owner == owner && p->key == key) { t = p.get(); break; }
+        if (!p->dead && p->owner == owner && p->key == key) {
+            t = p.get();
+            break;
+        }
     if (!t) {
         timers_.push_back(std::make_unique<Timer>());
         t = timers_.back().get();
@@ -85,8 +88,7 @@ void Scheduler::unscheduleUpdate(const void* owner) {
 }
 
 bool Scheduler::hasUpdate(const void* owner) const {
-    return std::any_of(updates_.begin(), updates_.end(),
-                       [&](const auto& u) { return !u->dead && u->owner == owner; });
+    return std::any_of(updates_.begin(), updates_.end(), [&](const auto& u) { return !u->dead && u->owner == owner; });
 }
 
 void Scheduler::unscheduleAll(const void* owner) {

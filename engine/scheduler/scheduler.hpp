@@ -45,8 +45,7 @@ public:
     /// Seconds. `repeat` extra calls after the first (kForever: no limit).
     /// With delay > 0 the first call comes after `delay`, else after
     /// `interval`; later calls every `interval` (0: every frame).
-    void schedule(Callback fn, const void* owner, const std::string& key, float interval,
-                  unsigned repeat, float delay);
+    void schedule(Callback fn, const void* owner, const std::string& key, float interval, unsigned repeat, float delay);
     /// Repeats every `interval` seconds, forever, starting one interval from now.
     void schedule(Callback fn, const void* owner, const std::string& key, float interval) {
         schedule(std::move(fn), owner, key, interval, kForever, 0.0f);

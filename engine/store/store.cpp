@@ -63,7 +63,8 @@ public:
         std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         if (why.empty() || why == "not an error") why = sqlite3_errstr(rc);
         const int sys = db ? sqlite3_system_errno(db) : 0;
-        if (sys != 0 && ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN)) why += std::string(": ") + std::strerror(sys);
+        if (sys != 0 && ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN))
+            why += std::string(": ") + std::strerror(sys);
         return why;
     }
 
@@ -104,8 +105,7 @@ public:
         Statement s;
         if (!s.prepare(db_, sql)) return false;
         int rc;
-        while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-        }
+        while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {}
         return rc == SQLITE_DONE;
     }
 
@@ -122,10 +122,10 @@ struct Connection {
 };
 
 enum class Verdict {
-    Ours,       // a store of ours; the connection is ready
-    NotOurs,    // something else: move it aside, never touch it
-    Unwritable, // a store of ours this library can read but never write: keep its values, move it aside
-    CannotTell  // the folder or file cannot be used right now: try later
+    Ours,        // a store of ours; the connection is ready
+    NotOurs,     // something else: move it aside, never touch it
+    Unwritable,  // a store of ours this library can read but never write: keep its values, move it aside
+    CannotTell   // the folder or file cannot be used right now: try later
 };
 
 bool isReadProblem(int rc) {
@@ -134,8 +134,7 @@ bool isReadProblem(int rc) {
     // file to get better would leave every save in memory for good.
     const int primary = rc & 0xff;
     return primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_BUSY ||
-           primary == SQLITE_LOCKED || primary == SQLITE_IOERR || primary == SQLITE_PERM ||
-           primary == SQLITE_FULL;
+           primary == SQLITE_LOCKED || primary == SQLITE_IOERR || primary == SQLITE_PERM || primary == SQLITE_FULL;
 }
 
 std::string utcStamp() {
@@ -384,8 +383,7 @@ Verdict inspectDatabase(const std::string& file, int flags, unsigned writeVersio
         const int pk = sqlite3_column_int(cols.get(), 3);
         if (!name || !type) continue;
         if (std::strcmp(name, "key") == 0 && strcasecmp(type, "TEXT") == 0 && pk == 1) key = true;
-        if (std::strcmp(name, "value") == 0 && strcasecmp(type, "INTEGER") == 0 && notNull && pk == 0)
-            value = true;
+        if (std::strcmp(name, "value") == 0 && strcasecmp(type, "INTEGER") == 0 && notNull && pk == 0) value = true;
     }
     if (rc != SQLITE_DONE) return failed();
     if (count == 0) {
@@ -519,7 +517,7 @@ struct Store::Impl {
     long killAfterRenames = -1;  // QM_KILL_AFTER_RENAMES=N: SIGKILL after the Nth rename of a move aside (crash tests)
     bool clampLogged = false;    // values outside int are named once
     std::string refused;         // why this folder can never hold the store (its path); logged at each save
-    std::set<std::string> peeked;  // values read without a connection: the file wins when it opens
+    std::set<std::string> peeked;   // values read without a connection: the file wins when it opens
     std::function<void()> flushed;  // told after a flush that wrote to the file
 
     void report(const std::string& line) {
@@ -544,7 +542,8 @@ struct Store::Impl {
         if (keys.empty() || clampLogged || !log) return;
         clampLogged = true;
         std::string names;
-        for (std::size_t i = 0; i < keys.size() && i < 5; ++i) names += (i ? ", " : "") + shown(reinterpret_cast<const unsigned char*>(keys[i].c_str()));
+        for (std::size_t i = 0; i < keys.size() && i < 5; ++i)
+            names += (i ? ", " : "") + shown(reinterpret_cast<const unsigned char*>(keys[i].c_str()));
         if (keys.size() > 5) names += ", ...";
         log->error("store: " + std::to_string(keys.size()) + " stored values lie outside the integer range (" + names +
                    "); they are read as the nearest integer");
@@ -574,8 +573,8 @@ struct Store::Impl {
         const std::string tmp = markerPath() + "-" + std::to_string(::getpid());
         std::remove(tmp.c_str());
         const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-                  ::fsync(fd) == 0;
+        bool ok =
+            fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
         if (fd >= 0) ok = ::close(fd) == 0 && ok;
         // A link never replaces what is there: the marker is whole or absent.
         ok = ok && ::link(tmp.c_str(), markerPath().c_str()) == 0;
@@ -686,8 +685,7 @@ struct Store::Impl {
         for (const char* s : kSidecars) std::remove((tmp + s).c_str());
         {
             Handle h;
-            if (!h.open(tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, why))
-                return false;
+            if (!h.open(tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, why)) return false;
             if (!h.exec(kCreateTable) || !h.exec("PRAGMA journal_mode=WAL")) {
                 why = h.error();
                 h.close();
@@ -727,8 +725,8 @@ struct Store::Impl {
             peeked.insert(k);
         }
         if (log)
-            log->error("store: read " + std::to_string(kept.size()) + " saved values from " +
-                       std::string(kFileName) + " without writing; saving waits until the folder can be written");
+            log->error("store: read " + std::to_string(kept.size()) + " saved values from " + std::string(kFileName) +
+                       " without writing; saving waits until the folder can be written");
     }
 
     /// Entries in the store's places that are not regular files are moved
@@ -751,8 +749,8 @@ struct Store::Impl {
                 return false;
             }
             if (log)
-                log->error("store: " + std::string(kFileName) + " is not a store (" + mainBad + "); moved it aside to " +
-                           fileName(aside) + " and starting empty");
+                log->error("store: " + std::string(kFileName) + " is not a store (" + mainBad +
+                           "); moved it aside to " + fileName(aside) + " and starting empty");
             return true;
         }
         for (const char* s : kSidecars) {
@@ -810,8 +808,8 @@ struct Store::Impl {
                     if (!dirty.count(k)) carried += values.emplace(k, value).second ? 1u : 0u;
                 if (log)
                     log->error("store: " + std::string(kFileName) + " cannot be written (" + why +
-                               "); moved it aside to " + fileName(aside) + " and carried " +
-                               std::to_string(carried) + " values into a fresh store");
+                               "); moved it aside to " + fileName(aside) + " and carried " + std::to_string(carried) +
+                               " values into a fresh store");
             }
             if (v == Verdict::NotOurs) {
                 c->db.close();
@@ -963,8 +961,8 @@ std::unique_ptr<Store> Store::open(const std::string& dataDir, Log& log) {
     const std::size_t longest = impl->path.size() + std::strlen(".new-") + 10 + std::strlen("-journal");
     if (longest > limit)
         impl->refused = "the data folder's path is too long for the store (" + std::to_string(impl->dir.size()) +
-                        " bytes; its files need names of at most " + std::to_string(limit) + " bytes, so the folder at most " +
-                        std::to_string(impl->dir.size() - (longest - limit)) + ")";
+                        " bytes; its files need names of at most " + std::to_string(limit) +
+                        " bytes, so the folder at most " + std::to_string(impl->dir.size() - (longest - limit)) + ")";
     const char* logFlushes = std::getenv("QM_LOG_FLUSH");
     impl->logFlushes = logFlushes && std::string(logFlushes) == "1";
     if (const char* kill = std::getenv("QM_KILL_AFTER_RENAMES")) impl->killAfterRenames = std::atol(kill);

@@ -5,8 +5,7 @@
 
 bool Is_Connected() {
     engine::Director& director = engine::Director::instance();
-    auto is_Connected_Method =
-        director.bridge().findStaticBool("Connectivity", "isConnectedToInternet", "()Z");
+    auto is_Connected_Method = director.bridge().findStaticBool("Connectivity", "isConnectedToInternet", "()Z");
     if (!is_Connected_Method) return false;
     bool connected = is_Connected_Method();
     director.log().debugf("is connected: %d", connected ? 1 : 0);

@@ -4,10 +4,10 @@
 // while the app runs. Plain variables, main thread only.
 
 // Screen scaling, from the visible size at launch.
-extern float SCALE_X;    // visible width / 1024
-extern float SCALE_Y;    // visible height / 768
-extern float SCALE_XY;   // (SCALE_X + SCALE_Y) * 0.5
-extern bool is_Iphone;   // width / height > 1.4: a wide screen
+extern float SCALE_X;   // visible width / 1024
+extern float SCALE_Y;   // visible height / 768
+extern float SCALE_XY;  // (SCALE_X + SCALE_Y) * 0.5
+extern bool is_Iphone;  // width / height > 1.4: a wide screen
 
 // Mirrors of stored keys (the store stays the authority).
 extern int FINAL_SCORE;

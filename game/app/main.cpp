@@ -8,8 +8,8 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/backend/simulated_ads/simulated_ads.hpp"
 #include "engine/backend/headless/headless_run.hpp"
+#include "engine/backend/simulated_ads/simulated_ads.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/run_options.hpp"
 #include "engine/scene/director.hpp"
@@ -76,10 +76,12 @@ int main(int argc, char** argv) {
 
     engine::StderrLog log;
     // Full screen takes the desktop's size, known only once the display is open.
-    const std::string frame = std::to_string(static_cast<int>(o.size.width)) + "x" +
-                              std::to_string(static_cast<int>(o.size.height));
+    const std::string frame =
+        std::to_string(static_cast<int>(o.size.width)) + "x" + std::to_string(static_cast<int>(o.size.height));
     log.write("main", "Quillmere starting: " +
-                          (o.headless ? frame + " headless" : o.fullscreen ? "full screen" : frame + " window") +
+                          (o.headless     ? frame + " headless"
+                           : o.fullscreen ? "full screen"
+                                          : frame + " window") +
                           ", data in " + o.dataDir);
 
     engine::RunOptions run;

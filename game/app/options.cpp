@@ -39,8 +39,7 @@ std::optional<double> Parse_Seconds(const std::string& s) {
     errno = 0;
     char* end = nullptr;
     const double v = std::strtod(s.c_str(), &end);
-    if (errno != 0 || end != s.c_str() + s.size() || !std::isfinite(v) || !(v > 0) ||
-        v > MAX_QUIT_AFTER)
+    if (errno != 0 || end != s.c_str() + s.size() || !std::isfinite(v) || !(v > 0) || v > MAX_QUIT_AFTER)
         return std::nullopt;
     return v;
 }
@@ -100,8 +99,7 @@ Options_Result Parse_Options(const std::vector<std::string>& args, const Option_
             name.resize(eq);
         }
         const bool takesValue = name == "--size" || name == "--data-dir" || name == "--assets" ||
-                                name == "--quit-after" || name == "--script" || name == "--ads" ||
-                                name == "--density";
+                                name == "--quit-after" || name == "--script" || name == "--ads" || name == "--density";
         const bool isFlag = name == "--fullscreen" || name == "--headless" || name == "--offline" ||
                             name == "--online" || name == "--verbose";
         if (!takesValue && !isFlag) {
@@ -146,8 +144,7 @@ Options_Result Parse_Options(const std::vector<std::string>& args, const Option_
         } else if (name == "--quit-after") {
             const auto s = Parse_Seconds(value);
             if (!s)
-                return fail("--quit-after wants a number of seconds above 0 (at most 1000000), not \"" + value +
-                            "\"");
+                return fail("--quit-after wants a number of seconds above 0 (at most 1000000), not \"" + value + "\"");
             o.quitAfter = *s;
         } else if (name == "--script") {
             if (value.empty()) return fail("--script needs a file");
@@ -182,8 +179,7 @@ Options_Result Parse_Options(const std::vector<std::string>& args, const Option_
         if (env.exePath.empty()) return fail("cannot tell where the program lives: give --assets DIR");
         const std::filesystem::path bin = std::filesystem::path(env.exePath).parent_path();
         o.assetsDir = (bin.parent_path() / "assets").string();
-        if (!env.installedAssets.empty())
-            o.assetsFallback = (bin / env.installedAssets).lexically_normal().string();
+        if (!env.installedAssets.empty()) o.assetsFallback = (bin / env.installedAssets).lexically_normal().string();
     }
     r.ok = true;
     return r;

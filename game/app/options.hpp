@@ -28,20 +28,20 @@ struct Launch_Options {
     engine::Size size{1024, 768};  ///< window or virtual screen, pixels
     bool sizeGiven = false;        ///< --size: the window opens at that size, else it fits the screen
     bool fullscreen = false;
-    int density = 0;               ///< --density: 1 or 2; 0: chosen at launch from the scaling
-    std::string dataDir;           ///< store and settings
+    int density = 0;      ///< --density: 1 or 2; 0: chosen at launch from the scaling
+    std::string dataDir;  ///< store and settings
     std::string assetsDir;
     /// Without --assets: the installed layout's folder, tried when assetsDir
     /// (the build layout) is missing; empty when there is none.
     std::string assetsFallback;
-    bool headless = false;         ///< no window, deterministic clock
-    double quitAfter = -1;         ///< game seconds; < 0: until the window closes
-    std::string scriptPath;        ///< headless taps
-    std::string ads;               ///< simulated ad networks (empty: they fill)
-    int connectivity = -1;         ///< -1 ask the machine, 0 offline, 1 online
+    bool headless = false;   ///< no window, deterministic clock
+    double quitAfter = -1;   ///< game seconds; < 0: until the window closes
+    std::string scriptPath;  ///< headless taps
+    std::string ads;         ///< simulated ad networks (empty: they fill)
+    int connectivity = -1;   ///< -1 ask the machine, 0 offline, 1 online
     bool help = false;
     bool version = false;
-    bool verbose = false;          ///< debug lines on stderr
+    bool verbose = false;  ///< debug lines on stderr
 };
 
 struct Options_Result {

@@ -14,6 +14,4 @@ void Compute_Scaling(engine::Size visible) {
     SCALE_XY = (SCALE_X + SCALE_Y) * 0.5f;
 }
 
-engine::Vec2 Design_Pos(float x, float y) {
-    return {x * SCALE_X, y * SCALE_Y};
-}
+engine::Vec2 Design_Pos(float x, float y) { return {x * SCALE_X, y * SCALE_Y}; }

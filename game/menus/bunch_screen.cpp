@@ -67,8 +67,8 @@ bool Bunch_Screen::init() {
     Panel = Build_Hint_Score_Panel(*this);
 
     for (int i = 0; i < BUNCH_COUNT; ++i) {
-        Bunch_Btn[i] = Add_Sprite(*this, Str_Format("Sel_bunch_%d.png", i + 1), BUNCH_POS[i],
-                                  Resting_Scale(BUNCH_WIDE));
+        Bunch_Btn[i] =
+            Add_Sprite(*this, Str_Format("Sel_bunch_%d.png", i + 1), BUNCH_POS[i], Resting_Scale(BUNCH_WIDE));
     }
 
     Home_Btn = Add_Sprite(*this, "Main_Home.png", HOME_POS, Resting_Scale(CORNER_WIDE));
@@ -118,9 +118,7 @@ bool Bunch_Screen::onTouchBegan(const engine::Touch& touch) {
     return true;
 }
 
-bool Bunch_Screen::onKeyPressed(engine::Key key) {
-    return key == engine::Key::Escape && Press_By_Key(Home_Btn);
-}
+bool Bunch_Screen::onKeyPressed(engine::Key key) { return key == engine::Key::Escape && Press_By_Key(Home_Btn); }
 
 void Bunch_Screen::onTouchEnded(const engine::Touch& touch) {
     const engine::Vec2 p = convertToNodeSpace(touch.location);

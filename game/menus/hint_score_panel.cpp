@@ -30,7 +30,8 @@ engine::Label* Add_Panel_Label(engine::Scene& scene, const std::string& text, en
 }  // namespace
 
 std::string Hint_Total_Text() {
-    return Str_Format("Hints : %02d", engine::saturatingAdd(engine::saturatingAdd(Normal_Hints, Selected_Hints), Flash_Hints));
+    return Str_Format("Hints : %02d",
+                      engine::saturatingAdd(engine::saturatingAdd(Normal_Hints, Selected_Hints), Flash_Hints));
 }
 
 Hint_Score_Panel Build_Hint_Score_Panel(engine::Scene& scene) {

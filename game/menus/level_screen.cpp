@@ -26,9 +26,8 @@ namespace {
 engine::Director& D() { return engine::Director::instance(); }
 
 // Rows of four, two and four.
-constexpr engine::Vec2 GRID[LEVELS_PER_BUNCH] = {{144, 488}, {387, 488}, {627, 488}, {868, 488},
-                                                 {370, 300}, {652, 300},
-                                                 {144, 121}, {387, 121}, {627, 121}, {868, 121}};
+constexpr engine::Vec2 GRID[LEVELS_PER_BUNCH] = {{144, 488}, {387, 488}, {627, 488}, {868, 488}, {370, 300},
+                                                 {652, 300}, {144, 121}, {387, 121}, {627, 121}, {868, 121}};
 constexpr Board_Row STAR{"Lvl_Satr_0.png", 105, 146};  // in the button's own coordinates
 constexpr engine::Vec2 TITLE_POS{511, 717};
 constexpr engine::Vec2 BACK_POS{58, 633};
@@ -133,9 +132,7 @@ bool Level_Screen::onTouchBegan(const engine::Touch& touch) {
     return true;
 }
 
-bool Level_Screen::onKeyPressed(engine::Key key) {
-    return key == engine::Key::Escape && Press_By_Key(Back_Btn);
-}
+bool Level_Screen::onKeyPressed(engine::Key key) { return key == engine::Key::Escape && Press_By_Key(Back_Btn); }
 
 void Level_Screen::onTouchEnded(const engine::Touch& touch) {
     const engine::Vec2 p = convertToNodeSpace(touch.location);

@@ -8,13 +8,9 @@ namespace {
 engine::Director& D() { return engine::Director::instance(); }
 }  // namespace
 
-std::string Game_Page_Url() {
-    return D().settings().get(SETTING_GAME_PAGE, DEFAULT_GAME_PAGE);
-}
+std::string Game_Page_Url() { return D().settings().get(SETTING_GAME_PAGE, DEFAULT_GAME_PAGE); }
 
-std::string Publisher_Page_Url() {
-    return D().settings().get(SETTING_PUBLISHER_PAGE, DEFAULT_PUBLISHER_PAGE);
-}
+std::string Publisher_Page_Url() { return D().settings().get(SETTING_PUBLISHER_PAGE, DEFAULT_PUBLISHER_PAGE); }
 
 void Main_Screen::Open_Game_Page() { D().urlOpener().open(Game_Page_Url()); }
 

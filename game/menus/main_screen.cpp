@@ -154,9 +154,8 @@ bool Main_Screen::onTouchBegan(const engine::Touch& touch) {
         Lock_Touch();
         click_Sound();
         Press(Reward_Btn, REWARD);
-        Rewarded_Video_Request([this] {
-            schedule([this](float dt) { Update_Inapp(dt); }, "Update_Inapp", INAPP_INTERVAL);
-        });
+        Rewarded_Video_Request(
+            [this] { schedule([this](float dt) { Update_Inapp(dt); }, "Update_Inapp", INAPP_INTERVAL); });
     }
     return true;
 }

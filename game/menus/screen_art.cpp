@@ -16,25 +16,54 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& more) 
 
 // The hint and score panel and the background every selection screen shares.
 std::vector<std::string> Selection_Common() {
-    return {"Main_BG.png", "Main_Hint_Panel.png", "Main_Score_Panel.png", "Main_Home.png", "Main_Back.png",
-            "Main_Sound_on.png", "Main_Sound_off.png"};
+    return {"Main_BG.png",   "Main_Hint_Panel.png", "Main_Score_Panel.png", "Main_Home.png",
+            "Main_Back.png", "Main_Sound_on.png",   "Main_Sound_off.png"};
 }
 
 std::vector<std::string> Play_Interface() {
     return {
         // bars, item plates, buttons, hint marker
-        "Play_Header.png", "Play_Footer.png", "Play_Panel1.png", "Play_Panel2.png", "Play_Panel3.png",
-        "obj_pannel.png", "hint_panel.png", "Hint_Btn1.png", "Pause_Btn.png", "Main_Back.png",
-        "black_layer.png", "StarRoundParticle.plist", "dressParticle.plist", "particle_star.png",
+        "Play_Header.png",
+        "Play_Footer.png",
+        "Play_Panel1.png",
+        "Play_Panel2.png",
+        "Play_Panel3.png",
+        "obj_pannel.png",
+        "hint_panel.png",
+        "Hint_Btn1.png",
+        "Pause_Btn.png",
+        "Main_Back.png",
+        "black_layer.png",
+        "StarRoundParticle.plist",
+        "dressParticle.plist",
+        "particle_star.png",
         // pause and game-over panels
-        "setting_board.png", "pause_title.png", "setting_sound.png", "setting_music.png",
-        "pause_sound_on.png", "pause_sound_off.png", "pause_close.png", "pause_restart.png",
-        "pause_resume.png", "Main_Home.png", "level_menu.png", "number_background_.png", "try_again_title.png",
+        "setting_board.png",
+        "pause_title.png",
+        "setting_sound.png",
+        "setting_music.png",
+        "pause_sound_on.png",
+        "pause_sound_off.png",
+        "pause_close.png",
+        "pause_restart.png",
+        "pause_resume.png",
+        "Main_Home.png",
+        "level_menu.png",
+        "number_background_.png",
+        "try_again_title.png",
         // level complete
-        "LC_NewBoardG.png", "LC_NewGift.png", "LC_NewNext.png", "congratulations_title.png",
-        "3_star_blank.png", "fil_star.png", "level_next.png", "lvl_completed.png",
+        "LC_NewBoardG.png",
+        "LC_NewGift.png",
+        "LC_NewNext.png",
+        "congratulations_title.png",
+        "3_star_blank.png",
+        "fil_star.png",
+        "level_next.png",
+        "lvl_completed.png",
         // hint shop
-        "Play_Shop_Bord.png", "Play_Shop_Title.png", Str_Format("Play_Shop_Hint%d.png", 7),
+        "Play_Shop_Bord.png",
+        "Play_Shop_Title.png",
+        Str_Format("Play_Shop_Hint%d.png", 7),
     };
 }
 

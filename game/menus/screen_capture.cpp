@@ -10,7 +10,7 @@ constexpr float SHARE_DELAY = 0.2f;
 
 void Main_Screen::Screen_Capture() {
     const engine::Size vs = D().visibleSize();
-    const int w = static_cast<int>(vs.width);   // truncated, not rounded
+    const int w = static_cast<int>(vs.width);  // truncated, not rounded
     const int h = static_cast<int>(vs.height);
     D().renderer().captureToPng(*this, w, h, D().dataDir() + "/snapshot.png");
     scheduleOnce([this](float dt) { Share_Call(dt); }, SHARE_DELAY, "Share_Call");

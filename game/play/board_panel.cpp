@@ -17,21 +17,18 @@ const engine::Node* Board_Panel::Key_Button(engine::Key key) const {
 void Board_Panel::Open(float scale, std::function<void(engine::Node*)> grown) {
     Open_Board(Board, &Dimmer, scale);
     // Alongside the growth, and as long: `grown` runs the frame it ends.
-    if (grown) Board->runAction(engine::sequence(engine::delayTime(PANEL_SECONDS), engine::callFuncN(std::move(grown))));
+    if (grown)
+        Board->runAction(engine::sequence(engine::delayTime(PANEL_SECONDS), engine::callFuncN(std::move(grown))));
 }
 
-void Board_Panel::Close(std::function<void()> closed) {
-    Close_Board(Board, &Dimmer, std::move(closed));
-}
+void Board_Panel::Close(std::function<void()> closed) { Close_Board(Board, &Dimmer, std::move(closed)); }
 
 void Board_Panel::Shrink() {
     Board->stopAllActions();
     Board->runAction(engine::easeBackIn(engine::scaleTo(PANEL_SECONDS, 0.0f)));
 }
 
-std::optional<engine::Vec2> Board_Panel::Board_Point(engine::Vec2 world) const {
-    return ::Board_Point(Board, world);
-}
+std::optional<engine::Vec2> Board_Panel::Board_Point(engine::Vec2 world) const { return ::Board_Point(Board, world); }
 
 void Board_Panel::Press(engine::Node* button) {
     Button_Press(button, 0.9f, 1.0f);

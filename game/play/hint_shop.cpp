@@ -2,8 +2,8 @@
 #include "game/play/hint_shop.hpp"
 
 #include "game/app/globals.hpp"
-#include "game/ui/board_row.hpp"
 #include "game/ui/board_children.hpp"
+#include "game/ui/board_row.hpp"
 #include "game/ui/button_hit.hpp"
 #include "game/ui/str_format.hpp"
 
@@ -12,7 +12,7 @@ namespace {
 // Children in the board's own unscaled coordinates, in adding order.
 constexpr const char* SHOP_BOARD_IMAGE = "Play_Shop_Bord.png";
 constexpr Board_Row SHOP_TITLE = {"Play_Shop_Title.png", 225, 509};
-constexpr int SHOP_VIDEO_IMAGE_NUMBER = 7;                 // "Play_Shop_Hint%d.png"
+constexpr int SHOP_VIDEO_IMAGE_NUMBER = 7;            // "Play_Shop_Hint%d.png"
 constexpr Board_Row SHOP_VIDEO = {nullptr, 225, 69};  // its image is formed
 constexpr Board_Row SHOP_CLOSE = {"pause_close.png", 438, 530};
 
@@ -26,13 +26,9 @@ Hint_Shop::Hint_Shop(engine::Scene& scene, engine::Sprite& dimmer, const bool& t
     Shop_Close_Btn = Add_Board_Sprite(Board, SHOP_CLOSE);
 }
 
-void Hint_Shop::Show() {
-    Open(SCALE_XY);
-}
+void Hint_Shop::Show() { Open(SCALE_XY); }
 
-void Hint_Shop::Hide(std::function<void()> closed) {
-    Close(std::move(closed));
-}
+void Hint_Shop::Hide(std::function<void()> closed) { Close(std::move(closed)); }
 
 void Hint_Shop::Touch(engine::Vec2 world) {
     const std::optional<engine::Vec2> at = Board_Point(world);

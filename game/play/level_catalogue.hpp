@@ -18,7 +18,7 @@ struct Level_Item {
     const char* Display_Name;  // shown exactly as stored
     double Design_X;           // centre in the 1024 x 768 design frame
     double Design_Y;
-    bool Whole_Number;         // authored as a whole number (placed in single precision)
+    bool Whole_Number;  // authored as a whole number (placed in single precision)
 };
 
 struct Level_Entry {

@@ -117,8 +117,8 @@ void Level_Complete_Panel::Show_Stars(int stars) {
 
 void Level_Complete_Panel::Start_Claim(std::function<void()> awarded) {
     Lc_Claim_Btn->stopAllActions();
-    Lc_Claim_Btn->runAction(engine::sequence(engine::scaleTo(CLAIM_SHRINK_SECONDS, 0.0f),
-                                             engine::callFunc(std::move(awarded))));
+    Lc_Claim_Btn->runAction(
+        engine::sequence(engine::scaleTo(CLAIM_SHRINK_SECONDS, 0.0f), engine::callFunc(std::move(awarded))));
 }
 
 void Level_Complete_Panel::Show_Claimed() {

@@ -38,9 +38,7 @@ Pause_Panel::Pause_Panel(engine::Scene& scene, engine::Sprite& dimmer, Actions a
     Pause_Close_Btn = Add_Board_Sprite(Board, PAUSE_CLOSE);
 }
 
-void Pause_Panel::Show() {
-    Open(SCALE_XY);
-}
+void Pause_Panel::Show() { Open(SCALE_XY); }
 
 void Pause_Panel::Hide(std::function<void()> closed) {
     // An earlier close's end call-back left running would act later, under
@@ -49,9 +47,7 @@ void Pause_Panel::Hide(std::function<void()> closed) {
     Close(std::move(closed));
 }
 
-void Pause_Panel::Shrink_Away() {
-    Shrink();
-}
+void Pause_Panel::Shrink_Away() { Shrink(); }
 
 void Pause_Panel::Touch(engine::Vec2 world) {
     const std::optional<engine::Vec2> at = Board_Point(world);

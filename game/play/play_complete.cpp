@@ -113,9 +113,7 @@ void Game_Play3::Claim_Gift() {
     is_HINTS_TYPE1 = HINTS_TYPE_GIFT;
     // The hint is granted as the video starts, whether or not it is
     // watched to the end.
-    Rewarded_Video_Request([this] {
-        Before_Show([this] { Level_Complete->Start_Claim([this] { Gift_Award(); }); });
-    });
+    Rewarded_Video_Request([this] { Before_Show([this] { Level_Complete->Start_Claim([this] { Gift_Award(); }); }); });
 }
 
 void Game_Play3::Gift_Award() {

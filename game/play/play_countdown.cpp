@@ -15,13 +15,10 @@
 
 void Game_Play3::Schedule_Timer() {
     using namespace Play_Layout;
-    schedule([this](float dt) { timer(dt); }, "timer", TICK_SECONDS, engine::Node::kRepeatForever,
-             TICK_SECONDS);
+    schedule([this](float dt) { timer(dt); }, "timer", TICK_SECONDS, engine::Node::kRepeatForever, TICK_SECONDS);
 }
 
-void Game_Play3::Stop_Timer() {
-    unschedule("timer");
-}
+void Game_Play3::Stop_Timer() { unschedule("timer"); }
 
 void Game_Play3::timer(float dt) {
     (void)dt;
@@ -112,8 +109,10 @@ void Game_Play3::Leave_To(Scene_Factory factory) {
     // The main menu's art is there from the start; the other screens' art
     // may still be on its way.
     std::vector<std::string> art;
-    if (factory == &Level_Screen::createScene) art = Level_Screen_Art(SEL_BUNCH);
-    else if (factory == &Bunch_Screen::createScene) art = Bunch_Screen_Art();
+    if (factory == &Level_Screen::createScene)
+        art = Level_Screen_Art(SEL_BUNCH);
+    else if (factory == &Bunch_Screen::createScene)
+        art = Bunch_Screen_Art();
     Fade_Change_When_Ready(art, factory);
 }
 

@@ -59,9 +59,7 @@ std::unique_ptr<engine::Scene> Game_Play3::createScene() {
     return scene;
 }
 
-float Game_Play3::Hud_Scale() const {
-    return Resting_Scale(Play_Layout::WIDE_HUD_FACTOR);
-}
+float Game_Play3::Hud_Scale() const { return Resting_Scale(Play_Layout::WIDE_HUD_FACTOR); }
 
 void Game_Play3::Press_Hud_Button(engine::Node* button) {
     // The press dips one tenth of SCALE_XY below where the button rests.
@@ -69,9 +67,7 @@ void Game_Play3::Press_Hud_Button(engine::Node* button) {
     Button_Press(button, resting - SCALE_XY * 0.1f, resting);
 }
 
-void Game_Play3::click_Sound() {
-    ::click_Sound();
-}
+void Game_Play3::click_Sound() { ::click_Sound(); }
 
 bool Game_Play3::init() {
     if (!Scene::init()) return false;
@@ -162,8 +158,7 @@ void Game_Play3::Set_Hud() {
     score->setTextColor(engine::Color3B::white());
     Score_Label = Place(addChild(std::move(score)), SCORE_LABEL_POS);
 
-    auto clock = engine::Label::create(Str_Format("%02d:%02d", Timer_Min, Timer_Sec), GAME_FONT,
-                                       HUD_FONT_SIZE);
+    auto clock = engine::Label::create(Str_Format("%02d:%02d", Timer_Min, Timer_Sec), GAME_FONT, HUD_FONT_SIZE);
     clock->setScale(hud);
     clock->setTextColor(engine::Color3B::white());
     Timer_Label = Place(addChild(std::move(clock)), TIMER_LABEL_POS);

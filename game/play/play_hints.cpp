@@ -91,8 +91,7 @@ void Game_Play3::Shop_Video() {
 
 void Game_Play3::Lock_Touch() {
     is_Touch_Lock = true;
-    scheduleOnce([this](float dt) { Multi_Touch_Enable(dt); }, Play_Layout::TOUCH_LOCK_SECONDS,
-                 "Multi_Touch_Enable");
+    scheduleOnce([this](float dt) { Multi_Touch_Enable(dt); }, Play_Layout::TOUCH_LOCK_SECONDS, "Multi_Touch_Enable");
 }
 
 void Game_Play3::Multi_Touch_Enable(float dt) {

@@ -44,9 +44,7 @@ engine::Director& D() { return engine::Director::instance(); }
 
 }  // namespace
 
-bool Game_Play3::Is_Findable(int k) const {
-    return Obj_Name[k - 1]->opacity() == 255 && Obj_Found[k - 1] == 0;
-}
+bool Game_Play3::Is_Findable(int k) const { return Obj_Name[k - 1]->opacity() == 255 && Obj_Found[k - 1] == 0; }
 
 bool Game_Play3::All_Found() const {
     for (int found : Obj_Found)
@@ -114,13 +112,9 @@ engine::Label* Game_Play3::Add_Score_Popup(const Play_Points& points, engine::Ve
     return addChild(std::move(popup));
 }
 
-void Game_Play3::Score_Pluse(engine::Label* popup) {
-    Run_Score_Popup(popup, FIND_POINTS.Value);
-}
+void Game_Play3::Score_Pluse(engine::Label* popup) { Run_Score_Popup(popup, FIND_POINTS.Value); }
 
-void Game_Play3::Score_Minuse(engine::Label* popup) {
-    Run_Score_Popup(popup, MISS_POINTS.Value);
-}
+void Game_Play3::Score_Minuse(engine::Label* popup) { Run_Score_Popup(popup, MISS_POINTS.Value); }
 
 void Game_Play3::Run_Score_Popup(engine::Label* popup, int delta) {
     const std::size_t index = Score_Popups.size();

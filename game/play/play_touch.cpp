@@ -54,16 +54,14 @@ void Game_Play3::Play_Btns_Touch(engine::Vec2 p) {
     }
 }
 
-void Game_Play3::onTouchMoved(const engine::Touch& touch) {
-    (void)convertToNodeSpace(touch.location);
-}
+void Game_Play3::onTouchMoved(const engine::Touch& touch) { (void)convertToNodeSpace(touch.location); }
 
 void Game_Play3::onTouchEnded(const engine::Touch& touch) {
     // Layout aid: where the finger lifted, in half-scale units, ready to paste
     // into an item table.
     const engine::Vec2 p = convertToNodeSpace(touch.location);
-    engine::Director::instance().log().debugf(
-        "Use_Obj[%d]->setPosition(Vec2(SCALE_X*%f02,SCALE_Y*%f02));", Place_Log_Index,
-        static_cast<double>(p.x * 0.5f), static_cast<double>(p.y * 0.5f));
+    engine::Director::instance().log().debugf("Use_Obj[%d]->setPosition(Vec2(SCALE_X*%f02,SCALE_Y*%f02));",
+                                              Place_Log_Index, static_cast<double>(p.x * 0.5f),
+                                              static_cast<double>(p.y * 0.5f));
     ++Place_Log_Index;
 }

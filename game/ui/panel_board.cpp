@@ -34,8 +34,10 @@ void Open_Board(engine::Node* board, engine::Node* dimmer, float scale) {
 void Close_Board(engine::Node* board, engine::Node* dimmer, std::function<void()> on_closed) {
     dimmer->setScale(0.0f, 0.0f);
     auto shrink = engine::easeBackIn(engine::scaleTo(PANEL_SECONDS, 0.0f));
-    if (on_closed) board->runAction(engine::sequence(std::move(shrink), engine::callFunc(std::move(on_closed))));
-    else board->runAction(std::move(shrink));
+    if (on_closed)
+        board->runAction(engine::sequence(std::move(shrink), engine::callFunc(std::move(on_closed))));
+    else
+        board->runAction(std::move(shrink));
 }
 
 std::optional<engine::Vec2> Board_Point(const engine::Node* board, engine::Vec2 world) {

@@ -4,9 +4,7 @@
 #include "game/app/globals.hpp"
 #include "game/app/store_keys.hpp"
 
-void Play_Effect(const char* file) {
-    engine::Director::instance().audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
-}
+void Play_Effect(const char* file) { engine::Director::instance().audio().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
 
 void click_Sound() {
     MUSIC2 = engine::Director::instance().store().getInteger(Store_Key::MUSIC2);

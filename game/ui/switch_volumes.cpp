@@ -11,8 +11,10 @@ std::optional<float> Switch_Volume(int value, Odd_Switch odd) {
 
 void Set_Channel_Volume(Sound_Channel channel, float volume) {
     engine::Audio& audio = engine::Director::instance().audio();
-    if (channel == Sound_Channel::Music) audio.setBackgroundMusicVolume(volume);
-    else audio.setEffectsVolume(volume);
+    if (channel == Sound_Channel::Music)
+        audio.setBackgroundMusicVolume(volume);
+    else
+        audio.setEffectsVolume(volume);
 }
 
 void Apply_Switch_Volumes(Odd_Switch odd) {

@@ -31,26 +31,46 @@ struct EndCase {
 
 TEST_F(ActionTest, EveryActionReachesItsExactEndValue) {
     const EndCase cases[] = {
-        {"moveTo", [] { return engine::moveTo(0.7f, {752.3f, 718.9f}); },
-         [](const Node& n) { EXPECT_EQ(n.position(), (Vec2{752.3f, 718.9f})); }},
+        {"moveTo",
+         [] {
+             return engine::moveTo(0.7f, {752.3f, 718.9f});
+         },
+         [](const Node& n) {
+             EXPECT_EQ(n.position(), (Vec2{752.3f, 718.9f}));
+         }},
         {"scaleTo uniform", [] { return engine::scaleTo(0.5f, 0.3f); },
-         [](const Node& n) { EXPECT_EQ(n.scaleX(), 0.3f); EXPECT_EQ(n.scaleY(), 0.3f); }},
+         [](const Node& n) {
+             EXPECT_EQ(n.scaleX(), 0.3f);
+             EXPECT_EQ(n.scaleY(), 0.3f);
+         }},
         {"scaleTo per axis", [] { return engine::scaleTo(0.5f, 1.1f, 0.0f); },
-         [](const Node& n) { EXPECT_EQ(n.scaleX(), 1.1f); EXPECT_EQ(n.scaleY(), 0.0f); }},
+         [](const Node& n) {
+             EXPECT_EQ(n.scaleX(), 1.1f);
+             EXPECT_EQ(n.scaleY(), 0.0f);
+         }},
         {"scaleBy", [] { return engine::scaleBy(0.3f, 2.0f); },
-         [](const Node& n) { EXPECT_EQ(n.scaleX(), 0.2f * 2.0f); EXPECT_EQ(n.scaleY(), 0.6f * 2.0f); }},
+         [](const Node& n) {
+             EXPECT_EQ(n.scaleX(), 0.2f * 2.0f);
+             EXPECT_EQ(n.scaleY(), 0.6f * 2.0f);
+         }},
         {"rotateBy", [] { return engine::rotateBy(1.0f, 360.0f); },
          [](const Node& n) { EXPECT_EQ(n.rotation(), 10.0f + 360.0f); }},
-        {"fadeTo up", [] { return engine::fadeTo(0.2f, 255); },
-         [](const Node& n) { EXPECT_EQ(n.opacity(), 255); }},
-        {"fadeTo down", [] { return engine::fadeTo(0.2f, 0); },
-         [](const Node& n) { EXPECT_EQ(n.opacity(), 0); }},
+        {"fadeTo up", [] { return engine::fadeTo(0.2f, 255); }, [](const Node& n) { EXPECT_EQ(n.opacity(), 255); }},
+        {"fadeTo down", [] { return engine::fadeTo(0.2f, 0); }, [](const Node& n) { EXPECT_EQ(n.opacity(), 0); }},
         {"backOut scale", [] { return engine::easeBackOut(engine::scaleTo(0.5f, 0.7f)); },
          [](const Node& n) { EXPECT_EQ(n.scaleX(), 0.7f); }},
         {"backIn scale to zero", [] { return engine::easeBackIn(engine::scaleTo(0.5f, 0.0f)); },
-         [](const Node& n) { EXPECT_EQ(n.scaleX(), 0.0f); EXPECT_EQ(n.scaleY(), 0.0f); }},
-        {"zero-length move", [] { return engine::moveTo(0.0f, {1, 2}); },
-         [](const Node& n) { EXPECT_EQ(n.position(), (Vec2{1, 2})); }},
+         [](const Node& n) {
+             EXPECT_EQ(n.scaleX(), 0.0f);
+             EXPECT_EQ(n.scaleY(), 0.0f);
+         }},
+        {"zero-length move",
+         [] {
+             return engine::moveTo(0.0f, {1, 2});
+         },
+         [](const Node& n) {
+             EXPECT_EQ(n.position(), (Vec2{1, 2}));
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,9 +196,10 @@ TEST_F(ActionTest, StopAllActionsFromInsideACallbackStopsTheRestAtOnce) {
     node.setPosition(0, 0);
     std::string trace;
     node.runAction(engine::sequence(engine::delayTime(0.1f), engine::callFunc([&] {
-        trace += "call ";
-        node.stopAllActions();
-    }), engine::moveTo(0.0f, {99, 99}), engine::callFunc([&] { trace += "after "; })));
+                                        trace += "call ";
+                                        node.stopAllActions();
+                                    }),
+                                    engine::moveTo(0.0f, {99, 99}), engine::callFunc([&] { trace += "after "; })));
     node.runAction(engine::moveTo(2.0f, {500, 0}));
     h.step(6);
     EXPECT_EQ(trace, "call ");
@@ -192,10 +213,11 @@ TEST_F(ActionTest, StopAllActionsFromInsideACallbackStopsTheRestAtOnce) {
 TEST_F(ActionTest, StopAndRestartInsideACallbackKeepsOnlyTheNewAction) {
     int first = 0, second = 0;
     node.runAction(engine::sequence(engine::delayTime(0.1f), engine::callFunc([&] {
-        ++first;
-        node.stopAllActions();
-        node.runAction(engine::sequence(engine::delayTime(0.1f), engine::callFunc([&] { ++second; })));
-    })));
+                                        ++first;
+                                        node.stopAllActions();
+                                        node.runAction(engine::sequence(engine::delayTime(0.1f),
+                                                                        engine::callFunc([&] { ++second; })));
+                                    })));
     h.step(60);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);

@@ -141,7 +141,7 @@ TEST_F(AssetsTest, LabelIsMeasuredWithTheRealFont) {
 
     auto l = engine::Label::create("Done", "fonts/test.ttf", 28);
     const engine::Size done = l->contentSize();
-    EXPECT_GT(done.width, 28.0f);       // four glyphs, each wider than a tenth of the size
+    EXPECT_GT(done.width, 28.0f);  // four glyphs, each wider than a tenth of the size
     EXPECT_LT(done.width, 4 * 28.0f);
     EXPECT_GT(done.height, 28.0f * 0.9f);  // a line is at least about the size tall
     EXPECT_LT(done.height, 28.0f * 2.0f);
@@ -170,7 +170,10 @@ TEST_F(AssetsTest, LabelIsMeasuredWithTheRealFont) {
     // Non-ASCII text measures too (UTF-8), and a broken byte does not stop it.
     auto accented = engine::Label::create("\xC3\xA9t\xC3\xA9", "fonts/test.ttf", 28);
     EXPECT_GT(accented->contentSize().width, 0);
-    auto broken = engine::Label::create("a\xFF" "b", "fonts/test.ttf", 28);
+    auto broken = engine::Label::create(
+        "a\xFF"
+        "b",
+        "fonts/test.ttf", 28);
     EXPECT_GT(broken->contentSize().width, 0);
     EXPECT_TRUE(h.log().lines().empty());
 }
@@ -202,9 +205,10 @@ TEST(Settings, ParsesKeyValueLinesAndSkipsMalformedOnesByNumber) {
         "unknown.key=kept\r\n"
         "store.rate_url = second wins\n";
     auto s = engine::Settings::parse(text, log, "settings.ini");
-    const std::pair<const char*, const char*> expected[] = {
-        {"spaced", "value with spaces"}, {"empty.value", ""}, {"unknown.key", "kept"},
-        {"store.rate_url", "second wins"}};
+    const std::pair<const char*, const char*> expected[] = {{"spaced", "value with spaces"},
+                                                            {"empty.value", ""},
+                                                            {"unknown.key", "kept"},
+                                                            {"store.rate_url", "second wins"}};
     for (const auto& [k, v] : expected) {
         EXPECT_TRUE(s->has(k)) << k;
         EXPECT_EQ(s->get(k), v) << k;
@@ -228,7 +232,8 @@ TEST(Settings, OnlyASmallRegularFileIsRead) {
     };
     const std::string limit(engine::Settings::kMaxBytes - 7, '#');
     const Case cases[] = {
-        {"a folder", [](const std::string& p) { fs::create_directory(p); }, "settings.ini is a folder, not a settings file; using defaults"},
+        {"a folder", [](const std::string& p) { fs::create_directory(p); },
+         "settings.ini is a folder, not a settings file; using defaults"},
         {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
          "settings.ini is a FIFO, not a settings file; using defaults"},
         {"a link to an endless device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },

@@ -58,8 +58,9 @@ struct BootRun {
             d.mainLoop(1.0 / 60.0);
             return 7;
         };
-        return engine::boot(std::make_unique<NotingApp>(calls, launches), platform, log, options,
-                            [this](engine::Director&) { calls.push_back("configured"); }, steps);
+        return engine::boot(
+            std::make_unique<NotingApp>(calls, launches), platform, log, options,
+            [this](engine::Director&) { calls.push_back("configured"); }, steps);
     }
 };
 
@@ -70,7 +71,7 @@ TEST(Boot, RunsItsStepsInOrderAndEndsTheAppBeforeTheEngine) {
     BootRun run;
     EXPECT_EQ(run.boot(options, true), 7);  // the frames' code
     EXPECT_EQ(run.calls, (std::vector<std::string>{"attributes", "attached", "configured", "launched", "frames",
-                                                    "destroyed, audio reachable"}));
+                                                   "destroyed, audio reachable"}));
     ASSERT_TRUE(run.platform.contextAttributes());
     engine::ContextAttributes asked;
     asked.depth = 16;
@@ -103,7 +104,7 @@ TEST(Boot, EndsEarlyOnAHeldFolderOrAFailedLaunch) {
     BootRun run;
     EXPECT_EQ(run.boot(options, false), 1);
     EXPECT_EQ(run.calls, (std::vector<std::string>{"attributes", "attached", "configured", "launched",
-                                                    "destroyed, audio reachable"}));
+                                                   "destroyed, audio reachable"}));
     EXPECT_EQ(run.log.count("launch failed"), 1);
 }
 

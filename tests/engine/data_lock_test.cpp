@@ -34,9 +34,11 @@ TEST(DataLock, OneHolderPerFolderWhateverStandsAtTheLockFile) {
     };
     const Case cases[] = {
         {"no lock file yet", [](const std::string&) {}, ""},
-        {"a lock file left by an earlier run", [](const std::string& d) { qm_test::writeFile(d + "/data.lock", ""); }, ""},
+        {"a lock file left by an earlier run", [](const std::string& d) { qm_test::writeFile(d + "/data.lock", ""); },
+         ""},
         {"a folder", [](const std::string& d) { fs::create_directory(d + "/data.lock"); }, "locking the folder itself"},
-        {"a FIFO", [](const std::string& d) { ::mkfifo((d + "/data.lock").c_str(), 0644); }, "locking the folder itself"},
+        {"a FIFO", [](const std::string& d) { ::mkfifo((d + "/data.lock").c_str(), 0644); },
+         "locking the folder itself"},
         {"a dead link", [](const std::string& d) { fs::create_symlink(d + "/nowhere", d + "/data.lock"); },
          "locking the folder itself"},
         {"a link to a file elsewhere",

@@ -30,11 +30,16 @@ public:
         if (!Scene::init()) return false;
         addChild(std::make_unique<qm_test::Box>());
         setTouchListener({
-            .onBegan = [this](const Touch& t) { journal_.push_back(name_ + " began " + pt(t.location)); return claim; },
+            .onBegan =
+                [this](const Touch& t) {
+                    journal_.push_back(name_ + " began " + pt(t.location));
+                    return claim;
+                },
             .onMoved = [this](const Touch& t) { journal_.push_back(name_ + " moved " + pt(t.location)); },
-            .onEnded = [this](const Touch& t) {
-                journal_.push_back(name_ + " ended " + pt(t.location) + " from " + pt(t.startLocation));
-            },
+            .onEnded =
+                [this](const Touch& t) {
+                    journal_.push_back(name_ + " ended " + pt(t.location) + " from " + pt(t.startLocation));
+                },
         });
         return true;
     }
@@ -89,8 +94,10 @@ TEST_F(DirectorTest, FrameRunsActionsThenUpdatesThenTimersThenDraws) {
 // it ends on frame 66: a full second, never one frame early.
 TEST_F(DirectorTest, TimersAndActionsStartedAnywhereInAFrameWaitTheirFullTime) {
     enum class Phase { Action, Timer, Update, Overlay, BetweenFrames };
-    const std::pair<Phase, const char*> phases[] = {{Phase::Action, "action call-back"}, {Phase::Timer, "timer"},
-                                                    {Phase::Update, "update"}, {Phase::Overlay, "overlay"},
+    const std::pair<Phase, const char*> phases[] = {{Phase::Action, "action call-back"},
+                                                    {Phase::Timer, "timer"},
+                                                    {Phase::Update, "update"},
+                                                    {Phase::Overlay, "overlay"},
                                                     {Phase::BetweenFrames, "between frames"}};
     struct StartingOverlay : engine::Overlay {
         std::function<void()> atFrame6;
@@ -119,23 +126,26 @@ TEST_F(DirectorTest, TimersAndActionsStartedAnywhereInAFrameWaitTheirFullTime) {
             StartingOverlay overlay;
             overlay.base = base;
             switch (phase) {
-            case Phase::Action:
-                node.runAction(engine::sequence(engine::delayTime(0.1f), engine::callFunc(start)));
-                break;
-            case Phase::Timer: node.scheduleOnce([&](float) { start(); }, 0.1f, "kick"); break;
-            case Phase::Update:
-                d.scheduler().scheduleUpdate(&overlay, [&](float) {
-                    if (d.frameCount() - base == 6) start();
-                });
-                break;
-            case Phase::Overlay:
-                overlay.atFrame6 = start;
-                d.addOverlay(&overlay);
-                break;
-            case Phase::BetweenFrames: break;
+                case Phase::Action:
+                    node.runAction(engine::sequence(engine::delayTime(0.1f), engine::callFunc(start)));
+                    break;
+                case Phase::Timer:
+                    node.scheduleOnce([&](float) { start(); }, 0.1f, "kick");
+                    break;
+                case Phase::Update:
+                    d.scheduler().scheduleUpdate(&overlay, [&](float) {
+                        if (d.frameCount() - base == 6) start();
+                    });
+                    break;
+                case Phase::Overlay:
+                    overlay.atFrame6 = start;
+                    d.addOverlay(&overlay);
+                    break;
+                case Phase::BetweenFrames:
+                    break;
             }
             for (int f = 1; f <= 100; ++f) {
-                    if (phase == Phase::BetweenFrames && f == 7) start();  // after frame 6
+                if (phase == Phase::BetweenFrames && f == 7) start();  // after frame 6
                 h.step();
             }
             d.removeOverlay(&overlay);
@@ -191,9 +201,9 @@ TEST_F(DirectorTest, FadeDestroysTheOutgoingSceneAtHalfASecond) {
     }
     EXPECT_EQ(shown.front(), d.outgoingScene());
     EXPECT_EQ(shown.back(), d.runningScene());
-    EXPECT_NEAR(alphas[0], 1.0f / 15.0f, 1e-5);    // 1/60 s of 0.25 s rising
+    EXPECT_NEAR(alphas[0], 1.0f / 15.0f, 1e-5);  // 1/60 s of 0.25 s rising
     EXPECT_NEAR(alphas[13], 14.0f / 15.0f, 1e-5);
-    EXPECT_NEAR(alphas[14], 1.0f, 1e-5);           // black at the middle
+    EXPECT_NEAR(alphas[14], 1.0f, 1e-5);  // black at the middle
     EXPECT_NEAR(alphas[28], 1.0f / 15.0f, 1e-5);
     h.step();  // frame 30: 0.5 s
     EXPECT_TRUE(destroyed("a"));
@@ -253,10 +263,12 @@ TEST_F(DirectorTest, ReplacingDuringTheFadeDiscardsTheSceneThatWasComingIn) {
 TEST_F(DirectorTest, ASceneMayReplaceItselfFromItsOwnCallback) {
     auto a = make("a");
     ProbeScene* raw = a.get();
-    raw->scheduleOnce([&](float) {
-        d.replaceScene(make("b"));
-        raw->setPosition(1, 1);  // still alive: it fades out first
-    }, 0.1f, "go");
+    raw->scheduleOnce(
+        [&](float) {
+            d.replaceScene(make("b"));
+            raw->setPosition(1, 1);  // still alive: it fades out first
+        },
+        0.1f, "go");
     d.runWithScene(std::move(a));
     h.step(6);
     EXPECT_TRUE(d.isInTransition());
@@ -394,7 +406,8 @@ TEST_F(DirectorTest, HiddenActionsKeepGameTime) {
     engine::Node* panel = d.runningScene()->addChild(std::make_unique<engine::Node>());
     engine::Node* button = panel->addChild(std::make_unique<qm_test::Box>());
     panel->setScale(0);
-    button->runAction(engine::repeatForever(engine::sequence(engine::scaleTo(0.5f, 2.0f), engine::scaleTo(0.5f, 1.0f))));
+    button->runAction(
+        engine::repeatForever(engine::sequence(engine::scaleTo(0.5f, 2.0f), engine::scaleTo(0.5f, 1.0f))));
     h.step(75);
     panel->setScale(1);
     EXPECT_NEAR(button->scale(), 1.5f, 1e-4f);

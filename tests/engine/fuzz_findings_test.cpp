@@ -37,8 +37,8 @@ TEST(FuzzFindings, ParticleCountsAndBlendFactorsBeyondAnyInteger) {
          "</dict></plist>",
          true, "clamped to 20000"},
         {"huge source blend", Plist("<key>blendFuncSource</key><real>1e30</real>"), false, "blendFuncSource"},
-        {"huge destination blend", Plist("<key>blendFuncDestination</key><integer>-99999999999</integer>"),
-         false, "blendFuncDestination"},
+        {"huge destination blend", Plist("<key>blendFuncDestination</key><integer>-99999999999</integer>"), false,
+         "blendFuncDestination"},
     };
     for (const Case& c : cases) {
         std::string error, warning;

@@ -67,7 +67,10 @@ TEST(Harness, LeavesAGivenDataFolderInPlace) {
     engine::headless::HarnessConfig c;
     c.dataDir = data.str();
     c.inMemoryStore = true;
-    { engine::headless::Harness h(c); EXPECT_EQ(h.dataDir(), data.str()); }
+    {
+        engine::headless::Harness h(c);
+        EXPECT_EQ(h.dataDir(), data.str());
+    }
     EXPECT_TRUE(fs::is_directory(data.str()));
 }
 

@@ -114,9 +114,8 @@ TEST_F(NodeTest, TapOnAButtonOfAScaledBoardHitsInBoardSpace) {
     // Board space (x, y) shows on screen at 512 + 0.85 * (x - 300), 384 + 0.85 * (y - 200).
     auto screen = [](float x, float y) { return Vec2{512 + 0.85f * (x - 300), 384 + 0.85f * (y - 200)}; };
     const std::pair<Vec2, bool> taps[] = {
-        {screen(450, 80), true},   {screen(401, 51), true},  {screen(499, 109), true},
-        {screen(399, 80), false},  {screen(501, 80), false}, {screen(450, 49), false},
-        {screen(450, 111), false}, {{512, 384}, false},
+        {screen(450, 80), true},  {screen(401, 51), true},  {screen(499, 109), true},  {screen(399, 80), false},
+        {screen(501, 80), false}, {screen(450, 49), false}, {screen(450, 111), false}, {{512, 384}, false},
     };
     for (const auto& [tap, hit] : taps) {
         const Vec2 p = board.convertToNodeSpace(tap);
@@ -262,12 +261,14 @@ TEST_F(NodeTest, RemoveFromParentInsideOwnCallbackIsDeferredAndStopsTheNode) {
     ASSERT_TRUE(scene->init());
     Node* victim = scene->addChild(std::make_unique<qm_test::Box>());
     int ticks = 0, later = 0;
-    victim->schedule([&, victim](float) {
-        ++ticks;
-        victim->removeFromParent();
-        // Still safe to touch itself here: it is freed after the frame.
-        victim->setPosition(1, 1);
-    }, "bye", 0.0f);
+    victim->schedule(
+        [&, victim](float) {
+            ++ticks;
+            victim->removeFromParent();
+            // Still safe to touch itself here: it is freed after the frame.
+            victim->setPosition(1, 1);
+        },
+        "bye", 0.0f);
     victim->schedule([&](float) { ++later; }, "later", 0.0f);
     engine::Scene* s = scene.get();
     h.director().runWithScene(std::move(scene));

@@ -29,8 +29,7 @@ using Keys = std::map<std::string, double>;
 
 // A property-list particle file with the given numeric keys.
 std::string plist(const Keys& keys, const std::string& texture = "spark.png") {
-    std::string s =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+    std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
     for (const auto& [k, v] : keys) {
         const bool whole = std::floor(v) == v;
         s += "  <key>" + k + "</key>\n  <" + (whole ? "integer" : "real") + ">" +
@@ -44,8 +43,13 @@ std::string plist(const Keys& keys, const std::string& texture = "spark.png") {
 // A steady emitter without any variance: max 30 particles, 1 s each, so one
 // particle every second frame at 60 frames/s.
 Keys steady() {
-    return {{"maxParticles", 30}, {"particleLifespan", 1.0}, {"duration", -1}, {"emitterType", 0},
-            {"speed", 0},         {"angle", 90},             {"startParticleSize", 8},
+    return {{"maxParticles", 30},
+            {"particleLifespan", 1.0},
+            {"duration", -1},
+            {"emitterType", 0},
+            {"speed", 0},
+            {"angle", 90},
+            {"startParticleSize", 8},
             {"finishParticleSize", -1}};
 }
 
@@ -57,8 +61,7 @@ Keys with(Keys base, const Keys& changes) {
 // Exactly one particle of `life` seconds, emitted in the first frame: the
 // rate (100/s) fits one emission into 1/60 s and the duration ends there.
 Keys single(double life, const Keys& changes = {}) {
-    return with(with(steady(), {{"maxParticles", 100 * life}, {"particleLifespan", life},
-                                {"duration", 0.01}}),
+    return with(with(steady(), {{"maxParticles", 100 * life}, {"particleLifespan", life}, {"duration", 0.01}}),
                 changes);
 }
 
@@ -85,9 +88,7 @@ protected:
         return std::count_if(lines.begin(), lines.end(),
                              [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
-    static engine::Vec2 centre(const engine::ParticleQuad& q) {
-        return (q.corners[0] + q.corners[2]) * 0.5f;
-    }
+    static engine::Vec2 centre(const engine::ParticleQuad& q) { return (q.corners[0] + q.corners[2]) * 0.5f; }
 
     engine::Scene* scene_ = &runEmptyScene();
     int files_ = 0;
@@ -96,14 +97,25 @@ protected:
 // --- parsing ------------------------------------------------------------------
 
 TEST(ParticleConfigParse, ReadsEveryKindOfKey) {
-    const std::string text =
-        plist({{"maxParticles", 120}, {"particleLifespan", 0.75}, {"particleLifespanVariance", 0.25},
-               {"duration", 0.5}, {"emitterType", 1}, {"gravityx", 3.5}, {"gravityy", -40},
-               {"startColorRed", 0.25}, {"finishColorAlpha", 0.5}, {"startColorVarianceBlue", 0.125},
-               {"radialAccelVariance", 7}, {"tangentialAccelerationVariance", 9},
-               {"maxRadius", 80}, {"minRadius", 4}, {"rotatePerSecond", 45},
-               {"sourcePositionVariancex", 12}, {"blendFuncSource", 770}, {"blendFuncDestination", 1}},
-              "stars.png");
+    const std::string text = plist({{"maxParticles", 120},
+                                    {"particleLifespan", 0.75},
+                                    {"particleLifespanVariance", 0.25},
+                                    {"duration", 0.5},
+                                    {"emitterType", 1},
+                                    {"gravityx", 3.5},
+                                    {"gravityy", -40},
+                                    {"startColorRed", 0.25},
+                                    {"finishColorAlpha", 0.5},
+                                    {"startColorVarianceBlue", 0.125},
+                                    {"radialAccelVariance", 7},
+                                    {"tangentialAccelerationVariance", 9},
+                                    {"maxRadius", 80},
+                                    {"minRadius", 4},
+                                    {"rotatePerSecond", 45},
+                                    {"sourcePositionVariancex", 12},
+                                    {"blendFuncSource", 770},
+                                    {"blendFuncDestination", 1}},
+                                   "stars.png");
     std::string error;
     auto c = engine::parseParticleConfig(text, &error);
     ASSERT_TRUE(c) << error;
@@ -116,7 +128,7 @@ TEST(ParticleConfigParse, ReadsEveryKindOfKey) {
     EXPECT_FLOAT_EQ(c->startColour.r, 0.25f);
     EXPECT_FLOAT_EQ(c->finishColour.a, 0.5f);
     EXPECT_FLOAT_EQ(c->startColourVariance.b, 0.125f);
-    EXPECT_FLOAT_EQ(c->radialAccelerationVariance, 7);  // the short spelling
+    EXPECT_FLOAT_EQ(c->radialAccelerationVariance, 7);      // the short spelling
     EXPECT_FLOAT_EQ(c->tangentialAccelerationVariance, 9);  // the long spelling
     EXPECT_FLOAT_EQ(c->maxRadius, 80);
     EXPECT_FLOAT_EQ(c->minRadius, 4);
@@ -128,11 +140,10 @@ TEST(ParticleConfigParse, ReadsEveryKindOfKey) {
 }
 
 TEST(ParticleConfigParse, AbsentOptionalKeysTakeDefaults) {
-    auto c = engine::parseParticleConfig(plist({{"maxParticles", 5}, {"particleLifespan", 2}}, ""),
-                                         nullptr);
+    auto c = engine::parseParticleConfig(plist({{"maxParticles", 5}, {"particleLifespan", 2}}, ""), nullptr);
     ASSERT_TRUE(c);
-    EXPECT_FLOAT_EQ(c->duration, -1);     // forever
-    EXPECT_FLOAT_EQ(c->finishSize, -1);   // keeps the start size
+    EXPECT_FLOAT_EQ(c->duration, -1);    // forever
+    EXPECT_FLOAT_EQ(c->finishSize, -1);  // keeps the start size
     EXPECT_EQ(c->mode, ParticleConfig::Mode::Gravity);
     EXPECT_EQ(c->blendSource, 770);
     EXPECT_EQ(c->blendDestination, 771);
@@ -143,7 +154,11 @@ TEST(ParticleConfigParse, AbsentOptionalKeysTakeDefaults) {
 // Each broken file must be refused with a reason, never half-read.
 TEST(ParticleConfigParse, RefusesBrokenFiles) {
     const std::string good = plist(steady());
-    struct Case { const char* what; std::string text; const char* reason; };
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* reason;
+    };
     const std::vector<Case> cases = {
         {"empty", "", "XML"},
         {"truncated XML", good.substr(0, good.size() / 2), "XML"},
@@ -172,8 +187,7 @@ TEST(ParticleConfigParse, RefusesBrokenFiles) {
 
 TEST(ParticleConfigParse, ClampsAbsurdParticleCounts) {
     std::string warning;
-    auto c = engine::parseParticleConfig(plist(with(steady(), {{"maxParticles", 5e8}})), nullptr,
-                                         &warning);
+    auto c = engine::parseParticleConfig(plist(with(steady(), {{"maxParticles", 5e8}})), nullptr, &warning);
     ASSERT_TRUE(c);
     EXPECT_EQ(c->maxParticles, engine::kMaxParticlesLimit);
     EXPECT_NE(warning.find("clamped"), std::string::npos);
@@ -182,7 +196,12 @@ TEST(ParticleConfigParse, ClampsAbsurdParticleCounts) {
 // --- emission over stepped frames ---------------------------------------------
 
 TEST_F(ParticleWorld, CountsFollowTheEmissionRateAndCapacity) {
-    struct Case { const char* what; Keys keys; int frames; std::size_t expected; };
+    struct Case {
+        const char* what;
+        Keys keys;
+        int frames;
+        std::size_t expected;
+    };
     const std::vector<Case> cases = {
         {"one per second frame", steady(), 30, 15},
         // 3 per second, first death at 10.3 s
@@ -234,15 +253,14 @@ TEST_F(ParticleWorld, ParticlesDieAtTheEndOfTheirLifespan) {
     ASSERT_EQ(s->particleCount(), 1u);
     h.step(27);  // 28 frames of 1/60 s lived: 0.467 s
     EXPECT_EQ(s->particleCount(), 1u);
-    h.step(3);   // 0.517 s
+    h.step(3);  // 0.517 s
     EXPECT_EQ(s->particleCount(), 0u);
 }
 
 // --- motion and looks -------------------------------------------------------------
 
 TEST_F(ParticleWorld, GravityPullsAlongAParabola) {
-    ParticleSystem* s = addFile(single(10, {{"gravityx", 0}, {"gravityy", -100}, {"speed", 0}}),
-                                {200, 300});
+    ParticleSystem* s = addFile(single(10, {{"gravityx", 0}, {"gravityy", -100}, {"speed", 0}}), {200, 300});
     h.advance(1);
     ASSERT_EQ(s->particleCount(), 1u);
     const engine::Particle& p = s->particles()[0];
@@ -254,7 +272,10 @@ TEST_F(ParticleWorld, GravityPullsAlongAParabola) {
 }
 
 TEST_F(ParticleWorld, SpeedFollowsTheEmissionAngle) {
-    struct Case { double angle; engine::Vec2 after1s; };
+    struct Case {
+        double angle;
+        engine::Vec2 after1s;
+    };
     for (const Case& c : {Case{0, {100, 0}}, Case{90, {0, 100}}, Case{180, {-100, 0}}, Case{270, {0, -100}}}) {
         ParticleSystem* s = addFile(single(10, {{"speed", 100}, {"angle", c.angle}}));
         h.advance(1);
@@ -268,8 +289,8 @@ TEST_F(ParticleWorld, SpeedFollowsTheEmissionAngle) {
 }
 
 TEST_F(ParticleWorld, RadiusModeShrinksFromMaxToMinRadius) {
-    ParticleSystem* s = addFile(single(1, {{"emitterType", 1}, {"maxRadius", 100}, {"minRadius", 0},
-                                           {"rotatePerSecond", 90}, {"angle", 0}}));
+    ParticleSystem* s = addFile(
+        single(1, {{"emitterType", 1}, {"maxRadius", 100}, {"minRadius", 0}, {"rotatePerSecond", 90}, {"angle", 0}}));
     h.advance(0.5);
     ASSERT_EQ(s->particleCount(), 1u);
     const engine::Particle& p = s->particles()[0];
@@ -279,11 +300,16 @@ TEST_F(ParticleWorld, RadiusModeShrinksFromMaxToMinRadius) {
 }
 
 TEST_F(ParticleWorld, ColourAndSizeMoveTowardsTheirFinishValues) {
-    ParticleSystem* s = addFile(single(1, {{"startColorRed", 1}, {"startColorGreen", 0},
-                                                {"startColorBlue", 0}, {"startColorAlpha", 1},
-                                                {"finishColorRed", 0}, {"finishColorGreen", 0},
-                                                {"finishColorBlue", 1}, {"finishColorAlpha", 0},
-                                                {"startParticleSize", 10}, {"finishParticleSize", 30}}));
+    ParticleSystem* s = addFile(single(1, {{"startColorRed", 1},
+                                           {"startColorGreen", 0},
+                                           {"startColorBlue", 0},
+                                           {"startColorAlpha", 1},
+                                           {"finishColorRed", 0},
+                                           {"finishColorGreen", 0},
+                                           {"finishColorBlue", 1},
+                                           {"finishColorAlpha", 0},
+                                           {"startParticleSize", 10},
+                                           {"finishParticleSize", 30}}));
     h.advance(0.5);
     ASSERT_EQ(s->particleCount(), 1u);
     const engine::Particle& half = s->particles()[0];
@@ -301,10 +327,14 @@ TEST_F(ParticleWorld, ColourAndSizeMoveTowardsTheirFinishValues) {
 }
 
 TEST_F(ParticleWorld, VariancesStayInsideTheirRangesAndRepeatPerSeed) {
-    const Keys keys = with(steady(), {{"maxParticles", 200}, {"particleLifespan", 3},
-                                      {"sourcePositionVariancex", 20}, {"sourcePositionVariancey", 5},
-                                      {"startParticleSize", 10}, {"startParticleSizeVariance", 4},
-                                      {"startColorAlpha", 0.5}, {"startColorVarianceAlpha", 0.9}});
+    const Keys keys = with(steady(), {{"maxParticles", 200},
+                                      {"particleLifespan", 3},
+                                      {"sourcePositionVariancex", 20},
+                                      {"sourcePositionVariancey", 5},
+                                      {"startParticleSize", 10},
+                                      {"startParticleSizeVariance", 4},
+                                      {"startColorAlpha", 0.5},
+                                      {"startColorVarianceAlpha", 0.9}});
     ParticleSystem* a = addFile(keys);
     ParticleSystem* b = addFile(keys);
     ParticleSystem* other = addFile(keys);
@@ -332,13 +362,13 @@ TEST_F(ParticleWorld, VariancesStayInsideTheirRangesAndRepeatPerSeed) {
 // node's scale scales offsets and sizes.
 TEST_F(ParticleWorld, FreeParticlesStayBehindAndScaleWithTheNode) {
     // 30 per second: one every second frame.
-    ParticleSystem* s = addFile(with(steady(), {{"maxParticles", 300}, {"particleLifespan", 10},
-                                                {"speed", 10}, {"angle", 0}}),
-                                {100, 100});
+    ParticleSystem* s =
+        addFile(with(steady(), {{"maxParticles", 300}, {"particleLifespan", 10}, {"speed", 10}, {"angle", 0}}),
+                {100, 100});
     s->setScale(2);
-    h.step(2);  // first particle
+    h.step(2);                         // first particle
     s->setPosition(1000000, 1000000);  // parked far away, as a spent hint is
-    h.step(2);  // second particle, born at the parked spot
+    h.step(2);                         // second particle, born at the parked spot
     ASSERT_EQ(s->particleCount(), 2u);
 
     std::vector<engine::ParticleQuad> quads;
@@ -348,11 +378,11 @@ TEST_F(ParticleWorld, FreeParticlesStayBehindAndScaleWithTheNode) {
         return std::fabs(p.x - spot.x) < tol && std::fabs(p.y - spot.y) < tol;
     };
     // First particle: 3 frames at 10 points/s = 0.5 points, doubled by scale.
-    const bool firstHome = nearSpot(centre(quads[0]), {101, 100}, 0.01f) ||
-                           nearSpot(centre(quads[1]), {101, 100}, 0.01f);
+    const bool firstHome =
+        nearSpot(centre(quads[0]), {101, 100}, 0.01f) || nearSpot(centre(quads[1]), {101, 100}, 0.01f);
     EXPECT_TRUE(firstHome);
-    const bool secondParked = nearSpot(centre(quads[0]), {1000000, 1000000}, 2) ||
-                              nearSpot(centre(quads[1]), {1000000, 1000000}, 2);
+    const bool secondParked =
+        nearSpot(centre(quads[0]), {1000000, 1000000}, 2) || nearSpot(centre(quads[1]), {1000000, 1000000}, 2);
     EXPECT_TRUE(secondParked);
     // Size 8 at scale 2: a 16-pixel square.
     EXPECT_NEAR(quads[0].corners[2].x - quads[0].corners[0].x, 16.0f, 0.01f);
@@ -360,10 +390,14 @@ TEST_F(ParticleWorld, FreeParticlesStayBehindAndScaleWithTheNode) {
 }
 
 TEST_F(ParticleWorld, QuadsCarryTintAndOpacity) {
-    ParticleSystem* s = addFile(with(steady(), {{"startColorRed", 1}, {"startColorGreen", 1},
-                                                {"startColorBlue", 1}, {"startColorAlpha", 1},
-                                                {"finishColorRed", 1}, {"finishColorGreen", 1},
-                                                {"finishColorBlue", 1}, {"finishColorAlpha", 1}}));
+    ParticleSystem* s = addFile(with(steady(), {{"startColorRed", 1},
+                                                {"startColorGreen", 1},
+                                                {"startColorBlue", 1},
+                                                {"startColorAlpha", 1},
+                                                {"finishColorRed", 1},
+                                                {"finishColorGreen", 1},
+                                                {"finishColorBlue", 1},
+                                                {"finishColorAlpha", 1}}));
     s->setColor({255, 0, 51});
     h.step(2);
     std::vector<engine::ParticleQuad> quads;

@@ -30,11 +30,13 @@ TEST(Scheduler, OneSecondTicksAtSixtyFramesDoNotDrift) {
     int ticks = 0;
     std::vector<int> tickFrames;
     int frame = 0;
-    s.schedule([&](float dt) {
-        ++ticks;
-        tickFrames.push_back(frame);
-        EXPECT_EQ(dt, 1.0f);
-    }, A, "timer", 1.0f, Scheduler::kForever, 1.0f);
+    s.schedule(
+        [&](float dt) {
+            ++ticks;
+            tickFrames.push_back(frame);
+            EXPECT_EQ(dt, 1.0f);
+        },
+        A, "timer", 1.0f, Scheduler::kForever, 1.0f);
     for (frame = 1; frame <= 10799; ++frame) s.step(kFrame);
     EXPECT_EQ(ticks, 179);
     s.step(kFrame);
@@ -55,7 +57,12 @@ TEST(Scheduler, OneShotFiresOnTheFrameItIsDue) {
     for (const auto& c : cases) {
         Scheduler s;
         int firedAt = 0, frame = 0, count = 0;
-        s.scheduleOnce([&](float) { firedAt = frame; ++count; }, A, "once", c.delay);
+        s.scheduleOnce(
+            [&](float) {
+                firedAt = frame;
+                ++count;
+            },
+            A, "once", c.delay);
         for (frame = 1; frame <= 400; ++frame) s.step(kFrame);
         EXPECT_EQ(firedAt, c.expectedFrame) << "delay " << c.delay;
         EXPECT_EQ(count, 1) << "delay " << c.delay;
@@ -110,9 +117,19 @@ TEST(Scheduler, ReschedulingAPendingOneShotRestartsItsDelay) {
     Scheduler s;
     int frame = 0, firedAt = 0;
     std::string which;
-    s.scheduleOnce([&](float) { which = "first"; firedAt = frame; }, A, "once", 6.0f);
+    s.scheduleOnce(
+        [&](float) {
+            which = "first";
+            firedAt = frame;
+        },
+        A, "once", 6.0f);
     for (frame = 1; frame <= 300; ++frame) s.step(kFrame);  // 5 s in
-    s.scheduleOnce([&](float) { which = "second"; firedAt = frame; }, A, "once", 6.0f);
+    s.scheduleOnce(
+        [&](float) {
+            which = "second";
+            firedAt = frame;
+        },
+        A, "once", 6.0f);
     for (; frame <= 1000; ++frame) s.step(kFrame);
     EXPECT_EQ(which, "first");
     EXPECT_EQ(firedAt, 300 + 360);
@@ -127,11 +144,19 @@ TEST(Scheduler, ReschedulingFromInsideAnotherCallbackWaitsTheFullDelay) {
         int frame = 0, firedAt = 0;
         auto target = [&] { s.scheduleOnce([&](float) { firedAt = frame; }, B, "later", 0.5f); };
         auto restarter = [&] {
-            s.schedule([&](float) {
-                if (frame == 10) s.scheduleOnce([](float) {}, B, "later", 0.5f);
-            }, A, "kick", 0.0f);
+            s.schedule(
+                [&](float) {
+                    if (frame == 10) s.scheduleOnce([](float) {}, B, "later", 0.5f);
+                },
+                A, "kick", 0.0f);
         };
-        if (restarterFirst) { restarter(); target(); } else { target(); restarter(); }
+        if (restarterFirst) {
+            restarter();
+            target();
+        } else {
+            target();
+            restarter();
+        }
         for (frame = 1; frame <= 100; ++frame) s.step(kFrame);
         EXPECT_EQ(firedAt, 40) << (restarterFirst ? "restarter first" : "target first");
     }
@@ -141,10 +166,12 @@ TEST(Scheduler, UnscheduleAllFromInsideTheOwnersOwnCallback) {
     Scheduler s;
     int a = 0, b = 0, update = 0, other = 0;
     s.scheduleUpdate(A, [&](float) { ++update; });
-    s.schedule([&](float) {
-        ++a;
-        s.unscheduleAll(A);
-    }, A, "first", 0.0f);
+    s.schedule(
+        [&](float) {
+            ++a;
+            s.unscheduleAll(A);
+        },
+        A, "first", 0.0f);
     s.schedule([&](float) { ++b; }, A, "second", 0.0f);
     s.schedule([&](float) { ++other; }, B, "other", 0.0f);
     run(s, 5);
@@ -160,10 +187,12 @@ TEST(Scheduler, CallbacksAddedInsideAStepStartWithTheNextStep) {
     Scheduler s;
     int frame = 0;
     std::vector<int> newFired;
-    s.scheduleOnce([&](float) {
-        s.schedule([&](float) { newFired.push_back(frame); }, B, "new", 0.0f);
-        s.scheduleUpdate(B, [&](float) { newFired.push_back(-frame); });
-    }, A, "spawn", 0.0f);
+    s.scheduleOnce(
+        [&](float) {
+            s.schedule([&](float) { newFired.push_back(frame); }, B, "new", 0.0f);
+            s.scheduleUpdate(B, [&](float) { newFired.push_back(-frame); });
+        },
+        A, "spawn", 0.0f);
     for (frame = 1; frame <= 3; ++frame) s.step(kFrame);
     EXPECT_EQ(newFired, (std::vector<int>{-2, 2, -3, 3}));
 }

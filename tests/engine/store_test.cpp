@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -142,7 +142,7 @@ TEST_F(StoreTest, UnflushedWritesAreNotSaved) {
 
 // Keys go in as bound values: quotes and SQL in a key are just characters.
 TEST_F(StoreTest, KeysAreDataNotSql) {
-    const std::vector<std::string> keys = {"a'b", "x'); DROP TABLE kv; --", "LVL_STAR7", "",
+    const std::vector<std::string> keys = {"a'b",        "x'); DROP TABLE kv; --", "LVL_STAR7", "",
                                            "with space", "\xc3\xa9t\xc3\xa9"};
     {
         auto s = open();
@@ -192,8 +192,7 @@ TEST_F(StoreTest, SurvivesSigkillAtRandomMoments) {
         // Every tenth round starts from nothing, so kills also land while the
         // store file is being made.
         if (round % 10 == 0) folder = std::make_unique<ScratchDir>(qm_test::scratchForTest());
-        const int target = round % 10 == 0 ? static_cast<int>(rng() % 3)
-                                           : 1 + static_cast<int>(rng() % 150);
+        const int target = round % 10 == 0 ? static_cast<int>(rng() % 3) : 1 + static_cast<int>(rng() % 150);
         const int spin = static_cast<int>(rng() % 2000);
 
         int fds[2];
@@ -262,8 +261,9 @@ void copyLiveJournal(const std::string& dir, bool withShm) {
     const std::string other = dir + "/other";
     fs::create_directories(other);
     RawDb raw(other + "/store.sqlite");
-    raw.exec("PRAGMA journal_mode=WAL; CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
-             "INSERT INTO kv VALUES('SCORE', 9)");
+    raw.exec(
+        "PRAGMA journal_mode=WAL; CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+        "INSERT INTO kv VALUES('SCORE', 9)");
     fs::copy_file(other + "/store.sqlite-wal", dir + "/store.sqlite-wal");
     if (withShm) fs::copy_file(other + "/store.sqlite-shm", dir + "/store.sqlite-shm");
 }
@@ -286,8 +286,7 @@ TEST_F(StoreTest, BadStoreFilesAreMovedAsideUntouched) {
     };
     const std::vector<Case> cases = {
         {"garbage bytes",
-         [](const std::string& d) { qm_test::writeFile(d + "/store.sqlite", std::string(5000, '\x5a')); },
-         true},
+         [](const std::string& d) { qm_test::writeFile(d + "/store.sqlite", std::string(5000, '\x5a')); }, true},
         {"empty file", [](const std::string& d) { qm_test::writeFile(d + "/store.sqlite", ""); }, true},
         {"half a header",
          [](const std::string& d) { qm_test::writeFile(d + "/store.sqlite", std::string("SQLite format 3\0", 16)); },
@@ -301,15 +300,13 @@ TEST_F(StoreTest, BadStoreFilesAreMovedAsideUntouched) {
         {"another program's database",
          sqliteFile("CREATE TABLE settings(name TEXT, v TEXT); INSERT INTO settings VALUES('SCORE','9')"), true},
         {"kv with text values",
-         sqliteFile("CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT); INSERT INTO kv VALUES('SCORE','9')"),
-         true},
+         sqliteFile("CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT); INSERT INTO kv VALUES('SCORE','9')"), true},
         {"kv with an extra column",
          sqliteFile("CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL, at INTEGER);"
                     "INSERT INTO kv VALUES('SCORE', 9, 0)"),
          true},
         {"kv without a primary key",
-         sqliteFile("CREATE TABLE kv(key TEXT, value INTEGER NOT NULL); INSERT INTO kv VALUES('SCORE', 9)"),
-         true},
+         sqliteFile("CREATE TABLE kv(key TEXT, value INTEGER NOT NULL); INSERT INTO kv VALUES('SCORE', 9)"), true},
         {"garbage with a real store's journal beside it",
          [](const std::string& d) {
              copyLiveJournal(d, true);
@@ -374,8 +371,9 @@ TEST_F(StoreTest, AsideNameThatExistsGetsASuffix) {
         qm_test::writeFile(dir.file(buf), "earlier");
         taken.push_back(buf);
     }
-    qm_test::writeFile(file(), "not a store at all, long enough to be read as one................"
-                               "..................................................................");
+    qm_test::writeFile(file(),
+                       "not a store at all, long enough to be read as one................"
+                       "..................................................................");
     open();
     const auto aside = asideFiles(dir.str());
     ASSERT_EQ(aside.size(), 4u);

@@ -62,8 +62,7 @@ protected:
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
         sdl_ = SDL_CreateSoftwareRenderer(surface_);
         ASSERT_NE(sdl_, nullptr) << SDL_GetError();
-        renderer_ = std::make_unique<engine::sdl::SdlRenderer>(sdl_, harness_->director().assets(),
-                                                               harness_->log());
+        renderer_ = std::make_unique<engine::sdl::SdlRenderer>(sdl_, harness_->director().assets(), harness_->log());
     }
     void TearDown() override {
         renderer_.reset();
@@ -78,9 +77,7 @@ protected:
         renderer_->endFrame();
     }
     /// Red of the pixel in column x, row y counted from the top.
-    int Red(int x, int y) const {
-        return static_cast<const Uint8*>(surface_->pixels)[y * surface_->pitch + x * 4];
-    }
+    int Red(int x, int y) const { return static_cast<const Uint8*>(surface_->pixels)[y * surface_->pitch + x * 4]; }
     /// Pixels not left black (the renderer clears to black).
     int Covered() const {
         int n = 0;

@@ -54,7 +54,7 @@ TEST(FramePacer, KeepsAFixedGridAndRestartsItAfterAStall) {
     pacer.beginFrame(10.0, false);
     pacer.beginFrame(10.0 + kFrame + 0.002, false);  // woke 2 ms late
     EXPECT_NEAR(pacer.timeout(10.0 + kFrame + 0.004, busy()), kFrame - 0.004, 1e-9);
-    pacer.beginFrame(11.0, false);                   // a stall of most of a second
+    pacer.beginFrame(11.0, false);  // a stall of most of a second
     EXPECT_NEAR(pacer.timeout(11.0, busy()), kFrame, 1e-9);
 }
 
@@ -86,7 +86,12 @@ TEST(FramePacer, SkipsExactlyTheFramesASleepWouldCover) {
 }
 
 TEST(FramePacer, GameTimeIsRealTimeClampedExceptAfterAnIdleSleep) {
-    struct Case { const char* what; double gap; bool idleSleep; double expected; };
+    struct Case {
+        const char* what;
+        double gap;
+        bool idleSleep;
+        double expected;
+    };
     const Case cases[] = {
         {"normal frame", kFrame, false, kFrame},
         {"a stall counts as a tenth of a second", 2.5, false, 0.1},

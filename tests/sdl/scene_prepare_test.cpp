@@ -52,9 +52,9 @@ protected:
         std::ofstream(assets_ / "panel.png", std::ios::binary) << bytes.substr(0, 40);
         std::ofstream(assets_ / "broken.png", std::ios::binary) << bytes.substr(0, 40);
         std::ofstream(assets_ / "star.plist") << "<plist><dict><key>maxParticles</key><integer>10</integer>"
-                                                  "<key>particleLifespan</key><real>1</real>"
-                                                  "<key>textureFileName</key><string>star.png</string>"
-                                                  "</dict></plist>";
+                                                 "<key>particleLifespan</key><real>1</real>"
+                                                 "<key>textureFileName</key><string>star.png</string>"
+                                                 "</dict></plist>";
         const fs::path font = fs::path(QM_BINARY_DIR) / "assets" / "fonts" / "WendyOne-Regular.ttf";
         ASSERT_TRUE(fs::exists(font)) << "the asset build provides the font";
         fs::copy_file(font, assets_ / "fonts" / "text.ttf");

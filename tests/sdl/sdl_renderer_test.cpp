@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,8 +46,10 @@ void writePng(const fs::path& path, int w, int h, Fn fn) {
         for (int x = 0; x < w; ++x) {
             const Rgba c = fn(x, y);
             auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
-            p[0] = static_cast<Uint8>(c.r); p[1] = static_cast<Uint8>(c.g);
-            p[2] = static_cast<Uint8>(c.b); p[3] = static_cast<Uint8>(c.a);
+            p[0] = static_cast<Uint8>(c.r);
+            p[1] = static_cast<Uint8>(c.g);
+            p[2] = static_cast<Uint8>(c.b);
+            p[3] = static_cast<Uint8>(c.a);
         }
     ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
     SDL_FreeSurface(s);
@@ -81,8 +83,7 @@ protected:
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
         sdl_ = SDL_CreateSoftwareRenderer(surface_);
         ASSERT_NE(sdl_, nullptr) << SDL_GetError();
-        renderer_ = std::make_unique<engine::sdl::SdlRenderer>(sdl_, harness_->director().assets(),
-                                                               harness_->log());
+        renderer_ = std::make_unique<engine::sdl::SdlRenderer>(sdl_, harness_->director().assets(), harness_->log());
     }
     void TearDown() override {
         renderer_.reset();
@@ -130,8 +131,8 @@ void expectColour(Rgba got, Rgba want, const char* where) {
     EXPECT_NEAR(got.b, want.b, 40) << where;
 }
 
-constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
-    kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
+constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255},
+    kBlack{0, 0, 0, 255};
 // Each quadrant of the image must land where the node's own transform puts
 // that part of the image, whatever the turn, mirror or skew.
 TEST_F(SdlDrawing, SpritesKeepTheirOrientationUnderEveryTransform) {
@@ -152,7 +153,10 @@ TEST_F(SdlDrawing, SpritesKeepTheirOrientationUnderEveryTransform) {
         {"skewed: turned inside a stretched parent", 1.6f, 5, 5, 45},
     };
     // Quadrant centres in the image's own space (y up: green is the top-left).
-    struct Sample { engine::Vec2 local; Rgba colour; };
+    struct Sample {
+        engine::Vec2 local;
+        Rgba colour;
+    };
     const Sample samples[] = {{{1, 3}, kGreen}, {{3, 3}, kBlue}, {{1, 1}, kRed}, {{3, 1}, kWhite}};
 
     auto parent = std::make_unique<engine::Node>();
@@ -218,8 +222,8 @@ TEST_F(SdlDrawing, FullScreenPicturesAreScaledOnceAndLookTheSame) {
         renderer_->setScaledCopies(copies);
         scene_->removeAllChildren();
         harness_->director().mainLoop(0);  // frees what was removed
-        sprite("quad.png", {32, 32}, 16);   // 4 x 4 over 64 x 64
-        sprite("semi.png", {32, 32}, 16);   // a dimmer with alpha over it
+        sprite("quad.png", {32, 32}, 16);  // 4 x 4 over 64 x 64
+        sprite("semi.png", {32, 32}, 16);  // a dimmer with alpha over it
         sprite("white.png", {1000000, 1000000}, 1);
         renderer_->invalidate();
         frame();
@@ -264,8 +268,8 @@ TEST_F(SdlDrawing, PartialRepaintsMatchAFullRepaint) {
            "<key>blendFuncSource</key><integer>770</integer>"
            "<key>blendFuncDestination</key><integer>771</integer></dict></plist>";
     struct Scene {
-        engine::Node* node;     ///< what the case changes
-        engine::Sprite* blue;   ///< a small sprite far from it
+        engine::Node* node;    ///< what the case changes
+        engine::Sprite* blue;  ///< a small sprite far from it
     };
     using Change = std::function<void(Scene&)>;
     struct Case {
@@ -274,12 +278,18 @@ TEST_F(SdlDrawing, PartialRepaintsMatchAFullRepaint) {
         Change then;  ///< a second change, painted on its own; may be empty
     };
     const Case cases[] = {
-        {"a sprite moves", [](Scene& s) { s.node->setPosition(s.node->position() + engine::Vec2{5, 3}); }, {}},
+        {"a sprite moves",
+         [](Scene& s) {
+             s.node->setPosition(s.node->position() + engine::Vec2{5, 3});
+         },
+         {}},
         {"a sprite is hidden", [](Scene& s) { s.node->setVisible(false); }, {}},
         // Still at its new size, it goes through a copy scaled once when
         // next painted; the blue sprite then repaints part of it.
         {"a sprite grows, then settles", [](Scene& s) { s.node->setScale(s.node->scaleX() * 1.3f); },
-         [](Scene& s) { s.blue->setPosition(s.node->position() + engine::Vec2{5, 0}); }},
+         [](Scene& s) {
+             s.blue->setPosition(s.node->position() + engine::Vec2{5, 0});
+         }},
         {"a sprite turns", [](Scene& s) { s.node->setRotation(30); }, {}},
         {"a sprite fades", [](Scene& s) { s.node->setOpacity(90); }, {}},
         {"a label changes its text", [](Scene& s) { static_cast<engine::Label*>(s.node)->setString("Dome!"); }, {}},
@@ -317,7 +327,7 @@ TEST_F(SdlDrawing, PartialRepaintsMatchAFullRepaint) {
                 const std::string what = std::string(c.what) + (copies ? "" : " (no scaled copies)");
                 scene_->removeAllChildren();
                 harness_->director().mainLoop(0);
-                sprite("ground.png", {32, 32}, 1);     // the background, at its own size
+                sprite("ground.png", {32, 32}, 1);    // the background, at its own size
                 sprite("noise.png", {38, 30}, 1.7f);  // stretched, beside what changes
                 Scene s{};
                 if (k == 5) {
@@ -341,7 +351,8 @@ TEST_F(SdlDrawing, PartialRepaintsMatchAFullRepaint) {
                     const unsigned long long partials = renderer_->partialFrames();
                     change(s);
                     both();
-                    ASSERT_EQ(renderer_->partialFrames(), partials + 1) << what << ", share " << renderer_->lastPaintedShare();
+                    ASSERT_EQ(renderer_->partialFrames(), partials + 1)
+                        << what << ", share " << renderer_->lastPaintedShare();
                     compare(what);
                 }
             }
@@ -378,7 +389,8 @@ TEST(RepaintRects, CoverEveryChangeInAFewRectanglesAndCutNoStretchedCopy) {
     // are the box (as the painter would measure them).
     const auto box = [](DrawList& list, SDL_Rect b, bool wholeOnly = false) {
         engine::sdl::DrawCommand c;
-        c.rect = {{static_cast<float>(b.x), static_cast<float>(b.y)}, {static_cast<float>(b.w), static_cast<float>(b.h)}};
+        c.rect = {{static_cast<float>(b.x), static_cast<float>(b.y)},
+                  {static_cast<float>(b.w), static_cast<float>(b.h)}};
         list.commands.push_back(c);
         list.bounds.push_back(b);
         list.wholeOnly.push_back(wholeOnly);
@@ -404,13 +416,23 @@ TEST(RepaintRects, CoverEveryChangeInAFewRectanglesAndCutNoStretchedCopy) {
     everyBox.insert(everyBox.end(), moved.begin(), moved.end());
     const Case cases[] = {
         {"nothing changed", {{0, 0, 50, 50}, {60, 60, 10, 10}}, {{0, 0, 50, 50}, {60, 60, 10, 10}}, {}, 0},
-        {"one box moved", {{0, 0, 400, 300}, {60, 60, 10, 10}}, {{0, 0, 400, 300}, {200, 100, 10, 10}},
-         {{60, 60, 10, 10}, {200, 100, 10, 10}}, 2},
-        {"a box added in the middle", {{0, 0, 400, 300}, {5, 5, 5, 5}}, {{0, 0, 400, 300}, {300, 200, 20, 20}, {5, 5, 5, 5}},
-         {{300, 200, 20, 20}}, 2},
+        {"one box moved",
+         {{0, 0, 400, 300}, {60, 60, 10, 10}},
+         {{0, 0, 400, 300}, {200, 100, 10, 10}},
+         {{60, 60, 10, 10}, {200, 100, 10, 10}},
+         2},
+        {"a box added in the middle",
+         {{0, 0, 400, 300}, {5, 5, 5, 5}},
+         {{0, 0, 400, 300}, {300, 200, 20, 20}, {5, 5, 5, 5}},
+         {{300, 200, 20, 20}},
+         2},
         {"eight boxes far apart moved", scattered, moved, everyBox, 6},
-        {"a change cuts a stretched copy", {{100, 100, 80, 80}, {90, 120, 20, 20}},
-         {{100, 100, 80, 80}, {95, 120, 20, 20}}, {{100, 100, 80, 80}, {90, 120, 20, 20}, {95, 120, 20, 20}}, 3, 0},
+        {"a change cuts a stretched copy",
+         {{100, 100, 80, 80}, {90, 120, 20, 20}},
+         {{100, 100, 80, 80}, {95, 120, 20, 20}},
+         {{100, 100, 80, 80}, {90, 120, 20, 20}, {95, 120, 20, 20}},
+         3,
+         0},
     };
     for (const Case& c : cases) {
         DrawList was, now;
@@ -491,14 +513,17 @@ TEST_F(SdlDrawing, ParticleBlendFollowsTheFileBlendFactors) {
                "<key>finishColorRed</key><real>0</real><key>finishColorGreen</key><real>1</real>"
                "<key>finishColorBlue</key><real>0</real><key>finishColorAlpha</key><real>1</real>"
                "<key>blendFuncSource</key><integer>770</integer>"
-               "<key>blendFuncDestination</key><integer>" + std::to_string(destination) +
-               "</integer></dict></plist>";
+               "<key>blendFuncDestination</key><integer>" +
+               std::to_string(destination) + "</integer></dict></plist>";
     };
     std::ofstream(assets_ / "add.plist") << file(1);
     std::ofstream(assets_ / "mix.plist") << file(771);
     engine::Sprite* back = sprite("white.png", {32, 32}, 16);
     back->setColor({255, 0, 0});
-    struct Case { const char* name; bool additive; };
+    struct Case {
+        const char* name;
+        bool additive;
+    };
     for (const Case c : {Case{"add.plist", true}, Case{"mix.plist", false}}) {
         auto p = engine::ParticleSystem::create(c.name);
         p->setPosition(32, 32);
@@ -508,9 +533,11 @@ TEST_F(SdlDrawing, ParticleBlendFollowsTheFileBlendFactors) {
         frame();
         const Rgba centre = at(32, 32);
         EXPECT_GT(centre.g, 200) << c.name;
-        if (c.additive) EXPECT_GT(centre.r, 240) << c.name;  // red + green
-        else EXPECT_LT(centre.r, 60) << c.name;              // green over red
-        expectColour(at(2, 2), kRed, c.name);  // outside the particle
+        if (c.additive)
+            EXPECT_GT(centre.r, 240) << c.name;  // red + green
+        else
+            EXPECT_LT(centre.r, 60) << c.name;  // green over red
+        expectColour(at(2, 2), kRed, c.name);   // outside the particle
         system->removeFromParent();
         harness_->step(1);
     }
@@ -563,7 +590,8 @@ TEST_F(SdlDrawing, CaptureReplacesAPlantedLinkAndLeavesItsTargetAlone) {
     ASSERT_TRUE(renderer_->captureToPng(*scene_, kSide, kSide, out.string()));
     EXPECT_FALSE(fs::is_symlink(out));
     std::ifstream in(victim);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "not to be overwritten");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+              "not to be overwritten");
     SDL_Surface* loaded = IMG_Load(out.c_str());
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->w, kSide);
@@ -600,8 +628,9 @@ TEST_F(SdlDrawing, PreloadedArtIsWhatTheFirstFrameShows) {
 // A few bytes of header may ask for gigabytes of pixels: such an image is
 // never decoded (not by the preload, not when drawn) and is named once.
 TEST_F(SdlDrawing, AnImageTooLargeIsRefusedBeforeDecodingAndNamedOnce) {
-    const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                    0, 0, 0x75, 0x30, 0, 0, 0x75, 0x30, 8, 6, 0, 0, 0};  // 30000 x 30000
+    const unsigned char header[] =
+        {0x89, 'P', 'N', 'G',  '\r', '\n', 0x1a, '\n', 0,    0, 0, 13, 'I', 'H', 'D',
+         'R',  0,   0,   0x75, 0x30, 0,    0,    0x75, 0x30, 8, 6, 0,  0,   0};  // 30000 x 30000
     std::ofstream(assets_ / "bomb.png", std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
     sprite("bomb.png", {32, 32}, 8);
     sprite("white.png", {5, 5}, 2);

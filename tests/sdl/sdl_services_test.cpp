@@ -23,7 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SdlUrlOpener, AcceptsOnlyWebAddresses) {
-    struct Case { const char* url; bool ok; };
+    struct Case {
+        const char* url;
+        bool ok;
+    };
     const Case cases[] = {
         {"https://play.example.com/store/apps/details?id=quillmere", true},
         {"http://example.com", true},
@@ -31,7 +34,7 @@ TEST(SdlUrlOpener, AcceptsOnlyWebAddresses) {
         {"https:///etc/passwd", false},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
-        {"https://example.com/a b", false},         // a space splits arguments somewhere
+        {"https://example.com/a b", false},  // a space splits arguments somewhere
         {"https://example.com/\n--new-window", false},
         {"", false},
         {"HTTPS-ish://example.com", false},
@@ -55,7 +58,7 @@ TEST(SdlMessageBox, LogOnlyModeLogsTitleAndTextWithoutBlocking) {
     boxes.show("Reward Not Avalible At this Time", "Alert");
     boxes.show("Please Connect to Internet", "Connect");
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"message box: Alert: Reward Not Avalible At this Time",
-                                                      "message box: Connect: Please Connect to Internet"}));
+                                                     "message box: Connect: Please Connect to Internet"}));
 }
 
 // --- touches --------------------------------------------------------------------
@@ -72,9 +75,19 @@ protected:
         auto scene = std::make_unique<engine::Scene>();
         ASSERT_TRUE(scene->init());
         scene->setTouchListener({
-            .onBegan = [this](const engine::Touch& t) { seen_.push_back({'B', t.location}); return true; },
-            .onMoved = [this](const engine::Touch& t) { seen_.push_back({'M', t.location}); },
-            .onEnded = [this](const engine::Touch& t) { seen_.push_back({'E', t.location}); },
+            .onBegan =
+                [this](const engine::Touch& t) {
+                    seen_.push_back({'B', t.location});
+                    return true;
+                },
+            .onMoved =
+                [this](const engine::Touch& t) {
+                    seen_.push_back({'M', t.location});
+                },
+            .onEnded =
+                [this](const engine::Touch& t) {
+                    seen_.push_back({'E', t.location});
+                },
         });
         harness_->director().runWithScene(std::move(scene));
         input_ = std::make_unique<engine::sdl::TouchInput>(*platform_, harness_->director());
@@ -84,9 +97,14 @@ protected:
         SDL_Event e{};
         e.type = type;
         if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x; e.motion.y = y; e.motion.which = which;
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.which = which;
         } else {
-            e.button.x = x; e.button.y = y; e.button.button = button; e.button.which = which;
+            e.button.x = x;
+            e.button.y = y;
+            e.button.button = button;
+            e.button.which = which;
         }
         return e;
     }
@@ -99,7 +117,10 @@ protected:
         return e;
     }
 
-    struct Seen { char phase; engine::Vec2 at; };
+    struct Seen {
+        char phase;
+        engine::Vec2 at;
+    };
     std::unique_ptr<engine::headless::Harness> harness_;
     std::unique_ptr<engine::sdl::SdlPlatform> platform_;
     std::unique_ptr<engine::sdl::TouchInput> input_;
@@ -128,8 +149,8 @@ TEST_F(SdlTouch, EachTouchCountsOnce) {
     EXPECT_TRUE(seen_.empty());
 
     input_->handle(finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
-    input_->handle(finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f));                     // a second finger
-    input_->handle(mouse(SDL_MOUSEBUTTONDOWN, 10, 10));                       // the mouse meanwhile
+    input_->handle(finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f));  // a second finger
+    input_->handle(mouse(SDL_MOUSEBUTTONDOWN, 10, 10));     // the mouse meanwhile
     input_->handle(finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f));
     input_->handle(finger(SDL_FINGERUP, 8, 0.2f, 0.2f));
     input_->handle(finger(SDL_FINGERUP, 7, 0.5f, 0.5f));

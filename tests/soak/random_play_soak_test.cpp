@@ -25,9 +25,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/headless/headless_platform.hpp"
 #include "engine/backend/simulated_ads/ad_overlay.hpp"
 #include "engine/backend/simulated_ads/simulated_ads.hpp"
-#include "engine/backend/headless/headless_platform.hpp"
 #include "game/ads/desktop_connectivity.hpp"
 #include "game/app/app_launcher.hpp"
 #include "game/app/density.hpp"
@@ -106,7 +106,8 @@ private:
         std::string error;
         ASSERT_TRUE(engine::ads::installSimulated(D(), ADS_BEHAVIOUR, error)) << error;
         // Mostly online; now and then a process without a connection.
-        D().networkStatus().setAnswer(Chance(0.85) ? engine::NetworkStatus::Answer::Online : engine::NetworkStatus::Answer::Offline);
+        D().networkStatus().setAnswer(Chance(0.85) ? engine::NetworkStatus::Answer::Online
+                                                   : engine::NetworkStatus::Answer::Offline);
         Register_Desktop_Connectivity(D().bridge(), D().networkStatus());
         app_ = std::make_unique<App_Launcher>();
         ASSERT_TRUE(app_->onLaunched());
@@ -254,7 +255,11 @@ private:
         const int target = (Target_Level() - 1) / 10;
         Pick({{50, [&] { Tap(b.Bunch_Btn[target]); }},
               {12, [&] { Tap(b.Bunch_Btn[Int(0, 4)]); }},
-              {4, [&] { Tap(b.Home_Btn); ++cov_.homes; }},
+              {4,
+               [&] {
+                   Tap(b.Home_Btn);
+                   ++cov_.homes;
+               }},
               {4, [&] { Tap(b.Music_Btn); }},
               {8, [&] { Tap(Random_Point()); }}});
         Wait(Uniform(0.05, 0.8));
@@ -266,7 +271,11 @@ private:
         Pick({{right_bunch ? 50.0 : 0.0, [&] { Tap(l.Level_Btn[(target - 1) % 10]); }},
               {12, [&] { Tap(l.Level_Btn[Int(0, 9)]); }},
               {right_bunch ? 3.0 : 25.0, [&] { Tap(l.Back_Btn); }},
-              {3, [&] { Tap(l.Home_Btn); ++cov_.homes; }},
+              {3,
+               [&] {
+                   Tap(l.Home_Btn);
+                   ++cov_.homes;
+               }},
               {3, [&] { Tap(l.Music_Btn); }},
               {8, [&] { Tap(Random_Point()); }}});
         Wait(Uniform(0.05, 0.8));
@@ -276,15 +285,31 @@ private:
         if (p.is_Pause_Shown) {
             Pick({{25, [&] { Tap(p.Pause->Pause_Close_Btn); }},
                   {25, [&] { Tap(p.Pause->Pause_Resume_Btn); }},
-                  {6, [&] { Tap(p.Pause->Pause_Restart_Btn); ++cov_.restarts; }},
-                  {4, [&] { Tap(p.Pause->Pause_Home_Btn); ++cov_.homes; }},
+                  {6,
+                   [&] {
+                       Tap(p.Pause->Pause_Restart_Btn);
+                       ++cov_.restarts;
+                   }},
+                  {4,
+                   [&] {
+                       Tap(p.Pause->Pause_Home_Btn);
+                       ++cov_.homes;
+                   }},
                   {6, [&] { Tap(p.Pause->Music1_Switch); }},
                   {6, [&] { Tap(p.Pause->Music2_Switch); }},
                   {8, [&] { Tap(Random_Point()); }}});
             Wait(Uniform(0.05, 0.7));
         } else if (p.is_Go_Shown) {
-            Pick({{3, [&] { Tap(p.Game_Over->Go_Home_Btn); ++cov_.homes; }},
-                  {4, [&] { Tap(p.Game_Over->Go_Restart_Btn); ++cov_.restarts; }},
+            Pick({{3,
+                   [&] {
+                       Tap(p.Game_Over->Go_Home_Btn);
+                       ++cov_.homes;
+                   }},
+                  {4,
+                   [&] {
+                       Tap(p.Game_Over->Go_Restart_Btn);
+                       ++cov_.restarts;
+                   }},
                   {3, [&] { Tap(p.Game_Over->Go_Levels_Btn); }},
                   {1, [&] { Tap(Random_Point()); }}});
             Wait(Uniform(0.05, 0.7));
@@ -304,7 +329,11 @@ private:
                   {6, [&] { Tap(p.Obj_Sprite[Int(0, 9)]); }},
                   {12, [&] { Tap(Random_Point()); }},
                   {5, [&] { Tap(p.Hint_Btn); }},
-                  {3, [&] { Tap(p.Pause_Btn); ++cov_.pauses; }},
+                  {3,
+                   [&] {
+                       Tap(p.Pause_Btn);
+                       ++cov_.pauses;
+                   }},
                   {1, [&] { Tap(p.Back_Btn); }},
                   {0.3, [&] { Wait(Uniform(150, 185)); }}});  // lets the countdown run out
             Wait(Uniform(0.05, 1.2));
@@ -378,8 +407,8 @@ private:
         bool all_found = true;
         for (int f : p->Obj_Found) all_found = all_found && f == 1;
         const engine::Rect box = p->Hint_Btn->boundingBox();
-        hint_tap_ = p->is_Playing && !p->is_Pause_Shown && !p->is_Hint_Pending && !all_found &&
-                    box.size.width > 0 && box.containsPoint(p->convertToNodeSpace(point));
+        hint_tap_ = p->is_Playing && !p->is_Pause_Shown && !p->is_Hint_Pending && !all_found && box.size.width > 0 &&
+                    box.containsPoint(p->convertToNodeSpace(point));
         hints_before_tap_ = Store().getInteger(Store_Key::NHINTS);
     }
 
@@ -468,10 +497,14 @@ private:
     /// hold as many nodes as it did the last time it was entered.
     void Screen_Entered(engine::Scene* scene) {
         std::string key;
-        if (dynamic_cast<Main_Screen*>(scene)) key = "main menu";
-        else if (dynamic_cast<Bunch_Screen*>(scene)) key = "bunch selection";
-        else if (dynamic_cast<Level_Screen*>(scene)) key = "level selection " + std::to_string(SEL_BUNCH);
-        else if (auto* p = dynamic_cast<Game_Play3*>(scene)) key = "level " + std::to_string(p->Level);
+        if (dynamic_cast<Main_Screen*>(scene))
+            key = "main menu";
+        else if (dynamic_cast<Bunch_Screen*>(scene))
+            key = "bunch selection";
+        else if (dynamic_cast<Level_Screen*>(scene))
+            key = "level selection " + std::to_string(SEL_BUNCH);
+        else if (auto* p = dynamic_cast<Game_Play3*>(scene))
+            key = "level " + std::to_string(p->Level);
         if (key.empty()) return;
         const long nodes = D().liveNodes();
         auto [it, first] = nodes_on_entry_.emplace(key, nodes);
@@ -552,11 +585,11 @@ private:
         const bool complete_open = p.is_Lc_Shown && p.Level_Complete->Board->scale() > 0.0f;
         const bool panel = p.is_Pause_Shown || p.is_Go_Shown || complete_open || p.is_Shop_Shown;
         EXPECT_FALSE(all_found && p.is_Go_Shown) << "game over after all ten were found at t=" << game_time_;
-        EXPECT_FALSE(ticking && complete_open) << "the countdown runs under the level-complete panel at t="
-                                               << game_time_;
+        EXPECT_FALSE(ticking && complete_open)
+            << "the countdown runs under the level-complete panel at t=" << game_time_;
         if (ticking && !all_found)
-            EXPECT_TRUE(p.is_Playing && !panel) << "the countdown runs while a panel is open at t=" << game_time_
-                                                << " (" << State_Of(p) << ")";
+            EXPECT_TRUE(p.is_Playing && !panel)
+                << "the countdown runs while a panel is open at t=" << game_time_ << " (" << State_Of(p) << ")";
         else if (p.is_Playing && !panel && !all_found)
             ADD_FAILURE() << "no countdown while playing at t=" << game_time_ << " (" << State_Of(p) << ")";
         if (p.is_Go_Shown && !go_seen_) ++cov_.game_overs;
@@ -567,8 +600,8 @@ private:
         const double now = D().elapsedTime();
         if (last_countdown_ >= 0 && left != last_countdown_) {
             EXPECT_EQ(left, last_countdown_ - 1) << "the countdown jumped at t=" << game_time_;
-            EXPECT_FALSE(panel_seen_ && panel) << "the countdown moved under a panel at t=" << game_time_ << " ("
-                                               << State_Of(p) << ")";
+            EXPECT_FALSE(panel_seen_ && panel)
+                << "the countdown moved under a panel at t=" << game_time_ << " (" << State_Of(p) << ")";
             if (last_tick_at_ >= 0) {
                 EXPECT_GE(now - last_tick_at_, 1.0 - TIMING_SLACK) << "two countdowns tick at t=" << game_time_;
             }
@@ -626,9 +659,12 @@ private:
     /// Keeps the last steps, with the scene's state, for a fault report.
     void Note(const std::string& what) {
         std::string state;
-        if (auto* p = dynamic_cast<Game_Play3*>(D().runningScene())) state = State_Of(*p);
-        else if (dynamic_cast<Main_Screen*>(D().runningScene())) state = "main menu";
-        else state = "menu";
+        if (auto* p = dynamic_cast<Game_Play3*>(D().runningScene()))
+            state = State_Of(*p);
+        else if (dynamic_cast<Main_Screen*>(D().runningScene()))
+            state = "main menu";
+        else
+            state = "menu";
         char at[32];
         std::snprintf(at, sizeof at, "t=%.2f ", game_time_);
         trail_.push_back(at + what + " [" + state + (Video_Up() ? ", video" : "") + "]");
@@ -716,11 +752,12 @@ TEST_P(Random_Play_Soak, EveryStepKeepsTheRules) {
         "soak: seed %u, %.0f s of play, %ld frames, %zu levels entered, %zu completed, %ld taps, %ld finds, "
         "%ld misses, %ld hints used, %ld shop visits, %ld videos shown (%ld watched, %ld closed early; "
         "%ld menu and %ld shop rewards), %ld gifts, %ld pauses, %ld restarts, %ld homes, %ld game overs, "
-        "%ld backgrounds, %ld program restarts, %ld crashes (%ld finds or misses still in flight not booked), %ld scene changes\n",
-        seed, soak.game_time(), c.frames, c.levels_entered.size(), c.levels_completed.size(), c.taps, c.finds,
-        c.misses, c.hints_used, c.shop_opened, c.videos_shown, c.videos_watched, c.videos_closed, c.menu_rewards,
-        c.shop_rewards, c.gifts, c.pauses, c.restarts, c.homes, c.game_overs, c.backgrounds, c.relaunches,
-        c.crashes, c.lost_in_flight, c.scene_changes);
+        "%ld backgrounds, %ld program restarts, %ld crashes (%ld finds or misses still in flight not booked), %ld "
+        "scene changes\n",
+        seed, soak.game_time(), c.frames, c.levels_entered.size(), c.levels_completed.size(), c.taps, c.finds, c.misses,
+        c.hints_used, c.shop_opened, c.videos_shown, c.videos_watched, c.videos_closed, c.menu_rewards, c.shop_rewards,
+        c.gifts, c.pauses, c.restarts, c.homes, c.game_overs, c.backgrounds, c.relaunches, c.crashes, c.lost_in_flight,
+        c.scene_changes);
     // The player must actually have played, or the checks above proved nothing.
     EXPECT_GT(c.finds, 0);
     EXPECT_GT(c.misses, 0);

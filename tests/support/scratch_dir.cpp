@@ -19,8 +19,8 @@ std::string cleanName(std::string_view name) {
     constexpr std::size_t kLongest = 96;
     std::string out;
     for (char c : name.substr(0, kLongest)) {
-        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                          c == '.' || c == '-' || c == '_';
+        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                          c == '-' || c == '_';
         out += keep ? c : '_';
     }
     return out.empty() ? std::string("scratch") : out;

@@ -53,8 +53,8 @@ void writeJpegHeader(const std::string& path, int w, int h, unsigned char sofMar
     b.push_back(0xFF);  // a fill byte before the frame marker is legal
     const auto hi = [](int v) { return static_cast<unsigned char>((v >> 8) & 0xFF); };
     const auto lo = [](int v) { return static_cast<unsigned char>(v & 0xFF); };
-    const unsigned char sof[] = {0xFF, sofMarker, 0x00, 0x11, 0x08, hi(h), lo(h), hi(w), lo(w),
-                                 0x03, 1,         0x22, 0,    2,    0x11, 1,    3,    0x11, 1};
+    const unsigned char sof[] = {0xFF, sofMarker, 0x00, 0x11, 0x08, hi(h), lo(h), hi(w), lo(w), 0x03,
+                                 1,    0x22,      0,    2,    0x11, 1,     3,     0x11,  1};
     b.insert(b.end(), std::begin(sof), std::end(sof));
     const unsigned char eoi[] = {0xFF, 0xD9};
     b.insert(b.end(), std::begin(eoi), std::end(eoi));
@@ -62,9 +62,7 @@ void writeJpegHeader(const std::string& path, int w, int h, unsigned char sofMar
     out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string findTrueTypeFont() {
     const std::string font = engine::headless::Harness::defaultAssetsDir() + "/fonts/WendyOne-Regular.ttf";

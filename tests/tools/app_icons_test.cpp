@@ -75,8 +75,10 @@ TEST_P(App_Icon, Fits_Where_It_Is_Shown) {
             const Pixel p = png.at(x, y);
             if (p.a < 255) ++transparent;
             if (!outline(p)) continue;
-            if (std::hypot(x + 0.5 - c.size / 2.0, y + 0.5 - c.size / 2.0) > safe) ++outline_outside;
-            else ++outline_inside;
+            if (std::hypot(x + 0.5 - c.size / 2.0, y + 0.5 - c.size / 2.0) > safe)
+                ++outline_outside;
+            else
+                ++outline_inside;
         }
     }
     EXPECT_EQ(transparent, 0);

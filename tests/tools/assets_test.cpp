@@ -4,18 +4,18 @@
 // TrueType; the sounds are MPEG audio of sensible lengths; key images fit
 // the layouts that place them; the interface, particle and sound generators
 // give the same bytes on a second run.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
-#include <fcntl.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
-#include <unistd.h>
 #include <set>
 #include <sstream>
 #include <string>
@@ -70,8 +70,8 @@ void Expand(const std::string& pattern, const std::vector<Range>& ranges, size_t
 }
 
 struct Scan {
-    std::set<std::string> names;           // every asset name, patterns expanded
-    std::vector<std::string> unknown;      // patterns without a known range
+    std::set<std::string> names;       // every asset name, patterns expanded
+    std::vector<std::string> unknown;  // patterns without a known range
 };
 
 // The string literals of a source text (escapes kept as written; character
@@ -151,13 +151,16 @@ std::string Texture_Of(const std::string& plist_text) {
     return std::regex_search(plist_text, m, tex) ? m[1].str() : std::string();
 }
 
-bool Starts_With(const std::string& bytes, const std::string& magic) { return bytes.compare(0, magic.size(), magic) == 0; }
+bool Starts_With(const std::string& bytes, const std::string& magic) {
+    return bytes.compare(0, magic.size(), magic) == 0;
+}
 
 TEST(Assets, EveryFileTheGameNamesIsBuilt) {
     const Scan& scan = Game_Names();
     // The scan itself must find the screens' names, or it is looking in the wrong place.
     ASSERT_TRUE(scan.names.count("Main_BG.png")) << "scan of " << QM_SOURCE_DIR << "/game found no menu images";
-    EXPECT_TRUE(scan.unknown.empty()) << "numbered names without a known range: " << (scan.unknown.empty() ? "" : scan.unknown.front());
+    EXPECT_TRUE(scan.unknown.empty()) << "numbered names without a known range: "
+                                      << (scan.unknown.empty() ? "" : scan.unknown.front());
     std::vector<std::string> missing;
     for (const std::string& name : scan.names) {
         const std::string path = ASSETS_DIR + "/" + name;
@@ -251,7 +254,7 @@ double Mp3_Seconds(const std::string& b, int* frames_out = nullptr) {
     bool first = true;
     while (at + 4 <= b.size()) {
         const std::uint32_t h = Be32(b, at);
-        if ((h & 0xffe00000u) != 0xffe00000u) break;            // frame sync
+        if ((h & 0xffe00000u) != 0xffe00000u) break;                 // frame sync
         if (((h >> 19) & 3) != 3 || ((h >> 17) & 3) != 1) return 0;  // MPEG-1, layer III only
         const int kbps = kBitrates[(h >> 12) & 15], sr = kRates[(h >> 10) & 3];
         if (!kbps || !sr) return 0;
@@ -322,7 +325,8 @@ TEST(Assets, KeyImagesFitTheirLayouts) {
         {"pause_restart.png", 50, 100, 50, 100, "board buttons 108 apart"},
         {"pause_resume.png", 50, 100, 50, 100, "board buttons 108 apart"},
         {"level_menu.png", 50, 100, 50, 100, "board buttons 108 apart"},
-        {"setting_board.png", 440, 480, 560, 600, "wood round the title (y 452), the close button (448, 479) and the button row (y 99)"},
+        {"setting_board.png", 440, 480, 560, 600,
+         "wood round the title (y 452), the close button (448, 479) and the button row (y 99)"},
         {"LC_NewBoardG.png", 700, 860, 600, 680, "ribbon at y 562, next button at y 90"},
         {"Play_Shop_Bord.png", 420, 480, 550, 620, "close button at (438, 530)"},
         {"3_star_blank.png", 290, 340, 80, 110, "stars 100 apart round its centre"},
@@ -353,15 +357,18 @@ std::string First_Overlap(const std::vector<Placed>& placed, double scale) {
 }
 
 TEST(Assets, BunchCardsAndLevelTilesDoNotOverlap) {
-    const std::vector<Placed> cards = {{"Sel_bunch_1.png", 212, 475}, {"Sel_bunch_2.png", 814, 475},
-                                       {"Sel_bunch_3.png", 212, 175}, {"Sel_bunch_4.png", 814, 175},
+    const std::vector<Placed> cards = {{"Sel_bunch_1.png", 212, 475},
+                                       {"Sel_bunch_2.png", 814, 475},
+                                       {"Sel_bunch_3.png", 212, 175},
+                                       {"Sel_bunch_4.png", 814, 175},
                                        {"Sel_bunch_5.png", 513, 326}};
     EXPECT_EQ(First_Overlap(cards, 1.0), "");
     const int xs[10] = {144, 387, 627, 868, 370, 652, 144, 387, 627, 868};
     const int ys[10] = {488, 488, 488, 488, 300, 300, 121, 121, 121, 121};
     for (int bunch = 0; bunch < 5; ++bunch) {
         std::vector<Placed> tiles;
-        for (int i = 0; i < 10; ++i) tiles.push_back({"Level_Num_" + std::to_string(bunch * 10 + i + 1) + ".png", xs[i], ys[i]});
+        for (int i = 0; i < 10; ++i)
+            tiles.push_back({"Level_Num_" + std::to_string(bunch * 10 + i + 1) + ".png", xs[i], ys[i]});
         EXPECT_EQ(First_Overlap(tiles, 1.0), "") << "bunch " << bunch + 1;
     }
     // The star strip is a child at (105, 146) from the tile's lower-left corner: it must sit on the tile.
@@ -411,7 +418,8 @@ TEST(Assets, InterfaceParticlesAndSoundsAreReproducible) {
     fs::create_directories(out / "fonts");
     fs::copy_file(ASSETS_DIR + "/fonts/WendyOne-Regular.ttf", out / "fonts/WendyOne-Regular.ttf");
     for (const char* kind : {"ui", "particles", "sounds"})
-        ASSERT_EQ(Run_Program({ARTGEN, out.str(), "--source", QM_SOURCE_DIR, "--jobs", "2", "--only", kind}), 0) << kind;
+        ASSERT_EQ(Run_Program({ARTGEN, out.str(), "--source", QM_SOURCE_DIR, "--jobs", "2", "--only", kind}), 0)
+            << kind;
     int compared = 0;
     for (const auto& entry : fs::directory_iterator(out.path())) {
         if (!entry.is_regular_file()) continue;

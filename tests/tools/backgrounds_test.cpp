@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/play/level_catalogue.hpp"
+#include "tests/support/test_scratch.hpp"
 #include "tools/artgen/artgen.hpp"
 #include "tools/artgen/bg_decoys.hpp"
 #include "tools/artgen/bg_item_spots.hpp"
@@ -26,7 +27,6 @@
 #include "tools/artgen/emoji.hpp"
 #include "tools/artgen/item_art.hpp"
 #include "tools/artgen/review_figures.hpp"
-#include "tests/support/test_scratch.hpp"
 
 namespace {
 
@@ -231,7 +231,8 @@ TEST(Scenes, ItemImagesAreLitWhereTheyStand) {
             double lit = 0, plain = 0;
             for (int y = 0; y < raw.Height; ++y)
                 for (int x = 0; x < raw.Width; ++x) {
-                    uint32_t a = raw.Pixels[static_cast<size_t>(y) * static_cast<size_t>(raw.Width) + static_cast<size_t>(x)];
+                    uint32_t a =
+                        raw.Pixels[static_cast<size_t>(y) * static_cast<size_t>(raw.Width) + static_cast<size_t>(x)];
                     uint32_t b = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
                     plain += ((a >> 16) & 255) + ((a >> 8) & 255) + (a & 255);
                     lit += ((b >> 16) & 255) + ((b >> 8) & 255) + (b & 255);
@@ -266,17 +267,20 @@ TEST(Decoys, StoredSpellingsExcludeWhatTheyMean) {
         const char* glyph;
     };
     const Case cases[] = {
-        {"Owl", "🦉"},        {"Crow", "🐦"},         {"Sparrow", "🐥"},      {"Goldenbird", "🕊"},
-        {"Books", "📕"},      {"Book", "📚"},         {"Coffebeans", "☕"},    {"Coffee bean", "🫘"},
-        {"Grrenapple", "🍏"}, {"RedApple", "🍎"},     {"Greenapple", "🍎"},    {"Brrom", "🧹"},
-        {"Fishinggrod", "🎣"}, {"Fishingrod", "🎣"},  {"watch", "⌚"},        {"Watch", "⏰"},
-        {"Teddybear", "🧸"},  {"Star", "⭐"},         {"Star", "🌟"},         {"Mask", "🎭"},
-        {"Bag", "🎒"},        {"Bag", "👜"},          {"Money", "💰"},         {"Coin", "🪙"},
-        {"Bananas", "🍌"},    {"FruitBasket", "🧺"},  {"Fruitbasket", "🍇"},   {"Ink-bottle", "🖋"},
-        {"Potatochips", "🍟"}, {"Sandglass", "⌛"},   {"Spider", "🕸"},       {"Cap", "🧢"},
-        {"Star", "🪄"},       {"Star", "✨"},         {"Knife", "🍽"},         {"Knife", "🍴"},
-        {"Coin", "📀"},       {"Coin", "🥇"},         {"Coin", "🏅"},          {"Crow", "🦇"},
-        {"Kettle", "🫖"},     {"Anchor", "🔱"},
+        {"Owl", "🦉"},        {"Crow", "🐦"},           {"Sparrow", "🐥"},
+        {"Goldenbird", "🕊"}, {"Books", "📕"},          {"Book", "📚"},
+        {"Coffebeans", "☕"},    {"Coffee bean", "🫘"}, {"Grrenapple", "🍏"},
+        {"RedApple", "🍎"},      {"Greenapple", "🍎"},     {"Brrom", "🧹"},
+        {"Fishinggrod", "🎣"},   {"Fishingrod", "🎣"},     {"watch", "⌚"},
+        {"Watch", "⏰"},         {"Teddybear", "🧸"},   {"Star", "⭐"},
+        {"Star", "🌟"},          {"Mask", "🎭"},           {"Bag", "🎒"},
+        {"Bag", "👜"},           {"Money", "💰"},          {"Coin", "🪙"},
+        {"Bananas", "🍌"},       {"FruitBasket", "🧺"}, {"Fruitbasket", "🍇"},
+        {"Ink-bottle", "🖋"}, {"Potatochips", "🍟"},    {"Sandglass", "⌛"},
+        {"Spider", "🕸"},     {"Cap", "🧢"},         {"Star", "🪄"},
+        {"Star", "✨"},          {"Knife", "🍽"},       {"Knife", "🍴"},
+        {"Coin", "📀"},          {"Coin", "🥇"},        {"Coin", "🏅"},
+        {"Crow", "🦇"},       {"Kettle", "🫖"},      {"Anchor", "🔱"},
     };
     for (const Case& c : cases) EXPECT_TRUE(Decoy_Exclusions(c.name).count(c.glyph)) << c.name << " / " << c.glyph;
     EXPECT_FALSE(Decoy_Name_Known("Spaceship"));
@@ -335,7 +339,8 @@ TEST(Decoys, EveryLevelPlanKeepsTheRules) {
                 }
         }
         EXPECT_LE(hanging, 12) << "level " << n;
-        EXPECT_GE(in_piles, static_cast<int>(static_cast<double>(plan.size()) * 0.6)) << "level " << n << ": clutter is scattered, not piled";
+        EXPECT_GE(in_piles, static_cast<int>(static_cast<double>(plan.size()) * 0.6))
+            << "level " << n << ": clutter is scattered, not piled";
     }
 }
 
@@ -366,11 +371,13 @@ TEST(Decoys, PlansRepeatAndThemesFollowBunches) {
 TEST(Review_Rules, ItemsHideLikeTheClutter) {
     for (int n = 1; n <= LEVEL_COUNT; ++n) {
         std::vector<Review_Box> items, clutter;
-        for (const Clutter_Item& it : Level_Item_Boxes(n)) items.push_back({it.Box.X0, it.Box.Y0, it.Box.X1, it.Box.Y1});
+        for (const Clutter_Item& it : Level_Item_Boxes(n))
+            items.push_back({it.Box.X0, it.Box.Y0, it.Box.X1, it.Box.Y1});
         for (const Decoy& d : Plan_Decoys(n)) clutter.push_back({d.Box.X0, d.Box.Y0, d.Box.X1, d.Box.Y1});
         Review_Figures f = Measure_Review_Figures(Render_Background(n), items, clutter);
         for (size_t k = 0; k < items.size(); ++k)
-            EXPECT_LE(f.Items.Gaps[k], f.Clutter.Gap_P75 + 1e-9) << "level " << n << " item " << k + 1 << " stands alone";
+            EXPECT_LE(f.Items.Gaps[k], f.Clutter.Gap_P75 + 1e-9)
+                << "level " << n << " item " << k + 1 << " stands alone";
         EXPECT_GE(f.Items.Size_Min, 40) << "level " << n;
         EXPECT_LE(f.Items.Plain_Share, f.Clutter.Plain_Share + 1e-9) << "level " << n;
         EXPECT_LE(f.Items.Size_Median, f.Clutter.Size_Median * 1.35) << "level " << n << ": items are the big things";

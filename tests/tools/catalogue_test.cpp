@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-
 #include "engine/base/geometry.hpp"
 #include "engine/platform/assets.hpp"
 #include "engine/platform/log.hpp"
@@ -72,20 +71,20 @@ TEST(Level_Catalogue_Content, Tricky_Names_Sit_Where_They_Are_Stored) {
         const char* name;
     };
     const Case cases[] = {
-        {1, 1, "Butterfly"}, {1, 2, "Coin"}, {1, 3, "Frog"}, {1, 4, "Guitar"}, {1, 5, "Lizard"},
-        {1, 6, "Magnifier"}, {1, 10, "Wallet"},
-        {6, 10, "watch"},        // lower case here...
-        {9, 10, "Watch"},        // ...capitalised here
-        {7, 1, "RedApple"},      {7, 6, "Greenapple"},  // both apples share slot 1
-        {7, 8, "Hat"},           {7, 9, "Hammer"},      // not alphabetical
-        {10, 4, "FruitBasket"},  {12, 6, "Fruitbasket"},
-        {14, 2, "Coffee beans"}, {20, 3, "Coffee bean"}, {24, 2, "Coffebeans"}, {42, 2, "Coffebean"},
-        {19, 2, "Banana"},       {3, 2, "Bananas"},     {14, 1, "Book"},  {13, 2, "Books"},
-        {22, 9, "Torch"},        {22, 10, "Teddybear"},
-        {24, 4, "Fishinggrod"},  {47, 2, "Fishingrod"},
-        {28, 4, "Monkey"},       {30, 3, "Grrenapple"}, {34, 2, "Brrom"},
-        {3, 7, "Ink-bottle"},    {46, 3, "Goldenbird"},
-        {50, 1, "Broom"},        {50, 2, "Coin"},       {50, 3, "Crucifix"}, {50, 4, "Frog"}, {50, 5, "Mask"},
+        {1, 1, "Butterfly"},    {1, 2, "Coin"},         {1, 3, "Frog"},
+        {1, 4, "Guitar"},       {1, 5, "Lizard"},       {1, 6, "Magnifier"},
+        {1, 10, "Wallet"},      {6, 10, "watch"},      // lower case here...
+        {9, 10, "Watch"},                              // ...capitalised here
+        {7, 1, "RedApple"},     {7, 6, "Greenapple"},  // both apples share slot 1
+        {7, 8, "Hat"},          {7, 9, "Hammer"},      // not alphabetical
+        {10, 4, "FruitBasket"}, {12, 6, "Fruitbasket"}, {14, 2, "Coffee beans"},
+        {20, 3, "Coffee bean"}, {24, 2, "Coffebeans"},  {42, 2, "Coffebean"},
+        {19, 2, "Banana"},      {3, 2, "Bananas"},      {14, 1, "Book"},
+        {13, 2, "Books"},       {22, 9, "Torch"},       {22, 10, "Teddybear"},
+        {24, 4, "Fishinggrod"}, {47, 2, "Fishingrod"},  {28, 4, "Monkey"},
+        {30, 3, "Grrenapple"},  {34, 2, "Brrom"},       {3, 7, "Ink-bottle"},
+        {46, 3, "Goldenbird"},  {50, 1, "Broom"},       {50, 2, "Coin"},
+        {50, 3, "Crucifix"},    {50, 4, "Frog"},        {50, 5, "Mask"},
         {50, 10, "Telephone"},
     };
     for (const Case& c : cases)
@@ -106,15 +105,12 @@ TEST(Level_Catalogue_Content, Authored_Positions_Of_Levels_1_And_2) {
         double x, y;
     };
     const Case cases[] = {
-        {1, 1, 788.99688702, 636.49633802},  {1, 2, 865.49676502, 178.49728402},
-        {1, 3, 282.49795502, 216.49720802},  {1, 4, 843.99676502, 371.49682602},
-        {1, 5, 624.99725302, 561.49646002},  {1, 6, 584.99731402, 360.99688702},
-        {1, 7, 946.99658202, 583.99639902},  {1, 8, 372.49774202, 624.99633802},
-        {1, 9, 79.49835202, 299.99700902},   {1, 10, 639.49719202, 324.99694802},
-        {2, 1, 561.49737502, 545.49652102},  {2, 2, 270.49798602, 596.49633802},
-        {2, 3, 295.99792502, 326.49694802},  {2, 4, 407.99765002, 174.49729902},
-        {2, 5, 361.99780302, 414.49676502},  {2, 6, 941.49652102, 619.49633802},
-        {2, 7, 873.99670402, 297.99700902},  {2, 8, 84.99836002, 447.49670402},
+        {1, 1, 788.99688702, 636.49633802},  {1, 2, 865.49676502, 178.49728402},  {1, 3, 282.49795502, 216.49720802},
+        {1, 4, 843.99676502, 371.49682602},  {1, 5, 624.99725302, 561.49646002},  {1, 6, 584.99731402, 360.99688702},
+        {1, 7, 946.99658202, 583.99639902},  {1, 8, 372.49774202, 624.99633802},  {1, 9, 79.49835202, 299.99700902},
+        {1, 10, 639.49719202, 324.99694802}, {2, 1, 561.49737502, 545.49652102},  {2, 2, 270.49798602, 596.49633802},
+        {2, 3, 295.99792502, 326.49694802},  {2, 4, 407.99765002, 174.49729902},  {2, 5, 361.99780302, 414.49676502},
+        {2, 6, 941.49652102, 619.49633802},  {2, 7, 873.99670402, 297.99700902},  {2, 8, 84.99836002, 447.49670402},
         {2, 9, 66.99839002, 625.99633802},   {2, 10, 724.99707002, 522.49652102},
     };
     for (const Case& c : cases) {
@@ -224,13 +220,12 @@ TEST(Level_Catalogue_Source, Regenerating_Gives_The_Same_Bytes) {
     const std::string sizes = dir.file("bg_item_spots.cpp");
     std::string cmd = "\"" + PLACE_TOOL + "\" --out \"" + out + "\" --sizes \"" + sizes + "\"";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << "place_items failed";
-    const struct {
-        std::string made, checked_in;
-    } files[] = {{out, SOURCE_FILE}, {sizes, SIZES_FILE}};
+    const struct { std::string made, checked_in; } files[] = {{out, SOURCE_FILE}, {sizes, SIZES_FILE}};
     for (const auto& f : files) {
         std::string made = Read_File(f.made), src = Read_File(f.checked_in);
         ASSERT_FALSE(src.empty()) << "cannot read " << f.checked_in;
-        EXPECT_TRUE(made == src) << "run place_items --out game/play/level_catalogue.cpp --sizes tools/artgen/bg_item_spots.cpp";
+        EXPECT_TRUE(made == src)
+            << "run place_items --out game/play/level_catalogue.cpp --sizes tools/artgen/bg_item_spots.cpp";
     }
 }
 

@@ -53,8 +53,8 @@ Image Read_Png(const fs::path& path) {
                 // ARGB32 in native order: B, G, R, A on little-endian machines.
                 std::uint32_t p = 0;
                 std::memcpy(&p, data + y * stride + x * 4, 4);
-                unsigned char* out = &img.Rgba[(static_cast<size_t>(y) * static_cast<size_t>(img.Width) +
-                                                static_cast<size_t>(x)) * 4];
+                unsigned char* out =
+                    &img.Rgba[(static_cast<size_t>(y) * static_cast<size_t>(img.Width) + static_cast<size_t>(x)) * 4];
                 out[0] = static_cast<unsigned char>(p >> 16);
                 out[1] = static_cast<unsigned char>(p >> 8);
                 out[2] = static_cast<unsigned char>(p);
@@ -115,7 +115,8 @@ double Shrunk_Difference(const Image& design, const Image& dense, int shift) {
             const unsigned char* a = design.At(x, y);
             for (int c = 0; c < 4; ++c) {
                 const double mean = (dense.At(dx, dy)[c] + dense.At(dx + 1, dy)[c] + dense.At(dx, dy + 1)[c] +
-                                     dense.At(dx + 1, dy + 1)[c]) / 4.0;
+                                     dense.At(dx + 1, dy + 1)[c]) /
+                                    4.0;
                 sum += std::abs(mean - a[c]);
                 ++count;
             }
@@ -156,13 +157,13 @@ struct Kind_Case {
 // sizes; the backgrounds' covers their JPEG coding as well (the paper grain
 // coded twice: the drawing itself lines up within 0.2, see below).
 const Kind_Case KINDS[] = {
-    {"background", "Level_BG_7.jpg", 4.5},    {"background at night", "Level_BG_39.jpg", 4.5},
-    {"item", "Level7_obj_3.png", 1.0},        {"drawn item", "Level12_obj_1.png", 1.0},
-    {"word button", "Main_Play.png", 1.0},    {"round button", "Pause_Btn.png", 1.0},
-    {"board", "setting_board.png", 1.0},      {"title", "pause_title.png", 1.0},
-    {"star", "fil_star.png", 1.0},            {"header strip", "Play_Header.png", 1.0},
-    {"menu backdrop", "Main_BG.png", 0.5},    {"particle texture", "particle_star.png", 1.0},
-    {"bunch card", "Sel_bunch_3.png", 1.0},   {"level tile", "Level_Num_17.png", 1.0},
+    {"background", "Level_BG_7.jpg", 4.5},  {"background at night", "Level_BG_39.jpg", 4.5},
+    {"item", "Level7_obj_3.png", 1.0},      {"drawn item", "Level12_obj_1.png", 1.0},
+    {"word button", "Main_Play.png", 1.0},  {"round button", "Pause_Btn.png", 1.0},
+    {"board", "setting_board.png", 1.0},    {"title", "pause_title.png", 1.0},
+    {"star", "fil_star.png", 1.0},          {"header strip", "Play_Header.png", 1.0},
+    {"menu backdrop", "Main_BG.png", 0.5},  {"particle texture", "particle_star.png", 1.0},
+    {"bunch card", "Sel_bunch_3.png", 1.0}, {"level tile", "Level_Num_17.png", 1.0},
 };
 
 class Density_Kinds : public testing::TestWithParam<Kind_Case> {};

@@ -94,8 +94,7 @@ TEST_F(Item_Art, No_Item_Paints_What_Another_Name_Of_Its_Level_Means) {
                 for (const std::string& g : Item_Art_Look_Alikes(other)) means.push_back(g);
                 for (const std::string& g : painted[static_cast<size_t>(k - 1)])
                     EXPECT_FALSE(Contains(means, g)) << "level " << level << " item " << k << " (\"" << name
-                                                     << "\") paints " << g << ", which stands for \"" << other
-                                                     << "\"";
+                                                     << "\") paints " << g << ", which stands for \"" << other << "\"";
             }
     }
 }

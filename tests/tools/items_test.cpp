@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "game/play/level_catalogue.hpp"
-#include "tools/artgen/bg_item_spots.hpp"
 #include "tests/support/test_scratch.hpp"
+#include "tools/artgen/bg_item_spots.hpp"
 
 namespace {
 
@@ -28,7 +28,9 @@ struct Rgba_Image {
     int width = 0, height = 0;
     int colour_type = -1;  // from the file header
     std::vector<unsigned char> rgba;
-    unsigned alpha(int x, int y) const { return rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4 + 3]; }
+    unsigned alpha(int x, int y) const {
+        return rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4 + 3];
+    }
 };
 
 std::string Read_File(const std::string& path) {

@@ -18,7 +18,9 @@ Bg_Image Half_Busy_Picture() {
         for (int x = 0; x < p.Width; ++x) {
             int v = 128 + ((x * 7 + y * 13) % 9) - 4;
             if (x >= 100) v = ((x / 4 + y / 4) % 2) ? 40 : 210;
-            for (int c = 0; c < 3; ++c) p.Rgb[(static_cast<size_t>(y) * static_cast<size_t>(p.Width) + static_cast<size_t>(x)) * 3 + static_cast<size_t>(c)] = static_cast<uint8_t>(v);
+            for (int c = 0; c < 3; ++c)
+                p.Rgb[(static_cast<size_t>(y) * static_cast<size_t>(p.Width) + static_cast<size_t>(x)) * 3 +
+                      static_cast<size_t>(c)] = static_cast<uint8_t>(v);
         }
     return p;
 }

@@ -18,7 +18,7 @@ namespace {
 
 const std::string ASSETS_DIR = std::string(QM_BINARY_DIR) + "/assets";
 const char* const FONT = "fonts/WendyOne-Regular.ttf";
-constexpr float NAME_SIZE = 28;      // the play screen's name labels
+constexpr float NAME_SIZE = 28;  // the play screen's name labels
 // Cream left free on each side of a name's advance width. The slots are 180
 // apart and the widest name is 170 px, so a few pixels is all there is.
 constexpr double NAME_MARGIN = 3.5;
@@ -26,7 +26,9 @@ constexpr double NAME_MARGIN = 3.5;
 struct Rgba {
     int w = 0, h = 0;
     std::vector<unsigned char> px;
-    const unsigned char* at(int x, int y) const { return &px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4]; }
+    const unsigned char* at(int x, int y) const {
+        return &px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
+    }
 };
 
 bool Load_Png(const std::string& path, Rgba& out) {
@@ -78,8 +80,8 @@ TEST(Ui_Art, Every_Display_Name_Fits_The_Cream_Of_Its_Slot) {
     for (const std::string& name : names) {
         const float w = assets.measureText(FONT, NAME_SIZE, name).width;
         if (w > widest_w) widest_w = w, widest = name;
-        EXPECT_LE(w + 2 * NAME_MARGIN, face) << "\"" << name << "\" is " << w << " px at " << NAME_SIZE
-                                             << ", the slot's cream is " << face << " px";
+        EXPECT_LE(w + 2 * NAME_MARGIN, face)
+            << "\"" << name << "\" is " << w << " px at " << NAME_SIZE << ", the slot's cream is " << face << " px";
     }
     // The fixture must be the real thing: a catalogue whose widest name is
     // one of the long ones, and a slot that is not all cream.

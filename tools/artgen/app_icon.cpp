@@ -154,8 +154,10 @@ void Paint_Maskable(cairo_t* cr) {
 void Save_Icon(const std::string& path, int size, bool maskable) {
     Canvas c(size, size);
     cairo_scale(c.cr, size / kUnits, size / kUnits);
-    if (maskable) Paint_Maskable(c.cr);
-    else Paint_Tile(c.cr);
+    if (maskable)
+        Paint_Maskable(c.cr);
+    else
+        Paint_Tile(c.cr);
     c.Save(path);
 }
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 struct Artgen_Context {
-    std::string out_dir;    // the build's asset folder
-    std::string source_dir; // the repository root (for inputs such as the font)
-    int jobs = 2;           // worker threads allowed
+    std::string out_dir;                  // the build's asset folder
+    std::string source_dir;               // the repository root (for inputs such as the font)
+    int jobs = 2;                         // worker threads allowed
     std::vector<int> densities = {1, 2};  // the image sets to write (pixels per design pixel)
     /// Reports one finished unit of work ("items 120/500").
     std::function<void(const std::string& what, int done, int total)> progress;

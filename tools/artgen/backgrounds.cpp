@@ -22,9 +22,9 @@
 #include "tools/artgen/bg_render.hpp"
 #include "tools/artgen/bg_scene.hpp"
 #include "tools/artgen/emoji.hpp"
+#include "tools/artgen/index.hpp"
 #include "tools/artgen/item_art.hpp"
 #include "tools/artgen/review_figures.hpp"
-#include "tools/artgen/index.hpp"
 
 namespace {
 
@@ -127,8 +127,8 @@ namespace {
 
 // Outline colours that stay readable on any picture.
 const double REVIEW_COLOURS[10][3] = {
-    {1, 0.2, 0.2}, {1, 0.6, 0}, {1, 1, 0}, {0.2, 1, 0.2}, {0, 1, 1},
-    {0.3, 0.5, 1}, {0.8, 0.3, 1}, {1, 0.3, 0.8}, {1, 1, 1}, {0.6, 1, 0.6},
+    {1, 0.2, 0.2}, {1, 0.6, 0},   {1, 1, 0},     {0.2, 1, 0.2}, {0, 1, 1},
+    {0.3, 0.5, 1}, {0.8, 0.3, 1}, {1, 0.3, 0.8}, {1, 1, 1},     {0.6, 1, 0.6},
 };
 
 void Label(cairo_t* cr, double x, double y, const std::string& text, const double* col) {
@@ -171,7 +171,9 @@ std::string Overall_Figures_Line(const std::vector<Review_Figures>& figures,
         add(it, figures[n].Items, items[n]);
         add(cl, figures[n].Clutter, clutter[n]);
     }
-    auto share = [](const Pool& p) { return p.gaps.empty() ? 0.0 : 100.0 * p.plain / static_cast<double>(p.gaps.size()); };
+    auto share = [](const Pool& p) {
+        return p.gaps.empty() ? 0.0 : 100.0 * p.plain / static_cast<double>(p.gaps.size());
+    };
     char line[256];
     std::snprintf(line, sizeof line,
                   "  all | items %zu: gap median %.1f  size median %.0f  plain %.0f%% | clutter %zu (%.0f a level): "
@@ -227,7 +229,9 @@ void Generate_Review_Sheets(const Artgen_Context& ctx, const std::string& dir) {
         }
         cairo_t* cr = cairo_create(view);
         std::vector<Review_Box> items;
-        struct Drawn { double x0, y0, w, h; };
+        struct Drawn {
+            double x0, y0, w, h;
+        };
         std::vector<Drawn> drawn;
         for (int k = 1; k <= ITEMS_PER_LEVEL; ++k) {
             const Level_Item& it = e->Items[k - 1];

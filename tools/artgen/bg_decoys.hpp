@@ -31,11 +31,11 @@ struct Decoy {
     std::string Emoji;  // one glyph, UTF-8
     double X = 0;       // centre of the glyph's cell, image pixels (y down)
     double Y = 0;
-    double Size = 0;    // cell size in pixels
-    double Angle = 0;   // degrees, clockwise
-    double Base_Y = -1; // the surface line it rests on; < 0 when it hangs or flies
-    double Depth = 0.5; // 0 far .. 1 near
-    int Layer = 0;      // within a pile: 0 back row, 1 on top, 2 front row
+    double Size = 0;     // cell size in pixels
+    double Angle = 0;    // degrees, clockwise
+    double Base_Y = -1;  // the surface line it rests on; < 0 when it hangs or flies
+    double Depth = 0.5;  // 0 far .. 1 near
+    int Layer = 0;       // within a pile: 0 back row, 1 on top, 2 front row
     double Brightness = 1;
     Bg_Rect Box{0, 0, 0, 0};  // the drawn pixels (rotation included)
 };

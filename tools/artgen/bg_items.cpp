@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "tools/artgen/bg_rng.hpp"
+#include "tools/artgen/index.hpp"
 #include "tools/artgen/item_art.hpp"
 #include "tools/place_items/level_table.hpp"
-#include "tools/artgen/index.hpp"
 
 namespace {
 
@@ -57,13 +57,17 @@ void Light_And_Grain(cairo_surface_t* s, const Bg_Layout& l, int density) {
             };
             double mr = mix(&Bg_Light_Mul::R), mg = mix(&Bg_Light_Mul::G), mb = mix(&Bg_Light_Mul::B);
             const int design_pixel = (y / density) * BG_W + x / density;
-            int n = static_cast<int>(Hash(static_cast<uint32_t>(design_pixel) * 2654435761u + static_cast<uint32_t>(l.Level)) % 255) - 127;
+            int n =
+                static_cast<int>(
+                    Hash(static_cast<uint32_t>(design_pixel) * 2654435761u + static_cast<uint32_t>(l.Level)) % 255) -
+                127;
             double grain = n * GRAIN / 127.0;
             uint32_t p = row[x];
             int r = std::clamp(static_cast<int>(std::lround(((p >> 16) & 255) * mr + grain)), 0, 255);
             int g = std::clamp(static_cast<int>(std::lround(((p >> 8) & 255) * mg + grain)), 0, 255);
             int bl = std::clamp(static_cast<int>(std::lround((p & 255) * mb + grain)), 0, 255);
-            row[x] = 0xFF000000u | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | static_cast<uint32_t>(bl);
+            row[x] = 0xFF000000u | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) |
+                     static_cast<uint32_t>(bl);
         }
     }
     cairo_surface_mark_dirty(s);
@@ -159,7 +163,8 @@ void Apply_Light_To_Image(const Bg_Layout& layout, double x0, double y0, int wid
             if ((p >> 24) == 0) continue;
             Bg_Light_Mul m = Light_At(layout, x0 + x / d + 0.5 / d, y0 + y / d + 0.5 / d);
             auto ch = [&](int shift, double mul) {
-                return static_cast<std::uint32_t>(std::clamp(std::lround(((p >> shift) & 255) * mul), 0L, 255L)) << shift;
+                return static_cast<std::uint32_t>(std::clamp(std::lround(((p >> shift) & 255) * mul), 0L, 255L))
+                       << shift;
             };
             p = (p & 0xFF000000u) | ch(16, m.R) | ch(8, m.G) | ch(0, m.B);
         }

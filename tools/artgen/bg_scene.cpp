@@ -12,9 +12,7 @@
 namespace {
 
 // ---- Colours ------------------------------------------------------------------
-constexpr Rgb Hex(uint32_t v) {
-    return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0};
-}
+constexpr Rgb Hex(uint32_t v) { return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0}; }
 Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 Rgb Dark(Rgb c, double t) { return Mix(c, {0, 0, 0}, t); }
 Rgb Light(Rgb c, double t) { return Mix(c, {1, 1, 1}, t); }
@@ -61,11 +59,16 @@ const Palette SEA_PALETTES[] = {
 };
 const Palette& Palette_Of(const Bg_Layout& l) {
     switch (l.Theme) {
-    case Bg_Theme::Room: return ROOM_PALETTES[l.Palette];
-    case Bg_Theme::Garden: return GARDEN_PALETTES[l.Palette];
-    case Bg_Theme::Attic: return ATTIC_PALETTES[l.Palette];
-    case Bg_Theme::Kitchen: return KITCHEN_PALETTES[l.Palette];
-    case Bg_Theme::Seashore: return SEA_PALETTES[l.Palette];
+        case Bg_Theme::Room:
+            return ROOM_PALETTES[l.Palette];
+        case Bg_Theme::Garden:
+            return GARDEN_PALETTES[l.Palette];
+        case Bg_Theme::Attic:
+            return ATTIC_PALETTES[l.Palette];
+        case Bg_Theme::Kitchen:
+            return KITCHEN_PALETTES[l.Palette];
+        case Bg_Theme::Seashore:
+            return SEA_PALETTES[l.Palette];
     }
     return ROOM_PALETTES[0];
 }
@@ -124,8 +127,10 @@ void Wood(cairo_t* cr, Bg_Rng& rng, double x, double y, double w, double h, Rgb 
         double amount = rng.Range(0.1, 0.6);
         Rgb pc = Mix(c, lighter ? Light(c, 0.2) : Dark(c, 0.15), amount);
         Set(cr, pc);
-        if (vertical) cairo_rectangle(cr, x + p, y, plank, h);
-        else cairo_rectangle(cr, x, y + p, w, plank);
+        if (vertical)
+            cairo_rectangle(cr, x + p, y, plank, h);
+        else
+            cairo_rectangle(cr, x, y + p, w, plank);
         cairo_fill(cr);
         for (int g = 0; g < 4; ++g) {
             Set(cr, Dark(c, 0.3), 0.18);
@@ -171,10 +176,14 @@ struct Sky {
 };
 Sky Sky_Of(Bg_Time t) {
     switch (t) {
-    case Bg_Time::Morning: return {Hex(0x8CCBF0), Hex(0xFDE3C0)};
-    case Bg_Time::Day: return {Hex(0x4FA6E8), Hex(0xC8E9FA)};
-    case Bg_Time::Evening: return {Hex(0x5B4E9A), Hex(0xF9A36A)};
-    case Bg_Time::Night: return {Hex(0x0E1A3F), Hex(0x34508A)};
+        case Bg_Time::Morning:
+            return {Hex(0x8CCBF0), Hex(0xFDE3C0)};
+        case Bg_Time::Day:
+            return {Hex(0x4FA6E8), Hex(0xC8E9FA)};
+        case Bg_Time::Evening:
+            return {Hex(0x5B4E9A), Hex(0xF9A36A)};
+        case Bg_Time::Night:
+            return {Hex(0x0E1A3F), Hex(0x34508A)};
     }
     return {Hex(0x4FA6E8), Hex(0xC8E9FA)};
 }
@@ -235,16 +244,62 @@ void Glow(cairo_t* cr, double x, double y, double r, Rgb c, double a) {
 
 // ---- Pieces -------------------------------------------------------------------
 enum Kind {
-    K_WINDOW, K_SHELF, K_TABLE, K_SOFA, K_FIREPLACE, K_FRAME, K_RUG, K_LAMP, K_PLANT, K_DRESSER,
-    K_TREE, K_FENCE, K_BUSH, K_SHED, K_BENCH, K_POND, K_FLOWERBED, K_HILL,
-    K_BEAM, K_CRATE, K_TRUNK, K_BULB, K_ROUNDWINDOW, K_MIRROR,
-    K_CABINET, K_COUNTER, K_STOVE, K_FRIDGE, K_RAIL,
-    K_PALM, K_PIER, K_HUT, K_UMBRELLA, K_ROCK, K_BOAT, K_TOWEL, K_WALLSHELF, K_SHEET, K_ROOF,
+    K_WINDOW,
+    K_SHELF,
+    K_TABLE,
+    K_SOFA,
+    K_FIREPLACE,
+    K_FRAME,
+    K_RUG,
+    K_LAMP,
+    K_PLANT,
+    K_DRESSER,
+    K_TREE,
+    K_FENCE,
+    K_BUSH,
+    K_SHED,
+    K_BENCH,
+    K_POND,
+    K_FLOWERBED,
+    K_HILL,
+    K_BEAM,
+    K_CRATE,
+    K_TRUNK,
+    K_BULB,
+    K_ROUNDWINDOW,
+    K_MIRROR,
+    K_CABINET,
+    K_COUNTER,
+    K_STOVE,
+    K_FRIDGE,
+    K_RAIL,
+    K_PALM,
+    K_PIER,
+    K_HUT,
+    K_UMBRELLA,
+    K_ROCK,
+    K_BOAT,
+    K_TOWEL,
+    K_WALLSHELF,
+    K_SHEET,
+    K_ROOF,
     // Added with the composed layouts.
-    K_STRIP,      // a bare stretch of floor, ground or sand things lie on (not painted)
-    K_BED, K_SOILROW, K_GLASSHOUSE, K_PEGBOARD, K_POOL, K_WORKBENCH,
+    K_STRIP,  // a bare stretch of floor, ground or sand things lie on (not painted)
+    K_BED,
+    K_SOILROW,
+    K_GLASSHOUSE,
+    K_PEGBOARD,
+    K_POOL,
+    K_WORKBENCH,
     // The front plane.
-    K_CURTAIN, K_CHAIRBACK, K_FRONTPLANT, K_REEDS, K_POST, K_RAILING, K_BOW, K_FRONTROCK,
+    K_CURTAIN,
+    K_CHAIRBACK,
+    K_FRONTPLANT,
+    K_REEDS,
+    K_POST,
+    K_RAILING,
+    K_BOW,
+    K_FRONTROCK,
 };
 
 void Paint_Window(cairo_t* cr, Bg_Rng& rng, const Bg_Layout& l, const Bg_Piece& p, const Palette& pal) {
@@ -257,7 +312,8 @@ void Paint_Window(cairo_t* cr, Bg_Rng& rng, const Bg_Layout& l, const Bg_Piece& 
         cairo_clip(cr);
         Rgb hill = l.Time == Bg_Time::Night ? Hex(0x24415A) : Hex(0x79B45E);
         cairo_move_to(cr, p.X, p.Y + p.H);
-        cairo_curve_to(cr, p.X + p.W * 0.3, p.Y + p.H * 0.6, p.X + p.W * 0.6, p.Y + p.H * 0.95, p.X + p.W, p.Y + p.H * 0.7);
+        cairo_curve_to(cr, p.X + p.W * 0.3, p.Y + p.H * 0.6, p.X + p.W * 0.6, p.Y + p.H * 0.95, p.X + p.W,
+                       p.Y + p.H * 0.7);
         cairo_line_to(cr, p.X + p.W, p.Y + p.H);
         Set(cr, hill);
         cairo_fill(cr);
@@ -268,12 +324,13 @@ void Paint_Window(cairo_t* cr, Bg_Rng& rng, const Bg_Layout& l, const Bg_Piece& 
     cairo_rectangle(cr, p.X, p.Y + p.H * 0.45 - 5, p.W, 10);
     cairo_fill(cr);
     Box(cr, p.X - 22, p.Y + p.H + 6, p.W + 44, 16, Light(pal.wood, 0.1), 4);  // sill
-    if (p.Tone % 2 == 0 && l.Theme != Bg_Theme::Attic) {  // curtains
+    if (p.Tone % 2 == 0 && l.Theme != Bg_Theme::Attic) {                      // curtains
         for (int side = 0; side < 2; ++side) {
             double cx = side == 0 ? p.X - 34 : p.X + p.W - 16;
             cairo_move_to(cr, cx, p.Y - 26);
             cairo_line_to(cr, cx + 50, p.Y - 26);
-            cairo_curve_to(cr, cx + 40 - side * 20 + 10, p.Y + p.H * 0.5, cx + 60 - side * 60, p.Y + p.H * 0.8, cx + 50 - side * 10, p.Y + p.H + 30);
+            cairo_curve_to(cr, cx + 40 - side * 20 + 10, p.Y + p.H * 0.5, cx + 60 - side * 60, p.Y + p.H * 0.8,
+                           cx + 50 - side * 10, p.Y + p.H + 30);
             cairo_line_to(cr, cx - side * 0 + (side ? 40 : 0), p.Y + p.H + 30);
             cairo_close_path(cr);
             Set(cr, pal.fabric);
@@ -317,8 +374,10 @@ void Paint_Sheet(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p) {
     cairo_fill(cr);
     double bump = rng.Range(0.3, 0.7);
     cairo_move_to(cr, p.X, p.Y + p.H);
-    cairo_curve_to(cr, p.X + 4, p.Y + p.H * 0.4, p.X + p.W * 0.1, p.Y + p.H * 0.1, p.X + p.W * bump * 0.6, p.Y + p.H * 0.08);
-    cairo_curve_to(cr, p.X + p.W * bump, p.Y - 10, p.X + p.W * (bump + 0.2), p.Y + p.H * 0.2, p.X + p.W * 0.9, p.Y + p.H * 0.15);
+    cairo_curve_to(cr, p.X + 4, p.Y + p.H * 0.4, p.X + p.W * 0.1, p.Y + p.H * 0.1, p.X + p.W * bump * 0.6,
+                   p.Y + p.H * 0.08);
+    cairo_curve_to(cr, p.X + p.W * bump, p.Y - 10, p.X + p.W * (bump + 0.2), p.Y + p.H * 0.2, p.X + p.W * 0.9,
+                   p.Y + p.H * 0.15);
     cairo_curve_to(cr, p.X + p.W, p.Y + p.H * 0.3, p.X + p.W - 4, p.Y + p.H * 0.7, p.X + p.W, p.Y + p.H);
     for (int i = 6; i >= 0; --i) cairo_line_to(cr, p.X + p.W * i / 6.0, p.Y + p.H - (i % 2) * 8);
     cairo_close_path(cr);
@@ -404,9 +463,9 @@ void Paint_Sofa(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
     Ellipse(cr, p.X + p.W / 2, p.Y + p.H, p.W * 0.55, 14);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.2);
     cairo_fill(cr);
-    Box(cr, p.X + 20, p.Y, p.W - 40, p.H * 0.6, Dark(f, 0.08), 22);                 // back
-    Box(cr, p.X + 14, p.Y + p.H * 0.45, p.W - 28, p.H * 0.4, f, 14);                  // seat
-    Box(cr, p.X, p.Y + p.H * 0.3, 46, p.H * 0.62, Dark(f, 0.05), 20);                // arms
+    Box(cr, p.X + 20, p.Y, p.W - 40, p.H * 0.6, Dark(f, 0.08), 22);    // back
+    Box(cr, p.X + 14, p.Y + p.H * 0.45, p.W - 28, p.H * 0.4, f, 14);   // seat
+    Box(cr, p.X, p.Y + p.H * 0.3, 46, p.H * 0.62, Dark(f, 0.05), 20);  // arms
     Box(cr, p.X + p.W - 46, p.Y + p.H * 0.3, 46, p.H * 0.62, Dark(f, 0.05), 20);
     for (int i = 0; i < 2; ++i) {
         double cx = p.X + 60 + i * (p.W - 120) / 2.0;
@@ -451,7 +510,7 @@ void Paint_Fireplace(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette&
         }
     }
     Box(cr, ox + 6, oy + oh - 14, ow - 12, 12, Hex(0x5A3A22), 3);  // logs
-    Box(cr, p.X - 18, p.Y - 6, p.W + 36, 20, pal.wood, 4);           // mantel
+    Box(cr, p.X - 18, p.Y - 6, p.W + 36, 20, pal.wood, 4);         // mantel
 }
 
 void Paint_Frame(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette& pal) {
@@ -891,7 +950,7 @@ void Paint_Hut(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p, const Palette& pal) 
     cairo_close_path(cr);
     Set(cr, Dark(pal.wood, 0.1));
     cairo_fill(cr);
-    Box(cr, p.X + p.W * 0.2, body + 30, p.W * 0.6, p.H * 0.35, Hex(0x5A4030), 4);  // hatch
+    Box(cr, p.X + p.W * 0.2, body + 30, p.W * 0.6, p.H * 0.35, Hex(0x5A4030), 4);      // hatch
     Box(cr, p.X - 10, body + 30 + p.H * 0.35, p.W + 20, 16, Light(pal.wood, 0.2), 3);  // counter
     (void)rng;
 }
@@ -911,7 +970,8 @@ void Paint_Umbrella(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
     for (int i = 0; i < n; ++i) {
         double x0 = cx - rx + 2 * rx * i / n, x1 = cx - rx + 2 * rx * (i + 1) / n;
         double t0 = (x0 - cx) / rx, t1 = (x1 - cx) / rx;
-        double y0 = rim - ry * std::sqrt(std::max(0.0, 1 - t0 * t0)), y1 = rim - ry * std::sqrt(std::max(0.0, 1 - t1 * t1));
+        double y0 = rim - ry * std::sqrt(std::max(0.0, 1 - t0 * t0)),
+               y1 = rim - ry * std::sqrt(std::max(0.0, 1 - t1 * t1));
         cairo_move_to(cr, cx, top);
         cairo_line_to(cr, x0, std::max(y0, rim - 4));
         cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, rim + 12, x0 + (x1 - x0) * 0.7, rim + 12, x1, std::max(y1, rim - 4));
@@ -966,8 +1026,10 @@ void Paint_Rock(cairo_t* cr, Bg_Rng& rng, const Bg_Piece& p) {
     for (int i = 0; i < specks; ++i) {
         double x = p.X + p.W * rng.Unit(), y = p.Y + p.H * rng.Range(0.1, 1.0);
         Ellipse(cr, x, y, rng.Range(2, 6), rng.Range(1.5, 4));
-        if (rng.Chance(0.4)) Set(cr, Hex(0xB8B45A), 0.45);
-        else Set(cr, rng.Chance(0.5) ? Light(c, 0.3) : Dark(c, 0.3), 0.6);
+        if (rng.Chance(0.4))
+            Set(cr, Hex(0xB8B45A), 0.45);
+        else
+            Set(cr, rng.Chance(0.5) ? Light(c, 0.3) : Dark(c, 0.3), 0.6);
         cairo_fill(cr);
     }
     cairo_restore(cr);
@@ -1100,8 +1162,10 @@ void Checker_Floor(cairo_t* cr, const Palette& pal, double y) {
         for (int c = -12; c < 24; ++c) {
             if ((r + c) % 2 == 0) continue;
             double spread_a = 1 + (ya - y) / 300.0, spread_b = 1 + (yb - y) / 300.0;
-            double xa0 = BG_W / 2 + (c * 64 - BG_W / 2) * spread_a, xa1 = BG_W / 2 + ((c + 1) * 64 - BG_W / 2) * spread_a;
-            double xb0 = BG_W / 2 + (c * 64 - BG_W / 2) * spread_b, xb1 = BG_W / 2 + ((c + 1) * 64 - BG_W / 2) * spread_b;
+            double xa0 = BG_W / 2 + (c * 64 - BG_W / 2) * spread_a,
+                   xa1 = BG_W / 2 + ((c + 1) * 64 - BG_W / 2) * spread_a;
+            double xb0 = BG_W / 2 + (c * 64 - BG_W / 2) * spread_b,
+                   xb1 = BG_W / 2 + ((c + 1) * 64 - BG_W / 2) * spread_b;
             cairo_move_to(cr, xa0, ya);
             cairo_line_to(cr, xa1, ya);
             cairo_line_to(cr, xb1, yb);
@@ -1135,7 +1199,8 @@ void Sea_And_Sand(cairo_t* cr, Bg_Rng& rng, const Bg_Layout& l, const Palette& p
     }
     Fill_VGrad(cr, 0, sea_top, BG_W, shore - sea_top + 40, deep, sea);
     for (int i = 0; i < 40; ++i) {
-        double y = rng.Range(sea_top + 8, shore), x = rng.Range(0, BG_W), w = rng.Range(20, 60) * (1 + (y - sea_top) / 150);
+        double y = rng.Range(sea_top + 8, shore), x = rng.Range(0, BG_W),
+               w = rng.Range(20, 60) * (1 + (y - sea_top) / 150);
         cairo_move_to(cr, x, y);
         cairo_curve_to(cr, x + w * 0.3, y - 5, x + w * 0.7, y - 5, x + w, y);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
@@ -1171,15 +1236,14 @@ void Sea_And_Sand(cairo_t* cr, Bg_Rng& rng, const Bg_Layout& l, const Palette& p
     }
 }
 
-
 // ---- Pieces of the composed layouts -------------------------------------------------
 
 void Paint_Bed(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
     Ellipse(cr, p.X + p.W / 2, p.Y + p.H, p.W * 0.55, 14);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.2);
     cairo_fill(cr);
-    Box(cr, p.X, p.Y - 40, 36, p.H + 40, Dark(pal.wood, 0.05), 8);               // headboard post
-    Box(cr, p.X + 10, p.Y - 20, p.W * 0.35, p.H * 0.45, pal.wood, 14);           // headboard
+    Box(cr, p.X, p.Y - 40, 36, p.H + 40, Dark(pal.wood, 0.05), 8);                         // headboard post
+    Box(cr, p.X + 10, p.Y - 20, p.W * 0.35, p.H * 0.45, pal.wood, 14);                     // headboard
     Box(cr, p.X + 30, p.Y + p.H * 0.3, p.W - 40, p.H * 0.55, Light(pal.fabric, 0.1), 18);  // blanket
     for (int i = 1; i < 4; ++i) {
         double x = p.X + 30 + (p.W - 40) * i / 4.0;
@@ -1189,7 +1253,7 @@ void Paint_Bed(cairo_t* cr, const Bg_Piece& p, const Palette& pal) {
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
-    Box(cr, p.X + 44, p.Y + p.H * 0.16, p.W * 0.22, p.H * 0.2, Hex(0xF4EEE2), 14);  // pillow
+    Box(cr, p.X + 44, p.Y + p.H * 0.16, p.W * 0.22, p.H * 0.2, Hex(0xF4EEE2), 14);     // pillow
     Box(cr, p.X + p.W - 26, p.Y + p.H * 0.2, 26, p.H * 0.8, Dark(pal.wood, 0.05), 6);  // foot post
 }
 
@@ -1623,11 +1687,16 @@ const Design SEA_DESIGNS[BG_DESIGNS] = {
 
 const Design& Design_Of(Bg_Theme t, int d) {
     switch (t) {
-    case Bg_Theme::Room: return ROOM_DESIGNS[d];
-    case Bg_Theme::Garden: return GARDEN_DESIGNS[d];
-    case Bg_Theme::Attic: return ATTIC_DESIGNS[d];
-    case Bg_Theme::Kitchen: return KITCHEN_DESIGNS[d];
-    case Bg_Theme::Seashore: return SEA_DESIGNS[d];
+        case Bg_Theme::Room:
+            return ROOM_DESIGNS[d];
+        case Bg_Theme::Garden:
+            return GARDEN_DESIGNS[d];
+        case Bg_Theme::Attic:
+            return ATTIC_DESIGNS[d];
+        case Bg_Theme::Kitchen:
+            return KITCHEN_DESIGNS[d];
+        case Bg_Theme::Seashore:
+            return SEA_DESIGNS[d];
     }
     return ROOM_DESIGNS[0];
 }
@@ -1641,36 +1710,84 @@ void Add_Surface(Bg_Layout& l, double x0, double x1, double y, double depth, dou
 void Add_Surfaces_Of(Bg_Layout& l, const Bg_Piece& p) {
     const double d = p.Depth;
     switch (p.Kind) {
-    case K_SHELF: {
-        double step = (p.H - 20) / p.Shelves;
-        for (int i = 1; i <= p.Shelves; ++i) Add_Surface(l, p.X + 12, p.X + p.W - 12, p.Y + 10 + i * step - 8, d, step - 14);
-        Add_Surface(l, p.X + 8, p.X + p.W - 8, p.Y, d);
-        break;
-    }
-    case K_TABLE: Add_Surface(l, p.X + 4, p.X + p.W - 4, p.Y + 2, d); break;
-    case K_WORKBENCH: Add_Surface(l, p.X + 4, p.X + p.W - 4, p.Y + 2, d); break;
-    case K_DRESSER: Add_Surface(l, p.X - 4, p.X + p.W + 4, p.Y - 7, d); break;
-    case K_FIREPLACE: Add_Surface(l, p.X - 12, p.X + p.W + 12, p.Y - 5, d); break;
-    case K_WINDOW: Add_Surface(l, p.X - 16, p.X + p.W + 16, p.Y + p.H + 7, d); break;
-    case K_SOFA: Add_Surface(l, p.X + 50, p.X + p.W - 50, p.Y + p.H * 0.45 + 4, d); break;
-    case K_BED: Add_Surface(l, p.X + 90 + p.W * 0.2, p.X + p.W - 30, p.Y + p.H * 0.32, d); break;
-    case K_COUNTER: Add_Surface(l, p.X, p.X + p.W, p.Y + 2, d); break;
-    case K_STOVE: Add_Surface(l, p.X + 6, p.X + p.W - 6, p.Y - 9, d); break;
-    case K_FRIDGE: Add_Surface(l, p.X + 8, p.X + p.W - 8, p.Y + 1, d); break;
-    case K_WALLSHELF: Add_Surface(l, p.X + 4, p.X + p.W - 4, p.Y + 1, d); break;
-    case K_TRUNK: Add_Surface(l, p.X + 6, p.X + p.W - 6, p.Y + 3, d); break;
-    case K_CRATE: Add_Surface(l, p.X + 4, p.X + p.W - 4, p.Y + 2, d); break;
-    case K_SHEET: Add_Surface(l, p.X + p.W * 0.2, p.X + p.W * 0.8, p.Y + p.H * 0.12, d); break;
-    case K_BENCH: Add_Surface(l, p.X + 4, p.X + p.W - 4, p.Y + 2, d); break;
-    case K_PIER: Add_Surface(l, p.X + 10, p.X + p.W - 10, p.Y + 4, d); break;
-    case K_ROCK: Add_Surface(l, p.X + p.W * 0.22, p.X + p.W * 0.78, p.Y + p.H * 0.16, d); break;
-    case K_FLOWERBED: Add_Surface(l, p.X + 10, p.X + p.W - 10, p.Y + p.H * 0.5, d); break;
-    case K_SOILROW: Add_Surface(l, p.X + 10, p.X + p.W - 10, p.Y + p.H * 0.55, d); break;
-    case K_TOWEL: Add_Surface(l, p.X + 10, p.X + p.W - 10, p.Y + p.H * 0.6, d); break;
-    case K_HUT: Add_Surface(l, p.X - 6, p.X + p.W + 6, p.Y + p.H * 0.65 + 32, d); break;
-    case K_STRIP: Add_Surface(l, p.X, p.X + p.W, p.Y, d); break;
-    case K_RUG: Add_Surface(l, p.X + p.W * 0.15, p.X + p.W * 0.85, p.Y + p.H * 0.55, d); break;
-    default: break;
+        case K_SHELF: {
+            double step = (p.H - 20) / p.Shelves;
+            for (int i = 1; i <= p.Shelves; ++i)
+                Add_Surface(l, p.X + 12, p.X + p.W - 12, p.Y + 10 + i * step - 8, d, step - 14);
+            Add_Surface(l, p.X + 8, p.X + p.W - 8, p.Y, d);
+            break;
+        }
+        case K_TABLE:
+            Add_Surface(l, p.X + 4, p.X + p.W - 4, p.Y + 2, d);
+            break;
+        case K_WORKBENCH:
+            Add_Surface(l, p.X + 4, p.X + p.W - 4, p.Y + 2, d);
+            break;
+        case K_DRESSER:
+            Add_Surface(l, p.X - 4, p.X + p.W + 4, p.Y - 7, d);
+            break;
+        case K_FIREPLACE:
+            Add_Surface(l, p.X - 12, p.X + p.W + 12, p.Y - 5, d);
+            break;
+        case K_WINDOW:
+            Add_Surface(l, p.X - 16, p.X + p.W + 16, p.Y + p.H + 7, d);
+            break;
+        case K_SOFA:
+            Add_Surface(l, p.X + 50, p.X + p.W - 50, p.Y + p.H * 0.45 + 4, d);
+            break;
+        case K_BED:
+            Add_Surface(l, p.X + 90 + p.W * 0.2, p.X + p.W - 30, p.Y + p.H * 0.32, d);
+            break;
+        case K_COUNTER:
+            Add_Surface(l, p.X, p.X + p.W, p.Y + 2, d);
+            break;
+        case K_STOVE:
+            Add_Surface(l, p.X + 6, p.X + p.W - 6, p.Y - 9, d);
+            break;
+        case K_FRIDGE:
+            Add_Surface(l, p.X + 8, p.X + p.W - 8, p.Y + 1, d);
+            break;
+        case K_WALLSHELF:
+            Add_Surface(l, p.X + 4, p.X + p.W - 4, p.Y + 1, d);
+            break;
+        case K_TRUNK:
+            Add_Surface(l, p.X + 6, p.X + p.W - 6, p.Y + 3, d);
+            break;
+        case K_CRATE:
+            Add_Surface(l, p.X + 4, p.X + p.W - 4, p.Y + 2, d);
+            break;
+        case K_SHEET:
+            Add_Surface(l, p.X + p.W * 0.2, p.X + p.W * 0.8, p.Y + p.H * 0.12, d);
+            break;
+        case K_BENCH:
+            Add_Surface(l, p.X + 4, p.X + p.W - 4, p.Y + 2, d);
+            break;
+        case K_PIER:
+            Add_Surface(l, p.X + 10, p.X + p.W - 10, p.Y + 4, d);
+            break;
+        case K_ROCK:
+            Add_Surface(l, p.X + p.W * 0.22, p.X + p.W * 0.78, p.Y + p.H * 0.16, d);
+            break;
+        case K_FLOWERBED:
+            Add_Surface(l, p.X + 10, p.X + p.W - 10, p.Y + p.H * 0.5, d);
+            break;
+        case K_SOILROW:
+            Add_Surface(l, p.X + 10, p.X + p.W - 10, p.Y + p.H * 0.55, d);
+            break;
+        case K_TOWEL:
+            Add_Surface(l, p.X + 10, p.X + p.W - 10, p.Y + p.H * 0.6, d);
+            break;
+        case K_HUT:
+            Add_Surface(l, p.X - 6, p.X + p.W + 6, p.Y + p.H * 0.65 + 32, d);
+            break;
+        case K_STRIP:
+            Add_Surface(l, p.X, p.X + p.W, p.Y, d);
+            break;
+        case K_RUG:
+            Add_Surface(l, p.X + p.W * 0.15, p.X + p.W * 0.85, p.Y + p.H * 0.55, d);
+            break;
+        default:
+            break;
     }
 }
 
@@ -1704,8 +1821,9 @@ Bg_Layout Plan_Layout(int level, const std::vector<Bg_Fixed_Spot>& fixed) {
     Bg_Rng r(l.Seed);
     // Times of day cycle through the bunch. Layout and palette follow the
     // variant on beats of 3 and 5, so no two levels of a theme share both.
-    static constexpr Bg_Time TIMES[10] = {Bg_Time::Day,   Bg_Time::Morning, Bg_Time::Evening, Bg_Time::Day,   Bg_Time::Night,
-                                          Bg_Time::Morning, Bg_Time::Day,   Bg_Time::Evening, Bg_Time::Night, Bg_Time::Day};
+    static constexpr Bg_Time TIMES[10] = {Bg_Time::Day,   Bg_Time::Morning, Bg_Time::Evening, Bg_Time::Day,
+                                          Bg_Time::Night, Bg_Time::Morning, Bg_Time::Day,     Bg_Time::Evening,
+                                          Bg_Time::Night, Bg_Time::Day};
     l.Time = TIMES[l.Variant];
     l.Design = l.Variant % BG_DESIGNS;
     l.Palette = l.Variant % 5;
@@ -1717,7 +1835,8 @@ Bg_Layout Plan_Layout(int level, const std::vector<Bg_Fixed_Spot>& fixed) {
     const double shift = r.Range(-18, 18);
     auto place = [&](const Row& row) {
         Bg_Piece p{row.Kind, row.X, row.Y, row.W, row.H, row.Shelves, row.Tone, row.Depth};
-        bool anchored = p.Kind == K_STRIP || p.Kind == K_GLASSHOUSE || p.Kind == K_HILL || p.X <= 0 || p.X + p.W >= BG_W;
+        bool anchored =
+            p.Kind == K_STRIP || p.Kind == K_GLASSHOUSE || p.Kind == K_HILL || p.X <= 0 || p.X + p.W >= BG_W;
         double jitter = r.Range(-10, 10);
         if (!anchored) p.X += shift + jitter;
         if (l.Mirror) p.X = BG_W - p.X - p.W;
@@ -1744,11 +1863,14 @@ Bg_Layout Plan_Layout(int level, const std::vector<Bg_Fixed_Spot>& fixed) {
             double left = f.X - w / 2, right = f.X + w / 2;
             const double need = f.Half_W + 10;
             for (const Bg_Piece& p : l.Pieces) {
-                if (p.Kind == K_STRIP || p.Kind == K_RUG || p.Kind == K_HILL || p.Kind == K_GLASSHOUSE || p.Kind == K_BULB)
+                if (p.Kind == K_STRIP || p.Kind == K_RUG || p.Kind == K_HILL || p.Kind == K_GLASSHOUSE ||
+                    p.Kind == K_BULB)
                     continue;
                 if (p.Y > f.Bottom + 14 || p.Y + p.H < f.Bottom - 60) continue;
-                if (p.X + p.W <= f.X - need) left = std::max(left, p.X + p.W + 2);
-                else if (p.X >= f.X + need) right = std::min(right, p.X - 2);
+                if (p.X + p.W <= f.X - need)
+                    left = std::max(left, p.X + p.W + 2);
+                else if (p.X >= f.X + need)
+                    right = std::min(right, p.X - 2);
             }
             left = std::min(left, f.X - need);
             right = std::max(right, f.X + need);
@@ -1844,90 +1966,178 @@ void Paint_Scene(cairo_t* cr, const Bg_Layout& l) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     switch (l.Theme) {
-    case Bg_Theme::Room:
-        Wallpaper(cr, r, l, pal, l.Horizon);
-        Floor(cr, r, pal, l.Horizon);
-        Floor_Shade(cr, l.Horizon);
-        break;
-    case Bg_Theme::Garden:
-        Paint_Sky(cr, r, 0, 0, BG_W, l.Horizon + 40, l.Time);
-        Grass(cr, r, pal, l.Horizon, night);
-        if (l.Design == 1) {  // the greenhouse floor: paving
-            Set(cr, Hex(0xB9A58A));
-            cairo_rectangle(cr, 0, l.Horizon, BG_W, BG_H - l.Horizon);
-            cairo_fill(cr);
-            Tiles(cr, r, {Hex(0xC9B79A), Hex(0xA8957A), pal.floor, pal.wood, pal.fabric, pal.accent}, l.Horizon, BG_H, 64);
+        case Bg_Theme::Room:
+            Wallpaper(cr, r, l, pal, l.Horizon);
+            Floor(cr, r, pal, l.Horizon);
             Floor_Shade(cr, l.Horizon);
-        }
-        break;
-    case Bg_Theme::Attic:
-        Wood(cr, r, 0, 0, BG_W, l.Horizon, pal.wall, 40, true);
-        Wood(cr, r, 0, l.Horizon, BG_W, BG_H - l.Horizon, pal.floor, 30, false);
-        Floor_Shade(cr, l.Horizon);
-        for (int i = 0; i < 5; ++i) {
-            double bx = i * 230.0 - 120 + (l.Design * 37 % 60);
-            Paint_Beam(cr, r, {K_BEAM, bx, 0, 260, l.Horizon, 0, 0}, pal);
-        }
-        Paint_Roof(cr, {K_ROOF, 0, 0, 300, 290, 0, 0}, pal);
-        break;
-    case Bg_Theme::Kitchen:
-        Set(cr, pal.wall);
-        cairo_paint(cr);
-        Tiles(cr, r, pal, l.Horizon - 300, l.Horizon, 40);
-        Checker_Floor(cr, pal, l.Horizon);
-        Floor_Shade(cr, l.Horizon);
-        break;
-    case Bg_Theme::Seashore:
-        Paint_Sky(cr, r, 0, 0, BG_W, l.Horizon - 140, l.Time);
-        Sea_And_Sand(cr, r, l, pal);
-        break;
+            break;
+        case Bg_Theme::Garden:
+            Paint_Sky(cr, r, 0, 0, BG_W, l.Horizon + 40, l.Time);
+            Grass(cr, r, pal, l.Horizon, night);
+            if (l.Design == 1) {  // the greenhouse floor: paving
+                Set(cr, Hex(0xB9A58A));
+                cairo_rectangle(cr, 0, l.Horizon, BG_W, BG_H - l.Horizon);
+                cairo_fill(cr);
+                Tiles(cr, r, {Hex(0xC9B79A), Hex(0xA8957A), pal.floor, pal.wood, pal.fabric, pal.accent}, l.Horizon,
+                      BG_H, 64);
+                Floor_Shade(cr, l.Horizon);
+            }
+            break;
+        case Bg_Theme::Attic:
+            Wood(cr, r, 0, 0, BG_W, l.Horizon, pal.wall, 40, true);
+            Wood(cr, r, 0, l.Horizon, BG_W, BG_H - l.Horizon, pal.floor, 30, false);
+            Floor_Shade(cr, l.Horizon);
+            for (int i = 0; i < 5; ++i) {
+                double bx = i * 230.0 - 120 + (l.Design * 37 % 60);
+                Paint_Beam(cr, r, {K_BEAM, bx, 0, 260, l.Horizon, 0, 0}, pal);
+            }
+            Paint_Roof(cr, {K_ROOF, 0, 0, 300, 290, 0, 0}, pal);
+            break;
+        case Bg_Theme::Kitchen:
+            Set(cr, pal.wall);
+            cairo_paint(cr);
+            Tiles(cr, r, pal, l.Horizon - 300, l.Horizon, 40);
+            Checker_Floor(cr, pal, l.Horizon);
+            Floor_Shade(cr, l.Horizon);
+            break;
+        case Bg_Theme::Seashore:
+            Paint_Sky(cr, r, 0, 0, BG_W, l.Horizon - 140, l.Time);
+            Sea_And_Sand(cr, r, l, pal);
+            break;
     }
     for (const Bg_Piece& p : l.Pieces) {
         switch (p.Kind) {
-        case K_WINDOW: Paint_Window(cr, r, l, p, pal); break;
-        case K_SHELF: Paint_Shelf(cr, r, p, pal); break;
-        case K_TABLE: Paint_Table(cr, p, pal, l.Theme != Bg_Theme::Seashore); break;
-        case K_SOFA: Paint_Sofa(cr, p, pal); break;
-        case K_FIREPLACE: Paint_Fireplace(cr, r, p, pal, lamps); break;
-        case K_FRAME: Paint_Frame(cr, r, p, pal); break;
-        case K_RUG: Paint_Rug(cr, p, pal); break;
-        case K_LAMP: Paint_Lamp(cr, p, pal, lamps); break;
-        case K_PLANT: Paint_Plant(cr, r, p, pal); break;
-        case K_DRESSER: Paint_Dresser(cr, p, pal); break;
-        case K_TREE: Paint_Tree(cr, r, p, pal, night); break;
-        case K_FENCE: Paint_Fence(cr, p, pal); break;
-        case K_BUSH: Paint_Bush(cr, r, p, pal, p.Tone == 0); break;
-        case K_SHED: Paint_Shed(cr, r, p, pal); break;
-        case K_BENCH: Paint_Bench(cr, p, pal); break;
-        case K_POND: Paint_Pond(cr, p, night); break;
-        case K_FLOWERBED: Paint_Flowerbed(cr, r, p, pal); break;
-        case K_HILL: Paint_Hill(cr, p, night ? Hex(0x2B4A5E) : (p.Tone ? Hex(0x8FC7A0) : Hex(0xA9D3B5))); break;
-        case K_CRATE: Paint_Crate(cr, r, p, pal); break;
-        case K_TRUNK: Paint_Trunk(cr, p, pal); break;
-        case K_BULB: Paint_Bulb(cr, p, lamps || l.Variant % 3 == 0); break;
-        case K_ROUNDWINDOW: Paint_Round_Window(cr, r, l, p, pal); break;
-        case K_MIRROR: Paint_Mirror(cr, p, pal); break;
-        case K_CABINET: Paint_Cabinet(cr, p, pal); break;
-        case K_COUNTER: Paint_Counter(cr, r, p, pal); break;
-        case K_STOVE: Paint_Stove(cr, p, lamps); break;
-        case K_FRIDGE: Paint_Fridge(cr, p, pal); break;
-        case K_RAIL: Paint_Rail(cr, p); break;
-        case K_PALM: Paint_Palm(cr, r, p, night); break;
-        case K_PIER: Paint_Pier(cr, r, p, pal); break;
-        case K_HUT: Paint_Hut(cr, r, p, pal); break;
-        case K_UMBRELLA: Paint_Umbrella(cr, p, pal); break;
-        case K_ROCK: Paint_Rock(cr, r, p); break;
-        case K_BOAT: Paint_Boat(cr, p, pal); break;
-        case K_TOWEL: Paint_Towel(cr, p, pal); break;
-        case K_WALLSHELF: Paint_Wall_Shelf(cr, p, pal); break;
-        case K_SHEET: Paint_Sheet(cr, r, p); break;
-        case K_BED: Paint_Bed(cr, p, pal); break;
-        case K_SOILROW: Paint_Soil_Row(cr, r, p, night); break;
-        case K_GLASSHOUSE: Paint_Glasshouse(cr, r, l, p); break;
-        case K_PEGBOARD: Paint_Pegboard(cr, p, pal); break;
-        case K_WORKBENCH: Paint_Workbench(cr, r, p, pal); break;
-        case K_POOL: Paint_Pool(cr, p, night); break;
-        default: break;
+            case K_WINDOW:
+                Paint_Window(cr, r, l, p, pal);
+                break;
+            case K_SHELF:
+                Paint_Shelf(cr, r, p, pal);
+                break;
+            case K_TABLE:
+                Paint_Table(cr, p, pal, l.Theme != Bg_Theme::Seashore);
+                break;
+            case K_SOFA:
+                Paint_Sofa(cr, p, pal);
+                break;
+            case K_FIREPLACE:
+                Paint_Fireplace(cr, r, p, pal, lamps);
+                break;
+            case K_FRAME:
+                Paint_Frame(cr, r, p, pal);
+                break;
+            case K_RUG:
+                Paint_Rug(cr, p, pal);
+                break;
+            case K_LAMP:
+                Paint_Lamp(cr, p, pal, lamps);
+                break;
+            case K_PLANT:
+                Paint_Plant(cr, r, p, pal);
+                break;
+            case K_DRESSER:
+                Paint_Dresser(cr, p, pal);
+                break;
+            case K_TREE:
+                Paint_Tree(cr, r, p, pal, night);
+                break;
+            case K_FENCE:
+                Paint_Fence(cr, p, pal);
+                break;
+            case K_BUSH:
+                Paint_Bush(cr, r, p, pal, p.Tone == 0);
+                break;
+            case K_SHED:
+                Paint_Shed(cr, r, p, pal);
+                break;
+            case K_BENCH:
+                Paint_Bench(cr, p, pal);
+                break;
+            case K_POND:
+                Paint_Pond(cr, p, night);
+                break;
+            case K_FLOWERBED:
+                Paint_Flowerbed(cr, r, p, pal);
+                break;
+            case K_HILL:
+                Paint_Hill(cr, p, night ? Hex(0x2B4A5E) : (p.Tone ? Hex(0x8FC7A0) : Hex(0xA9D3B5)));
+                break;
+            case K_CRATE:
+                Paint_Crate(cr, r, p, pal);
+                break;
+            case K_TRUNK:
+                Paint_Trunk(cr, p, pal);
+                break;
+            case K_BULB:
+                Paint_Bulb(cr, p, lamps || l.Variant % 3 == 0);
+                break;
+            case K_ROUNDWINDOW:
+                Paint_Round_Window(cr, r, l, p, pal);
+                break;
+            case K_MIRROR:
+                Paint_Mirror(cr, p, pal);
+                break;
+            case K_CABINET:
+                Paint_Cabinet(cr, p, pal);
+                break;
+            case K_COUNTER:
+                Paint_Counter(cr, r, p, pal);
+                break;
+            case K_STOVE:
+                Paint_Stove(cr, p, lamps);
+                break;
+            case K_FRIDGE:
+                Paint_Fridge(cr, p, pal);
+                break;
+            case K_RAIL:
+                Paint_Rail(cr, p);
+                break;
+            case K_PALM:
+                Paint_Palm(cr, r, p, night);
+                break;
+            case K_PIER:
+                Paint_Pier(cr, r, p, pal);
+                break;
+            case K_HUT:
+                Paint_Hut(cr, r, p, pal);
+                break;
+            case K_UMBRELLA:
+                Paint_Umbrella(cr, p, pal);
+                break;
+            case K_ROCK:
+                Paint_Rock(cr, r, p);
+                break;
+            case K_BOAT:
+                Paint_Boat(cr, p, pal);
+                break;
+            case K_TOWEL:
+                Paint_Towel(cr, p, pal);
+                break;
+            case K_WALLSHELF:
+                Paint_Wall_Shelf(cr, p, pal);
+                break;
+            case K_SHEET:
+                Paint_Sheet(cr, r, p);
+                break;
+            case K_BED:
+                Paint_Bed(cr, p, pal);
+                break;
+            case K_SOILROW:
+                Paint_Soil_Row(cr, r, p, night);
+                break;
+            case K_GLASSHOUSE:
+                Paint_Glasshouse(cr, r, l, p);
+                break;
+            case K_PEGBOARD:
+                Paint_Pegboard(cr, p, pal);
+                break;
+            case K_WORKBENCH:
+                Paint_Workbench(cr, r, p, pal);
+                break;
+            case K_POOL:
+                Paint_Pool(cr, p, night);
+                break;
+            default:
+                break;
         }
     }
     cairo_restore(cr);
@@ -1942,15 +2152,32 @@ void Paint_Front(cairo_t* cr, const Bg_Layout& l) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (const Bg_Piece& p : l.Front) {
         switch (p.Kind) {
-        case K_CURTAIN: Paint_Curtain(cr, p, pal); break;
-        case K_CHAIRBACK: Paint_Chair_Back(cr, p, pal); break;
-        case K_FRONTPLANT: Paint_Front_Plant(cr, r, p, night); break;
-        case K_REEDS: Paint_Reeds(cr, r, p, night); break;
-        case K_POST: Paint_Post(cr, p, pal); break;
-        case K_RAILING: Paint_Railing(cr, p, pal); break;
-        case K_BOW: Paint_Bow(cr, p, pal); break;
-        case K_FRONTROCK: Paint_Rock(cr, r, p); break;
-        default: break;
+            case K_CURTAIN:
+                Paint_Curtain(cr, p, pal);
+                break;
+            case K_CHAIRBACK:
+                Paint_Chair_Back(cr, p, pal);
+                break;
+            case K_FRONTPLANT:
+                Paint_Front_Plant(cr, r, p, night);
+                break;
+            case K_REEDS:
+                Paint_Reeds(cr, r, p, night);
+                break;
+            case K_POST:
+                Paint_Post(cr, p, pal);
+                break;
+            case K_RAILING:
+                Paint_Railing(cr, p, pal);
+                break;
+            case K_BOW:
+                Paint_Bow(cr, p, pal);
+                break;
+            case K_FRONTROCK:
+                Paint_Rock(cr, r, p);
+                break;
+            default:
+                break;
         }
     }
     cairo_restore(cr);
@@ -1960,10 +2187,18 @@ Bg_Light_Mul Light_At(const Bg_Layout& l, double x, double y) {
     // The colour of the time of day, and of a lamp's pool of light.
     Bg_Light_Mul base, lamp{1.0, 0.93, 0.80};
     switch (l.Time) {
-    case Bg_Time::Morning: base = {1.0, 0.96, 0.88}; break;
-    case Bg_Time::Day: base = {1.0, 1.0, 1.0}; break;
-    case Bg_Time::Evening: base = {0.86, 0.72, 0.62}; break;
-    case Bg_Time::Night: base = {0.50, 0.54, 0.72}; break;
+        case Bg_Time::Morning:
+            base = {1.0, 0.96, 0.88};
+            break;
+        case Bg_Time::Day:
+            base = {1.0, 1.0, 1.0};
+            break;
+        case Bg_Time::Evening:
+            base = {0.86, 0.72, 0.62};
+            break;
+        case Bg_Time::Night:
+            base = {0.50, 0.54, 0.72};
+            break;
     }
     if (l.Time == Bg_Time::Night && Is_Outdoor(l.Theme)) lamp = {0.78, 0.82, 0.95};  // moonlight
     double lit = 0;
@@ -1974,8 +2209,10 @@ Bg_Light_Mul Light_At(const Bg_Layout& l, double x, double y) {
     }
     lit = std::min(lit, 1.0);
     if (l.Time == Bg_Time::Day || l.Time == Bg_Time::Morning) lit *= 0.15;  // windows only brighten a little
-    Bg_Light_Mul m{base.R + (lamp.R - base.R) * lit, base.G + (lamp.G - base.G) * lit, base.B + (lamp.B - base.B) * lit};
-    if (l.Time == Bg_Time::Day || l.Time == Bg_Time::Morning) m = {base.R + 0.06 * lit, base.G + 0.06 * lit, base.B + 0.05 * lit};
+    Bg_Light_Mul m{base.R + (lamp.R - base.R) * lit, base.G + (lamp.G - base.G) * lit,
+                   base.B + (lamp.B - base.B) * lit};
+    if (l.Time == Bg_Time::Day || l.Time == Bg_Time::Morning)
+        m = {base.R + 0.06 * lit, base.G + 0.06 * lit, base.B + 0.05 * lit};
     // A soft vignette: the corners are a little darker.
     double nx = (x - BG_W / 2.0) / (BG_W / 2.0), ny = (y - BG_H / 2.0) / (BG_H / 2.0);
     double v = 1.0 - 0.16 * std::min(1.0, (nx * nx + ny * ny) * 0.5);

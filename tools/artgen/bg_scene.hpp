@@ -41,10 +41,10 @@ struct Bg_Surface {
 /// One piece of furniture or scenery; its meaning depends on the kind.
 struct Bg_Piece {
     int Kind;
-    double X, Y, W, H;  // bounding box, image pixels (y down), X/Y top-left
-    int Shelves = 0;    // for shelf-like pieces: how many boards
-    int Tone = 0;       // which of the palette's tones it uses
-    double Depth = 0.5; // of the surfaces it exposes
+    double X, Y, W, H;   // bounding box, image pixels (y down), X/Y top-left
+    int Shelves = 0;     // for shelf-like pieces: how many boards
+    int Tone = 0;        // which of the palette's tones it uses
+    double Depth = 0.5;  // of the surfaces it exposes
 };
 
 /// A place where the light is stronger: a lamp, a fire, a window by day.
@@ -67,17 +67,17 @@ struct Bg_Layout {
     int Level = 1;
     Bg_Theme Theme = Bg_Theme::Room;
     Bg_Time Time = Bg_Time::Day;
-    int Variant = 0;         // 0..9 within the bunch
-    int Design = 0;          // which of the theme's layouts (0..2)
+    int Variant = 0;  // 0..9 within the bunch
+    int Design = 0;   // which of the theme's layouts (0..2)
     uint64_t Seed = 0;
-    bool Mirror = false;     // furniture on the other side
-    double Horizon = 520;    // wall/floor or sky/ground line, image y
+    bool Mirror = false;   // furniture on the other side
+    double Horizon = 520;  // wall/floor or sky/ground line, image y
     int Palette = 0;
     std::vector<Bg_Piece> Pieces;  // back and middle planes, in painting order
     std::vector<Bg_Piece> Front;   // the near pieces, painted over the clutter
     std::vector<Bg_Surface> Surfaces;
-    std::vector<Bg_Area> Air;      // wall or sky for hanging and flying things
-    std::vector<Bg_Area> Boards;   // pegboards: tools hang on them
+    std::vector<Bg_Area> Air;     // wall or sky for hanging and flying things
+    std::vector<Bg_Area> Boards;  // pegboards: tools hang on them
     std::vector<Bg_Lamp> Lamps;
 };
 

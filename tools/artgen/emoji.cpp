@@ -28,8 +28,8 @@ constexpr int STRIKE_PPEM = 109;  // the font's one bitmap size
 
 struct Glyph_Bitmap {
     int width = 0, height = 0;
-    int left = 0, top = 0;             // bearing from the pen, y up
-    std::vector<std::uint32_t> argb;   // premultiplied, cairo's ARGB32 layout
+    int left = 0, top = 0;            // bearing from the pen, y up
+    std::vector<std::uint32_t> argb;  // premultiplied, cairo's ARGB32 layout
 };
 
 struct Placed_Glyph {

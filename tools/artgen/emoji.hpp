@@ -20,11 +20,11 @@
 
 /// Colour changes applied to the glyph's pixels before painting.
 struct Emoji_Style {
-    Rgb Tint{1, 1, 1};         // colour the glyph is pulled towards, keeping its shading
-    double Tint_Amount = 0;    // 0 = the glyph's own colours, 1 = fully tinted
-    double Brightness = 1;     // multiplies the colours (0.8 darker, 1.2 lighter)
-    double Alpha = 1;          // overall opacity
-    bool Flip_X = false;       // mirror left to right (before the rotation)
+    Rgb Tint{1, 1, 1};       // colour the glyph is pulled towards, keeping its shading
+    double Tint_Amount = 0;  // 0 = the glyph's own colours, 1 = fully tinted
+    double Brightness = 1;   // multiplies the colours (0.8 darker, 1.2 lighter)
+    double Alpha = 1;        // overall opacity
+    bool Flip_X = false;     // mirror left to right (before the rotation)
 };
 
 /// Paints `utf8` centred at (cx, cy). size_px is the height of the glyph's

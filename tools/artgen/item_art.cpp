@@ -7,18 +7,18 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <numbers>
-#include <cctype>
 
 #include "tools/artgen/bg_rng.hpp"
 #include "tools/artgen/colour.hpp"
-#include "tools/artgen/shapes.hpp"
 #include "tools/artgen/emoji.hpp"
-#include "tools/place_items/level_table.hpp"
 #include "tools/artgen/index.hpp"
+#include "tools/artgen/shapes.hpp"
+#include "tools/place_items/level_table.hpp"
 
 namespace {
 
@@ -63,14 +63,14 @@ Rgb Pick(Rng& rng, const Rgb (&list)[N]) {
 /// its random choices and its colours.
 struct Look_Ctx {
     cairo_t* cr;
-    double cx, cy;       // canvas centre
-    double size;         // glyph cell in pixels
-    double angle;        // degrees, clockwise
+    double cx, cy;  // canvas centre
+    double size;    // glyph cell in pixels
+    double angle;   // degrees, clockwise
     bool flip;
-    Rng rng;             // for the look's own choices
-    Emoji_Style style;   // tint of the emoji glyphs
-    Rgb colour;          // main colour of a drawn look
-    const char* emoji;   // chosen glyph of an emoji look
+    Rng rng;                               // for the look's own choices
+    Emoji_Style style;                     // tint of the emoji glyphs
+    Rgb colour;                            // main colour of a drawn look
+    const char* emoji;                     // chosen glyph of an emoji look
     std::vector<std::string> level_names;  // the ten names of the item's level (empty outside 1..50)
     std::vector<std::string> painted;      // every glyph the look drew, in order
 };
@@ -216,7 +216,8 @@ void Look_Paintbucket(Look_Ctx& c) {
     struct Drip {
         double x, length, width;
     };
-    const Drip drips[] = {{46, 9 + c.rng.range(0, 5), 5}, {74, 12 + c.rng.range(0, 6), 5.5},
+    const Drip drips[] = {{46, 9 + c.rng.range(0, 5), 5},
+                          {74, 12 + c.rng.range(0, 6), 5.5},
                           {101, 18 + c.rng.range(0, 8), 6}};
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -474,8 +475,8 @@ void Look_Crucifix(Look_Ctx& c) {
     int kind = c.rng.pick(3);  // wood, gold, silver
     Rgb base = kind == 0 ? Pick(c.rng, WOODS) : kind == 1 ? GOLD : Rgb{0.78, 0.80, 0.84};
     Enter_Box(c);
-    const double pts[12][2] = {{54, 6},   {74, 6},   {74, 32},  {102, 32}, {102, 52}, {74, 52},
-                               {74, 122}, {54, 122}, {54, 52},  {26, 52},  {26, 32},  {54, 32}};
+    const double pts[12][2] = {{54, 6},   {74, 6},   {74, 32}, {102, 32}, {102, 52}, {74, 52},
+                               {74, 122}, {54, 122}, {54, 52}, {26, 52},  {26, 32},  {54, 32}};
     cairo_move_to(cr, pts[0][0], pts[0][1]);
     for (int i = 1; i < 12; ++i) cairo_line_to(cr, pts[i][0], pts[i][1]);
     cairo_close_path(cr);
@@ -529,8 +530,11 @@ void Look_Crucifix(Look_Ctx& c) {
 void Look_Kettle(Look_Ctx& c) {
     // Reds, blues, purples, pinks, orange, steel: never the greens of the
     // watering cans, which share a level with a kettle.
-    static const Rgb KETTLES[] = {{0.86, 0.22, 0.20}, {0.20, 0.45, 0.88}, {0.56, 0.30, 0.76},
-                                  {0.96, 0.56, 0.14}, {0.94, 0.44, 0.64}};
+    static const Rgb KETTLES[] = {{0.86, 0.22, 0.20},
+                                  {0.20, 0.45, 0.88},
+                                  {0.56, 0.30, 0.76},
+                                  {0.96, 0.56, 0.14},
+                                  {0.94, 0.44, 0.64}};
     cairo_t* cr = c.cr;
     Rgb body = c.rng.pick(3) ? Pick(c.rng, KETTLES) : Pick(c.rng, METALS);
     Enter_Box(c);
@@ -694,8 +698,10 @@ void Look_Rope(Look_Ctx& c) {
         for (double t = t0; t <= t1; t += 0.05) {
             double r = 8 + 13.5 * t / (2 * PI);
             double x = 60 + r * std::cos(t), y = 62 + r * 0.86 * std::sin(t);
-            if (first) cairo_move_to(cr, x, y), first = false;
-            else cairo_line_to(cr, x, y);
+            if (first)
+                cairo_move_to(cr, x, y), first = false;
+            else
+                cairo_line_to(cr, x, y);
         }
     };
     const double turns = 3.25 * 2 * PI;
@@ -1056,7 +1062,10 @@ void Look_Acoustic_Guitar(Look_Ctx& c) {
 // A sitting teddy bear, drawn: round ears, a pale muzzle, paw pads on the
 // feet and a ribbon at the neck.
 void Look_Teddy_Drawn(Look_Ctx& c) {
-    static const Rgb FURS[] = {{0.74, 0.50, 0.28}, {0.90, 0.74, 0.50}, {0.60, 0.40, 0.26}, {0.92, 0.62, 0.70},
+    static const Rgb FURS[] = {{0.74, 0.50, 0.28},
+                               {0.90, 0.74, 0.50},
+                               {0.60, 0.40, 0.26},
+                               {0.92, 0.62, 0.70},
                                {0.70, 0.70, 0.74}};
     cairo_t* cr = c.cr;
     Rgb fur = Pick(c.rng, FURS);
@@ -1181,7 +1190,7 @@ std::vector<std::string> Basket_Fruits(const Look_Ctx& c) {
             bool green = s.find("green") != std::string::npos || s.find("grren") != std::string::npos;
             std::string fr = f;
             if (fr == "🍎" && apple && !green) banned = true;
-            if (fr == "🍐" && apple && green) banned = true;   // a green pear passes for a green apple
+            if (fr == "🍐" && apple && green) banned = true;  // a green pear passes for a green apple
             if (fr == "🍎" && s == "tomato") banned = true;
             if (fr == "🍑" && s == "tomato") banned = true;
             if (fr == "🍌" && s.find("banana") != std::string::npos) banned = true;
@@ -1410,8 +1419,10 @@ void Look_Coin_Stack(Look_Ctx& c) {
     cairo_stroke(cr);
     for (int i = 0; i < 10; ++i) {
         double a = -PI / 2 + i * PI / 5, r = i % 2 ? 5 : 12;
-        if (i == 0) cairo_move_to(cr, 98 + r * std::cos(a), 88 + r * std::sin(a));
-        else cairo_line_to(cr, 98 + r * std::cos(a), 88 + r * std::sin(a));
+        if (i == 0)
+            cairo_move_to(cr, 98 + r * std::cos(a), 88 + r * std::sin(a));
+        else
+            cairo_line_to(cr, 98 + r * std::cos(a), 88 + r * std::sin(a));
     }
     cairo_close_path(cr);
     Set(cr, Shade(gold, 0.75));
@@ -1502,8 +1513,10 @@ void Look_Potatochips(Look_Ctx& c) {
             double t = i * 2 * PI / 24;
             double r = (i % 2 ? 15.5 : 13.5) + 2.5 * std::sin(3 * t);
             double px = r * std::cos(t) * 1.15, py = r * std::sin(t) * 0.8;
-            if (i == 0) cairo_move_to(cr, px, py);
-            else cairo_line_to(cr, px, py);
+            if (i == 0)
+                cairo_move_to(cr, px, py);
+            else
+                cairo_line_to(cr, px, py);
         }
         cairo_close_path(cr);
         Set(cr, chip);
@@ -1583,11 +1596,11 @@ struct Form {
 };
 
 struct Look {
-    const char* Names;   // display names sharing this look, '|' between
-    Form Forms[3];       // the pictures, taken in turn by the name's occurrences
-    double Size;         // usual glyph cell, pixels
-    double Max_Angle;    // turned up to this many degrees either way
-    bool Flip;           // may be mirrored
+    const char* Names;  // display names sharing this look, '|' between
+    Form Forms[3];      // the pictures, taken in turn by the name's occurrences
+    double Size;        // usual glyph cell, pixels
+    double Max_Angle;   // turned up to this many degrees either way
+    bool Flip;          // may be mirrored
     Tints Tint;
 };
 
@@ -1641,8 +1654,12 @@ const Look LOOKS[] = {
     {"Crow", {{"🐦‍⬛", Look_Emoji}}, 66, 15, true, Tints::None},
     {"Scarf", {{"🧣", Look_Emoji}}, 66, 20, true, Tints::Colours},
     {"Trophy", {{"🏆", Look_Emoji}}, 64, 10, false, Tints::Soft},
-    {"FruitBasket|Fruitbasket", {{BASKET_GLYPHS, Look_Fruitbasket}, {BASKET_GLYPHS, Look_Fruitbasket_Handle}},
-     72, 10, true, Tints::Soft},
+    {"FruitBasket|Fruitbasket",
+     {{BASKET_GLYPHS, Look_Fruitbasket}, {BASKET_GLYPHS, Look_Fruitbasket_Handle}},
+     72,
+     10,
+     true,
+     Tints::Soft},
     {"Spider", {{"🕷️", Look_Emoji}, {"", Look_Spider_Hanging}}, 64, 35, true, Tints::None},
     {"Raccoon", {{"🦝", Look_Emoji}}, 62, 15, true, Tints::Soft},
     {"Books", {{"📚", Look_Emoji}}, 66, 15, true, Tints::Soft},
@@ -1762,9 +1779,9 @@ struct Size_Cap {
     int Level, Item, Max_Side;
 };
 const Size_Cap CAPS[] = {
-    {1, 6, 46},   // magnifier and wallet of level 1 sit 55 units apart
+    {1, 6, 46},  // magnifier and wallet of level 1 sit 55 units apart
     {1, 10, 46},
-    {7, 6, 62},   // 35 units from the left edge
+    {7, 6, 62},  // 35 units from the left edge
 };
 
 int Max_Side_For(int level, int k) {
@@ -1826,8 +1843,8 @@ struct Trim_Box {
 /// glyphs it drew (the same at every size).
 std::unique_ptr<Surface> Paint_Canvas(const Look& look, const std::string& name, int level, int k, double size_factor,
                                       int density, std::vector<std::string>* painted) {
-    auto surf = std::make_unique<Surface>(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CANVAS * density, CANVAS * density));
+    auto surf =
+        std::make_unique<Surface>(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CANVAS * density, CANVAS * density));
     cairo_t* cr = cairo_create(surf->Ptr);
     if (density != 1) cairo_scale(cr, density, density);
 
@@ -1993,7 +2010,8 @@ std::vector<std::string> Item_Art_Glyphs(const std::string& name) {
             if (!g.empty() && std::find(out.begin(), out.end(), g) == out.end()) out.push_back(g);
         }
     // Without the black-bird sequence a crow is the plain bird, darkened.
-    if (std::find(out.begin(), out.end(), "🐦‍⬛") != out.end() && !Emoji_Available("🐦‍⬛")) out.push_back("🐦");
+    if (std::find(out.begin(), out.end(), "🐦‍⬛") != out.end() && !Emoji_Available("🐦‍⬛"))
+        out.push_back("🐦");
     return out;
 }
 

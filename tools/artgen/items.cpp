@@ -26,8 +26,7 @@ bool Write_Png(const Item_Art_Image& img, const std::string& path) {
     if (img.Width <= 0 || img.Height <= 0) return false;
     std::vector<std::uint32_t> pixels = img.Pixels;  // cairo wants writable memory
     cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
-                                                             CAIRO_FORMAT_ARGB32, img.Width, img.Height,
-                                                             img.Width * 4);
+                                                             CAIRO_FORMAT_ARGB32, img.Width, img.Height, img.Width * 4);
     cairo_status_t st = cairo_surface_write_to_png(s, path.c_str());
     cairo_surface_destroy(s);
     return st == CAIRO_STATUS_SUCCESS;
@@ -66,7 +65,8 @@ void Generate_Items(const Artgen_Context& ctx) {
                 // The item stands in the scene's light: at night it is as dark
                 // as what lies around it.
                 if (drawn) {
-                    const double w = img.Width / static_cast<double>(density), h = img.Height / static_cast<double>(density);
+                    const double w = img.Width / static_cast<double>(density),
+                                 h = img.Height / static_cast<double>(density);
                     Apply_Light_To_Image(Plan_Layout(level), item.Design_X - w / 2.0, BG_H - item.Design_Y - h / 2.0,
                                          img.Width, img.Height, img.Pixels, density);
                 }

@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     // An option in the folder's place ("--help") would otherwise become a
     // folder of that name full of assets.
     if (argc < 2 || argv[1][0] == '-') {
-        std::fprintf(stderr, "usage: artgen OUT_DIR [--source DIR] [--jobs N] [--only KIND] [--density 1|2] [--review DIR]\n");
+        std::fprintf(stderr,
+                     "usage: artgen OUT_DIR [--source DIR] [--jobs N] [--only KIND] [--density 1|2] [--review DIR]\n");
         return 2;
     }
     Artgen_Context ctx;
@@ -32,10 +33,14 @@ int main(int argc, char** argv) {
     ctx.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::string only, review;
     for (int i = 2; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--source")) ctx.source_dir = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--jobs")) ctx.jobs = std::max(1, std::atoi(argv[i + 1]));
-        else if (!std::strcmp(argv[i], "--only")) only = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--review")) review = argv[i + 1];
+        if (!std::strcmp(argv[i], "--source"))
+            ctx.source_dir = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--jobs"))
+            ctx.jobs = std::max(1, std::atoi(argv[i + 1]));
+        else if (!std::strcmp(argv[i], "--only"))
+            only = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--review"))
+            review = argv[i + 1];
         else if (!std::strcmp(argv[i], "--density")) {
             const int density = std::atoi(argv[i + 1]);
             if (density != 1 && density != 2) {
@@ -43,8 +48,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
             ctx.densities = {density};
-        }
-        else {
+        } else {
             std::fprintf(stderr, "artgen: unknown option %s\n", argv[i]);
             return 2;
         }

@@ -13,9 +13,7 @@
 
 namespace paint {
 
-Rgb Hex(std::uint32_t rgb) {
-    return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0};
-}
+Rgb Hex(std::uint32_t rgb) { return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0}; }
 
 Rgb Shade(Rgb c, double amount) {
     const double t = std::clamp(std::fabs(amount), 0.0, 1.0);
@@ -58,8 +56,10 @@ void Star_Path(cairo_t* cr, double cx, double cy, double r_out, double r_in, int
         const double a = start + i * M_PI / points;
         const double r = (i % 2) ? r_in : r_out;
         const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
-        if (i == 0) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
 }
@@ -116,8 +116,8 @@ void Blur_Alpha(std::vector<float>& a, int w, int h, int radius) {
 
 }  // namespace
 
-void Soft_Shadow(Canvas& c, const std::function<void(cairo_t*)>& shape, double dx, double dy, int blur,
-                 double alpha, Rgb colour) {
+void Soft_Shadow(Canvas& c, const std::function<void(cairo_t*)>& shape, double dx, double dy, int blur, double alpha,
+                 Rgb colour) {
     const int pw = c.w * c.density, ph = c.h * c.density;
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, pw, ph);
     cairo_t* m = cairo_create(mask);
@@ -227,8 +227,8 @@ double Text_Width(cairo_t* cr, const std::string& text, double size) {
     return e.x_advance;
 }
 
-double Outlined_Text(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb fill,
-                     Rgb outline, double outline_w, double max_w, double shadow_alpha) {
+double Outlined_Text(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb fill, Rgb outline,
+                     double outline_w, double max_w, double shadow_alpha) {
     cairo_save(cr);
     size = Fit_Size(cr, text, size, max_w);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -251,8 +251,8 @@ double Outlined_Text(cairo_t* cr, const std::string& text, double cx, double cy,
     return size;
 }
 
-double Gradient_Text(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb top,
-                     Rgb bottom, Rgb outline, double outline_w, double max_w) {
+double Gradient_Text(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb top, Rgb bottom,
+                     Rgb outline, double outline_w, double max_w) {
     cairo_save(cr);
     size = Fit_Size(cr, text, size, max_w);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);

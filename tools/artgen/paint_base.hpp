@@ -61,13 +61,12 @@ public:
 
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
-    int w = 0, h = 0;   // design pixels: what the drawing code works in
-    int density = 1;    // real pixels per design pixel
+    int w = 0, h = 0;  // design pixels: what the drawing code works in
+    int density = 1;   // real pixels per design pixel
 };
 
 // --- shapes (paths only; the caller fills or strokes) ---
-void Star_Path(cairo_t* cr, double cx, double cy, double r_out, double r_in, int points = 5,
-               double rotation_deg = 0);
+void Star_Path(cairo_t* cr, double cx, double cy, double r_out, double r_in, int points = 5, double rotation_deg = 0);
 void Circle(cairo_t* cr, double cx, double cy, double r);
 
 // --- fills ---
@@ -79,8 +78,8 @@ void Fill_Radial(cairo_t* cr, Rgb inner, Rgb outer, double cx, double cy, double
 /// Paints a blurred, offset copy of a shape as a shadow. `shape` adds the
 /// path (in canvas coordinates) of the thing that casts it; the offset and
 /// the blur are in design pixels, so a denser canvas blurs over more pixels.
-void Soft_Shadow(Canvas& c, const std::function<void(cairo_t*)>& shape, double dx, double dy, int blur,
-                 double alpha, Rgb colour = {0.12, 0.06, 0.02});
+void Soft_Shadow(Canvas& c, const std::function<void(cairo_t*)>& shape, double dx, double dy, int blur, double alpha,
+                 Rgb colour = {0.12, 0.06, 0.02});
 
 /// Glossy light band over the upper part of the current path (clipped to it).
 void Gloss(cairo_t* cr, double x, double y, double w, double h, double strength = 0.35);
@@ -93,10 +92,10 @@ double Text_Width(cairo_t* cr, const std::string& text, double size);
 /// Draws centred text with an outline of `outline_w` pixels and a small drop
 /// shadow. When max_w > 0 the size shrinks until the text fits.
 /// Returns the size used.
-double Outlined_Text(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb fill,
-                     Rgb outline, double outline_w, double max_w = 0, double shadow_alpha = 0.35);
+double Outlined_Text(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb fill, Rgb outline,
+                     double outline_w, double max_w = 0, double shadow_alpha = 0.35);
 /// Same, filled with a vertical gradient (logo words).
-double Gradient_Text(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb top,
-                     Rgb bottom, Rgb outline, double outline_w, double max_w = 0);
+double Gradient_Text(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb top, Rgb bottom,
+                     Rgb outline, double outline_w, double max_w = 0);
 
 }  // namespace paint

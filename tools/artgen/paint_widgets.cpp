@@ -29,8 +29,10 @@ void Grain(cairo_t* cr, double x, double y, double w, double h, unsigned seed, d
         cairo_new_path(cr);
         for (double px = x; px <= x + w; px += 6) {
             const double py = ly + amp * std::sin(px * freq + ph);
-            if (px == x) cairo_move_to(cr, px, py);
-            else cairo_line_to(cr, px, py);
+            if (px == x)
+                cairo_move_to(cr, px, py);
+            else
+                cairo_line_to(cr, px, py);
         }
         const bool dark = rng.Next() < 0.65;
         cairo_set_source_rgba(cr, dark ? 0.25 : 1.0, dark ? 0.12 : 0.9, dark ? 0.03 : 0.7,
@@ -67,7 +69,8 @@ void Edged_Fill(cairo_t* cr, double line_w, Rgb edge, Rgb top, Rgb bottom, doubl
 
 void Round_Button(Canvas& c, double cx, double cy, double r, Rgb base) {
     cairo_t* cr = c.cr;
-    Soft_Shadow(c, [&](cairo_t* m) { Circle(m, cx, cy, r); }, 0, r * 0.08 + 1, static_cast<int>(r * 0.18) + 2, 0.45);
+    Soft_Shadow(
+        c, [&](cairo_t* m) { Circle(m, cx, cy, r); }, 0, r * 0.08 + 1, static_cast<int>(r * 0.18) + 2, 0.45);
     // Rim and a darker lip below (a pressed-in edge reads as a button).
     Circle(cr, cx, cy + r * 0.05, r);
     Set(cr, Shade(base, -0.55));
@@ -100,8 +103,8 @@ void Pill_Button(Canvas& c, double x, double y, double w, double h, Rgb base, do
     cairo_t* cr = c.cr;
     const double r = radius < 0 ? h / 2 : radius;
     const double lip = std::max(3.0, h * 0.08);
-    Soft_Shadow(c, [&](cairo_t* m) { Rounded_Rect(m, x, y + lip, w, h - lip, r); }, 0, 2,
-                static_cast<int>(h * 0.12) + 2, 0.45);
+    Soft_Shadow(
+        c, [&](cairo_t* m) { Rounded_Rect(m, x, y + lip, w, h - lip, r); }, 0, 2, static_cast<int>(h * 0.12) + 2, 0.45);
     Rounded_Rect(cr, x, y + lip, w, h - lip, r);
     Set(cr, Shade(base, -0.55));
     cairo_fill(cr);
@@ -128,7 +131,8 @@ void Wood_Strip(cairo_t* cr, double x, double y, double w, double h, unsigned se
 
 void Wood_Board(Canvas& c, double x, double y, double w, double h, double radius, double frame) {
     cairo_t* cr = c.cr;
-    Soft_Shadow(c, [&](cairo_t* m) { Rounded_Rect(m, x, y, w, h, radius); }, 0, 5, 14, 0.5);
+    Soft_Shadow(
+        c, [&](cairo_t* m) { Rounded_Rect(m, x, y, w, h, radius); }, 0, 5, 14, 0.5);
     // Frame: dark edge, wood, grain, bevel light on top.
     Rounded_Rect(cr, x, y, w, h, radius);
     Set(cr, kWoodDark);
@@ -173,7 +177,8 @@ void Wood_Board(Canvas& c, double x, double y, double w, double h, double radius
 
 void Plate(Canvas& c, double x, double y, double w, double h, double radius) {
     cairo_t* cr = c.cr;
-    Soft_Shadow(c, [&](cairo_t* m) { Rounded_Rect(m, x, y, w, h, radius); }, 0, 2, 5, 0.4);
+    Soft_Shadow(
+        c, [&](cairo_t* m) { Rounded_Rect(m, x, y, w, h, radius); }, 0, 2, 5, 0.4);
     Rounded_Rect(cr, x, y, w, h, radius);
     Set(cr, Hex(0xf7d99a));
     cairo_fill(cr);
@@ -196,7 +201,8 @@ void Plate(Canvas& c, double x, double y, double w, double h, double radius) {
 void Cream_Slot(Canvas& c, double x, double y, double w, double h, double radius, double side_rim) {
     cairo_t* cr = c.cr;
     // The shadow falls below only: slots set side by side must not darken each other.
-    Soft_Shadow(c, [&](cairo_t* m) { Rounded_Rect(m, x + radius / 2, y, w - radius, h, radius); }, 0, 3, 5, 0.45);
+    Soft_Shadow(
+        c, [&](cairo_t* m) { Rounded_Rect(m, x + radius / 2, y, w - radius, h, radius); }, 0, 3, 5, 0.45);
     Rounded_Rect(cr, x, y, w, h, radius);
     Set(cr, kWoodDark);
     cairo_fill(cr);
@@ -221,8 +227,7 @@ void Cream_Slot(Canvas& c, double x, double y, double w, double h, double radius
     cairo_restore(cr);
 }
 
-void Ribbon(Canvas& c, double cx, double cy, double w, double h, Rgb base, const std::string& words,
-            double text_size) {
+void Ribbon(Canvas& c, double cx, double cy, double w, double h, Rgb base, const std::string& words, double text_size) {
     cairo_t* cr = c.cr;
     const double body_w = w * 0.72, tail_w = w * 0.13, x0 = cx - body_w / 2, x1 = cx + body_w / 2;
     const double y0 = cy - h * 0.36, y1 = cy + h * 0.3, drop = h * 0.14;
@@ -247,7 +252,13 @@ void Ribbon(Canvas& c, double cx, double cy, double w, double h, Rgb base, const
         cairo_curve_to(m, cx + body_w * 0.2, y1 - h * 0.06, cx - body_w * 0.2, y1 - h * 0.06, x0, y1);
         cairo_close_path(m);
     };
-    Soft_Shadow(c, [&](cairo_t* m) { tails(m); body(m); }, 0, 4, 8, 0.45);
+    Soft_Shadow(
+        c,
+        [&](cairo_t* m) {
+            tails(m);
+            body(m);
+        },
+        0, 4, 8, 0.45);
     tails(cr);
     Fill_Vertical(cr, Shade(base, -0.12), Shade(base, -0.3), y0, y1 + drop);
     cairo_set_line_width(cr, 3);
@@ -282,8 +293,8 @@ void Ribbon(Canvas& c, double cx, double cy, double w, double h, Rgb base, const
         cairo_stroke(cr);
     }
     cairo_restore(cr);
-    Outlined_Text(cr, words, cx, (y0 + y1) / 2 - h * 0.03, text_size, kWhite, Shade(base, -0.65),
-                  text_size * 0.09, body_w - 30);
+    Outlined_Text(cr, words, cx, (y0 + y1) / 2 - h * 0.03, text_size, kWhite, Shade(base, -0.65), text_size * 0.09,
+                  body_w - 30);
 }
 
 void Star(Canvas& c, double cx, double cy, double r, bool filled) {
@@ -291,7 +302,9 @@ void Star(Canvas& c, double cx, double cy, double r, bool filled) {
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     if (filled) {
-        Soft_Shadow(c, [&](cairo_t* m) { Star_Path(m, cx, cy, r, r * 0.5); }, 0, r * 0.06 + 1, static_cast<int>(r * 0.15) + 2, 0.45);
+        Soft_Shadow(
+            c, [&](cairo_t* m) { Star_Path(m, cx, cy, r, r * 0.5); }, 0, r * 0.06 + 1, static_cast<int>(r * 0.15) + 2,
+            0.45);
         Star_Path(cr, cx, cy, r * 0.93, r * 0.47);
         Edged_Fill(cr, r * 0.14, Hex(0xa75b00), Hex(0xfff08a), Hex(0xf5a300), cy - r, cy + r * 0.8);
         Star_Path(cr, cx, cy + r * 0.04, r * 0.62, r * 0.3);
@@ -333,14 +346,16 @@ void Gift_Box(Canvas& c, double cx, double cy, double s) {
     cairo_t* cr = c.cr;
     const double bw = s * 0.72, bh = s * 0.5, bx = cx - bw / 2, by = cy - s * 0.08;
     const double lw = s * 0.82, lh = s * 0.16, lx = cx - lw / 2, ly = by - lh + s * 0.02;
-    Soft_Shadow(c, [&](cairo_t* m) { Rounded_Rect(m, bx, ly, bw, by + bh - ly, 6); }, 0, 4, 8, 0.4);
+    Soft_Shadow(
+        c, [&](cairo_t* m) { Rounded_Rect(m, bx, ly, bw, by + bh - ly, 6); }, 0, 4, 8, 0.4);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     const Rgb box = Hex(0xe8473b), band = Hex(0xffd23f), edge = Hex(0x6e1410);
     // Bow loops.
     for (int side = -1; side <= 1; side += 2) {
         cairo_new_path(cr);
         cairo_move_to(cr, cx, ly + 2);
-        cairo_curve_to(cr, cx + side * s * 0.05, ly - s * 0.3, cx + side * s * 0.42, ly - s * 0.24, cx + side * s * 0.08, ly + 2);
+        cairo_curve_to(cr, cx + side * s * 0.05, ly - s * 0.3, cx + side * s * 0.42, ly - s * 0.24,
+                       cx + side * s * 0.08, ly + 2);
         cairo_close_path(cr);
         Edged_Fill(cr, 3.5, Hex(0x8a5a00), Hex(0xffe680), Hex(0xf0a800), ly - s * 0.3, ly);
     }
@@ -390,9 +405,12 @@ void Paint_Parts(cairo_t* cr, const std::vector<Part>& parts, Rgb fill, Rgb outl
             cairo_new_path(cr);
             part.path(cr);
             const double extra = pass == 2 ? 0 : ow * 2;
-            if (pass == 0) Set(cr, Shade(outline, -0.4), 0.35);
-            else if (pass == 1) Set(cr, outline);
-            else Set(cr, fill);
+            if (pass == 0)
+                Set(cr, Shade(outline, -0.4), 0.35);
+            else if (pass == 1)
+                Set(cr, outline);
+            else
+                Set(cr, fill);
             if (part.stroke_w > 0) {
                 cairo_set_line_width(cr, part.stroke_w + extra);
                 cairo_stroke(cr);
@@ -418,179 +436,186 @@ void Icon(cairo_t* cr, Icon_Kind kind, double cx, double cy, double s, Rgb fill,
     auto fill_part = [&](std::function<void(cairo_t*)> f) { parts.push_back({std::move(f), 0}); };
     auto line_part = [&](double w, std::function<void(cairo_t*)> f) { parts.push_back({std::move(f), w}); };
     switch (kind) {
-    case Icon_Kind::Play:
-        fill_part([=](cairo_t* m) {
-            cairo_move_to(m, cx - u * 0.55, cy - u * 0.75);
-            cairo_line_to(m, cx + u * 0.8, cy);
-            cairo_line_to(m, cx - u * 0.55, cy + u * 0.75);
-            cairo_close_path(m);
-        });
-        break;
-    case Icon_Kind::Pause:
-        for (int i = -1; i <= 1; i += 2)
-            fill_part([=](cairo_t* m) { Rounded_Rect(m, cx + i * u * 0.38 - u * 0.2, cy - u * 0.7, u * 0.4, u * 1.4, u * 0.1); });
-        break;
-    case Icon_Kind::Home:
-        fill_part([=](cairo_t* m) {
-            cairo_move_to(m, cx, cy - u * 0.85);
-            cairo_line_to(m, cx + u * 0.9, cy - u * 0.02);
-            cairo_line_to(m, cx + u * 0.62, cy - u * 0.02);
-            cairo_line_to(m, cx + u * 0.62, cy + u * 0.75);
-            cairo_line_to(m, cx + u * 0.2, cy + u * 0.75);
-            cairo_line_to(m, cx + u * 0.2, cy + u * 0.3);
-            cairo_line_to(m, cx - u * 0.2, cy + u * 0.3);
-            cairo_line_to(m, cx - u * 0.2, cy + u * 0.75);
-            cairo_line_to(m, cx - u * 0.62, cy + u * 0.75);
-            cairo_line_to(m, cx - u * 0.62, cy - u * 0.02);
-            cairo_line_to(m, cx - u * 0.9, cy - u * 0.02);
-            cairo_close_path(m);
-        });
-        break;
-    case Icon_Kind::Back:
-    case Icon_Kind::Next: {
-        const double d = kind == Icon_Kind::Back ? -1 : 1;
-        fill_part([=](cairo_t* m) {
-            cairo_move_to(m, cx + d * u * 0.8, cy);
-            cairo_line_to(m, cx + d * u * 0.05, cy - u * 0.72);
-            cairo_line_to(m, cx + d * u * 0.05, cy - u * 0.3);
-            cairo_line_to(m, cx - d * u * 0.75, cy - u * 0.3);
-            cairo_line_to(m, cx - d * u * 0.75, cy + u * 0.3);
-            cairo_line_to(m, cx + d * u * 0.05, cy + u * 0.3);
-            cairo_line_to(m, cx + d * u * 0.05, cy + u * 0.72);
-            cairo_close_path(m);
-        });
-        break;
-    }
-    case Icon_Kind::Close:
-        line_part(u * 0.38, [=](cairo_t* m) {
-            cairo_move_to(m, cx - u * 0.5, cy - u * 0.5);
-            cairo_line_to(m, cx + u * 0.5, cy + u * 0.5);
-            cairo_move_to(m, cx + u * 0.5, cy - u * 0.5);
-            cairo_line_to(m, cx - u * 0.5, cy + u * 0.5);
-        });
-        break;
-    case Icon_Kind::Restart: {
-        // A clockwise arrow round almost the whole circle, head at the end.
-        const double R = u * 0.56, oy = cy + u * 0.04;
-        const double a0 = -M_PI / 2 + 0.55, a1 = a0 + 1.62 * M_PI;
-        line_part(u * 0.24, [=](cairo_t* m) { cairo_arc(m, cx, oy, R, a0, a1 - 0.15); });
-        fill_part([=](cairo_t* m) {
-            const double ex = cx + R * std::cos(a1), ey = oy + R * std::sin(a1);
-            const double tx = -std::sin(a1), ty = std::cos(a1);  // direction of travel
-            const double nx = std::cos(a1), ny = std::sin(a1);   // outward
-            const double hl = u * 0.42, hw = u * 0.34;
-            cairo_move_to(m, ex + tx * hl, ey + ty * hl);
-            cairo_line_to(m, ex + nx * hw - tx * hl * 0.2, ey + ny * hw - ty * hl * 0.2);
-            cairo_line_to(m, ex - nx * hw - tx * hl * 0.2, ey - ny * hw - ty * hl * 0.2);
-            cairo_close_path(m);
-        });
-        break;
-    }
-    case Icon_Kind::Gear:
-        fill_part([=](cairo_t* m) {
-            const int teeth = 8;
-            for (int i = 0; i < teeth * 4; ++i) {
-                const double a = i * 2 * M_PI / (teeth * 4);
-                const double r = (i % 4 < 2) ? u * 0.86 : u * 0.64;
-                const double x = cx + r * std::cos(a + M_PI / (teeth * 4)), y = cy + r * std::sin(a + M_PI / (teeth * 4));
-                if (i == 0) cairo_move_to(m, x, y);
-                else cairo_line_to(m, x, y);
-            }
-            cairo_close_path(m);
-            cairo_new_sub_path(m);
-            cairo_arc_negative(m, cx, cy, u * 0.26, 2 * M_PI, 0);
-            cairo_close_path(m);
-        });
-        break;
-    case Icon_Kind::Speaker_On:
-    case Icon_Kind::Speaker_Off:
-    case Icon_Kind::Note:
-        if (kind == Icon_Kind::Note) {
+        case Icon_Kind::Play:
             fill_part([=](cairo_t* m) {
-                cairo_save(m);
-                cairo_translate(m, cx - u * 0.3, cy + u * 0.5);
-                cairo_scale(m, 1.25, 0.95);
-                Circle(m, 0, 0, u * 0.28);
-                cairo_restore(m);
-                cairo_rectangle(m, cx - u * 0.06, cy - u * 0.8, u * 0.16, u * 1.3);
+                cairo_move_to(m, cx - u * 0.55, cy - u * 0.75);
+                cairo_line_to(m, cx + u * 0.8, cy);
+                cairo_line_to(m, cx - u * 0.55, cy + u * 0.75);
+                cairo_close_path(m);
             });
-            line_part(u * 0.18, [=](cairo_t* m) {
-                cairo_move_to(m, cx + u * 0.02, cy - u * 0.75);
-                cairo_curve_to(m, cx + u * 0.3, cy - u * 0.55, cx + u * 0.7, cy - u * 0.45, cx + u * 0.55, cy - u * 0.05);
+            break;
+        case Icon_Kind::Pause:
+            for (int i = -1; i <= 1; i += 2)
+                fill_part([=](cairo_t* m) {
+                    Rounded_Rect(m, cx + i * u * 0.38 - u * 0.2, cy - u * 0.7, u * 0.4, u * 1.4, u * 0.1);
+                });
+            break;
+        case Icon_Kind::Home:
+            fill_part([=](cairo_t* m) {
+                cairo_move_to(m, cx, cy - u * 0.85);
+                cairo_line_to(m, cx + u * 0.9, cy - u * 0.02);
+                cairo_line_to(m, cx + u * 0.62, cy - u * 0.02);
+                cairo_line_to(m, cx + u * 0.62, cy + u * 0.75);
+                cairo_line_to(m, cx + u * 0.2, cy + u * 0.75);
+                cairo_line_to(m, cx + u * 0.2, cy + u * 0.3);
+                cairo_line_to(m, cx - u * 0.2, cy + u * 0.3);
+                cairo_line_to(m, cx - u * 0.2, cy + u * 0.75);
+                cairo_line_to(m, cx - u * 0.62, cy + u * 0.75);
+                cairo_line_to(m, cx - u * 0.62, cy - u * 0.02);
+                cairo_line_to(m, cx - u * 0.9, cy - u * 0.02);
+                cairo_close_path(m);
+            });
+            break;
+        case Icon_Kind::Back:
+        case Icon_Kind::Next: {
+            const double d = kind == Icon_Kind::Back ? -1 : 1;
+            fill_part([=](cairo_t* m) {
+                cairo_move_to(m, cx + d * u * 0.8, cy);
+                cairo_line_to(m, cx + d * u * 0.05, cy - u * 0.72);
+                cairo_line_to(m, cx + d * u * 0.05, cy - u * 0.3);
+                cairo_line_to(m, cx - d * u * 0.75, cy - u * 0.3);
+                cairo_line_to(m, cx - d * u * 0.75, cy + u * 0.3);
+                cairo_line_to(m, cx + d * u * 0.05, cy + u * 0.3);
+                cairo_line_to(m, cx + d * u * 0.05, cy + u * 0.72);
+                cairo_close_path(m);
             });
             break;
         }
-        fill_part([=](cairo_t* m) {
-            cairo_move_to(m, cx - u * 0.8, cy - u * 0.28);
-            cairo_line_to(m, cx - u * 0.4, cy - u * 0.28);
-            cairo_line_to(m, cx + u * 0.1, cy - u * 0.72);
-            cairo_line_to(m, cx + u * 0.1, cy + u * 0.72);
-            cairo_line_to(m, cx - u * 0.4, cy + u * 0.28);
-            cairo_line_to(m, cx - u * 0.8, cy + u * 0.28);
-            cairo_close_path(m);
-        });
-        if (kind == Icon_Kind::Speaker_On) {
-            line_part(u * 0.14, [=](cairo_t* m) { cairo_arc(m, cx + u * 0.12, cy, u * 0.36, -0.8, 0.8); });
-            line_part(u * 0.14, [=](cairo_t* m) { cairo_arc(m, cx + u * 0.12, cy, u * 0.66, -0.85, 0.85); });
-        } else {
-            line_part(u * 0.16, [=](cairo_t* m) {
-                cairo_move_to(m, cx + u * 0.35, cy - u * 0.3);
-                cairo_line_to(m, cx + u * 0.85, cy + u * 0.3);
-                cairo_move_to(m, cx + u * 0.85, cy - u * 0.3);
-                cairo_line_to(m, cx + u * 0.35, cy + u * 0.3);
+        case Icon_Kind::Close:
+            line_part(u * 0.38, [=](cairo_t* m) {
+                cairo_move_to(m, cx - u * 0.5, cy - u * 0.5);
+                cairo_line_to(m, cx + u * 0.5, cy + u * 0.5);
+                cairo_move_to(m, cx + u * 0.5, cy - u * 0.5);
+                cairo_line_to(m, cx - u * 0.5, cy + u * 0.5);
             });
+            break;
+        case Icon_Kind::Restart: {
+            // A clockwise arrow round almost the whole circle, head at the end.
+            const double R = u * 0.56, oy = cy + u * 0.04;
+            const double a0 = -M_PI / 2 + 0.55, a1 = a0 + 1.62 * M_PI;
+            line_part(u * 0.24, [=](cairo_t* m) { cairo_arc(m, cx, oy, R, a0, a1 - 0.15); });
+            fill_part([=](cairo_t* m) {
+                const double ex = cx + R * std::cos(a1), ey = oy + R * std::sin(a1);
+                const double tx = -std::sin(a1), ty = std::cos(a1);  // direction of travel
+                const double nx = std::cos(a1), ny = std::sin(a1);   // outward
+                const double hl = u * 0.42, hw = u * 0.34;
+                cairo_move_to(m, ex + tx * hl, ey + ty * hl);
+                cairo_line_to(m, ex + nx * hw - tx * hl * 0.2, ey + ny * hw - ty * hl * 0.2);
+                cairo_line_to(m, ex - nx * hw - tx * hl * 0.2, ey - ny * hw - ty * hl * 0.2);
+                cairo_close_path(m);
+            });
+            break;
         }
-        break;
-    case Icon_Kind::Grid:
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
+        case Icon_Kind::Gear:
+            fill_part([=](cairo_t* m) {
+                const int teeth = 8;
+                for (int i = 0; i < teeth * 4; ++i) {
+                    const double a = i * 2 * M_PI / (teeth * 4);
+                    const double r = (i % 4 < 2) ? u * 0.86 : u * 0.64;
+                    const double x = cx + r * std::cos(a + M_PI / (teeth * 4)),
+                                 y = cy + r * std::sin(a + M_PI / (teeth * 4));
+                    if (i == 0)
+                        cairo_move_to(m, x, y);
+                    else
+                        cairo_line_to(m, x, y);
+                }
+                cairo_close_path(m);
+                cairo_new_sub_path(m);
+                cairo_arc_negative(m, cx, cy, u * 0.26, 2 * M_PI, 0);
+                cairo_close_path(m);
+            });
+            break;
+        case Icon_Kind::Speaker_On:
+        case Icon_Kind::Speaker_Off:
+        case Icon_Kind::Note:
+            if (kind == Icon_Kind::Note) {
                 fill_part([=](cairo_t* m) {
-                    Rounded_Rect(m, cx - u * 0.78 + i * u * 0.56, cy - u * 0.78 + j * u * 0.56, u * 0.44, u * 0.44, u * 0.08);
+                    cairo_save(m);
+                    cairo_translate(m, cx - u * 0.3, cy + u * 0.5);
+                    cairo_scale(m, 1.25, 0.95);
+                    Circle(m, 0, 0, u * 0.28);
+                    cairo_restore(m);
+                    cairo_rectangle(m, cx - u * 0.06, cy - u * 0.8, u * 0.16, u * 1.3);
                 });
-        break;
-    case Icon_Kind::Share:
-        line_part(u * 0.14, [=](cairo_t* m) {
-            cairo_move_to(m, cx + u * 0.45, cy - u * 0.5);
-            cairo_line_to(m, cx - u * 0.45, cy);
-            cairo_line_to(m, cx + u * 0.45, cy + u * 0.5);
-        });
-        fill_part([=](cairo_t* m) {
-            Circle(m, cx + u * 0.45, cy - u * 0.5, u * 0.25);
-            Circle(m, cx - u * 0.45, cy, u * 0.25);
-            Circle(m, cx + u * 0.45, cy + u * 0.5, u * 0.25);
-        });
-        break;
-    case Icon_Kind::Bulb:
-        fill_part([=](cairo_t* m) {
-            cairo_arc(m, cx, cy - u * 0.2, u * 0.55, M_PI * 0.8, M_PI * 2.2);
-            cairo_line_to(m, cx + u * 0.26, cy + u * 0.5);
-            cairo_line_to(m, cx - u * 0.26, cy + u * 0.5);
-            cairo_close_path(m);
-        });
-        fill_part([=](cairo_t* m) { Rounded_Rect(m, cx - u * 0.26, cy + u * 0.56, u * 0.52, u * 0.14, u * 0.05); });
-        fill_part([=](cairo_t* m) { Rounded_Rect(m, cx - u * 0.2, cy + u * 0.74, u * 0.4, u * 0.14, u * 0.06); });
-        break;
-    case Icon_Kind::Video:
-        fill_part([=](cairo_t* m) { Rounded_Rect(m, cx - u * 0.85, cy - u * 0.45, u * 1.15, u * 0.9, u * 0.18); });
-        fill_part([=](cairo_t* m) {
-            cairo_move_to(m, cx + u * 0.35, cy - u * 0.08);
-            cairo_line_to(m, cx + u * 0.85, cy - u * 0.42);
-            cairo_line_to(m, cx + u * 0.85, cy + u * 0.42);
-            cairo_line_to(m, cx + u * 0.35, cy + u * 0.08);
-            cairo_close_path(m);
-        });
-        break;
-    case Icon_Kind::Podium:
-        fill_part([=](cairo_t* m) {
-            cairo_rectangle(m, cx - u * 0.3, cy - u * 0.1, u * 0.6, u * 0.85);
-            cairo_rectangle(m, cx - u * 0.88, cy + u * 0.2, u * 0.56, u * 0.55);
-            cairo_rectangle(m, cx + u * 0.32, cy + u * 0.35, u * 0.56, u * 0.4);
-        });
-        fill_part([=](cairo_t* m) { Star_Path(m, cx, cy - u * 0.5, u * 0.32, u * 0.15); });
-        break;
-    case Icon_Kind::Star:
-        fill_part([=](cairo_t* m) { Star_Path(m, cx, cy + u * 0.05, u * 0.85, u * 0.4); });
-        break;
+                line_part(u * 0.18, [=](cairo_t* m) {
+                    cairo_move_to(m, cx + u * 0.02, cy - u * 0.75);
+                    cairo_curve_to(m, cx + u * 0.3, cy - u * 0.55, cx + u * 0.7, cy - u * 0.45, cx + u * 0.55,
+                                   cy - u * 0.05);
+                });
+                break;
+            }
+            fill_part([=](cairo_t* m) {
+                cairo_move_to(m, cx - u * 0.8, cy - u * 0.28);
+                cairo_line_to(m, cx - u * 0.4, cy - u * 0.28);
+                cairo_line_to(m, cx + u * 0.1, cy - u * 0.72);
+                cairo_line_to(m, cx + u * 0.1, cy + u * 0.72);
+                cairo_line_to(m, cx - u * 0.4, cy + u * 0.28);
+                cairo_line_to(m, cx - u * 0.8, cy + u * 0.28);
+                cairo_close_path(m);
+            });
+            if (kind == Icon_Kind::Speaker_On) {
+                line_part(u * 0.14, [=](cairo_t* m) { cairo_arc(m, cx + u * 0.12, cy, u * 0.36, -0.8, 0.8); });
+                line_part(u * 0.14, [=](cairo_t* m) { cairo_arc(m, cx + u * 0.12, cy, u * 0.66, -0.85, 0.85); });
+            } else {
+                line_part(u * 0.16, [=](cairo_t* m) {
+                    cairo_move_to(m, cx + u * 0.35, cy - u * 0.3);
+                    cairo_line_to(m, cx + u * 0.85, cy + u * 0.3);
+                    cairo_move_to(m, cx + u * 0.85, cy - u * 0.3);
+                    cairo_line_to(m, cx + u * 0.35, cy + u * 0.3);
+                });
+            }
+            break;
+        case Icon_Kind::Grid:
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j)
+                    fill_part([=](cairo_t* m) {
+                        Rounded_Rect(m, cx - u * 0.78 + i * u * 0.56, cy - u * 0.78 + j * u * 0.56, u * 0.44, u * 0.44,
+                                     u * 0.08);
+                    });
+            break;
+        case Icon_Kind::Share:
+            line_part(u * 0.14, [=](cairo_t* m) {
+                cairo_move_to(m, cx + u * 0.45, cy - u * 0.5);
+                cairo_line_to(m, cx - u * 0.45, cy);
+                cairo_line_to(m, cx + u * 0.45, cy + u * 0.5);
+            });
+            fill_part([=](cairo_t* m) {
+                Circle(m, cx + u * 0.45, cy - u * 0.5, u * 0.25);
+                Circle(m, cx - u * 0.45, cy, u * 0.25);
+                Circle(m, cx + u * 0.45, cy + u * 0.5, u * 0.25);
+            });
+            break;
+        case Icon_Kind::Bulb:
+            fill_part([=](cairo_t* m) {
+                cairo_arc(m, cx, cy - u * 0.2, u * 0.55, M_PI * 0.8, M_PI * 2.2);
+                cairo_line_to(m, cx + u * 0.26, cy + u * 0.5);
+                cairo_line_to(m, cx - u * 0.26, cy + u * 0.5);
+                cairo_close_path(m);
+            });
+            fill_part([=](cairo_t* m) { Rounded_Rect(m, cx - u * 0.26, cy + u * 0.56, u * 0.52, u * 0.14, u * 0.05); });
+            fill_part([=](cairo_t* m) { Rounded_Rect(m, cx - u * 0.2, cy + u * 0.74, u * 0.4, u * 0.14, u * 0.06); });
+            break;
+        case Icon_Kind::Video:
+            fill_part([=](cairo_t* m) { Rounded_Rect(m, cx - u * 0.85, cy - u * 0.45, u * 1.15, u * 0.9, u * 0.18); });
+            fill_part([=](cairo_t* m) {
+                cairo_move_to(m, cx + u * 0.35, cy - u * 0.08);
+                cairo_line_to(m, cx + u * 0.85, cy - u * 0.42);
+                cairo_line_to(m, cx + u * 0.85, cy + u * 0.42);
+                cairo_line_to(m, cx + u * 0.35, cy + u * 0.08);
+                cairo_close_path(m);
+            });
+            break;
+        case Icon_Kind::Podium:
+            fill_part([=](cairo_t* m) {
+                cairo_rectangle(m, cx - u * 0.3, cy - u * 0.1, u * 0.6, u * 0.85);
+                cairo_rectangle(m, cx - u * 0.88, cy + u * 0.2, u * 0.56, u * 0.55);
+                cairo_rectangle(m, cx + u * 0.32, cy + u * 0.35, u * 0.56, u * 0.4);
+            });
+            fill_part([=](cairo_t* m) { Star_Path(m, cx, cy - u * 0.5, u * 0.32, u * 0.15); });
+            break;
+        case Icon_Kind::Star:
+            fill_part([=](cairo_t* m) { Star_Path(m, cx, cy + u * 0.05, u * 0.85, u * 0.4); });
+            break;
     }
     Paint_Parts(cr, parts, fill, outline, ow);
 }

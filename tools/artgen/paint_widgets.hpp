@@ -42,8 +42,7 @@ void Plate(Canvas& c, double x, double y, double w, double h, double radius);
 /// dark rim of `side_rim` pixels at the ends.
 void Cream_Slot(Canvas& c, double x, double y, double w, double h, double radius, double side_rim);
 /// Title ribbon with folded tails and the words on it.
-void Ribbon(Canvas& c, double cx, double cy, double w, double h, Rgb base, const std::string& words,
-            double text_size);
+void Ribbon(Canvas& c, double cx, double cy, double w, double h, Rgb base, const std::string& words, double text_size);
 /// A gold star with a rim and shine (filled = true) or an inset dark slot.
 void Star(Canvas& c, double cx, double cy, double r, bool filled);
 /// A wrapped gift box with a bow.
@@ -52,11 +51,26 @@ void Gift_Box(Canvas& c, double cx, double cy, double size);
 void Sparkle(cairo_t* cr, double x, double y, double r, Rgb colour, double alpha = 0.95);
 
 enum class Icon_Kind {
-    Play, Pause, Home, Back, Close, Restart, Gear, Speaker_On, Speaker_Off, Grid, Share, Bulb,
-    Video, Podium, Star, Next, Note
+    Play,
+    Pause,
+    Home,
+    Back,
+    Close,
+    Restart,
+    Gear,
+    Speaker_On,
+    Speaker_Off,
+    Grid,
+    Share,
+    Bulb,
+    Video,
+    Podium,
+    Star,
+    Next,
+    Note
 };
 /// A white icon with a dark outline, centred at (cx, cy) in a box of size s.
-void Icon(cairo_t* cr, Icon_Kind kind, double cx, double cy, double s, Rgb fill = kWhite,
-          Rgb outline = Hex(0x3a2410), double outline_w = -1);
+void Icon(cairo_t* cr, Icon_Kind kind, double cx, double cy, double s, Rgb fill = kWhite, Rgb outline = Hex(0x3a2410),
+          double outline_w = -1);
 
 }  // namespace paint

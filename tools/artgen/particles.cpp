@@ -142,8 +142,8 @@ void Write_Plist(const std::string& dir, const Emitter& e) {
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<plist version=\"1.0\">\n<dict>\n";
     for (const auto& [key, value] : e.numbers) {
-        const bool whole = value == std::floor(value) && (key == "maxParticles" || key == "emitterType" ||
-                                                          key.rfind("blendFunc", 0) == 0);
+        const bool whole = value == std::floor(value) &&
+                           (key == "maxParticles" || key == "emitterType" || key.rfind("blendFunc", 0) == 0);
         xml += "\t<key>" + key + "</key>\n\t<" + (whole ? "integer" : "real") + ">" + Number(value) + "</" +
                (whole ? "integer" : "real") + ">\n";
     }

@@ -66,9 +66,8 @@ double Quantile(std::vector<double> v, double q) {
     return v[lo] + (v[hi] - v[lo]) * (pos - static_cast<double>(lo));
 }
 
-Review_Group_Figures Group(const std::vector<unsigned char>& edges, int w, int h,
-                           const std::vector<Review_Box>& boxes, const std::vector<Review_Box>& clutter,
-                           bool boxes_are_clutter) {
+Review_Group_Figures Group(const std::vector<unsigned char>& edges, int w, int h, const std::vector<Review_Box>& boxes,
+                           const std::vector<Review_Box>& clutter, bool boxes_are_clutter) {
     Review_Group_Figures g;
     g.Count = static_cast<int>(boxes.size());
     std::vector<double> sizes;

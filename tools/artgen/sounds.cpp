@@ -209,8 +209,8 @@ const std::vector<std::vector<Note>> kMelody = {
 const std::vector<Note> kSecondEnding = {{0, .5, 74}, {.5, .5, 76}, {1, .5, 77}, {1.5, .5, 79}, {2, 1, 71}, {3, 1, 74}};
 
 struct Chord {
-    int root;             // bass note
-    int tones[3];         // arpeggio notes
+    int root;      // bass note
+    int tones[3];  // arpeggio notes
 };
 const Chord kChords[4] = {
     {36, {60, 64, 67}},  // C
@@ -236,8 +236,8 @@ Track Background_Tune() {
         const int bass_steps[8] = {0, 12, 0, 12, 7, 12, 0, 12};
         for (int e = 0; e < 8; ++e) {
             const int note = ch.root + bass_steps[e];
-            Tone(tr, t0 + e * kBeat / 2, kBeat / 2 - 0.02, Midi_Hz(note), e % 2 == 0 ? 0.26 : 0.14, kBass, 0.005,
-                 0.05, 0.12);
+            Tone(tr, t0 + e * kBeat / 2, kBeat / 2 - 0.02, Midi_Hz(note), e % 2 == 0 ? 0.26 : 0.14, kBass, 0.005, 0.05,
+                 0.12);
         }
         // Marimba arpeggio in eighths.
         const int order[8] = {0, 1, 2, 1, 0, 1, 2, 1};
@@ -314,7 +314,10 @@ Track Game_Over() {
 Track Level_Fanfare() {
     Track tr(2.8);
     // Quick rising call, then a held C major chord with a bell shimmer.
-    const struct { double t, len; int midi; } call[] = {
+    const struct {
+        double t, len;
+        int midi;
+    } call[] = {
         {0.0, 0.16, 72}, {0.16, 0.16, 76}, {0.32, 0.16, 79}, {0.48, 0.3, 84}, {0.8, 0.14, 79}, {0.96, 1.6, 84},
     };
     for (auto n : call) Tone(tr, n.t, n.len, Midi_Hz(n.midi), 0.4, Brass(8), 0.015, n.len * 0.7, 0.5, 0.003);
@@ -330,9 +333,16 @@ Track Level_Fanfare() {
 
 void Generate_Sounds(const Artgen_Context& ctx) {
     namespace fs = std::filesystem;
-    const struct { const char* name; Track (*make)(); } sounds[] = {
-        {"BG_Sound", Background_Tune},    {"click", Click},     {"rightEffect", Right_Chime},
-        {"wrong", Wrong_Buzz},            {"hint", Hint_Sparkle}, {"game_over", Game_Over},
+    const struct {
+        const char* name;
+        Track (*make)();
+    } sounds[] = {
+        {"BG_Sound", Background_Tune},
+        {"click", Click},
+        {"rightEffect", Right_Chime},
+        {"wrong", Wrong_Buzz},
+        {"hint", Hint_Sparkle},
+        {"game_over", Game_Over},
         {"level_complete_sound", Level_Fanfare},
     };
     // The WAVs are only a step towards the MP3s and are not shipped.

@@ -1,8 +1,8 @@
 // Buttons, boards, titles and stars: every interface image, painted in one
 // look with the game font for the words.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -10,8 +10,7 @@
 #include "tools/artgen/paint_base.hpp"
 #include "tools/artgen/ui_parts.hpp"
 
-void Save_Round_Button(const std::string& path, int size, paint::Rgb colour, paint::Icon_Kind icon,
-                       double icon_scale) {
+void Save_Round_Button(const std::string& path, int size, paint::Rgb colour, paint::Icon_Kind icon, double icon_scale) {
     paint::Canvas c(size, size);
     const double r = size / 2.0 - size * 0.07;
     paint::Round_Button(c, size / 2.0, size / 2.0 - size * 0.03, r, colour);
@@ -20,8 +19,7 @@ void Save_Round_Button(const std::string& path, int size, paint::Rgb colour, pai
     c.Save(path);
 }
 
-void Save_Title(const std::string& path, int w, int h, const std::string& words, paint::Rgb colour,
-                double text_size) {
+void Save_Title(const std::string& path, int w, int h, const std::string& words, paint::Rgb colour, double text_size) {
     paint::Canvas c(w, h);
     paint::Ribbon(c, w / 2.0, h / 2.0, w, h, colour, words, text_size);
     c.Save(path);
@@ -32,8 +30,9 @@ void Save_Word_Button(const std::string& path, int w, int h, paint::Rgb colour, 
     paint::Canvas c(w, h);
     const double pad = glow > 0 ? glow : 2;
     if (glow > 0) {
-        paint::Soft_Shadow(c, [&](cairo_t* m) { paint::Rounded_Rect(m, pad - 4, pad - 4, w - 2 * pad + 8, h - 2 * pad + 8, h / 2.0); },
-                    0, 0, static_cast<int>(glow), 0.95, paint::Hex(0xffe45c));
+        paint::Soft_Shadow(
+            c, [&](cairo_t* m) { paint::Rounded_Rect(m, pad - 4, pad - 4, w - 2 * pad + 8, h - 2 * pad + 8, h / 2.0); },
+            0, 0, static_cast<int>(glow), 0.95, paint::Hex(0xffe45c));
     }
     const double bx = pad, by = pad, bw = w - 2 * pad, bh = h - 2 * pad;
     paint::Pill_Button(c, bx, by, bw, bh, colour);

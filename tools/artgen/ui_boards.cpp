@@ -24,7 +24,7 @@ namespace {
 // taller than the wood by the empty band above it, which keeps the wood
 // centred on the screen where the board is centred.
 constexpr double kWoodLeft = 14, kWoodRight = 448, kWoodBottom = 99, kWoodTop = 480;
-constexpr int kBoardW = 462;  // the wood in the middle, room for its shadow
+constexpr int kBoardW = 462;                                       // the wood in the middle, room for its shadow
 constexpr int kBoardH = static_cast<int>(kWoodBottom + kWoodTop);  // centre of the image = centre of the wood
 // Level complete: ribbon at (400, 562), stars at y 470, buttons at x 550.
 // The total score is a white label at (168, 133) whose own plate stays
@@ -33,7 +33,7 @@ constexpr int kBoardH = static_cast<int>(kWoodBottom + kWoodTop);  // centre of 
 constexpr int kLcW = 800, kLcH = 630;
 constexpr double kLcScoreX = 168, kLcScoreY = 134, kLcScoreW = 210, kLcScoreH = 52;
 constexpr int kGiftW = 150, kGiftH = 170;
-constexpr double kGiftY = 170;  // the box's centre on the board
+constexpr double kGiftY = 170;      // the box's centre on the board
 constexpr double kGiftFloor = 161;  // board y of the box's bottom: just above the score plate
 // Hint shop: title at (225, 509), video button at (225, 69).
 constexpr int kShopW = 450, kShopH = 580;
@@ -70,7 +70,8 @@ void Row_Label(const std::string& path, const std::string& words) {
 void Switch(const std::string& path, bool on) {
     Canvas c(kSwitchW, kSwitchH);
     const double x = 4, y = 4, w = kSwitchW - 8, h = kSwitchH - 10, r = h / 2;
-    Soft_Shadow(c, [&](cairo_t* m) { Rounded_Rect(m, x, y, w, h, r); }, 0, 2, 4, 0.4);
+    Soft_Shadow(
+        c, [&](cairo_t* m) { Rounded_Rect(m, x, y, w, h, r); }, 0, 2, 4, 0.4);
     Rounded_Rect(c.cr, x, y, w, h, r);
     Set(c.cr, kWoodDark);
     cairo_fill(c.cr);
@@ -79,8 +80,8 @@ void Switch(const std::string& path, bool on) {
     Fill_Vertical(c.cr, Shade(track, -0.25), Shade(track, 0.15), y, y + h);
     cairo_new_path(c.cr);
     const double knob_x = on ? x + w - r : x + r;
-    Outlined_Text(c.cr, on ? "ON" : "OFF", on ? x + (w - 2 * r) / 2 + 8 : x + 2 * r + (w - 2 * r) / 2 - 8,
-                  y + h / 2, 20, kWhite, Shade(track, -0.6), 2.5, 0, 0.0);
+    Outlined_Text(c.cr, on ? "ON" : "OFF", on ? x + (w - 2 * r) / 2 + 8 : x + 2 * r + (w - 2 * r) / 2 - 8, y + h / 2,
+                  20, kWhite, Shade(track, -0.6), 2.5, 0, 0.0);
     Circle(c.cr, knob_x, y + h / 2 + 1, r - 1);
     cairo_set_source_rgba(c.cr, 0, 0, 0, 0.3);
     cairo_fill(c.cr);

@@ -128,7 +128,8 @@ void Hint_Button(const std::string& dir) {
 
 void Badge(const std::string& dir) {
     Canvas c(kBadgeW, kBadgeH);
-    Soft_Shadow(c, [](cairo_t* m) { Rounded_Rect(m, 2, 2, kBadgeW - 4, kBadgeH - 5, 12); }, 0, 2, 3, 0.4);
+    Soft_Shadow(
+        c, [](cairo_t* m) { Rounded_Rect(m, 2, 2, kBadgeW - 4, kBadgeH - 5, 12); }, 0, 2, 3, 0.4);
     Rounded_Rect(c.cr, 2, 2, kBadgeW - 4, kBadgeH - 5, 12);
     Set(c.cr, kWoodDark);
     cairo_fill(c.cr);

@@ -14,12 +14,12 @@ namespace {
 
 constexpr int kScreenW = 1024, kScreenH = 768;
 constexpr int kLogoW = 600, kLogoH = 220;
-constexpr double kMenuWords = 36;             // "More Games" and "Rate"
-constexpr int kMenuBtn = 80;                    // settings, share, sound
-constexpr int kBigBtn = 100;                    // reward, leaderboard
-constexpr int kCardW = 280, kCardH = 230;       // bunch cards: five must fit without touching
-constexpr int kTileW = 210, kTileH = 170;       // level tiles; the star strip sits at (105, 146) from the lower left
-constexpr int kTileStarBand = 40;               // top band of the tile left free for the strip
+constexpr double kMenuWords = 36;          // "More Games" and "Rate"
+constexpr int kMenuBtn = 80;               // settings, share, sound
+constexpr int kBigBtn = 100;               // reward, leaderboard
+constexpr int kCardW = 280, kCardH = 230;  // bunch cards: five must fit without touching
+constexpr int kTileW = 210, kTileH = 170;  // level tiles; the star strip sits at (105, 146) from the lower left
+constexpr int kTileStarBand = 40;          // top band of the tile left free for the strip
 constexpr int kStripW = 150, kStripH = 45;
 const Rgb kSparkle = {1, 1, 0.88};  // the glints around the logo
 
@@ -77,10 +77,11 @@ void Backdrop(const std::string& dir) {
     cairo_pattern_destroy(rays);
     cairo_restore(cr);
     // Bokeh in the corners keep the middle calm.
-    const struct { double x, y, r, a; } bokeh[] = {
-        {70, 90, 60, 0.07},   {160, 40, 26, 0.09},  {950, 110, 70, 0.06}, {880, 40, 22, 0.1},
-        {60, 700, 50, 0.07},  {990, 690, 64, 0.06}, {920, 740, 24, 0.09}, {140, 740, 18, 0.1},
-        {30, 400, 30, 0.06},  {1000, 420, 36, 0.05},
+    const struct {
+        double x, y, r, a;
+    } bokeh[] = {
+        {70, 90, 60, 0.07},   {160, 40, 26, 0.09},  {950, 110, 70, 0.06}, {880, 40, 22, 0.1},  {60, 700, 50, 0.07},
+        {990, 690, 64, 0.06}, {920, 740, 24, 0.09}, {140, 740, 18, 0.1},  {30, 400, 30, 0.06}, {1000, 420, 36, 0.05},
     };
     for (auto b : bokeh) {
         Circle(cr, b.x, b.y, b.r);
@@ -94,8 +95,8 @@ void Backdrop(const std::string& dir) {
     cairo_fill(cr);
     // Vignette.
     cairo_rectangle(cr, 0, 0, kScreenW, kScreenH);
-    cairo_pattern_t* v = cairo_pattern_create_radial(kScreenW / 2.0, kScreenH / 2.0, kScreenH * 0.45,
-                                                     kScreenW / 2.0, kScreenH / 2.0, kScreenW * 0.72);
+    cairo_pattern_t* v = cairo_pattern_create_radial(kScreenW / 2.0, kScreenH / 2.0, kScreenH * 0.45, kScreenW / 2.0,
+                                                     kScreenH / 2.0, kScreenW * 0.72);
     cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(v, 1, 0.02, 0.05, 0.06, 0.45);
     cairo_set_source(cr, v);
@@ -185,7 +186,8 @@ void Bunch_Card(const std::string& path, int b) {
     Canvas c(kCardW, kCardH);
     cairo_t* cr = c.cr;
     const double x = 8, y = 6, w = kCardW - 16, h = kCardH - 18, r = 28;
-    Soft_Shadow(c, [&](cairo_t* m) { Rounded_Rect(m, x, y, w, h, r); }, 0, 5, 10, 0.5);
+    Soft_Shadow(
+        c, [&](cairo_t* m) { Rounded_Rect(m, x, y, w, h, r); }, 0, 5, 10, 0.5);
     Rounded_Rect(cr, x, y, w, h, r);
     Set(cr, Shade(look.colour, -0.55));
     cairo_fill(cr);
@@ -247,8 +249,8 @@ void Level_Tile(const std::string& path, int level) {
     Circle(c.cr, cx, cy, 42);
     Fill_Vertical(c.cr, kCream, kCreamDeep, cy - 42, cy + 42);
     cairo_new_path(c.cr);
-    Outlined_Text(c.cr, std::to_string(level), cx, cy, 56, Shade(look.colour, -0.15), Shade(look.colour, -0.62),
-                  4, 78, 0.3);
+    Outlined_Text(c.cr, std::to_string(level), cx, cy, 56, Shade(look.colour, -0.15), Shade(look.colour, -0.62), 4, 78,
+                  0.3);
     c.Save(path);
 }
 

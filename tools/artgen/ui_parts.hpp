@@ -12,9 +12,8 @@ void Paint_Ui_Menus(const std::string& dir);   // main menu, bunch and level sel
 // Shared by the three: one look for every round icon button and every title.
 void Save_Round_Button(const std::string& path, int size, paint::Rgb colour, paint::Icon_Kind icon,
                        double icon_scale = 0.5);
-void Save_Title(const std::string& path, int w, int h, const std::string& words, paint::Rgb colour,
-                double text_size);
+void Save_Title(const std::string& path, int w, int h, const std::string& words, paint::Rgb colour, double text_size);
 /// A pill button with words and an icon on one side; `glow` > 0 adds a yellow halo of that width.
 /// Throws std::runtime_error when the words do not fit at `size`.
-void Save_Word_Button(const std::string& path, int w, int h, paint::Rgb colour, const std::string& words,
-                      double size, paint::Icon_Kind icon, bool icon_right, double glow = 0);
+void Save_Word_Button(const std::string& path, int w, int h, paint::Rgb colour, const std::string& words, double size,
+                      paint::Icon_Kind icon, bool icon_right, double glow = 0);

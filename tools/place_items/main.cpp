@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "tools/artgen/emoji.hpp"
+#include "tools/artgen/index.hpp"
 #include "tools/artgen/item_art.hpp"
 #include "tools/place_items/level_table.hpp"
 #include "tools/place_items/placement.hpp"
 #include "tools/place_items/scene_spots.hpp"
-#include "tools/artgen/index.hpp"
 
 namespace {
 
@@ -78,7 +78,8 @@ void Write_Tail(std::ostream& out) {
            "    // The whole-number spots were placed with float arithmetic; keep\n"
            "    // them on the same pixels.\n"
            "    if (item.Whole_Number)\n"
-           "        return {static_cast<float>(item.Design_X) * scale_x, static_cast<float>(item.Design_Y) * scale_y};\n"
+           "        return {static_cast<float>(item.Design_X) * scale_x, static_cast<float>(item.Design_Y) * "
+           "scale_y};\n"
            "    return {static_cast<float>(item.Design_X * static_cast<double>(scale_x)),\n"
            "            static_cast<float>(item.Design_Y * static_cast<double>(scale_y))};\n"
            "}\n";
@@ -124,9 +125,12 @@ int main(int argc, char** argv) {
     std::string out_file, sizes_file;
     bool report = false;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out_file = argv[++i];
-        else if (!std::strcmp(argv[i], "--sizes") && i + 1 < argc) sizes_file = argv[++i];
-        else if (!std::strcmp(argv[i], "--report")) report = true;
+        if (!std::strcmp(argv[i], "--out") && i + 1 < argc)
+            out_file = argv[++i];
+        else if (!std::strcmp(argv[i], "--sizes") && i + 1 < argc)
+            sizes_file = argv[++i];
+        else if (!std::strcmp(argv[i], "--report"))
+            report = true;
         else {
             std::fprintf(stderr, "usage: place_items [--out FILE] [--sizes FILE] [--report]\n");
             return 2;

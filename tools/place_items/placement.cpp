@@ -28,8 +28,6 @@ constexpr long GRID_MAX_X = 1993;  // 996.5
 constexpr long GRID_MIN_Y = 257;   // 128.5
 constexpr long GRID_MAX_Y = 1311;  // 655.5
 
-
-
 // Keeps the boxes off the very edge of the screen.
 constexpr double SIDE_EDGE = 2.0;
 
@@ -149,7 +147,8 @@ const std::vector<Place_Screen>& Place_Screens() {
     static const std::vector<Place_Screen> screens = {
         {"1024x768", 1.0, 1.0, 1.0, 1.0},
         {"1920x1080", 1.875, 1.40625, 1.640625, 0.85 * 1.640625},
-        {"1136x640", 1136.0 / 1024.0, 640.0 / 768.0, (1136.0 / 1024.0 + 640.0 / 768.0) / 2, 0.85 * (1136.0 / 1024.0 + 640.0 / 768.0) / 2},
+        {"1136x640", 1136.0 / 1024.0, 640.0 / 768.0, (1136.0 / 1024.0 + 640.0 / 768.0) / 2,
+         0.85 * (1136.0 / 1024.0 + 640.0 / 768.0) / 2},
     };
     return screens;
 }

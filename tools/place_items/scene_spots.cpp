@@ -9,18 +9,18 @@
 
 #include "tools/artgen/bg_items.hpp"
 #include "tools/artgen/bg_rng.hpp"
+#include "tools/artgen/index.hpp"
 #include "tools/artgen/item_art.hpp"
 #include "tools/place_items/level_table.hpp"
-#include "tools/artgen/index.hpp"
 
 namespace {
 
 // Weights of the score; busyness and spread matter most.
 constexpr double W_BUSY = 1.0, W_COLOUR = 0.7, W_SPREAD = 1.4;
-constexpr int RING = 12;            // pixels around the box, as the review figures
-constexpr int EDGE_STEP = 24;       // luminance step that makes an edge
-constexpr double X_STEP = 9;        // pixels between candidate spots on a surface
-constexpr double SPREAD_FULL = 260; // distance at which spread stops counting
+constexpr int RING = 12;             // pixels around the box, as the review figures
+constexpr int EDGE_STEP = 24;        // luminance step that makes an edge
+constexpr double X_STEP = 9;         // pixels between candidate spots on a surface
+constexpr double SPREAD_FULL = 260;  // distance at which spread stops counting
 
 // Sums over rectangles of the picture in constant time.
 struct Integral {
@@ -247,7 +247,8 @@ Scene_Placement Place_In_Scene(int level, unsigned seed) {
                                                          c.pos.Value_Y - out.Positions[Idx(j)].Value_Y));
             double busy = std::min(2.0, c.busy / median);
             double reach = 0;
-            if (c.cy - c.look->h / 2.0 < BG_VISIBLE_TOP + 16 || c.cy + c.look->h / 2.0 > BG_VISIBLE_BOTTOM - 10) reach -= 0.4;
+            if (c.cy - c.look->h / 2.0 < BG_VISIBLE_TOP + 16 || c.cy + c.look->h / 2.0 > BG_VISIBLE_BOTTOM - 10)
+                reach -= 0.4;
             double score = W_BUSY * busy + W_COLOUR * c.colour + W_SPREAD * spread / SPREAD_FULL + reach;
             if (score > best_score) {
                 best_score = score;

@@ -80,8 +80,8 @@ bool CountingRenderer::Mark::operator==(const Mark& o) const {
     const auto same = [](const AffineTransform& x, const AffineTransform& y) {
         return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
     };
-    return kind == o.kind && content == o.content && size == o.size && same(world, o.world) &&
-           opacity == o.opacity && colour == o.colour && quads == o.quads;
+    return kind == o.kind && content == o.content && size == o.size && same(world, o.world) && opacity == o.opacity &&
+           colour == o.colour && quads == o.quads;
 }
 
 void CountingRenderer::beginFrame() {
@@ -128,19 +128,36 @@ void CountingRenderer::fillScreen(Color4F colour) {
     lastFill = colour;
     if (recordDraws) draws.push_back({nullptr, "fill", {}, colour.a});
     if (colour.a > 0)
-        recording_.push_back({"fill", {}, {}, {}, colour.a, {static_cast<std::uint8_t>(colour.r * 255),
-                              static_cast<std::uint8_t>(colour.g * 255), static_cast<std::uint8_t>(colour.b * 255)}, {}});
+        recording_.push_back({"fill",
+                              {},
+                              {},
+                              {},
+                              colour.a,
+                              {static_cast<std::uint8_t>(colour.r * 255), static_cast<std::uint8_t>(colour.g * 255),
+                               static_cast<std::uint8_t>(colour.b * 255)},
+                              {}});
 }
 
 void CountingRenderer::fillRect(const Rect& r, Color4F colour) {
     ++fills;
-    recording_.push_back({"rect", {}, r.size, AffineTransform::translation(r.origin.x, r.origin.y), colour.a, {}, {colour.r, colour.g, colour.b}});
+    recording_.push_back({"rect",
+                          {},
+                          r.size,
+                          AffineTransform::translation(r.origin.x, r.origin.y),
+                          colour.a,
+                          {},
+                          {colour.r, colour.g, colour.b}});
 }
 
 void CountingRenderer::drawText(const std::string& text, Vec2 centre, float fontSize, Color4F colour) {
     ++texts;
-    recording_.push_back({"text", text, {fontSize, fontSize}, AffineTransform::translation(centre.x, centre.y),
-                          colour.a, {}, {colour.r, colour.g, colour.b}});
+    recording_.push_back({"text",
+                          text,
+                          {fontSize, fontSize},
+                          AffineTransform::translation(centre.x, centre.y),
+                          colour.a,
+                          {},
+                          {colour.r, colour.g, colour.b}});
 }
 
 bool CountingRenderer::captureToPng(Node&, int width, int height, const std::string& path) {
@@ -162,9 +179,8 @@ bool CountingRenderer::captureToPng(Node&, int width, int height, const std::str
         return false;  // the half-written temporary file goes with `out`
     }
     png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) png_write_row(png, row.data());
     png_write_end(png, nullptr);
@@ -179,8 +195,7 @@ namespace {
 std::string makeTempDir() {
     namespace fs = std::filesystem;
     std::random_device rd;
-    std::mt19937_64 gen(rd() ^ static_cast<std::uint64_t>(
-                                   std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::mt19937_64 gen(rd() ^ static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     const fs::path base = fs::temp_directory_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
         char name[48];

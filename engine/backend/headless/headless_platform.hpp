@@ -43,8 +43,7 @@ public:
     float backgroundMusicVolume() const override { return musicVolume_; }
     void setEffectsVolume(float v) override;
     float effectsVolume() const override { return effectsVolume_; }
-    unsigned playEffect(const std::string& file, bool loop, float pitch, float pan,
-                        float gain) override;
+    unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void end() override;
     /// Effect file names played, oldest first.
     std::vector<std::string> effects() const;
@@ -68,10 +67,10 @@ class CountingRenderer : public Renderer {
 public:
     explicit CountingRenderer(Size screen = {}) : screen_(screen) {}
     struct Draw {
-        const Node* node;       ///< nullptr for screen fills
-        std::string kind;       ///< "sprite", "label", "particles", "fill"
+        const Node* node;  ///< nullptr for screen fills
+        std::string kind;  ///< "sprite", "label", "particles", "fill"
         AffineTransform world;
-        float opacity;          ///< cascaded, 0..1 (a fill's alpha)
+        float opacity;  ///< cascaded, 0..1 (a fill's alpha)
     };
     void beginFrame() override;
     void endFrame() override;
@@ -112,7 +111,10 @@ public:
     explicit HeadlessPlatform(Size size) : size_(size), renderer_(size) {}
     void setContextAttributes(const ContextAttributes& a) override { contextAttributes_ = a; }
     bool hasView() const override { return hasView_; }
-    void createView(const std::string& title) override { hasView_ = true; title_ = title; }
+    void createView(const std::string& title) override {
+        hasView_ = true;
+        title_ = title;
+    }
     Size frameSize() const override { return size_; }
     Renderer& renderer() override { return renderer_; }
     Audio& audio() override { return audio_; }
@@ -140,10 +142,10 @@ private:
 
 struct HarnessConfig {
     Size size{1024, 768};
-    std::string assetsDir{};     ///< default: the build's asset folder
-    std::string dataDir{};       ///< default: a fresh temporary folder, removed at the end
+    std::string assetsDir{};  ///< default: the build's asset folder
+    std::string dataDir{};    ///< default: a fresh temporary folder, removed at the end
     bool inMemoryStore = false;
-    bool echoLog = false;        ///< also print log lines to stderr
+    bool echoLog = false;  ///< also print log lines to stderr
 };
 
 /// A headless platform, a recording log and a Director, for tests and tools.

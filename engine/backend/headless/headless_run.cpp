@@ -84,12 +84,16 @@ int run(std::unique_ptr<Application> app, const RunOptions& options, const Confi
             while (next < script.size() && script[next].time <= now + 1e-6) {
                 const ScriptEvent& e = script[next++];
                 switch (e.kind) {
-                case ScriptEvent::Tap:
-                    director.dispatchTouch(TouchPhase::Began, e.point);
-                    director.dispatchTouch(TouchPhase::Ended, e.point);
-                    break;
-                case ScriptEvent::Background: launched.onEnterBackground(); break;
-                case ScriptEvent::Foreground: launched.onEnterForeground(); break;
+                    case ScriptEvent::Tap:
+                        director.dispatchTouch(TouchPhase::Began, e.point);
+                        director.dispatchTouch(TouchPhase::Ended, e.point);
+                        break;
+                    case ScriptEvent::Background:
+                        launched.onEnterBackground();
+                        break;
+                    case ScriptEvent::Foreground:
+                        launched.onEnterForeground();
+                        break;
                 }
             }
             director.mainLoop(kFrame);

@@ -21,9 +21,7 @@ bool sameQuad(const ParticleQuad& p, const ParticleQuad& q) {
 
 }  // namespace
 
-std::uint8_t colourByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
+std::uint8_t colourByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Color toSdlColour(Color4F c) { return {colourByte(c.r), colourByte(c.g), colourByte(c.b), colourByte(c.a)}; }
 
@@ -48,8 +46,8 @@ bool DrawList::sameDrawing(const DrawList& fa, std::size_t ia, const DrawList& f
     const SDL_Rect& cb = fb.copyAt[ib];
     if (ca.x != cb.x || ca.y != cb.y || ca.w != cb.w || ca.h != cb.h) return false;
     if (!(a.kind == b.kind && a.resource == b.resource && a.font == b.font && a.fontSize == b.fontSize &&
-          sameTransform(a.world, b.world) && a.size == b.size && sameColour(a.colour, b.colour) &&
-          a.rect == b.rect && a.additive == b.additive && a.quadCount == b.quadCount))
+          sameTransform(a.world, b.world) && a.size == b.size && sameColour(a.colour, b.colour) && a.rect == b.rect &&
+          a.additive == b.additive && a.quadCount == b.quadCount))
         return false;
     // An earlier system changing its count moves where the quads sit in the
     // pool, not what they draw.

@@ -30,9 +30,9 @@ struct DrawCommand {
     std::string font;      ///< label font name
     float fontSize = 0;    ///< points
     AffineTransform world;
-    Size size;             ///< content size (sprites, labels)
+    Size size;  ///< content size (sprites, labels)
     SDL_Color colour{255, 255, 255, 255};
-    Rect rect;             ///< fill: screen rectangle, y-up; empty fills the screen
+    Rect rect;  ///< fill: screen rectangle, y-up; empty fills the screen
     bool additive = false;
     std::uint32_t firstQuad = 0, quadCount = 0;  ///< particles, into the frame's pool
     bool operator==(const DrawCommand&) const;

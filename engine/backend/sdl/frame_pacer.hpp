@@ -32,8 +32,7 @@ struct PaceState {
 
 class FramePacer {
 public:
-    explicit FramePacer(double interval, double maxFrame = 0.1)
-        : interval_(interval), maxFrame_(maxFrame) {}
+    explicit FramePacer(double interval, double maxFrame = 0.1) : interval_(interval), maxFrame_(maxFrame) {}
 
     /// Seconds to wait for events before the next frame; negative: until an
     /// event arrives.

@@ -14,10 +14,14 @@ KeyCommand keyCommand(const SDL_KeyboardEvent& e) {
     // The game's keys only bare: Ctrl+P or Alt+Space belong to someone else.
     if (ctrl || alt || gui) return {};
     switch (k) {
-    case SDLK_ESCAPE: return {Kind::Scene, Key::Escape};
-    case SDLK_SPACE: return {Kind::Scene, Key::Space};
-    case SDLK_p: return {Kind::Scene, Key::P};
-    default: return {};
+        case SDLK_ESCAPE:
+            return {Kind::Scene, Key::Escape};
+        case SDLK_SPACE:
+            return {Kind::Scene, Key::Space};
+        case SDLK_p:
+            return {Kind::Scene, Key::P};
+        default:
+            return {};
     }
 }
 

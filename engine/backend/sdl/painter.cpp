@@ -95,70 +95,70 @@ void Painter::measure(DrawList& list, int width, int pixelHeight, bool copyStret
             y1 = std::max(y1, p.y);
         };
         switch (c.kind) {
-        case DrawKind::Sprite: {
-            Vec2 corners[4];
-            spriteCorners(c, corners);
-            for (Vec2 p : corners) add(p);
-            // Kept in the caches while on screen, painted again or not.
-            const CachedTexture* t = cache_.cachedImage(c.resource);
-            if (!t) break;
-            const bool upright = corners[0].x == corners[3].x && corners[0].y == corners[1].y &&
-                                 corners[1].x > corners[0].x && corners[3].y > corners[0].y;
-            if (!upright) break;
-            // At its own size it is a plain copy, which any clip cuts exactly.
-            if (corners[1].x - corners[0].x == static_cast<float>(t->width) &&
-                corners[3].y - corners[0].y == static_cast<float>(t->height)) {
+            case DrawKind::Sprite: {
+                Vec2 corners[4];
+                spriteCorners(c, corners);
+                for (Vec2 p : corners) add(p);
+                // Kept in the caches while on screen, painted again or not.
+                const CachedTexture* t = cache_.cachedImage(c.resource);
+                if (!t) break;
+                const bool upright = corners[0].x == corners[3].x && corners[0].y == corners[1].y &&
+                                     corners[1].x > corners[0].x && corners[3].y > corners[0].y;
+                if (!upright) break;
+                // At its own size it is a plain copy, which any clip cuts exactly.
+                if (corners[1].x - corners[0].x == static_cast<float>(t->width) &&
+                    corners[3].y - corners[0].y == static_cast<float>(t->height)) {
+                    list.wholeOnly[i] = false;
+                    break;
+                }
+                if (!scaledCopiesOn_) break;
+                // Stretched and upright: a picture over the whole screen at
+                // once, any other once it keeps its size for a second frame (an
+                // animated one would only fill the cache), is scaled once and
+                // then copied 1:1: cheaper, and exact under a clip.
+                const int pw = static_cast<int>(std::lround(corners[1].x - corners[0].x));
+                const int ph = static_cast<int>(std::lround(corners[3].y - corners[0].y));
+                if (pw <= 0 || ph <= 0 || pw > 2 * width || ph > 2 * pixelHeight) break;
+                const auto key = std::make_tuple(c.resource, pw, ph);
+                stretchedNext_.push_back(key);
+                const bool full = coversScreen(corners, width, pixelHeight);
+                if (!full && !copyStretched) break;
+                if (!full && !cache_.triedScaledCopy(c.resource, pw, ph) &&
+                    std::find(stretched_.begin(), stretched_.end(), key) == stretched_.end())
+                    break;
+                if (!cache_.scaledCopy(c.resource, *t, pw, ph)) break;
+                list.copyAt[i] = full ? screen
+                                      : SDL_Rect{static_cast<int>(std::lround(corners[0].x)),
+                                                 static_cast<int>(std::lround(height - corners[3].y)), pw, ph};
                 list.wholeOnly[i] = false;
                 break;
             }
-            if (!scaledCopiesOn_) break;
-            // Stretched and upright: a picture over the whole screen at
-            // once, any other once it keeps its size for a second frame (an
-            // animated one would only fill the cache), is scaled once and
-            // then copied 1:1: cheaper, and exact under a clip.
-            const int pw = static_cast<int>(std::lround(corners[1].x - corners[0].x));
-            const int ph = static_cast<int>(std::lround(corners[3].y - corners[0].y));
-            if (pw <= 0 || ph <= 0 || pw > 2 * width || ph > 2 * pixelHeight) break;
-            const auto key = std::make_tuple(c.resource, pw, ph);
-            stretchedNext_.push_back(key);
-            const bool full = coversScreen(corners, width, pixelHeight);
-            if (!full && !copyStretched) break;
-            if (!full && !cache_.triedScaledCopy(c.resource, pw, ph) &&
-                std::find(stretched_.begin(), stretched_.end(), key) == stretched_.end())
+            case DrawKind::Label:
+            case DrawKind::Text: {
+                const std::optional<TextKey> key = textKey(c);
+                if (!key) break;
+                const CachedTexture* t = cache_.text(*key);
+                if (!t) break;
+                Vec2 corners[4];
+                textCorners(c, *t, std::get<1>(*key), corners);
+                for (Vec2 p : corners) add(p);
                 break;
-            if (!cache_.scaledCopy(c.resource, *t, pw, ph)) break;
-            list.copyAt[i] = full ? screen
-                                  : SDL_Rect{static_cast<int>(std::lround(corners[0].x)),
-                                             static_cast<int>(std::lround(height - corners[3].y)), pw, ph};
-            list.wholeOnly[i] = false;
-            break;
-        }
-        case DrawKind::Label:
-        case DrawKind::Text: {
-            const std::optional<TextKey> key = textKey(c);
-            if (!key) break;
-            const CachedTexture* t = cache_.text(*key);
-            if (!t) break;
-            Vec2 corners[4];
-            textCorners(c, *t, std::get<1>(*key), corners);
-            for (Vec2 p : corners) add(p);
-            break;
-        }
-        case DrawKind::Particles:
-            list.wholeOnly[i] = false;  // triangles, filled pixel by pixel
-            cache_.cachedImage(c.resource);
-            for (std::uint32_t q = 0; q < c.quadCount; ++q)
-                for (Vec2 p : list.quads[c.firstQuad + q].corners) add(p);
-            break;
-        case DrawKind::Fill:
-            list.wholeOnly[i] = false;
-            if (c.rect.size.width <= 0) {
-                list.bounds[i] = screen;
-                continue;
             }
-            add({c.rect.minX(), c.rect.minY()});
-            add({c.rect.maxX(), c.rect.maxY()});
-            break;
+            case DrawKind::Particles:
+                list.wholeOnly[i] = false;  // triangles, filled pixel by pixel
+                cache_.cachedImage(c.resource);
+                for (std::uint32_t q = 0; q < c.quadCount; ++q)
+                    for (Vec2 p : list.quads[c.firstQuad + q].corners) add(p);
+                break;
+            case DrawKind::Fill:
+                list.wholeOnly[i] = false;
+                if (c.rect.size.width <= 0) {
+                    list.bounds[i] = screen;
+                    continue;
+                }
+                add({c.rect.minX(), c.rect.minY()});
+                add({c.rect.maxX(), c.rect.maxY()});
+                break;
         }
         if (!any || !std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) continue;
         // Clamped before the conversion: a far-off corner must not overflow an int.
@@ -233,8 +233,7 @@ void Painter::paintSprite(const DrawList& list, std::size_t i, int width, int pi
     spriteCorners(c, corners);
     // A stretched full-screen picture: the copy scaled once is drawn 1:1,
     // which costs a plain copy instead of a filtered stretch.
-    if (scaledCopiesOn_ && (t->width != width || t->height != pixelHeight) &&
-        coversScreen(corners, width, pixelHeight))
+    if (scaledCopiesOn_ && (t->width != width || t->height != pixelHeight) && coversScreen(corners, width, pixelHeight))
         if (const CachedTexture* copy = cache_.scaledCopy(c.resource, *t, width, pixelHeight)) t = copy;
     // An opaque picture drawn at full strength needs no blending: the
     // full-screen backgrounds become plain copies.
@@ -259,7 +258,8 @@ void Painter::paintParticles(const DrawList& list, const DrawCommand& c, float h
         const SDL_Color colour = toSdlColour(q.colour);
         if (colour.a == 0) continue;
         const int base = static_cast<int>(vertices_.size());
-        for (int k = 0; k < 4; ++k) vertices_.push_back({{q.corners[k].x, height - q.corners[k].y}, colour, kQuadUv[k]});
+        for (int k = 0; k < 4; ++k)
+            vertices_.push_back({{q.corners[k].x, height - q.corners[k].y}, colour, kQuadUv[k]});
         for (int idx : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + idx);
     }
     if (vertices_.empty()) return;
@@ -277,36 +277,36 @@ void Painter::paint(const DrawList& list, int width, int pixelHeight, const SDL_
         // stretch would still be worked out whole.
         if (only && (i >= list.bounds.size() || !SDL_HasIntersection(&list.bounds[i], only))) continue;
         switch (c.kind) {
-        case DrawKind::Sprite:
-            paintSprite(list, i, width, pixelHeight);
-            break;
-        case DrawKind::Label:
-        case DrawKind::Text: {
-            const std::optional<TextKey> key = textKey(c);
-            if (!key) break;
-            const CachedTexture* t = cache_.text(*key);
-            if (!t) break;
-            Vec2 corners[4];
-            textCorners(c, *t, std::get<1>(*key), corners);
-            SDL_SetTextureBlendMode(t->texture.get(), SDL_BLENDMODE_BLEND);
-            quad(t->texture.get(), corners, c.colour, height);
-            break;
-        }
-        case DrawKind::Particles:
-            paintParticles(list, c, height);
-            break;
-        case DrawKind::Fill: {
-            ++drawCalls_;
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
-            if (c.rect.size.width <= 0) {
-                SDL_RenderFillRect(renderer_, nullptr);
-            } else {
-                const SDL_FRect r{c.rect.minX(), height - c.rect.maxY(), c.rect.size.width, c.rect.size.height};
-                SDL_RenderFillRectF(renderer_, &r);
+            case DrawKind::Sprite:
+                paintSprite(list, i, width, pixelHeight);
+                break;
+            case DrawKind::Label:
+            case DrawKind::Text: {
+                const std::optional<TextKey> key = textKey(c);
+                if (!key) break;
+                const CachedTexture* t = cache_.text(*key);
+                if (!t) break;
+                Vec2 corners[4];
+                textCorners(c, *t, std::get<1>(*key), corners);
+                SDL_SetTextureBlendMode(t->texture.get(), SDL_BLENDMODE_BLEND);
+                quad(t->texture.get(), corners, c.colour, height);
+                break;
             }
-            break;
-        }
+            case DrawKind::Particles:
+                paintParticles(list, c, height);
+                break;
+            case DrawKind::Fill: {
+                ++drawCalls_;
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer_, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+                if (c.rect.size.width <= 0) {
+                    SDL_RenderFillRect(renderer_, nullptr);
+                } else {
+                    const SDL_FRect r{c.rect.minX(), height - c.rect.maxY(), c.rect.size.width, c.rect.size.height};
+                    SDL_RenderFillRectF(renderer_, &r);
+                }
+                break;
+            }
         }
     }
 }

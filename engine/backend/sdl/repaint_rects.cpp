@@ -31,8 +31,7 @@ void merge(std::vector<SDL_Rect>& rects, long long slack) {
         for (std::size_t i = 0; i < rects.size() && !merged; ++i)
             for (std::size_t j = i + 1; j < rects.size() && !merged; ++j) {
                 const SDL_Rect u = unite(rects[i], rects[j]);
-                if (SDL_HasIntersection(&rects[i], &rects[j]) ||
-                    area(u) <= area(rects[i]) + area(rects[j]) + slack) {
+                if (SDL_HasIntersection(&rects[i], &rects[j]) || area(u) <= area(rects[i]) + area(rects[j]) + slack) {
                     rects[i] = u;
                     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
                     merged = true;

@@ -40,8 +40,7 @@ public:
     float backgroundMusicVolume() const override { return musicVolume_; }
     void setEffectsVolume(float volume) override;
     float effectsVolume() const override { return effectsVolume_; }
-    unsigned playEffect(const std::string& file, bool loop, float pitch, float pan,
-                        float gain) override;
+    unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void end() override;
 
     /// True while a device is open (possibly the dummy one).

@@ -53,8 +53,8 @@ private:
 }  // namespace
 
 SdlPlatform::SdlPlatform(const RunOptions& options, Log& log)
-    : options_(options), log_(log), noDrawing_(std::make_unique<NoDrawing>(log)),
-      silence_(std::make_unique<Silence>()), messages_(log), links_(log) {
+    : options_(options), log_(log), noDrawing_(std::make_unique<NoDrawing>(log)), silence_(std::make_unique<Silence>()),
+      messages_(log), links_(log) {
     size_ = options.size;
     if (size_.width < 1 || size_.height < 1) size_ = {1024, 768};
     SDL_DisplayMode mode;
@@ -80,13 +80,9 @@ void SdlPlatform::preload(Node& root) {
     if (drawing_ && !sdl_) drawing_->preload(root);
 }
 
-Renderer& SdlPlatform::renderer() {
-    return drawing_ ? static_cast<Renderer&>(*drawing_) : *noDrawing_;
-}
+Renderer& SdlPlatform::renderer() { return drawing_ ? static_cast<Renderer&>(*drawing_) : *noDrawing_; }
 
-Audio& SdlPlatform::audio() {
-    return audio_ ? static_cast<Audio&>(*audio_) : *silence_;
-}
+Audio& SdlPlatform::audio() { return audio_ ? static_cast<Audio&>(*audio_) : *silence_; }
 
 void SdlPlatform::createView(const std::string& title) {
     if (viewWanted_) return;
@@ -134,15 +130,18 @@ void SdlPlatform::requestContext() {
     // Read when a GL renderer makes its context for the window; the software
     // renderer has none and ignores them.
     const ContextAttributes& a = *context_;
-    const std::pair<SDL_GLattr, int> wanted[] = {
-        {SDL_GL_RED_SIZE, a.red},     {SDL_GL_GREEN_SIZE, a.green}, {SDL_GL_BLUE_SIZE, a.blue},
-        {SDL_GL_ALPHA_SIZE, a.alpha}, {SDL_GL_DEPTH_SIZE, a.depth}, {SDL_GL_STENCIL_SIZE, a.stencil},
-        {SDL_GL_MULTISAMPLEBUFFERS, a.multisampling > 0 ? 1 : 0},
-        {SDL_GL_MULTISAMPLESAMPLES, a.multisampling}};
+    const std::pair<SDL_GLattr, int> wanted[] = {{SDL_GL_RED_SIZE, a.red},
+                                                 {SDL_GL_GREEN_SIZE, a.green},
+                                                 {SDL_GL_BLUE_SIZE, a.blue},
+                                                 {SDL_GL_ALPHA_SIZE, a.alpha},
+                                                 {SDL_GL_DEPTH_SIZE, a.depth},
+                                                 {SDL_GL_STENCIL_SIZE, a.stencil},
+                                                 {SDL_GL_MULTISAMPLEBUFFERS, a.multisampling > 0 ? 1 : 0},
+                                                 {SDL_GL_MULTISAMPLESAMPLES, a.multisampling}};
     for (const auto& [attribute, value] : wanted)
         if (SDL_GL_SetAttribute(attribute, value) != 0) log_.errorf("context attribute: %s", SDL_GetError());
-    log_.debugf("context: rgba %d %d %d %d, depth %d, stencil %d, %d samples", a.red, a.green, a.blue, a.alpha,
-                a.depth, a.stencil, a.multisampling);
+    log_.debugf("context: rgba %d %d %d %d, depth %d, stencil %d, %d samples", a.red, a.green, a.blue, a.alpha, a.depth,
+                a.stencil, a.multisampling);
 }
 
 void SdlPlatform::setIcon() {
@@ -186,8 +185,8 @@ bool SdlPlatform::openWindow() {
                                   ? fittedWindowSize()
                                   : SDL_Point{static_cast<int>(size_.width), static_cast<int>(size_.height)};
     requestContext();
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, initial.x, initial.y,
-                               flags);
+    window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, initial.x, initial.y, flags);
     if (!window_) {
         log_.errorf("cannot open the window: %s", SDL_GetError());
         return false;
@@ -204,8 +203,7 @@ bool SdlPlatform::openWindow() {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(sdl_, &info) == 0)
-        log_.debugf("renderer: %s%s", info.name,
-                    (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "");
+        log_.debugf("renderer: %s%s", info.name, (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "");
 
     // The frame keeps the size the game laid out in; SDL scales the final
     // picture into whatever size the window has, letterboxed, and maps mouse
@@ -224,9 +222,7 @@ bool SdlPlatform::openWindow() {
     return true;
 }
 
-Vec2 SdlPlatform::toScreen(float frameX, float frameY) const {
-    return {frameX, size_.height - frameY};
-}
+Vec2 SdlPlatform::toScreen(float frameX, float frameY) const { return {frameX, size_.height - frameY}; }
 
 Vec2 SdlPlatform::fingerToScreen(float nx, float ny) const {
     return {std::clamp(nx, 0.0f, 1.0f) * size_.width, size_.height - std::clamp(ny, 0.0f, 1.0f) * size_.height};

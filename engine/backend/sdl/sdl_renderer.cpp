@@ -26,8 +26,7 @@ SDL_Color tint(Color3B c, float opacity) { return {c.r, c.g, c.b, colourByte(opa
 bool collapsed(const AffineTransform& m) { return std::fabs(m.a * m.d - m.b * m.c) < 1e-6f; }
 
 double seconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 bool isSoftware(SDL_Renderer* r) {
@@ -103,8 +102,7 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& world,
     c.size = sprite.contentSize();
     c.colour = tint(sprite.color(), opacity);
     // A transparent node about to fade in still needs its picture soon.
-    if ((c.colour.a == 0 && !collecting_) || c.size.width <= 0 || c.size.height <= 0 || collapsed(world))
-        return;
+    if ((c.colour.a == 0 && !collecting_) || c.size.width <= 0 || c.size.height <= 0 || collapsed(world)) return;
     target_->commands.push_back(std::move(c));
 }
 
@@ -205,8 +203,8 @@ void SdlRenderer::present() {
     // samples its textures differently under a clip) into a back buffer that
     // survives the present, and the window was not resized since.
     std::vector<SDL_Rect> dirty;
-    bool partial = partialOn_ && !damaged_ && oneToOne && output.x == shownOutput_.x &&
-                   output.y == shownOutput_.y && shown_.measured();
+    bool partial = partialOn_ && !damaged_ && oneToOne && output.x == shownOutput_.x && output.y == shownOutput_.y &&
+                   shown_.measured();
     if (partial) {
         dirty = repaintRects(shown_, recording_, w, h);
         long long area = 0;

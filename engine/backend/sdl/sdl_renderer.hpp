@@ -54,8 +54,7 @@ public:
     void endFrame() override;
     void drawSprite(const Sprite& sprite, const AffineTransform& world, float opacity) override;
     void drawLabel(const Label& label, const AffineTransform& world, float opacity) override;
-    void drawParticles(const ParticleSystem& system, const AffineTransform& world,
-                       float opacity) override;
+    void drawParticles(const ParticleSystem& system, const AffineTransform& world, float opacity) override;
     void fillScreen(Color4F colour) override;
     void fillRect(const Rect& screenRect, Color4F colour) override;
     void drawText(const std::string& text, Vec2 centre, float fontSize, Color4F colour) override;
@@ -127,8 +126,8 @@ private:
     DrawList* target_ = &recording_;
     bool damaged_ = true;
     bool partialOn_ = false;
-    bool collecting_ = false;  ///< prepare() is walking a tree: keep transparent nodes
-    Rect view_;                ///< what the frame being recorded shows (y-up pixels)
+    bool collecting_ = false;      ///< prepare() is walking a tree: keep transparent nodes
+    Rect view_;                    ///< what the frame being recorded shows (y-up pixels)
     SDL_Point shownOutput_{0, 0};  ///< the window's pixel size when shown_ was painted
     unsigned long long presented_ = 0;
     unsigned long long partialFrames_ = 0;

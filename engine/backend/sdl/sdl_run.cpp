@@ -29,8 +29,7 @@ namespace {
 const std::chrono::steady_clock::time_point kProgramLoaded = std::chrono::steady_clock::now();
 
 double secondsNow() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 bool envIs(const char* name, const char* value) {
@@ -46,8 +45,8 @@ bool envSet(const char* name) {
 class Loop {
 public:
     Loop(Application& app, const RunOptions& options, SdlPlatform& platform, Director& director, Log& log)
-        : app_(app), options_(options), platform_(platform), director_(director), log_(log),
-          input_(platform, director), pacer_(director.animationInterval()) {}
+        : app_(app), options_(options), platform_(platform), director_(director), log_(log), input_(platform, director),
+          pacer_(director.animationInterval()) {}
 
     int run() {
         return web::runFrames([this] { return frame(); });
@@ -89,8 +88,9 @@ public:
 
             if (timing_ && !timed_ && platform_.sdlRenderer() && platform_.sdlRenderer()->presentedFrames() > 0) {
                 timed_ = true;
-                const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                                            kProgramLoaded).count();
+                const double ms =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProgramLoaded)
+                        .count();
                 // Asked for with QM_TIMING, so shown without --verbose too.
                 char line[80];
                 std::snprintf(line, sizeof line, "first frame presented: %.1f ms after start", ms);
@@ -121,49 +121,72 @@ private:
     void handle(const SDL_Event& e) {
         if (input_.handle(e)) return;
         switch (e.type) {
-        case SDL_QUIT: quit_ = true; break;
-        case SDL_KEYDOWN: key(e.key); break;
-        case SDL_APP_WILLENTERBACKGROUND: toBackground(); break;
-        case SDL_APP_DIDENTERFOREGROUND: toForeground(); break;
-        case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-            case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN: toBackground(); break;
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_MAXIMIZED: toForeground(); break;
-            // Another window in front stops the clock as the background does.
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                log_.debug("window: focus lost");
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_KEYDOWN:
+                key(e.key);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
                 toBackground();
                 break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-                log_.debug("window: focus gained");
+            case SDL_APP_DIDENTERFOREGROUND:
                 toForeground();
                 break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                log_.debugf("window: %dx%d", e.window.data1, e.window.data2);
-                repaint();
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        toBackground();
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        toForeground();
+                        break;
+                    // Another window in front stops the clock as the background does.
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        log_.debug("window: focus lost");
+                        toBackground();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        log_.debug("window: focus gained");
+                        toForeground();
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        log_.debugf("window: %dx%d", e.window.data1, e.window.data2);
+                        repaint();
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        repaint();
+                        break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        quit_ = true;
+                        break;
+                    default:
+                        break;
+                }
                 break;
-            case SDL_WINDOWEVENT_EXPOSED: repaint(); break;
-            case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
-            default: break;
-            }
-            break;
-        default: break;
+            default:
+                break;
         }
     }
 
     void key(const SDL_KeyboardEvent& e) {
         const KeyCommand command = keyCommand(e);
         switch (command.kind) {
-        case KeyCommand::Kind::Scene: director_.dispatchKey(command.key); break;
-        case KeyCommand::Kind::ToggleFullscreen: platform_.toggleFullscreen(); break;
-        case KeyCommand::Kind::Quit:
-            log_.debug("quit key");
-            quit_ = true;  // the store is flushed on the way out
-            break;
-        case KeyCommand::Kind::None: break;
+            case KeyCommand::Kind::Scene:
+                director_.dispatchKey(command.key);
+                break;
+            case KeyCommand::Kind::ToggleFullscreen:
+                platform_.toggleFullscreen();
+                break;
+            case KeyCommand::Kind::Quit:
+                log_.debug("quit key");
+                quit_ = true;  // the store is flushed on the way out
+                break;
+            case KeyCommand::Kind::None:
+                break;
         }
     }
 

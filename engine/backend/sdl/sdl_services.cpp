@@ -30,8 +30,10 @@ SdlMessageBox::~SdlMessageBox() {
     // A box still open waits for a user who has already quit; the process
     // ends around it rather than waiting (the worker owns its share of the
     // queue, so nothing it touches goes away under it).
-    if (busy) worker_.detach();
-    else worker_.join();
+    if (busy)
+        worker_.detach();
+    else
+        worker_.join();
 }
 
 void SdlMessageBox::show(const std::string& text, const std::string& title) {
@@ -81,9 +83,12 @@ void SdlMessageBox::work(std::shared_ptr<Queue> queue) {
 
 bool SdlUrlOpener::isAcceptable(const std::string& url) {
     std::size_t rest = 0;
-    if (url.rfind("https://", 0) == 0) rest = 8;
-    else if (url.rfind("http://", 0) == 0) rest = 7;
-    else return false;
+    if (url.rfind("https://", 0) == 0)
+        rest = 8;
+    else if (url.rfind("http://", 0) == 0)
+        rest = 7;
+    else
+        return false;
     if (url.size() <= rest || url[rest] == '/') return false;  // no host
     for (const char c : url) {
         const auto ch = static_cast<unsigned char>(c);

@@ -21,8 +21,7 @@ constexpr unsigned long long kTextKeepFrames = 120;
 constexpr double kTextSliceSeconds = 0.002;
 
 double seconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 std::size_t cores() { return std::thread::hardware_concurrency(); }
@@ -254,7 +253,8 @@ void TextureCache::finishPreload() {
 void TextureCache::prepare(const std::vector<std::string>& images, const std::vector<TextKey>& texts) {
     if (!renderer_) return;  // before the window, preload() covers the first screen
     for (const TextKey& key : texts)
-        if (!texts_.count(key) && std::find(textsToPrepare_.begin(), textsToPrepare_.end(), key) == textsToPrepare_.end())
+        if (!texts_.count(key) &&
+            std::find(textsToPrepare_.begin(), textsToPrepare_.end(), key) == textsToPrepare_.end())
             textsToPrepare_.push_back(key);
     std::vector<ImageLoader::Request> requests = requestsFor(images);
     if (requests.empty()) return;

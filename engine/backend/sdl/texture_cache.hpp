@@ -42,10 +42,10 @@ class Assets;
 namespace engine::sdl {
 
 struct CachedTexture {
-    TexturePtr texture;   ///< null: missing or unreadable, already named
-    int width = 0;        ///< pixels
+    TexturePtr texture;  ///< null: missing or unreadable, already named
+    int width = 0;       ///< pixels
     int height = 0;
-    bool opaque = false;  ///< every pixel opaque: plain copies need no blending
+    bool opaque = false;              ///< every pixel opaque: plain copies need no blending
     unsigned long long lastUsed = 0;  ///< frame number
 };
 

@@ -42,7 +42,7 @@ EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void*) 
         emscripten_pause_main_loop();
         EM_ASM({
             var ctx = Module.SDL2 && Module.SDL2.audioContext;
-            Module.qmSoundWasOn = !!ctx && ctx.state === 'running';
+            Module.qmSoundWasOn = !!ctx&& ctx.state == = 'running';
             if (Module.qmSoundWasOn) ctx.suspend();
         });
     } else {
@@ -150,8 +150,7 @@ bool openLink(const std::string& url) {
 bool inBrowser() { return false; }
 
 int runFrames(std::function<bool()> frame) {
-    while (frame()) {
-    }
+    while (frame()) {}
     return 0;
 }
 

@@ -32,7 +32,7 @@
 namespace engine {
 class Director;
 class Store;
-}
+}  // namespace engine
 
 namespace engine::sdl::web {
 

@@ -9,11 +9,11 @@ namespace {
 
 // Layout as fractions of the screen height, so the screen reads the same on
 // a phone and on a desktop window.
-constexpr float kButtonSide = 0.10f;     // close button edge
-constexpr float kButtonMargin = 0.03f;   // from the top and right edges
-constexpr float kCaptionY = 0.62f;       // caption centre
+constexpr float kButtonSide = 0.10f;    // close button edge
+constexpr float kButtonMargin = 0.03f;  // from the top and right edges
+constexpr float kCaptionY = 0.62f;      // caption centre
 constexpr float kCaptionSize = 0.05f;
-constexpr float kCountdownY = 0.45f;     // countdown centre
+constexpr float kCountdownY = 0.45f;  // countdown centre
 constexpr float kCountdownSize = 0.12f;
 constexpr float kButtonTextSize = 0.06f;
 
@@ -24,8 +24,7 @@ constexpr Color4F kButtonText{0, 0, 0, 1};
 
 }  // namespace
 
-AdOverlay::AdOverlay(Director& director, std::function<double()> secondsLeft,
-                     std::function<void()> onClose)
+AdOverlay::AdOverlay(Director& director, std::function<double()> secondsLeft, std::function<void()> onClose)
     : director_(director), secondsLeft_(std::move(secondsLeft)), onClose_(std::move(onClose)) {}
 
 void AdOverlay::setActive(bool active) {
@@ -46,8 +45,8 @@ Rect AdOverlay::closeButtonRect(Size visible) {
 void AdOverlay::draw(Renderer& renderer, Size visible) {
     if (!active_) return;
     renderer.fillScreen(kDim);
-    renderer.drawText(kCaption, {visible.width * 0.5f, visible.height * kCaptionY},
-                      visible.height * kCaptionSize, kText);
+    renderer.drawText(kCaption, {visible.width * 0.5f, visible.height * kCaptionY}, visible.height * kCaptionSize,
+                      kText);
     // Whole seconds left, rounded up so "0" shows only at the very end.
     double left = std::max(0.0, secondsLeft_ ? secondsLeft_() : 0.0);
     int shown = static_cast<int>(std::ceil(left - 1e-6));

@@ -62,8 +62,7 @@ std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 
 /// Seconds: a plain decimal number, 0..kMaxAdSeconds (no signs, no "inf").
 bool parseSeconds(std::string_view text, double& out) {
-    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.'))
-        return false;
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.')) return false;
     // Digits and a point only (no exponent, no hex). strtod rather than
     // from_chars: the browser build's C++ library has no floating from_chars.
     if (text.find_first_not_of("0123456789.") != std::string_view::npos) return false;
@@ -127,8 +126,7 @@ bool parseBehaviour(std::string_view word, BehaviourPatch& patch, std::string& e
         return true;
     }
     if (name == "watch") {
-        if (!needArg(false) || !once(patch.closeAfter.has_value(), "a player behaviour (close, watch)"))
-            return false;
+        if (!needArg(false) || !once(patch.closeAfter.has_value(), "a player behaviour (close, watch)")) return false;
         patch.closeAfter = std::optional<double>();
         return true;
     }
@@ -136,8 +134,7 @@ bool parseBehaviour(std::string_view word, BehaviourPatch& patch, std::string& e
         if (!needArg(true)) return false;
         double seconds = 0;
         if (!parseSeconds(arg, seconds)) {
-            error = std::string(name) + ":" + std::string(arg) +
-                    ": seconds must be a plain number from 0 to " +
+            error = std::string(name) + ":" + std::string(arg) + ": seconds must be a plain number from 0 to " +
                     std::to_string(static_cast<int>(kMaxAdSeconds));
             return false;
         }
@@ -195,8 +192,7 @@ bool parseItem(std::string_view item, AdsOption& spec, std::string& error) {
         slot = &spec.all;
         placements = &spec.allPlacements;
     } else {
-        error = "unknown network " + quoted(network) + " in " + quoted(item) +
-                " (expected admob, chartboost or all)";
+        error = "unknown network " + quoted(network) + " in " + quoted(item) + " (expected admob, chartboost or all)";
         return false;
     }
 

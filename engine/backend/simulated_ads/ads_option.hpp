@@ -32,9 +32,9 @@ enum class Fill {
 /// Everything the simulated network needs to know about one placement.
 struct PlacementBehaviour {
     Fill fill = Fill::Always;
-    int failCount = 0;          ///< loads that fail first (Fill::FailFirst)
-    double loadDelay = 1.5;     ///< seconds from cache() to the load's outcome
-    double videoLength = 5.0;   ///< seconds of a rewarded video
+    int failCount = 0;         ///< loads that fail first (Fill::FailFirst)
+    double loadDelay = 1.5;    ///< seconds from cache() to the load's outcome
+    double videoLength = 5.0;  ///< seconds of a rewarded video
     /// Seconds after which the player closes the video; none: watches to the end.
     std::optional<double> closeAfter;
     bool operator==(const PlacementBehaviour&) const = default;

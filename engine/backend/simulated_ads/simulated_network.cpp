@@ -8,9 +8,12 @@ namespace {
 
 const char* kindName(AdKind kind) {
     switch (kind) {
-        case AdKind::Rewarded: return "a rewarded video";
-        case AdKind::Interstitial: return "an interstitial";
-        case AdKind::Banner: return "a banner";
+        case AdKind::Rewarded:
+            return "a rewarded video";
+        case AdKind::Interstitial:
+            return "an interstitial";
+        case AdKind::Banner:
+            return "a banner";
     }
     return "an ad";
 }
@@ -19,13 +22,9 @@ const char* kindName(AdKind kind) {
 
 SimulatedNetwork::SimulatedNetwork(Director& director, const void* owner, Network network, std::string label,
                                    AdsOption spec, Events events)
-    : director_(director),
-      owner_(owner),
-      network_(network),
-      label_(std::move(label)),
-      spec_(std::move(spec)),
-      events_(std::move(events)),
-      overlay_(director, [this] { return secondsLeft(); }, [this] { closeVideo(); }) {}
+    : director_(director), owner_(owner), network_(network), label_(std::move(label)), spec_(std::move(spec)),
+      events_(std::move(events)), overlay_(
+                                      director, [this] { return secondsLeft(); }, [this] { closeVideo(); }) {}
 
 SimulatedNetwork::~SimulatedNetwork() {
     // One summary line per run, so a whole session can be checked from its
@@ -34,8 +33,8 @@ SimulatedNetwork::~SimulatedNetwork() {
     director_.log().debugf(
         "%s: %d loads (%d filled, %d failed), %d videos shown, %d rewarded, %d closed early, "
         "%d shows refused, %d interstitial or banner shows",
-        label_.c_str(), s.loadsStarted, s.fills, s.failures, s.videosShown, s.rewards, s.closedEarly,
-        s.refusedShows, s.nonRewardedShows);
+        label_.c_str(), s.loadsStarted, s.fills, s.failures, s.videosShown, s.rewards, s.closedEarly, s.refusedShows,
+        s.nonRewardedShows);
     director_.scheduler().unscheduleAll(owner_);
     if (overlayAdded_) director_.removeOverlay(&overlay_);
 }
@@ -90,8 +89,8 @@ void SimulatedNetwork::show(const std::string& name) {
     AdKind kind = kindOf(name);
     if (kind != AdKind::Rewarded) {
         ++stats_.nonRewardedShows;
-        director_.log().errorf("%s: show('%s') of %s refused: the game shows rewarded videos only",
-                               label_.c_str(), name.c_str(), kindName(kind));
+        director_.log().errorf("%s: show('%s') of %s refused: the game shows rewarded videos only", label_.c_str(),
+                               name.c_str(), kindName(kind));
         return;
     }
     if (!current_.empty()) {

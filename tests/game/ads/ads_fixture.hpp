@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/backend/simulated_ads/simulated_ads.hpp"
 #include "engine/backend/headless/headless_platform.hpp"
+#include "engine/backend/simulated_ads/simulated_ads.hpp"
 #include "game/ads/ad_names.hpp"
 #include "game/app/globals.hpp"
 

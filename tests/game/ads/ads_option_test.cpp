@@ -68,17 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"all=ready+delay:0+video:.5", Network::AdMob, "x", Make(Fill::Always, 0, 0, 0.5, {})},
         // Particular beats general whatever the order of the items.
         GoodCase{"admob.rewarded=none,admob=ready", Network::AdMob, "rewarded", Make(Fill::Never, 0, 1.5, 5, {})},
-        GoodCase{"admob=delay:3,admob.rewarded=delay:0.5", Network::AdMob, "gameover",
-                 Make(Fill::Always, 0, 3, 5, {})},
-        GoodCase{"admob=delay:3,admob.rewarded=video:7", Network::AdMob, "rewarded",
-                 Make(Fill::Always, 0, 3, 7, {})},
+        GoodCase{"admob=delay:3,admob.rewarded=delay:0.5", Network::AdMob, "gameover", Make(Fill::Always, 0, 3, 5, {})},
+        GoodCase{"admob=delay:3,admob.rewarded=video:7", Network::AdMob, "rewarded", Make(Fill::Always, 0, 3, 7, {})},
         GoodCase{"chartboost=delay:2,all.x=none", Network::Chartboost, "x", Make(Fill::Never, 0, 2, 5, {})},
         // For one target a later item wins, field by field.
         GoodCase{"admob=none,admob=ready", Network::AdMob, "a", kDefault},
         GoodCase{"admob=none+delay:2,admob=delay:1", Network::AdMob, "a", Make(Fill::Never, 0, 1, 5, {})},
         GoodCase{"all=close:2,admob.rewarded=watch", Network::AdMob, "rewarded", kDefault},
-        GoodCase{"all=close:2,admob.rewarded=watch", Network::AdMob, "gameover",
-                 Make(Fill::Always, 0, 1.5, 5, 2.0)},
+        GoodCase{"all=close:2,admob.rewarded=watch", Network::AdMob, "gameover", Make(Fill::Always, 0, 1.5, 5, 2.0)},
         // Placement names keep inner spaces; spaces around parts are dropped.
         GoodCase{"chartboost.Level Complete=none", Network::Chartboost, "Level Complete",
                  Make(Fill::Never, 0, 1.5, 5, {})},
@@ -109,19 +106,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadCase{"admob", "no '='"}, BadCase{"admob=", "no behaviour"},
                       BadCase{"=none", "unknown network ''"}, BadCase{"facebook=none", "unknown network 'facebook'"},
                       BadCase{"Admob=none", "unknown network 'Admob'"}, BadCase{"admob.=none", "empty placement"},
-                      BadCase{"admob=sometimes", "unknown behaviour 'sometimes'"},
-                      BadCase{"admob=fail:x", "fail:x"}, BadCase{"admob=fail:-1", "fail:-1"},
-                      BadCase{"admob=fail:1.5", "fail:1.5"}, BadCase{"admob=fail:99999999999", "fail:99999999999"},
-                      BadCase{"admob=delay", "needs a value"}, BadCase{"admob=delay:", "delay:"},
-                      BadCase{"admob=delay:-1", "delay:-1"}, BadCase{"admob=delay:+1", "delay:+1"},
-                      BadCase{"admob=delay:inf", "delay:inf"}, BadCase{"admob=delay:nan", "delay:nan"},
-                      BadCase{"admob=delay:1e3", "delay:1e3"}, BadCase{"admob=delay:3601", "delay:3601"},
-                      BadCase{"admob=delay:1s", "delay:1s"}, BadCase{"admob=video:0", "more than 0"},
-                      BadCase{"admob=ready:3", "takes no value"}, BadCase{"admob=watch:3", "takes no value"},
-                      BadCase{"admob=ready+none", "given twice"}, BadCase{"admob=delay:1+delay:2", "given twice"},
-                      BadCase{"admob=close:1+watch", "given twice"}, BadCase{"admob=none+", "empty behaviour"},
-                      BadCase{"admob=+none", "empty behaviour"}, BadCase{"admob=none,", "empty item"},
-                      BadCase{",admob=none", "empty item"}, BadCase{"admob=none,,chartboost=none", "empty item"},
+                      BadCase{"admob=sometimes", "unknown behaviour 'sometimes'"}, BadCase{"admob=fail:x", "fail:x"},
+                      BadCase{"admob=fail:-1", "fail:-1"}, BadCase{"admob=fail:1.5", "fail:1.5"},
+                      BadCase{"admob=fail:99999999999", "fail:99999999999"}, BadCase{"admob=delay", "needs a value"},
+                      BadCase{"admob=delay:", "delay:"}, BadCase{"admob=delay:-1", "delay:-1"},
+                      BadCase{"admob=delay:+1", "delay:+1"}, BadCase{"admob=delay:inf", "delay:inf"},
+                      BadCase{"admob=delay:nan", "delay:nan"}, BadCase{"admob=delay:1e3", "delay:1e3"},
+                      BadCase{"admob=delay:3601", "delay:3601"}, BadCase{"admob=delay:1s", "delay:1s"},
+                      BadCase{"admob=video:0", "more than 0"}, BadCase{"admob=ready:3", "takes no value"},
+                      BadCase{"admob=watch:3", "takes no value"}, BadCase{"admob=ready+none", "given twice"},
+                      BadCase{"admob=delay:1+delay:2", "given twice"}, BadCase{"admob=close:1+watch", "given twice"},
+                      BadCase{"admob=none+", "empty behaviour"}, BadCase{"admob=+none", "empty behaviour"},
+                      BadCase{"admob=none,", "empty item"}, BadCase{",admob=none", "empty item"},
+                      BadCase{"admob=none,,chartboost=none", "empty item"},
                       BadCase{"admob=none,chartboost", "'chartboost' has no '='"}));
 
 // The failure message must not hide which item was wrong among several.
@@ -135,9 +132,10 @@ TEST(AdsOptionMessage, NamesTheItemAmongSeveral) {
 // each must either parse into behaviours within the limits or be refused
 // with a message; never crash, never let an out-of-range value through.
 TEST(AdsOptionMessage, StitchedTextsParseWithinLimitsOrAreRefused) {
-    const char* pieces[] = {"admob", "chartboost", "all", ".", "=", "+", ",", ":", "ready", "none",
-                            "fail", "delay", "video", "close", "watch", "1", "0", "0.5", "-", "x",
-                            " ", "rewarded", "Level Complete", "3601", "e9", "nan", "99999999999", ""};
+    const char* pieces[] =
+        {"admob",          "chartboost", "all",   ".",     "=",           "+", ",",   ":", "ready", "none", "fail",
+         "delay",          "video",      "close", "watch", "1",           "0", "0.5", "-", "x",     " ",    "rewarded",
+         "Level Complete", "3601",       "e9",    "nan",   "99999999999", ""};
     std::mt19937 rng(20261223);
     std::uniform_int_distribution<int> piece(0, static_cast<int>(std::size(pieces)) - 1);
     std::uniform_int_distribution<int> length(0, 14);

@@ -133,18 +133,18 @@ INSTANTIATE_TEST_SUITE_P(Table, Closed_Early,
 TEST_F(Reward_Listeners, TwoFailuresWithinSixSecondsGiveOneRetryOfTheFirst) {
     Install("admob=none+delay:0.5");
     director().admob().setListener(&IMListener9::Shared());
-    director().admob().cache(Ad_Name::GAMEOVER);   // fails at 0.5 s
+    director().admob().cache(Ad_Name::GAMEOVER);  // fails at 0.5 s
     harness->advance(2);
-    director().admob().cache(Ad_Name::REWARDED);   // fails at 2.5 s
-    harness->advance(6.4);                         // 8.4 s
+    director().admob().cache(Ad_Name::REWARDED);  // fails at 2.5 s
+    harness->advance(6.4);                        // 8.4 s
     EXPECT_EQ(Count_Log("cache gameover again"), 0) << "the first timer must have been restarted";
-    harness->advance(0.2);                         // 8.6 s
+    harness->advance(0.2);  // 8.6 s
     EXPECT_EQ(Count_Log("cache gameover again"), 1);
     EXPECT_EQ(Count_Log("cache rewarded again"), 0);
     // The retry fails again at 9.0 s and is retried at 15.0 s.
-    harness->advance(6.3);                         // 14.9 s
+    harness->advance(6.3);  // 14.9 s
     EXPECT_EQ(Count_Log("cache gameover again"), 1);
-    harness->advance(0.2);                         // 15.1 s
+    harness->advance(0.2);  // 15.1 s
     EXPECT_EQ(Count_Log("cache gameover again"), 2);
     EXPECT_EQ(Count_Log("cache rewarded again"), 0);
     EXPECT_EQ(admob().stats().loadsStarted, 4);
@@ -220,7 +220,7 @@ TEST_F(Reward_Listeners, EachInstallationHasItsOwnRetry) {
         harness->advance(5.6);                        // 6.6 s
         EXPECT_EQ(Count_Log("cache rewarded again"), 1);
         EXPECT_EQ(Count_Log("cache gameover again"), 0);
-        harness->advance(1);                          // 7.6 s
+        harness->advance(1);  // 7.6 s
         EXPECT_EQ(Count_Log("cache gameover again"), 1);
         EXPECT_EQ(Count_Log("cache rewarded again"), 1);
     }

@@ -27,9 +27,7 @@ protected:
         D().admob().removeListener();
         D().chartboost().removeListener();
     }
-    std::size_t Retries(const char* placement) {
-        return h.log().count(std::string("cache ") + placement + " again");
-    }
+    std::size_t Retries(const char* placement) { return h.log().count(std::string("cache ") + placement + " again"); }
 };
 
 TEST_F(Scene_Retries, EachScreenGetsItsOwnRetryWhenEveryLoadFails) {

@@ -157,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fill_Case{"admob=none", false, {"failed rewarded", "failed rewarded", "failed rewarded"}},
         Fill_Case{"admob.gameover=none", false, {"received rewarded"}},
         Fill_Case{"chartboost=fail:1", true, {"failedToLoad Level Complete 6", "cached Level Complete"}},
-        Fill_Case{"all=fail", true,
+        Fill_Case{"all=fail",
+                  true,
                   {"failedToLoad Level Complete 6", "failedToLoad Level Complete 6", "failedToLoad Level Complete 6"}},
         Fill_Case{"", true, {"cached Level Complete"}}));
 
@@ -207,15 +208,16 @@ TEST_P(Simulated_Close, ClosedEarlyGivesNoReward) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Simulated_Close,
-    ::testing::Values(
-        Close_Case{false, false, {"willPresent rewarded", "willDismiss rewarded", "didDismiss rewarded"}},
-        Close_Case{false, true, {"willPresent rewarded", "willDismiss rewarded", "didDismiss rewarded"}},
-        Close_Case{true, false,
-                   {"shouldDisplay Level Complete", "display Level Complete", "dismiss Level Complete",
-                    "close Level Complete"}},
-        Close_Case{true, true,
-                   {"shouldDisplay Level Complete", "display Level Complete", "dismiss Level Complete",
-                    "close Level Complete"}}));
+    ::testing::Values(Close_Case{false, false, {"willPresent rewarded", "willDismiss rewarded", "didDismiss rewarded"}},
+                      Close_Case{false, true, {"willPresent rewarded", "willDismiss rewarded", "didDismiss rewarded"}},
+                      Close_Case{true,
+                                 false,
+                                 {"shouldDisplay Level Complete", "display Level Complete", "dismiss Level Complete",
+                                  "close Level Complete"}},
+                      Close_Case{true,
+                                 true,
+                                 {"shouldDisplay Level Complete", "display Level Complete", "dismiss Level Complete",
+                                  "close Level Complete"}}));
 
 // A close time past the video's end is no early close: the player sees it out.
 TEST_F(Simulated_Network, CloseAfterTheEndStillRewards) {

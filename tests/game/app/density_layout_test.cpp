@@ -32,8 +32,10 @@ struct Screen_Case {
     const char* name;
     engine::Size visible;
 };
-const Screen_Case SCREENS[] = {
-    {"1024x768", {1024, 768}}, {"2048x1536", {2048, 1536}}, {"1136x640", {1136, 640}}, {"2560x1600", {2560, 1600}}};
+const Screen_Case SCREENS[] = {{"1024x768", {1024, 768}},
+                               {"2048x1536", {2048, 1536}},
+                               {"1136x640", {1136, 640}},
+                               {"2560x1600", {2560, 1600}}};
 
 struct Layout {
     std::vector<std::string> nodes;  // one line per node, in tree order
@@ -46,9 +48,8 @@ std::string Line(const engine::Node& n, int depth) {
     const engine::Vec2 lo = n.convertToWorldSpace({0, 0}), hi = n.convertToWorldSpace({c.width, c.height});
     char buf[256];
     std::snprintf(buf, sizeof buf, "%d size %.4f %.4f box %.4f %.4f %.4f %.4f world %.3f %.3f %.3f %.3f", depth,
-                  double(c.width), double(c.height), double(b.origin.x), double(b.origin.y),
-                  double(b.size.width), double(b.size.height), double(lo.x), double(lo.y), double(hi.x),
-                  double(hi.y));
+                  double(c.width), double(c.height), double(b.origin.x), double(b.origin.y), double(b.size.width),
+                  double(b.size.height), double(lo.x), double(lo.y), double(hi.x), double(hi.y));
     const auto* s = dynamic_cast<const engine::Sprite*>(&n);
     return std::string(buf) + (s ? " " + s->textureName() : "");
 }
@@ -95,10 +96,26 @@ TEST_P(Density_Layout, EveryScreenIsLaidOutAlikeInBothDensities) {
     const Screen screens[] = {
         {"main menu", [] { return Main_Screen::createScene(); }},
         {"bunches", [] { return Bunch_Screen::createScene(); }},
-        {"levels of bunch 3", [] { SEL_BUNCH = 3; return Level_Screen::createScene(); }},
-        {"level 1", [] { SEL_LEVELS = 1; return Game_Play3::createScene(); }},
-        {"level 27", [] { SEL_LEVELS = 27; return Game_Play3::createScene(); }},
-        {"level 50", [] { SEL_LEVELS = 50; return Game_Play3::createScene(); }},
+        {"levels of bunch 3",
+         [] {
+             SEL_BUNCH = 3;
+             return Level_Screen::createScene();
+         }},
+        {"level 1",
+         [] {
+             SEL_LEVELS = 1;
+             return Game_Play3::createScene();
+         }},
+        {"level 27",
+         [] {
+             SEL_LEVELS = 27;
+             return Game_Play3::createScene();
+         }},
+        {"level 50",
+         [] {
+             SEL_LEVELS = 50;
+             return Game_Play3::createScene();
+         }},
     };
     for (const Screen& s : screens) {
         const Layout single = Lay_Out(GetParam().visible, 1, s.make);

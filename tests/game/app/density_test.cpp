@@ -31,7 +31,7 @@ struct Kind {
     int w, h;
 };
 constexpr Kind KINDS[] = {
-    {"background.jpg", 1024, 768}, {"item.png", 61, 37},   {"button.png", 121, 83},
+    {"background.jpg", 1024, 768}, {"item.png", 61, 37},  {"button.png", 121, 83},
     {"board.png", 703, 499},       {"spark.png", 33, 33},
 };
 
@@ -206,12 +206,12 @@ TEST(Density, AMissingTwinFallsBackToThe1xFileWithOneWarning) {
     for (int round = 0; round < 3; ++round)
         for (const char* name : {"item.png", "board.png"}) {
             EXPECT_EQ(assets.imagePath(name), dir.file(name));
-            EXPECT_EQ(engine::Sprite::create(name)->contentSize(), (engine::Size{float(name[0] == 'i' ? 61 : 703),
-                                                                                 float(name[0] == 'i' ? 37 : 499)}));
+            EXPECT_EQ(engine::Sprite::create(name)->contentSize(),
+                      (engine::Size{float(name[0] == 'i' ? 61 : 703), float(name[0] == 'i' ? 37 : 499)}));
         }
-    EXPECT_EQ(h.log().lines(),
-              (std::vector<std::string>{"no 2x image for item.png, its 1x image is drawn (further ones are debug lines)",
-                                        "no 2x image for board.png, its 1x image is drawn"}));
+    EXPECT_EQ(h.log().lines(), (std::vector<std::string>{
+                                   "no 2x image for item.png, its 1x image is drawn (further ones are debug lines)",
+                                   "no 2x image for board.png, its 1x image is drawn"}));
     // A missing picture is no fallback: it is missing, as at 1x.
     h.log().clear();
     EXPECT_FALSE(engine::Sprite::create("nothing.png")->hasImage());
@@ -227,9 +227,9 @@ TEST(Density, TheLaunchPicksTheSetFromTheScaling) {
         int forced, expected;
     };
     const Case cases[] = {
-        {{1024, 768}, 0, 1},  {{1136, 640}, 0, 1},  {{1280, 800}, 0, 1},   {{1331, 998}, 0, 1},
-        {{1334, 1000}, 0, 2}, {{1366, 768}, 0, 2},  {{2048, 1536}, 0, 2},  {{2340, 1080}, 0, 2},
-        {{2560, 1600}, 0, 2}, {{2048, 1536}, 1, 1}, {{1024, 768}, 2, 2},   {{800, 600}, 0, 1},
+        {{1024, 768}, 0, 1},  {{1136, 640}, 0, 1},  {{1280, 800}, 0, 1},  {{1331, 998}, 0, 1},
+        {{1334, 1000}, 0, 2}, {{1366, 768}, 0, 2},  {{2048, 1536}, 0, 2}, {{2340, 1080}, 0, 2},
+        {{2560, 1600}, 0, 2}, {{2048, 1536}, 1, 1}, {{1024, 768}, 2, 2},  {{800, 600}, 0, 1},
     };
     qm_test::ScratchDir dir = qm_test::scratchForTest();
     auto c = qm_test::quietConfig();

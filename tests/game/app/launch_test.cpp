@@ -24,9 +24,7 @@ using Call = engine::headless::RecordingAudio::Call;
 
 /// One process of the game on a headless screen: a harness, then the app.
 struct Launch {
-    Launch(const std::string& dataDir, engine::Size size = {1024, 768}) : h(Config(dataDir, size)) {
-        Reset_Globals();
-    }
+    Launch(const std::string& dataDir, engine::Size size = {1024, 768}) : h(Config(dataDir, size)) { Reset_Globals(); }
     static engine::headless::HarnessConfig Config(const std::string& dataDir, engine::Size size) {
         engine::headless::HarnessConfig c;
         c.dataDir = dataDir;
@@ -113,7 +111,7 @@ TEST(App_Launcher_Test, Scaling_Table) {
         {2048, 1536, 2.0f, 2.0f, 2.0f, false},
         {1136, 640, 1.109375f, 0.8333333f, 0.9713542f, true},
         {1920, 1080, 1.875f, 1.40625f, 1.640625f, true},
-        {1280, 800, 1.25f, 1.0416666f, 1.1458333f, true},   // ratio 1.6
+        {1280, 800, 1.25f, 1.0416666f, 1.1458333f, true},         // ratio 1.6
         {1400, 1000, 1.3671875f, 1.3020833f, 1.3346354f, false},  // ratio exactly 1.4: not wide
     };
     for (const Case& c : cases) {
@@ -156,8 +154,7 @@ TEST(App_Launcher_Test, First_Run_Writes_Every_Default) {
     EXPECT_EQ(s->getInteger(Store_Key::MUSIC1, absent), 1);
     EXPECT_EQ(s->getInteger(Store_Key::MUSIC2, absent), 1);
     EXPECT_EQ(s->getInteger(Store_Key::DEFAULT_LEVEL, absent), 1);
-    for (int level = 1; level <= 50; ++level)
-        EXPECT_EQ(s->getInteger(Store_Key::Lvl_Star(level), absent), 0) << level;
+    for (int level = 1; level <= 50; ++level) EXPECT_EQ(s->getInteger(Store_Key::Lvl_Star(level), absent), 0) << level;
     EXPECT_EQ(s->getInteger(Store_Key::Lvl_Completed(0), absent), 1);
     for (int level = 1; level <= 50; ++level)
         EXPECT_EQ(s->getInteger(Store_Key::Lvl_Completed(level), absent), 0) << level;

@@ -27,7 +27,11 @@ protected:
 // The hint label sums the three stored hint counts; the score label shows the
 // stored total, padded to two digits and negative when it fell below zero.
 TEST_F(Main_Screen_Test, PanelShowsStoredHintTotalAndScore) {
-    struct Case { int n, s, f, score; const char* hints; const char* score_text; };
+    struct Case {
+        int n, s, f, score;
+        const char* hints;
+        const char* score_text;
+    };
     const Case cases[] = {
         {0, 0, 0, 7, "Hints : 00", "Score : 07"},
         {5, 3, 120, -5, "Hints : 128", "Score : -5"},
@@ -119,8 +123,7 @@ TEST_F(Main_Screen_Test, FiveQuickSwitchTapsEachToggle) {
         const int expected = (i % 2) ? 0 : 1;
         EXPECT_EQ(store().getInteger(Store_Key::MUSIC1), expected) << "tap " << i;
         EXPECT_EQ(MUSIC1, expected);
-        EXPECT_EQ(menu->Music1_Switch->textureName(),
-                  expected ? "pause_sound_on.png" : "pause_sound_off.png");
+        EXPECT_EQ(menu->Music1_Switch->textureName(), expected ? "pause_sound_on.png" : "pause_sound_off.png");
     }
     EXPECT_EQ(h.audio().backgroundMusicVolume(), 0.0f);
     EXPECT_EQ(store().getInteger(Store_Key::MUSIC2), 1);  // the other switch untouched
@@ -148,7 +151,11 @@ TEST_F(Main_Screen_Test, EffectsSwitchClicksOnlyWhenTurningOff) {
 // A reopened menu builds its switches from the stored values; a value other
 // than 0 or 1 shows "off" and leaves the volume as it was.
 TEST_F(Main_Screen_Test, SwitchImagesAndVolumesFollowTheStore) {
-    struct Case { int music1, music2; const char* img1; const char* img2; };
+    struct Case {
+        int music1, music2;
+        const char* img1;
+        const char* img2;
+    };
     const Case cases[] = {
         {1, 0, "pause_sound_on.png", "pause_sound_off.png"},
         {0, 1, "pause_sound_off.png", "pause_sound_on.png"},
@@ -194,7 +201,10 @@ TEST_F(Main_Screen_Test, CompletedVideoRaisesHintLabelAndUnlocks) {
     EXPECT_TRUE(menu->isScheduled("Update_Inapp"));
     // Watch to the end; the reward arrives on the frame the video ends.
     int frames = 0;
-    while (!is_Reward_comp && frames < 60 * 5) { h.step(); ++frames; }
+    while (!is_Reward_comp && frames < 60 * 5) {
+        h.step();
+        ++frames;
+    }
     ASSERT_TRUE(is_Reward_comp) << "no reward within 5 s";
     EXPECT_EQ(store().getInteger(Store_Key::NHINTS), 4);
     h.advance(0.2);

@@ -55,7 +55,11 @@ protected:
 };
 
 TEST_F(Menu_Ads_Test, EachScreenSetsUpItsAdsWhenMade) {
-    struct Case { const char* screen; std::function<std::unique_ptr<engine::Scene>()> make; const Calls& expected; };
+    struct Case {
+        const char* screen;
+        std::function<std::unique_ptr<engine::Scene>()> make;
+        const Calls& expected;
+    };
     const Case cases[] = {
         {"main menu", Main_Screen::createScene, MAIN_SETUP},
         {"bunch selection", Bunch_Screen::createScene, BUNCH_SETUP},
@@ -125,4 +129,3 @@ TEST_F(Menu_Ads_Test, LevelButtonRemovesOnlyTheAdMobListener) {
 }
 
 }  // namespace
-

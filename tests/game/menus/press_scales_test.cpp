@@ -25,19 +25,24 @@ struct Button_Case {
 
 const Button_Case BUTTONS[] = {
     {"menu settings", &Main_Screen::createScene,
-     [](engine::Scene* s) { return static_cast<engine::Node*>(dynamic_cast<Main_Screen*>(s)->Setting_Btn); }, 0.85f, 0.75f},
+     [](engine::Scene* s) { return static_cast<engine::Node*>(dynamic_cast<Main_Screen*>(s)->Setting_Btn); }, 0.85f,
+     0.75f},
     {"menu rate", &Main_Screen::createScene,
-     [](engine::Scene* s) { return static_cast<engine::Node*>(dynamic_cast<Main_Screen*>(s)->Rate_Btn); }, 0.85f, 0.75f},
+     [](engine::Scene* s) { return static_cast<engine::Node*>(dynamic_cast<Main_Screen*>(s)->Rate_Btn); }, 0.85f,
+     0.75f},
     {"bunch 2", &Bunch_Screen::createScene,
-     [](engine::Scene* s) { return static_cast<engine::Node*>(dynamic_cast<Bunch_Screen*>(s)->Bunch_Btn[1]); }, 0.85f, 0.75f},
+     [](engine::Scene* s) { return static_cast<engine::Node*>(dynamic_cast<Bunch_Screen*>(s)->Bunch_Btn[1]); }, 0.85f,
+     0.75f},
     {"bunch music", &Bunch_Screen::createScene,
-     [](engine::Scene* s) { return static_cast<engine::Node*>(dynamic_cast<Bunch_Screen*>(s)->Music_Btn); }, 0.8f, 0.7f},
+     [](engine::Scene* s) { return static_cast<engine::Node*>(dynamic_cast<Bunch_Screen*>(s)->Music_Btn); }, 0.8f,
+     0.7f},
     {"bunch home", &Bunch_Screen::createScene,
      [](engine::Scene* s) { return static_cast<engine::Node*>(dynamic_cast<Bunch_Screen*>(s)->Home_Btn); }, 0.8f, 0.7f},
     {"levels back", &Level_Screen::createScene,
      [](engine::Scene* s) { return static_cast<engine::Node*>(dynamic_cast<Level_Screen*>(s)->Back_Btn); }, 0.8f, 0.7f},
     {"levels music", &Level_Screen::createScene,
-     [](engine::Scene* s) { return static_cast<engine::Node*>(dynamic_cast<Level_Screen*>(s)->Music_Btn); }, 0.8f, 0.7f},
+     [](engine::Scene* s) { return static_cast<engine::Node*>(dynamic_cast<Level_Screen*>(s)->Music_Btn); }, 0.8f,
+     0.7f},
 };
 
 // 800 x 800 (normal), 802 x 480 (wide, the 0.85 rows) and 1136 x 640 (wide,
@@ -52,8 +57,10 @@ protected:
 TEST_P(Press_Scales_Test, DipsToTheLayoutsFactorAndComesBack) {
     for (const Button_Case& c : BUTTONS) {
         SCOPED_TRACE(c.name);
-        if (D().runningScene()) D().replaceScene(c.make(), 0.0f);
-        else D().runWithScene(c.make());
+        if (D().runningScene())
+            D().replaceScene(c.make(), 0.0f);
+        else
+            D().runWithScene(c.make());
         h.step();
         engine::Node* button = c.button(D().runningScene());
         ASSERT_NE(button, nullptr);

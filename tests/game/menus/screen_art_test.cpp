@@ -22,7 +22,10 @@ using game_test::Game_Test;
 // Keeps each request; the test decides when the art "arrives".
 class Held_Fetcher : public engine::AssetFetcher {
 public:
-    struct Request { std::vector<std::string> names; std::function<void()> ready; };
+    struct Request {
+        std::vector<std::string> names;
+        std::function<void()> ready;
+    };
     void fetch(const std::vector<std::string>& names, std::function<void()> ready) override {
         waiting.push_back({names, std::move(ready)});
     }
@@ -84,7 +87,10 @@ TEST_F(Screen_Art_Test, APlayScreenWaitsForItsArtThenPrefetchesTheNext) {
 
 // The menu prefetches the first level not completed: levels are completed in order.
 TEST_F(Screen_Art_Test, TheNextLevelIsTheFirstNotCompleted) {
-    struct Case { int completed; int next; };
+    struct Case {
+        int completed;
+        int next;
+    };
     for (const Case c : {Case{0, 1}, Case{3, 4}, Case{LEVEL_COUNT - 1, LEVEL_COUNT}, Case{LEVEL_COUNT, 0}}) {
         for (int n = 1; n <= LEVEL_COUNT; ++n) D().store().setBool(Store_Key::Lvl_Completed(n), n <= c.completed);
         EXPECT_EQ(Next_Level_Art(D().store()), Level_Art(c.next)) << c.completed << " completed";
@@ -93,7 +99,13 @@ TEST_F(Screen_Art_Test, TheNextLevelIsTheFirstNotCompleted) {
 
 // A level selection names its own bunch's numbers only (they are most of its bytes).
 TEST_F(Screen_Art_Test, ALevelSelectionNamesOnlyItsBunchsNumbers) {
-    struct Case { int bunch; const char* first; const char* last; const char* before; const char* after; };
+    struct Case {
+        int bunch;
+        const char* first;
+        const char* last;
+        const char* before;
+        const char* after;
+    };
     const Case cases[] = {
         {1, "Level_Num_1.png", "Level_Num_10.png", "Level_Num_0.png", "Level_Num_11.png"},
         {3, "Level_Num_21.png", "Level_Num_30.png", "Level_Num_20.png", "Level_Num_31.png"},
@@ -121,12 +133,31 @@ TEST_F(Screen_Art_Test, TheLastLevelPrefetchesNothingAndTheMenuPrefetchesTheInte
 // Each screen's built pictures are all in the art it names (the main menu's
 // are there from the start).
 TEST_F(Screen_Art_Test, EveryBuiltPictureIsNamed) {
-    struct Case { const char* screen; std::function<std::unique_ptr<engine::Scene>()> make; std::vector<std::string> art; };
+    struct Case {
+        const char* screen;
+        std::function<std::unique_ptr<engine::Scene>()> make;
+        std::vector<std::string> art;
+    };
     const Case cases[] = {
         {"bunch selection", [] { return Bunch_Screen::createScene(); }, Bunch_Screen_Art()},
-        {"level selection", [] { SEL_BUNCH = 3; return Level_Screen::createScene(); }, Level_Screen_Art(3)},
-        {"level 1", [] { SEL_LEVELS = 1; return Game_Play3::createScene(); }, Play_Screen_Art(1)},
-        {"level 50", [] { SEL_LEVELS = 50; return Game_Play3::createScene(); }, Play_Screen_Art(50)},
+        {"level selection",
+         [] {
+             SEL_BUNCH = 3;
+             return Level_Screen::createScene();
+         },
+         Level_Screen_Art(3)},
+        {"level 1",
+         [] {
+             SEL_LEVELS = 1;
+             return Game_Play3::createScene();
+         },
+         Play_Screen_Art(1)},
+        {"level 50",
+         [] {
+             SEL_LEVELS = 50;
+             return Game_Play3::createScene();
+         },
+         Play_Screen_Art(50)},
     };
     for (const Case& c : cases) {
         std::unique_ptr<engine::Scene> scene = c.make();

@@ -32,7 +32,9 @@ protected:
 // Bunch 5 is the middle button; every button opens level selection for its
 // bunch; level button i of bunch b opens level 10(b-1)+i.
 TEST_F(Selection_Test, BunchAndLevelButtonsPickTheirLevel) {
-    struct Case { int bunch, button, level; };
+    struct Case {
+        int bunch, button, level;
+    };
     const Case cases[] = {{1, 1, 1}, {4, 10, 40}, {5, 1, 41}, {3, 6, 26}, {2, 7, 17}};
     for (const Case& c : cases) {
         Bunch_Screen* bunch = Open<Bunch_Screen>();
@@ -41,8 +43,7 @@ TEST_F(Selection_Test, BunchAndLevelButtonsPickTheirLevel) {
         Finish_Fade();
         Level_Screen* levels = Running<Level_Screen>();
         ASSERT_NE(levels, nullptr);
-        EXPECT_EQ(levels->Level_Btn[0]->textureName(),
-                  Str_Format("Level_Num_%d.png", 10 * (c.bunch - 1) + 1));
+        EXPECT_EQ(levels->Level_Btn[0]->textureName(), Str_Format("Level_Num_%d.png", 10 * (c.bunch - 1) + 1));
         Tap(levels->Level_Btn[c.button - 1]);
         EXPECT_EQ(SEL_LEVELS, c.level);
         Finish_Fade();

@@ -35,7 +35,9 @@ protected:
     }
 
     template <class T>
-    T* Running() { return dynamic_cast<T*>(h->director().runningScene()); }
+    T* Running() {
+        return dynamic_cast<T*>(h->director().runningScene());
+    }
 
     void Tap(const engine::Node* n) {
         const engine::Size s = n->contentSize();
@@ -133,8 +135,7 @@ TEST_F(Whole_Road, LaunchPlayFinishNextHomeAndRestart) {
     EXPECT_EQ(menu->Panel.Hint_Label->string(), "Hints : 03");
     SEL_BUNCH = 1;
     auto levels_after = Level_Screen::createScene();
-    EXPECT_EQ(static_cast<Level_Screen*>(levels_after.get())->Level_Star[0]->textureName(),
-              "Lvl_Satr_3.png");
+    EXPECT_EQ(static_cast<Level_Screen*>(levels_after.get())->Level_Star[0]->textureName(), "Lvl_Satr_3.png");
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(Complete_Test, PanelOpensAfterLastFind) {
     Find_All();  // the tenth find's tap ran one frame
     h->step(70);
     EXPECT_TRUE(play->is_Playing);  // the picture is live until the last "Done"
-    h->step(1);  // 1.2 s
+    h->step(1);                     // 1.2 s
     EXPECT_FALSE(play->is_Playing);
     EXPECT_TRUE(play->is_Lc_Shown);
     EXPECT_EQ(play->Level_Complete->Board->scale(), 0.0f);
@@ -69,9 +69,16 @@ TEST_F(Complete_Test, PerfectRunGivesThreeStars) {
 // The bands, on the attempt's own points; a lower result never lowers the
 // stored best.
 TEST_F(Complete_Test, StarBands) {
-    struct Case { int score; int stars; const char* log; };
-    const Case cases[] = {{-50, 1, "1 Star"}, {499, 1, "1 Star"}, {500, 2, "2 Star"},
-                          {700, 2, "2 Star"}, {701, 3, "3 Star"}};
+    struct Case {
+        int score;
+        int stars;
+        const char* log;
+    };
+    const Case cases[] = {{-50, 1, "1 Star"},
+                          {499, 1, "1 Star"},
+                          {500, 2, "2 Star"},
+                          {700, 2, "2 Star"},
+                          {701, 3, "3 Star"}};
     for (const Case& c : cases) {
         Write_First_Run();
         store().setInteger(Store_Key::Lvl_Star(7), 2);
@@ -150,7 +157,11 @@ TEST_F(Complete_Test, GiftAtTheTopOfTheRangeStaysThere) {
 
 // DEFAULT_LEVEL moves on only when the completed level equals it.
 TEST_F(Complete_Test, DefaultLevelOnlyForItsOwnLevel) {
-    struct Case { int stored; int level; int after; };
+    struct Case {
+        int stored;
+        int level;
+        int after;
+    };
     for (const Case& c : {Case{7, 7, 8}, Case{9, 7, 9}, Case{50, 50, 51}}) {
         store().setInteger(Store_Key::DEFAULT_LEVEL, c.stored);
         store().flush();
@@ -303,7 +314,9 @@ TEST_F(Complete_Test, LastFindNearTheEndWins) {
 // Pause pressed between the last find and the last "Done": the pause board
 // closes when the level completes, and resuming can't restart the countdown.
 TEST_F(Complete_Test, PauseInCompletionWindowCloses) {
-    struct Case { bool resume; };
+    struct Case {
+        bool resume;
+    };
     for (const Case c : {Case{false}, Case{true}}) {
         Start(7);
         for (int k = 1; k <= 5; ++k) Tap_Item(k);

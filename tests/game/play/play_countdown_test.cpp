@@ -137,9 +137,7 @@ TEST_F(Countdown_Test, SwitchesToggleAndAreStored) {
         Start(7);
         Open_Pause();
         engine::Sprite* sw = (*play->Pause).*c.sw;
-        auto volume = [&] {
-            return c.music ? h->audio().backgroundMusicVolume() : h->audio().effectsVolume();
-        };
+        auto volume = [&] { return c.music ? h->audio().backgroundMusicVolume() : h->audio().effectsVolume(); };
         ASSERT_EQ(sw->textureName(), "pause_sound_on.png");
         h->audio().clear();
         Tap(sw);

@@ -45,10 +45,9 @@ TEST_F(Play_Test, OnlyFirstFiveNamesReadable) {
     // The marker is off screen and the panels closed.
     EXPECT_EQ(p->Hint_Particle->position(), engine::Vec2(1000000, 1000000));
     EXPECT_EQ(p->Black_Layer->scaleX(), 0.0f);
-    for (const engine::Node* board : {static_cast<engine::Node*>(p->Pause->Board),
-                                      static_cast<engine::Node*>(p->Game_Over->Board),
-                                      static_cast<engine::Node*>(p->Level_Complete->Board),
-                                      static_cast<engine::Node*>(p->Shop->Board)})
+    for (const engine::Node* board :
+         {static_cast<engine::Node*>(p->Pause->Board), static_cast<engine::Node*>(p->Game_Over->Board),
+          static_cast<engine::Node*>(p->Level_Complete->Board), static_cast<engine::Node*>(p->Shop->Board)})
         EXPECT_EQ(board->scale(), 0.0f);
 }
 
@@ -56,9 +55,7 @@ TEST_F(Play_Test, OnlyFirstFiveNamesReadable) {
 TEST_F(Play_Test, DrawOrderPutsItemsAboveTheirNames) {
     Game_Play3* p = Start(7);
     const auto& order = p->children();
-    auto index = [&](const engine::Node* n) {
-        return std::find(order.begin(), order.end(), n) - order.begin();
-    };
+    auto index = [&](const engine::Node* n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
     for (int k = 0; k < 10; ++k) {
         EXPECT_LT(index(p->Obj_Name[k]), index(p->Obj_Sprite[k]));
         if (k > 0) {

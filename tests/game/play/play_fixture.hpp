@@ -39,8 +39,7 @@ protected:
         const std::string assets = engine::headless::Harness::defaultAssetsDir();
         if (!std::filesystem::exists(assets + "/Level7_obj_1.png") ||
             !std::filesystem::exists(assets + "/setting_board.png"))
-            GTEST_SKIP() << "the play tests need the generated art (build the `assets` target): "
-                         << assets;
+            GTEST_SKIP() << "the play tests need the generated art (build the `assets` target): " << assets;
         engine::headless::HarnessConfig config;
         config.size = Screen();
         h = std::make_unique<engine::headless::Harness>(config);
@@ -72,7 +71,9 @@ protected:
     }
 
     template <class T>
-    T* Running() { return dynamic_cast<T*>(D().runningScene()); }
+    T* Running() {
+        return dynamic_cast<T*>(D().runningScene());
+    }
 
     /// Where item k of the running level lies on screen (its catalogue place).
     engine::Vec2 Item_Point(int k) const {
@@ -101,9 +102,9 @@ protected:
     bool On_Anything(engine::Vec2 p) const {
         for (const engine::Sprite* item : play->Obj_Sprite)
             if (item->boundingBox().containsPoint(p)) return true;
-        for (const engine::Node* b : {static_cast<const engine::Node*>(play->Hint_Btn),
-                                      static_cast<const engine::Node*>(play->Pause_Btn),
-                                      static_cast<const engine::Node*>(play->Back_Btn)})
+        for (const engine::Node* b :
+             {static_cast<const engine::Node*>(play->Hint_Btn), static_cast<const engine::Node*>(play->Pause_Btn),
+              static_cast<const engine::Node*>(play->Back_Btn)})
             if (b->boundingBox().containsPoint(p)) return true;
         return false;
     }

@@ -61,9 +61,12 @@ TEST_F(Hints_Test, OneMarkUntilTheNextFind) {
 // Any count but 0 spends a hint and marks the item, the negative count of a
 // damaged store too; the bottom of the range stays there.
 TEST_F(Hints_Test, AnyCountButZeroSpendsAHint) {
-    struct Case { int stored; int after; const char* shown; };
-    for (const Case c : {Case{1, 0, "00"}, Case{-2, -3, "-3"},
-                         Case{-2147483647 - 1, -2147483647 - 1, "-2147483648"}}) {
+    struct Case {
+        int stored;
+        int after;
+        const char* shown;
+    };
+    for (const Case c : {Case{1, 0, "00"}, Case{-2, -3, "-3"}, Case{-2147483647 - 1, -2147483647 - 1, "-2147483648"}}) {
         Set_Hints(c.stored);
         Start(7);
         Tap(play->Hint_Btn);

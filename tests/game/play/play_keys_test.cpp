@@ -17,9 +17,7 @@ protected:
 // Space or P pauses (the countdown stands), Escape closes the panel as its
 // close button does, P on the panel resumes as the resume button does.
 TEST_F(Play_Keys_Test, PauseKeysAndEscapeOnThePausePanel) {
-    const struct {
-        Key open, close;
-    } cases[] = {{Key::Space, Key::Escape}, {Key::P, Key::P}, {Key::P, Key::Space}};
+    const struct { Key open, close; } cases[] = {{Key::Space, Key::Escape}, {Key::P, Key::P}, {Key::P, Key::Space}};
     for (const auto& c : cases) {
         Start(7);
         h->advance(1.0);

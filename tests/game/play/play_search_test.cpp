@@ -141,7 +141,10 @@ TEST_F(Search_Test, SecondTapOnFlyingItem) {
 // Taps that find nothing cost 50 only strictly between design y 170 and 650;
 // x plays no part.
 TEST_F(Search_Test, MissBand) {
-    struct Case { float y; bool miss; };
+    struct Case {
+        float y;
+        bool miss;
+    };
     const Case cases[] = {{100, false}, {169, false}, {170, false}, {171, true},
                           {400, true},  {649, true},  {650, false}, {700, false}};
     Start(7);
@@ -175,7 +178,11 @@ TEST_F(Search_Test, ScoresGoBelowZero) {
 // A stored score at either end of the range stays there: finds and misses
 // saturate instead of overflowing.
 TEST_F(Search_Test, ScoresStopAtTheEndsOfTheRange) {
-    struct Case { int stored; bool find; int after; };
+    struct Case {
+        int stored;
+        bool find;
+        int after;
+    };
     for (const Case& c : {Case{2147483647, true, 2147483647}, Case{2147483600, true, 2147483647},
                           Case{-2147483647 - 1, false, -2147483647 - 1}, Case{2147483647, false, 2147483597}}) {
         store().setInteger(Store_Key::SCORE, c.stored);

@@ -16,26 +16,22 @@ namespace {
 using game_test::Game_Test;
 
 struct Switch_Case {
-    bool music;       // MUSIC1 (else MUSIC2)
-    bool toggle;      // Toggle (reads the store first), else Flip (trusts the mirror)
-    int stored;       // the key before the tap
-    int mirror;       // the global before the tap
-    int after;        // key and mirror after the tap
+    bool music;   // MUSIC1 (else MUSIC2)
+    bool toggle;  // Toggle (reads the store first), else Flip (trusts the mirror)
+    int stored;   // the key before the tap
+    int mirror;   // the global before the tap
+    int after;    // key and mirror after the tap
     const char* image;
-    float volume;     // of the switch's own channel
+    float volume;  // of the switch's own channel
 };
 
 // Toggle decides by the store, Flip by the mirror: a stale mirror (set by
 // hand here) tells them apart; an odd value counts as off and turns on.
 constexpr Switch_Case SWITCH_CASES[] = {
-    {true, true, 1, 0, 0, "pause_sound_off.png", 0.0f},
-    {true, true, 0, 1, 1, "pause_sound_on.png", 1.0f},
-    {true, true, 2, 1, 1, "pause_sound_on.png", 1.0f},
-    {true, false, 1, 0, 1, "pause_sound_on.png", 1.0f},
-    {true, false, 0, 1, 0, "pause_sound_off.png", 0.0f},
-    {false, true, 1, 1, 0, "pause_sound_off.png", 0.0f},
-    {false, true, 7, 7, 1, "pause_sound_on.png", 1.0f},
-    {false, false, 0, 1, 0, "pause_sound_off.png", 0.0f},
+    {true, true, 1, 0, 0, "pause_sound_off.png", 0.0f},  {true, true, 0, 1, 1, "pause_sound_on.png", 1.0f},
+    {true, true, 2, 1, 1, "pause_sound_on.png", 1.0f},   {true, false, 1, 0, 1, "pause_sound_on.png", 1.0f},
+    {true, false, 0, 1, 0, "pause_sound_off.png", 0.0f}, {false, true, 1, 1, 0, "pause_sound_off.png", 0.0f},
+    {false, true, 7, 7, 1, "pause_sound_on.png", 1.0f},  {false, false, 0, 1, 0, "pause_sound_off.png", 0.0f},
 };
 
 class Sound_Switch_Test : public Game_Test, public ::testing::WithParamInterface<Switch_Case> {};
@@ -50,9 +46,12 @@ TEST_P(Sound_Switch_Test, StoresFlushesAndMovesOnlyItsOwnChannel) {
     D().audio().setEffectsVolume(0.5f);
 
     auto sprite = engine::Sprite::create("pause_sound_on.png");
-    const Sound_Switch sw = c.music ? Music_Switch(PANEL_SWITCH, sprite.get()) : Effects_Switch(PANEL_SWITCH, sprite.get());
-    if (c.toggle) sw.Toggle();
-    else sw.Flip();
+    const Sound_Switch sw =
+        c.music ? Music_Switch(PANEL_SWITCH, sprite.get()) : Effects_Switch(PANEL_SWITCH, sprite.get());
+    if (c.toggle)
+        sw.Toggle();
+    else
+        sw.Flip();
 
     EXPECT_EQ(store().getInteger(key), c.after);
     EXPECT_EQ(c.music ? MUSIC1 : MUSIC2, c.after);
@@ -72,10 +71,14 @@ struct Volume_Case {
 };
 
 constexpr Volume_Case VOLUME_CASES[] = {
-    {1, Odd_Switch::Keeps_Volume, 1.0f}, {0, Odd_Switch::Keeps_Volume, 0.0f},
-    {2, Odd_Switch::Keeps_Volume, std::nullopt}, {-1, Odd_Switch::Keeps_Volume, std::nullopt},
-    {1, Odd_Switch::Silences, 1.0f}, {0, Odd_Switch::Silences, 0.0f},
-    {2, Odd_Switch::Silences, 0.0f}, {-1, Odd_Switch::Silences, 0.0f},
+    {1, Odd_Switch::Keeps_Volume, 1.0f},
+    {0, Odd_Switch::Keeps_Volume, 0.0f},
+    {2, Odd_Switch::Keeps_Volume, std::nullopt},
+    {-1, Odd_Switch::Keeps_Volume, std::nullopt},
+    {1, Odd_Switch::Silences, 1.0f},
+    {0, Odd_Switch::Silences, 0.0f},
+    {2, Odd_Switch::Silences, 0.0f},
+    {-1, Odd_Switch::Silences, 0.0f},
 };
 
 TEST(Switch_Volume, OnlyOddValuesTellTheRulesApart) {

@@ -87,9 +87,9 @@ TEST_F(RecordingAds, FillsFailsAndRewardsOnCommand) {
 
     ads.admob->setAvailable("gameover", true);  // silently
     EXPECT_TRUE(d.admob().isAvailable("gameover"));
-    EXPECT_EQ(heard.events, (Lines{"received rewarded", "cached Level Complete", "reward rewarded hint 1",
-                                   "reward Level Complete 2", "failed rewarded: no fill",
-                                   "failedToLoad Level Complete 7"}));
+    EXPECT_EQ(heard.events,
+              (Lines{"received rewarded", "cached Level Complete", "reward rewarded hint 1", "reward Level Complete 2",
+                     "failed rewarded: no fill", "failedToLoad Level Complete 7"}));
 
     d.admob().removeListener();
     d.chartboost().removeListener();

@@ -32,7 +32,9 @@ protected:
 
     /// The running scene as type T, or nullptr.
     template <class T>
-    T* Running() { return dynamic_cast<T*>(D().runningScene()); }
+    T* Running() {
+        return dynamic_cast<T*>(D().runningScene());
+    }
 
     /// Lets a fade scene change finish.
     void Finish_Fade() { h.advance(0.6); }

@@ -40,11 +40,14 @@ void browserFrame() {
 EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void*) {
     if (e->hidden) {
         emscripten_pause_main_loop();
+        // JavaScript, which the C++ formatter would break (it splits "===").
+        // clang-format off
         EM_ASM({
             var ctx = Module.SDL2 && Module.SDL2.audioContext;
-            Module.qmSoundWasOn = !!ctx&& ctx.state == = 'running';
+            Module.qmSoundWasOn = !!ctx && ctx.state === 'running';
             if (Module.qmSoundWasOn) ctx.suspend();
         });
+        // clang-format on
     } else {
         emscripten_resume_main_loop();
         EM_ASM({

@@ -15,8 +15,6 @@
 //   bench/bench_density                 # 5 runs of each at 2048x1536
 //   bench/bench_density 9 2560x1600
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -26,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_desktop_play.hpp"
 #include "bench/bench_play_points.hpp"
 #include "bench/bench_startup_screen.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
@@ -69,28 +68,11 @@ void Drawn_Images(const engine::Node& n, std::set<std::string>& out) {
 
 /// The play screen at `density`, in this process; prints one "figures:" line.
 int Play_Once(int density, int width, int height) {
-    bench::quietDesktop();
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    TTF_Init();
-    const qm_test::ScratchDir data("bench-density");
     int code = 0;
     {
-        engine::StderrLog log(false, true);
-        engine::RunOptions options;
-        options.size = {static_cast<float>(width), static_cast<float>(height)};
-        engine::sdl::SdlPlatform platform(options, log);
-        engine::DirectorConfig config;
-        config.assetsDir = (bench::selfDir().parent_path() / "assets").string();
-        config.dataDir = data.str();
-        engine::Director director(platform, log, config);
-        platform.attach(director.assets());
-        director.createView("Quillmere");
-        director.setDisplayStats(false);
-        engine::sdl::SdlRenderer* renderer = platform.sdlRenderer();
-        if (!platform.window() || !renderer) return 1;
+        bench::DesktopPlay desk("bench-density", width, height);
+        if (!desk.ok()) return 1;
+        engine::Director& director = desk.director;
 
         Reset_Globals();
         Compute_Scaling(director.visibleSize());
@@ -133,9 +115,6 @@ int Play_Once(int density, int width, int height) {
                      bench::percentile(cost, 0.99), static_cast<double>(usage.ru_maxrss) / 1024.0);
         if (found < 10) code = 1;
     }
-    TTF_Quit();
-    IMG_Quit();
-    SDL_Quit();
     return code;
 }
 

@@ -15,8 +15,6 @@
 //   bench/bench_frame_play 30
 //   bench/bench_frame_play 10 2560x1600   # a larger window (same budgets)
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -24,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_desktop_play.hpp"
 #include "bench/bench_play_points.hpp"
 #include "bench/bench_startup_screen.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
@@ -33,7 +32,6 @@
 #include "game/play/game_play3.hpp"
 #include "game/play/level_catalogue.hpp"
 #include "tests/support/game/fresh_install.hpp"
-#include "tests/support/scratch_dir.hpp"
 
 namespace {
 
@@ -65,34 +63,16 @@ int main(int argc, char** argv) {
         std::printf("bench_frame_play: no X display (install Xvfb)\n");
         return 1;
     }
-    bench::quietDesktop();
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::printf("bench_frame_play: %s\n", SDL_GetError());
-        return 1;
-    }
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    TTF_Init();
-    const qm_test::ScratchDir data("bench-frame-play");
     int code = 0;
     {
-        engine::StderrLog log(false, true);
-        engine::RunOptions options;
-        options.size = {static_cast<float>(width), static_cast<float>(height)};
-        engine::sdl::SdlPlatform platform(options, log);
-        engine::DirectorConfig config;
-        config.assetsDir = (bench::selfDir().parent_path() / "assets").string();
-        config.dataDir = data.str();
-        engine::Director director(platform, log, config);
-        platform.attach(director.assets());
-        director.createView("Quillmere");
-        director.setDisplayStats(false);
-        engine::sdl::SdlRenderer* renderer = platform.sdlRenderer();
-        if (!platform.window() || !renderer) {
-            std::printf("bench_frame_play: no window\n");
+        bench::DesktopPlay desk("bench-frame-play", width, height);
+        if (!desk.ok()) {
+            std::printf("bench_frame_play: no window (%s)\n", SDL_GetError());
             return 1;
         }
+        engine::Director& director = desk.director;
+        engine::sdl::SdlRenderer* renderer = &desk.renderer();
+        engine::StderrLog& log = desk.log;
 
         game_test::Start_Fresh_Install(director);
         SEL_LEVELS = LEVEL;
@@ -169,8 +149,5 @@ int main(int argc, char** argv) {
         }
         if (med > MEDIAN_BUDGET_MS || p99 > P99_BUDGET_MS || rssMb > RSS_BUDGET_MB || problems) code = 1;
     }
-    TTF_Quit();
-    IMG_Quit();
-    SDL_Quit();
     return code;
 }

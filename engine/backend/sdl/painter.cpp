@@ -70,6 +70,14 @@ std::optional<TextKey> Painter::textKey(const DrawCommand& c) const {
     return TextKey{c.kind == DrawKind::Label ? c.font : cache_.captionFont(), pixels, c.resource};
 }
 
+const CachedTexture* Painter::textQuad(const DrawCommand& c, Vec2 (&corners)[4]) {
+    const std::optional<TextKey> key = textKey(c);
+    if (!key) return nullptr;
+    const CachedTexture* t = cache_.text(*key);
+    if (t) textCorners(c, *t, std::get<1>(*key), corners);
+    return t;
+}
+
 // --- measuring ------------------------------------------------------------------------
 
 void Painter::measure(DrawList& list, int width, int pixelHeight, bool copyStretched) {
@@ -135,12 +143,8 @@ void Painter::measure(DrawList& list, int width, int pixelHeight, bool copyStret
             }
             case DrawKind::Label:
             case DrawKind::Text: {
-                const std::optional<TextKey> key = textKey(c);
-                if (!key) break;
-                const CachedTexture* t = cache_.text(*key);
-                if (!t) break;
                 Vec2 corners[4];
-                textCorners(c, *t, std::get<1>(*key), corners);
+                if (!textQuad(c, corners)) break;
                 for (Vec2 p : corners) add(p);
                 break;
             }
@@ -282,12 +286,9 @@ void Painter::paint(const DrawList& list, int width, int pixelHeight, const SDL_
                 break;
             case DrawKind::Label:
             case DrawKind::Text: {
-                const std::optional<TextKey> key = textKey(c);
-                if (!key) break;
-                const CachedTexture* t = cache_.text(*key);
-                if (!t) break;
                 Vec2 corners[4];
-                textCorners(c, *t, std::get<1>(*key), corners);
+                const CachedTexture* t = textQuad(c, corners);
+                if (!t) break;
                 SDL_SetTextureBlendMode(t->texture.get(), SDL_BLENDMODE_BLEND);
                 quad(t->texture.get(), corners, c.colour, height);
                 break;

@@ -51,6 +51,9 @@ public:
     unsigned drawCalls() const { return drawCalls_; }
 
 private:
+    /// The text texture of a label or caption command and its corners on
+    /// screen (y up); null, corners untouched, when it draws nothing.
+    const CachedTexture* textQuad(const DrawCommand& c, Vec2 (&corners)[4]);
     void quad(SDL_Texture* tex, const Vec2 (&corners)[4], SDL_Color colour, float height);
     void paintSprite(const DrawList& list, std::size_t i, int width, int height);
     void paintParticles(const DrawList& list, const DrawCommand& c, float height);

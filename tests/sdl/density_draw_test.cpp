@@ -18,6 +18,7 @@
 #include "engine/scene/particle_system.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
+#include "tests/sdl/surface_drawing.hpp"
 #include "tests/support/test_scratch.hpp"
 
 namespace {
@@ -40,7 +41,7 @@ void Write_Grey(const fs::path& path, int w, int h, Fn fn) {
     SDL_FreeSurface(s);
 }
 
-class Density_Drawing : public ::testing::TestWithParam<int> {
+class Density_Drawing : public Surface_Drawing<::testing::TestWithParam<int>> {
 protected:
     void SetUp() override {
         fs::create_directories(assets_ / "2x");
@@ -50,32 +51,9 @@ protected:
         Write_Grey(assets_ / "2x" / "pic.png", 8, 8, [](int x, int y) { return (x + y) % 2 ? 255 : 80; });
         Write_Grey(assets_ / "lonely.png", 4, 4, [](int, int) { return 200; });
 
-        engine::headless::HarnessConfig config;
-        config.assetsDir = assets_.str();
-        config.inMemoryStore = true;
-        harness_ = std::make_unique<engine::headless::Harness>(config);
-        harness_->director().assets().setDensity(GetParam());
-        auto scene = std::make_unique<engine::Scene>();
-        ASSERT_TRUE(scene->init());
-        scene_ = scene.get();
-        harness_->director().runWithScene(std::move(scene));
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
-        sdl_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(sdl_, nullptr) << SDL_GetError();
-        renderer_ = std::make_unique<engine::sdl::SdlRenderer>(sdl_, harness_->director().assets(), harness_->log());
+        startDrawing(assets_.str(), kSide, GetParam());
     }
-    void TearDown() override {
-        renderer_.reset();
-        if (sdl_) SDL_DestroyRenderer(sdl_);
-        if (surface_) SDL_FreeSurface(surface_);
-        harness_.reset();
-    }
-    void Frame() {
-        renderer_->invalidate();
-        renderer_->beginFrame();
-        scene_->visit(*renderer_, engine::AffineTransform::identity(), 1.0f);
-        renderer_->endFrame();
-    }
+    void Frame() { drawFrame(true); }
     /// Red of the pixel in column x, row y counted from the top.
     int Red(int x, int y) const { return static_cast<const Uint8*>(surface_->pixels)[y * surface_->pitch + x * 4]; }
     /// Pixels not left black (the renderer clears to black).
@@ -87,11 +65,6 @@ protected:
     }
 
     qm_test::ScratchDir assets_ = qm_test::scratchForTest("assets");
-    std::unique_ptr<engine::headless::Harness> harness_;
-    engine::Scene* scene_ = nullptr;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* sdl_ = nullptr;
-    std::unique_ptr<engine::sdl::SdlRenderer> renderer_;
 };
 
 // The fault: the renderer loading the 1x file at density 2 (grey), or the

@@ -26,6 +26,7 @@
 #include "engine/scene/particle_system.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
+#include "tests/sdl/surface_drawing.hpp"
 #include "tests/support/test_scratch.hpp"
 
 namespace {
@@ -55,7 +56,7 @@ void writePng(const fs::path& path, int w, int h, Fn fn) {
     SDL_FreeSurface(s);
 }
 
-class SdlDrawing : public ::testing::Test {
+class SdlDrawing : public Surface_Drawing<::testing::Test> {
 protected:
     void SetUp() override {
         fs::create_directories(assets_ / "fonts");
@@ -71,33 +72,14 @@ protected:
         fs::copy_file(font, assets_ / "fonts" / "text.ttf");
 
         ASSERT_EQ(TTF_Init(), 0);
-        engine::headless::HarnessConfig config;
-        config.assetsDir = assets_.str();
-        config.inMemoryStore = true;
-        harness_ = std::make_unique<engine::headless::Harness>(config);
-        auto scene = std::make_unique<engine::Scene>();
-        ASSERT_TRUE(scene->init());
-        scene_ = scene.get();
-        harness_->director().runWithScene(std::move(scene));
-
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
-        sdl_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(sdl_, nullptr) << SDL_GetError();
-        renderer_ = std::make_unique<engine::sdl::SdlRenderer>(sdl_, harness_->director().assets(), harness_->log());
+        startDrawing(assets_.str(), kSide);
     }
     void TearDown() override {
-        renderer_.reset();
-        if (sdl_) SDL_DestroyRenderer(sdl_);
-        if (surface_) SDL_FreeSurface(surface_);
-        harness_.reset();
+        Surface_Drawing::TearDown();
         TTF_Quit();
     }
 
-    void frame() {
-        renderer_->beginFrame();
-        scene_->visit(*renderer_, engine::AffineTransform::identity(), 1.0f);
-        renderer_->endFrame();
-    }
+    void frame() { drawFrame(); }
     // The pixel whose y-up square is [x, x+1) x [y, y+1).
     Rgba at(int x, int yUp) const {
         const auto* p = static_cast<const Uint8*>(surface_->pixels) + (kSide - 1 - yUp) * surface_->pitch + x * 4;
@@ -116,11 +98,6 @@ protected:
     }
 
     qm_test::ScratchDir assets_ = qm_test::scratchForTest("assets");
-    std::unique_ptr<engine::headless::Harness> harness_;
-    engine::Scene* scene_ = nullptr;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* sdl_ = nullptr;
-    std::unique_ptr<engine::sdl::SdlRenderer> renderer_;
 };
 
 // Colour checks allow for filtering at quadrant borders; the sampled pixels

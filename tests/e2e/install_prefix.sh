@@ -17,11 +17,16 @@ BUILD=$(cd "$BUILD" && pwd)
 source "$(dirname "$0")/desktop_lib.bash"
 qm_need cmake python3 readelf
 
+ID=com.quillmere.Quillmere
+DOC=share/doc/quillmere
 cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$BUILD/CMakeCache.txt"; }
 BINDIR=$(cache_value CMAKE_INSTALL_BINDIR)
 DATADIR=$(cache_value CMAKE_INSTALL_DATADIR)
 BINDIR=${BINDIR:-bin}
 DATADIR=${DATADIR:-share}
+# A packager's build leaves the licence to its own copyright file.
+LICENSE=$DOC/LICENSE
+[ "$(cache_value QM_INSTALL_LICENSE)" = OFF ] && LICENSE=$DOC/README.md
 
 qm_start_x
 cmake --install "$BUILD" --prefix "$QM_SCRATCH/first" --strip >"$QM_SCRATCH/install.log" 2>&1 ||
@@ -30,11 +35,9 @@ cmake --install "$BUILD" --prefix "$QM_SCRATCH/first" --strip >"$QM_SCRATCH/inst
 mv "$QM_SCRATCH/first" "$QM_SCRATCH/moved"
 PREFIX="$QM_SCRATCH/moved"
 
-ID=com.quillmere.Quillmere
-DOC=share/doc/quillmere
 for f in "$BINDIR/quillmere" "$DATADIR/quillmere/assets/icons/quillmere-128.png" \
          share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml share/man/man6/quillmere.6 \
-         $DOC/LICENSE $DOC/README.md $DOC/THIRD_PARTY.md; do
+         "$LICENSE" $DOC/README.md $DOC/THIRD_PARTY.md; do
   [ -s "$PREFIX/$f" ] || qm_fail "not installed: $f"
 done
 if readelf -S "$PREFIX/$BINDIR/quillmere" | grep -q '\.symtab'; then qm_fail "--strip left the symbols in"; fi

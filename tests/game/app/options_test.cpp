@@ -154,7 +154,8 @@ TEST(Options_Test, Usage_And_Parser_Follow_The_Table) {
     for (const Option_Info& o : Option_Table()) {
         SCOPED_TRACE(o.name);
         const std::string shown = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");
-        EXPECT_NE(usage.find(shown + " "), std::string::npos);
+        // Its text beside it, or on the next line for a long name.
+        EXPECT_TRUE(usage.find(shown + " ") != std::string::npos || usage.find(shown + "\n") != std::string::npos);
         std::vector<std::string> args{o.name};
         if (o.value) args.emplace_back("1");
         const Options_Result r = Parse_Options(args, env);

@@ -2,6 +2,7 @@
 #   make run    install what the game needs, build the game and its assets, start it
 #   make test   install what the tests need too, build everything, run every test
 BUILD ?= build
+WEB_BUILD ?= build-web
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 # WERROR=ON turns every compiler warning into an error (CI does).
@@ -9,7 +10,7 @@ WERROR ?= OFF
 # The build's own sub-makes stay quiet about the folders they enter.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test build deps configure clean asan fuzz fresh-check
+.PHONY: run test build deps configure clean asan fuzz fresh-check deb
 
 # What to install: `make run` only what playing needs.
 DEPS ?= run test
@@ -69,8 +70,18 @@ fuzz:
 	  grep -E 'stat::number_of_executed_units' build-fuzz/$$t.log; \
 	done
 
+# Every build folder, and the npm packages (the next build fetches them again).
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz
+	rm -rf $(BUILD) build-asan build-fuzz $(WEB_BUILD) $(DEB_BUILD) node_modules
+
+# The Debian package (debian/), built with dpkg-buildpackage -us -uc -b from
+# a copy of the working tree in $(DEB_BUILD)/src, so the source folder stays
+# clean, into $(DEB_BUILD)/quillmere_<version>_<arch>.deb. The game font is
+# fetched (npm) before; the package build itself needs no network.
+DEB_BUILD ?= build-deb
+deb:
+	@./tools/install-deps.sh run deb
+	@./tools/make-deb.sh $(DEB_BUILD) $(JOBS)
 
 # The browser build (WebAssembly, emscripten) in build-web/site, with the
 # native build's generated assets packed in; the first build also makes the
@@ -81,7 +92,6 @@ clean:
 #                     (WEB_SHOTS=docs/web also saves its screenshots there)
 #   make web-bench    build it and time its start on throttled links
 #                     (figures, not a test; WEB_RUNS=3 runs per link)
-WEB_BUILD ?= build-web
 WEB_PORT ?= 8080
 WEB_SHOTS ?=
 WEB_RUNS ?= 3

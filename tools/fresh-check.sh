@@ -6,6 +6,12 @@
 # screen for the game's window:
 #   make run ARGS="--quit-after 5"    the game must open, draw and leave
 #   make test                         every test
+# then the Debian package as a player meets it:
+#   make deb                          dpkg-buildpackage, lintian clean
+#   apt-get install ./build-deb/quillmere_*.deb, then quillmere --version,
+#   level 1 played headless from the installed files, the desktop entry and
+#   icons where desktops look, the install test on the package's build
+#   (games, share/games), and apt-get remove leaving nothing of ours.
 # Debian comes from the mirror this machine's apt is configured with. The
 # downloaded base packages are kept per machine as a debootstrap tarball
 # (QM_FRESH_CACHE, default ~/.cache/quillmere-fresh), so later runs skip the
@@ -149,8 +155,8 @@ HEAD_SHA=$(git -C "$REPO" rev-parse HEAD)
 step "cloning $HEAD_SHA" git clone --quiet --no-hardlinks "$REPO" "$TARGET/root/quillmere"
 git -C "$TARGET/root/quillmere" checkout --quiet --detach "$HEAD_SHA"
 # What the README asks for before its two commands.
-step "the README's first step (apt-get install make)" \
-  inside sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends make'
+step "the README's first step (apt-get install make git)" \
+  inside sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends make git'
 
 # `make run`, in a virtual screen of this machine's (its socket is reached
 # through the shared network namespace); the game must draw its first frame
@@ -178,4 +184,54 @@ kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; XVFB_PID=""
 
 step "make test" inside sh -c "cd /root/quillmere && make test JOBS=$JOBS"
 grep -E "tests passed|tests failed" "$LOG" | tail -n1 | sed 's/^/fresh-check: /'
+
+# The Debian package, built, installed from the file (its libraries from
+# Debian), played and removed as a player would.
+T_DEB=$SECONDS
+step "make deb (dpkg-buildpackage -us -uc -b, lintian)" inside sh -c "cd /root/quillmere && make deb JOBS=$JOBS"
+grep -E "^make-deb: (/|lintian)" "$LOG" | tail -n2 | sed 's/^/fresh-check: /'
+step "apt-get install ./build-deb/quillmere_*.deb" inside sh -c 'cd /root/quillmere/build-deb &&
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends ./quillmere_*.deb'
+# Level 1 played from the installed files: play, bunch 1, level 1, then its
+# ten items where the catalogue puts them; the store must then hold the
+# level as done.
+python3 - "$TARGET/root/quillmere/game/play/level_catalogue.cpp" "$TARGET/tmp/level1.taps" <<'EOF'
+import re, sys
+text = open(sys.argv[1]).read()
+level1 = text[text.index("{1,"):text.index("{2,")]
+items = re.findall(r'\{"[^"]+", ([0-9.]+), ([0-9.]+),', level1)
+assert len(items) == 10, "level 1 of the catalogue has %d items" % len(items)
+taps = ["1.0 tap 512 322", "2.0 tap 212 475", "3.0 tap 144 488"]
+taps += ["%.1f tap %.0f %.0f" % (5 + 0.5 * i, float(x), float(y)) for i, (x, y) in enumerate(items)]
+open(sys.argv[2], "w").write("\n".join(taps) + "\n")
+EOF
+cat >"$TARGET/tmp/installed.sh" <<'EOF'
+set -e
+export PATH=$PATH:/usr/games  # as a Debian login shell has it
+[ "$(command -v quillmere)" = /usr/games/quillmere ]
+quillmere --version | grep -qx "quillmere [0-9.]*"
+cd /
+quillmere --headless --quit-after 20 --script /tmp/level1.taps --data-dir /tmp/player
+python3 - <<'PY'
+import sqlite3, sys
+kv = dict(sqlite3.connect("/tmp/player/store.sqlite").execute("SELECT key, value FROM kv"))
+sys.exit(0 if kv.get("LVL_COMPLETED1") == 1 else "level 1 not completed: %s" % kv)
+PY
+id=com.quillmere.Quillmere
+grep -qx "Exec=quillmere" /usr/share/applications/$id.desktop
+for size in 16 24 32 48 64 128 256 512; do test -s "/usr/share/icons/hicolor/${size}x$size/apps/$id.png"; done
+test -s /usr/share/metainfo/$id.metainfo.xml
+test -s /usr/share/man/man6/quillmere.6.gz
+test -s /usr/share/games/quillmere/assets/Main_Play.png
+EOF
+step "the installed game: --version, level 1 played headless, its desktop files" inside sh /tmp/installed.sh
+# The package's own build tree is the install test's Debian layout.
+step "the install test on the package's build (games, share/games)" inside sh -c \
+  'cd /root/quillmere && bash tests/e2e/install_prefix.sh build-deb/src/obj-*'
+step "apt-get remove quillmere" inside sh -c 'DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq quillmere'
+left=$(inside find / -xdev \( -path /root -o -path /tmp -o -path /proc -o -path /sys -o -path /dev \) -prune \
+  -o -iname '*quillmere*' -print)
+[ -z "$left" ] || die "apt-get remove left files of ours: $left"
+[ -s "$TARGET/tmp/player/store.sqlite" ] || die "apt-get remove took the player's data folder"
+say "the Debian package: $((SECONDS - T_DEB)) s"
 say "passed in $((SECONDS - T0)) s"

@@ -5,6 +5,7 @@
 #   tools/install-deps.sh run test     what `make test` adds (test tools, a virtual X screen)
 #   tools/install-deps.sh fuzz         the fuzzing tool chain (clang, libFuzzer)
 #   tools/install-deps.sh fresh-check  what `make fresh-check` needs on the host
+#   tools/install-deps.sh deb          the Debian packaging tools (`make deb`, with run)
 #   tools/install-deps.sh web          the npm tools of the browser test too
 # Without a purpose: run and test. The browser build's Debian packages have
 # their own script (tools/install-web-deps.sh).
@@ -27,6 +28,8 @@ TEST=(
 )
 FUZZ=(clang libclang-rt-14-dev)
 FRESH_CHECK=(debootstrap git xvfb)
+# dpkg-buildpackage checks build-essential too; lintian checks the package.
+DEB=(build-essential debhelper dpkg-dev git lintian)
 
 purposes=("$@")
 ((${#purposes[@]})) || purposes=(run test)
@@ -40,7 +43,8 @@ for p in "${purposes[@]}"; do
     test) packages+=("${TEST[@]}") ;;
     fuzz) packages+=("${FUZZ[@]}") ;;
     fresh-check) packages+=("${FRESH_CHECK[@]}") ;;
-    *) echo "install-deps: unknown purpose '$p' (run, test, fuzz, fresh-check, web)" >&2; exit 2 ;;
+    deb) packages+=("${DEB[@]}") ;;
+    *) echo "install-deps: unknown purpose '$p' (run, test, fuzz, fresh-check, deb, web)" >&2; exit 2 ;;
   esac
 done
 

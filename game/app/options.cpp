@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/backend/simulated_ads/ads_option.hpp"
+#include "game/app/option_table.hpp"
 
 namespace {
 
@@ -47,26 +48,36 @@ std::optional<double> Parse_Seconds(const std::string& s) {
 }  // namespace
 
 std::string Options_Usage() {
-    return "Usage: quillmere [options]\n"
-           "  --help              print this text and exit\n"
-           "  --version           print the version and exit\n"
-           "  --verbose           debug lines on stderr (also QM_LOG=debug)\n"
-           "  --size WxH          frame and window size in pixels (default: a 1024x768 frame\n"
-           "                      in the largest 4:3 window that fits the screen)\n"
-           "  --fullscreen        fill the screen\n"
-           "  --density 1|2       pixels per design unit of the pictures (default: 2 on screens\n"
-           "                      well above 1024x768, from assets/2x; else 1)\n"
-           "  --data-dir DIR      where progress is kept (default $XDG_DATA_HOME/quillmere,\n"
-           "                      else ~/.local/share/quillmere)\n"
-           "  --assets DIR        the game's asset folder (default: assets beside the bin folder)\n"
-           "  --headless          no window; the clock runs as fast as it can (needs --quit-after)\n"
-           "  --quit-after SECONDS  leave after this much game time, progress saved\n"
-           "  --script FILE       headless: timed taps, one per line \"<seconds> tap <x> <y>\"\n"
-           "  --ads SPEC  simulated ad networks, e.g. admob=ready,chartboost=none or all=fail (see docs)\n"
-           "  --offline           act as if there were no network\n"
-           "  --online            act as if there always were a network\n"
-           "Exit codes: 0 done, 1 cannot start, 2 bad option, 3 the game is already running\n"
-           "with that data folder (only one copy per data folder; the second changes nothing).\n";
+    // Names in a column of 22, the texts wrapped at 79 beside it; a name too
+    // long for its column puts its text on the next line.
+    constexpr std::size_t COLUMN = 22, WIDTH = 79;
+    auto wrapped = [&](std::string head, const std::string& text) {
+        std::string out;
+        std::size_t at = 0;
+        while (at < text.size()) {
+            if (head.size() + 1 > COLUMN) {
+                out += head + "\n";
+                head.clear();
+            }
+            head.resize(COLUMN, ' ');
+            std::size_t end = text.size();
+            if (end - at > WIDTH - COLUMN) {
+                end = text.rfind(' ', at + WIDTH - COLUMN);
+                if (end == std::string::npos || end <= at) end = text.find(' ', at + 1);
+                if (end == std::string::npos) end = text.size();
+            }
+            out += head + text.substr(at, end - at) + "\n";
+            head.clear();
+            at = end < text.size() ? end + 1 : end;
+        }
+        return out;
+    };
+    std::string usage = "Usage: quillmere [options]\n";
+    for (const Option_Info& o : Option_Table())
+        usage += wrapped(std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : ""), o.text);
+    usage += "Exit codes:\n";
+    for (const Exit_Code_Info& e : Exit_Code_Table()) usage += wrapped("  " + std::to_string(e.code), e.text);
+    return usage;
 }
 
 Options_Result Parse_Options(const std::vector<std::string>& args, const Option_Env& env) {
@@ -98,14 +109,12 @@ Options_Result Parse_Options(const std::vector<std::string>& args, const Option_
             inlineValue = name.substr(eq + 1);
             name.resize(eq);
         }
-        const bool takesValue = name == "--size" || name == "--data-dir" || name == "--assets" ||
-                                name == "--quit-after" || name == "--script" || name == "--ads" || name == "--density";
-        const bool isFlag = name == "--fullscreen" || name == "--headless" || name == "--offline" ||
-                            name == "--online" || name == "--verbose";
-        if (!takesValue && !isFlag) {
+        const Option_Info* known = Find_Option(name);
+        if (!known) {
             if (name.rfind("-", 0) == 0) return fail("unknown option " + name);
             return fail("unexpected argument \"" + args[i] + "\"");
         }
+        const bool takesValue = known->value != nullptr, isFlag = !takesValue;
         if (isFlag && inlineValue) return fail(name + " takes no value");
         std::string value;
         if (takesValue) {

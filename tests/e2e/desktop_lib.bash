@@ -72,7 +72,9 @@ qm_start_x() {
 qm_start_game() {
   local build=$1 data=$2 log=$3
   shift 3
-  [ -x "$build/bin/quillmere" ] || qm_fail "no program at $build/bin/quillmere"
+  # QM_BIN: the program elsewhere than BUILD/bin (an install's games folder).
+  local bin=${QM_BIN:-$build/bin/quillmere}
+  [ -x "$bin" ] || qm_fail "no program at $bin"
   local boxes=log
   [ "${QM_BOXES:-log}" = show ] && boxes=show
   # Sanitizer builds: leaks of the system's session bus library are not ours.
@@ -83,7 +85,7 @@ qm_start_game() {
   # QM_LOG=debug: the checks read the debug lines (taps, saves, renderer).
   SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software QM_MESSAGEBOX=$boxes QM_TIMING=1 QM_LOG=${QM_LOG:-debug} \
     QM_LOG_FLUSH=${QM_LOG_FLUSH:-1} \
-    "$build/bin/quillmere" "${size[@]}" --data-dir "$data" "$@" 2>"$log" &
+    "$bin" "${size[@]}" --data-dir "$data" "$@" 2>"$log" &
   QM_GAME_PID=$!
 }
 

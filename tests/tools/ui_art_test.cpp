@@ -1,9 +1,11 @@
 // The interface images against what the screens put on them: the name slot's
 // cream face must hold every display name at the size the play screen sets
-// it, measured with the game's font the way the game measures it.
+// it, measured with the game's font the way the game measures it; the
+// buttons that stand alone on the menus' backdrops keep their whole shadow.
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -87,6 +89,26 @@ TEST(Ui_Art, Every_Display_Name_Fits_The_Cream_Of_Its_Slot) {
     // one of the long ones, and a slot that is not all cream.
     EXPECT_GT(widest_w, 150) << widest;
     EXPECT_LT(face, slot.w);
+}
+
+// A shadow cut off by its image shows as a hard, straight edge on the
+// backdrop: the outermost pixels of a standalone button must be all but
+// clear, in both densities.
+TEST(Ui_Art, Menu_Buttons_Keep_Their_Whole_Shadow) {
+    constexpr int CLEAR = 4;  // of 255: below what a screen shows against the backdrop
+    for (const char* dir : {"", "/2x"})
+        for (const char* name :
+             {"Main_Play.png", "Main_More.png", "Main_Rate.png", "Main_Setting.png", "Main_Share.png",
+              "Main_Reward.png", "gamecenter_big.png", "Main_Sound_on.png", "Main_Sound_off.png"}) {
+            const std::string path = ASSETS_DIR + dir + "/" + name;
+            SCOPED_TRACE(path);
+            Rgba img;
+            ASSERT_TRUE(Load_Png(path, img));
+            int worst = 0;
+            for (int x = 0; x < img.w; ++x) worst = std::max({worst, +img.at(x, 0)[3], +img.at(x, img.h - 1)[3]});
+            for (int y = 0; y < img.h; ++y) worst = std::max({worst, +img.at(0, y)[3], +img.at(img.w - 1, y)[3]});
+            EXPECT_LE(worst, CLEAR);
+        }
 }
 
 }  // namespace

@@ -103,5 +103,32 @@ class DensitySetsTest(unittest.TestCase):
         self.assertEqual(files, [("a.png", "a.png", 1), ("b.mp3", "b.mp3", 1)])
 
 
+
+class LicencesTest(unittest.TestCase):
+    """licences.txt carries every linked library's copyright file, and a
+    missing one stops the build instead of shipping the page without it."""
+
+    def test_every_library_and_a_missing_one(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            for name in ("LICENSE", "THIRD_PARTY.md", "assets/fonts/OFL.txt", "common/Apache-2.0"):
+                os.makedirs(os.path.dirname(os.path.join(tmp, name)), exist_ok=True)
+                with open(os.path.join(tmp, name), "w") as f:
+                    f.write(f"text of {name}\n")
+            for _, pkg in make_site.LIBRARIES:
+                os.makedirs(os.path.join(tmp, "doc", pkg))
+                with open(os.path.join(tmp, "doc", pkg, "copyright"), "w") as f:
+                    f.write(f"copyright of {pkg}\n")
+            args = (tmp, os.path.join(tmp, "assets"), os.path.join(tmp, "doc"), os.path.join(tmp, "common"))
+            text = make_site.licences_text(*args)
+            for name, pkg in make_site.LIBRARIES:
+                self.assertIn(f"{name} (Debian {pkg})", text)
+                self.assertIn(f"copyright of {pkg}", text)
+            self.assertIn("text of assets/fonts/OFL.txt", text)
+            self.assertIn("text of common/Apache-2.0", text)
+            os.remove(os.path.join(tmp, "doc", "zlib1g-dev", "copyright"))
+            with self.assertRaises(SystemExit) as stop:
+                make_site.licences_text(*args)
+            self.assertIn("zlib1g-dev", str(stop.exception))
+
 if __name__ == "__main__":
     unittest.main()

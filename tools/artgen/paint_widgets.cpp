@@ -67,10 +67,26 @@ void Edged_Fill(cairo_t* cr, double line_w, Rgb edge, Rgb top, Rgb bottom, doubl
 
 }  // namespace
 
+namespace {
+
+// The shadows' offset and blur; Soft_Shadow's blur (three box passes of
+// blur / 2) spreads a shape by three times blur / 2.
+double Round_Shadow_Drop(double r) { return r * 0.08 + 1; }
+int Round_Shadow_Blur(double r) { return static_cast<int>(r * 0.18) + 2; }
+constexpr double PILL_SHADOW_DROP = 2;
+int Pill_Shadow_Blur(double h) { return static_cast<int>(h * 0.12) + 2; }
+double Blur_Spread(int blur) { return 3.0 * std::max(blur / 2, 1); }
+
+}  // namespace
+
+double Round_Button_Shadow_Reach(double r) { return Round_Shadow_Drop(r) + Blur_Spread(Round_Shadow_Blur(r)); }
+
+double Pill_Button_Shadow_Reach(double h) { return PILL_SHADOW_DROP + Blur_Spread(Pill_Shadow_Blur(h)); }
+
 void Round_Button(Canvas& c, double cx, double cy, double r, Rgb base) {
     cairo_t* cr = c.cr;
     Soft_Shadow(
-        c, [&](cairo_t* m) { Circle(m, cx, cy, r); }, 0, r * 0.08 + 1, static_cast<int>(r * 0.18) + 2, 0.45);
+        c, [&](cairo_t* m) { Circle(m, cx, cy, r); }, 0, Round_Shadow_Drop(r), Round_Shadow_Blur(r), 0.45);
     // Rim and a darker lip below (a pressed-in edge reads as a button).
     Circle(cr, cx, cy + r * 0.05, r);
     Set(cr, Shade(base, -0.55));
@@ -104,7 +120,8 @@ void Pill_Button(Canvas& c, double x, double y, double w, double h, Rgb base, do
     const double r = radius < 0 ? h / 2 : radius;
     const double lip = std::max(3.0, h * 0.08);
     Soft_Shadow(
-        c, [&](cairo_t* m) { Rounded_Rect(m, x, y + lip, w, h - lip, r); }, 0, 2, static_cast<int>(h * 0.12) + 2, 0.45);
+        c, [&](cairo_t* m) { Rounded_Rect(m, x, y + lip, w, h - lip, r); }, 0, PILL_SHADOW_DROP, Pill_Shadow_Blur(h),
+        0.45);
     Rounded_Rect(cr, x, y + lip, w, h - lip, r);
     Set(cr, Shade(base, -0.55));
     cairo_fill(cr);

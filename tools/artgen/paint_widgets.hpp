@@ -30,8 +30,13 @@ inline const Rgb kWhite = Hex(0xffffff);
 
 /// A round button: shadow, dark rim, domed body, gloss.
 void Round_Button(Canvas& c, double cx, double cy, double r, Rgb base);
+/// How far a round button's blurred shadow reaches past its circle, in design
+/// units: a canvas with less room around the button cuts the shadow off.
+double Round_Button_Shadow_Reach(double r);
 /// A pill (or rounded box when h is large) button with a lower lip.
 void Pill_Button(Canvas& c, double x, double y, double w, double h, Rgb base, double radius = -1);
+/// How far a pill button's blurred shadow reaches past its box, as above.
+double Pill_Button_Shadow_Reach(double h);
 /// Wooden frame of width `frame` around a cream panel; soft shadow around it.
 void Wood_Board(Canvas& c, double x, double y, double w, double h, double radius, double frame);
 /// Wooden strip with grain (header and footer).

@@ -10,9 +10,12 @@
 #include "tools/artgen/paint_base.hpp"
 #include "tools/artgen/ui_parts.hpp"
 
-void Save_Round_Button(const std::string& path, int size, paint::Rgb colour, paint::Icon_Kind icon, double icon_scale) {
-    paint::Canvas c(size, size);
+void Save_Round_Button(const std::string& path, int size, paint::Rgb colour, paint::Icon_Kind icon, double icon_scale,
+                       bool shadow_room) {
     const double r = size / 2.0 - size * 0.07;
+    const int room = shadow_room ? Room_For(paint::Round_Button_Shadow_Reach(r) - size * 0.04) : 0;
+    paint::Canvas c(size + 2 * room, size + 2 * room);
+    cairo_translate(c.cr, room, room);
     paint::Round_Button(c, size / 2.0, size / 2.0 - size * 0.03, r, colour);
     paint::Icon(c.cr, icon, size / 2.0, size / 2.0 - size * 0.04, size * icon_scale, paint::kWhite,
                 paint::Shade(colour, -0.6));
@@ -26,9 +29,11 @@ void Save_Title(const std::string& path, int w, int h, const std::string& words,
 }
 
 void Save_Word_Button(const std::string& path, int w, int h, paint::Rgb colour, const std::string& words, double size,
-                      paint::Icon_Kind icon, bool icon_right, double glow) {
-    paint::Canvas c(w, h);
+                      paint::Icon_Kind icon, bool icon_right, double glow, bool shadow_room) {
     const double pad = glow > 0 ? glow : 2;
+    const int room = shadow_room ? Room_For(paint::Pill_Button_Shadow_Reach(h - 2 * pad) - pad) : 0;
+    paint::Canvas c(w + 2 * room, h + 2 * room);
+    cairo_translate(c.cr, room, room);
     if (glow > 0) {
         paint::Soft_Shadow(
             c, [&](cairo_t* m) { paint::Rounded_Rect(m, pad - 4, pad - 4, w - 2 * pad + 8, h - 2 * pad + 8, h / 2.0); },

@@ -144,9 +144,13 @@ void Logo(const std::string& dir) {
     c.Save(dir + "/Main_Title.png");
 }
 
+// The menu's buttons stand alone on the backdrop: their images leave room
+// for the whole shadow, which a tighter image would cut off square.
 void Play_Button(const std::string& dir) {
     const int w = 260, h = 120;
-    Canvas c(w, h);
+    const int room = Room_For(Pill_Button_Shadow_Reach(h - 8) - 3);
+    Canvas c(w + 2 * room, h + 2 * room);
+    cairo_translate(c.cr, room, room);
     Pill_Button(c, 3, 3, w - 6, h - 8, kGreen);
     const double mid = 3 + (h - 8 - 9) / 2.0;
     Round_Button(c, 58, mid, 38, Hex(0xffb627));
@@ -156,7 +160,9 @@ void Play_Button(const std::string& dir) {
 }
 
 void Reward_Button(const std::string& dir) {
-    Canvas c(kBigBtn, kBigBtn);
+    const int room = Room_For(Round_Button_Shadow_Reach(42) - 8);
+    Canvas c(kBigBtn + 2 * room, kBigBtn + 2 * room);
+    cairo_translate(c.cr, room, room);
     Round_Button(c, 50, 50, 42, kPurple);
     Icon(c.cr, Icon_Kind::Video, 48, 49, 46, kWhite, Shade(kPurple, -0.6));
     // "+1" hint badge.
@@ -269,16 +275,16 @@ void Paint_Ui_Menus(const std::string& dir) {
     Play_Button(dir);
     // The two word buttons of the menu carry their words at one size; the
     // longer words get the wider button (it sits at x 813, clear of the rest).
-    Save_Word_Button(dir + "/Main_More.png", 304, 80, kBlue, "More Games", kMenuWords, Icon_Kind::Grid, false);
-    Save_Word_Button(dir + "/Main_Rate.png", 200, 80, kOrange, "Rate", kMenuWords, Icon_Kind::Star, false);
-    Save_Round_Button(dir + "/Main_Setting.png", kMenuBtn, kBlue, Icon_Kind::Gear, 0.56);
-    Save_Round_Button(dir + "/Main_Share.png", kMenuBtn, kTeal, Icon_Kind::Share);
+    Save_Word_Button(dir + "/Main_More.png", 304, 80, kBlue, "More Games", kMenuWords, Icon_Kind::Grid, false, 0, true);
+    Save_Word_Button(dir + "/Main_Rate.png", 200, 80, kOrange, "Rate", kMenuWords, Icon_Kind::Star, false, 0, true);
+    Save_Round_Button(dir + "/Main_Setting.png", kMenuBtn, kBlue, Icon_Kind::Gear, 0.56, true);
+    Save_Round_Button(dir + "/Main_Share.png", kMenuBtn, kTeal, Icon_Kind::Share, 0.5, true);
     Reward_Button(dir);
-    Save_Round_Button(dir + "/gamecenter_big.png", kBigBtn, kGreen, Icon_Kind::Podium, 0.52);
+    Save_Round_Button(dir + "/gamecenter_big.png", kBigBtn, kGreen, Icon_Kind::Podium, 0.52, true);
     Read_Out_Panel(dir + "/Main_Hint_Panel.png", 230, true);
     Read_Out_Panel(dir + "/Main_Score_Panel.png", 250, false);
-    Save_Round_Button(dir + "/Main_Sound_on.png", kMenuBtn, kOrange, Icon_Kind::Speaker_On, 0.54);
-    Save_Round_Button(dir + "/Main_Sound_off.png", kMenuBtn, Hex(0xa89a8a), Icon_Kind::Speaker_Off, 0.54);
+    Save_Round_Button(dir + "/Main_Sound_on.png", kMenuBtn, kOrange, Icon_Kind::Speaker_On, 0.54, true);
+    Save_Round_Button(dir + "/Main_Sound_off.png", kMenuBtn, Hex(0xa89a8a), Icon_Kind::Speaker_Off, 0.54, true);
 
     Save_Title(dir + "/Bunch_Title.png", 460, 96, "Choose a Bunch", kOrange, 42);
     for (int b = 0; b < 5; ++b) Bunch_Card(dir + "/Sel_bunch_" + std::to_string(b + 1) + ".png", b);

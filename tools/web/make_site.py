@@ -16,6 +16,9 @@
   preload hints for the program.
 - sw.js (the offline cache, keyed by the build) and manifest.webmanifest
   (installing; icons from the art generator's icons/ folder) are written.
+- licences.txt: the game's licence and credits, the font's licence, and the
+  Debian copyright file of every library linked into the program (the
+  libraries are built from those packages' sources; the page links to it).
 - Every file that gzip makes at least 5% smaller gets a .gz twin beside it
   (tools/web/serve.py sends it to browsers that accept gzip).
 """
@@ -33,6 +36,28 @@ START_LIMIT = 1024 * 1024  # the 1x start pack's budget, bytes
 DOUBLE = "2x"  # the twins' folder in the assets (engine::Assets::kDoubleFolder)
 IMAGE_EXTENSIONS = (".png", ".jpg", ".jpeg")
 COMPRESSIBLE_SAVING = 0.95  # a .gz twin only when it is at most this share of the file
+# The libraries linked into the program, with the Debian package whose
+# copyright file (/usr/share/doc/<package>/copyright) carries their licence.
+LIBRARIES = [("SDL2", "libsdl2-dev"), ("SDL2_image", "libsdl2-image-dev"), ("SDL2_ttf", "libsdl2-ttf-dev"),
+             ("SDL2_mixer", "libsdl2-mixer-dev"), ("FreeType", "libfreetype-dev"), ("HarfBuzz", "libharfbuzz-dev"),
+             ("libpng", "libpng-dev"), ("libjpeg-turbo", "libjpeg62-turbo-dev"), ("zlib", "zlib1g-dev"),
+             ("SQLite", "libsqlite3-dev"), ("pugixml", "libpugixml-dev")]
+
+
+def licences_text(root, assets, docs="/usr/share/doc", common="/usr/share/common-licenses"):
+    """The site's licences.txt; a missing source stops the build, naming it."""
+    parts = [("Quillmere", os.path.join(root, "LICENSE")),
+             ("Third-party material", os.path.join(root, "THIRD_PARTY.md")),
+             ("Wendy One (the game font)", os.path.join(assets, "fonts", "OFL.txt")),
+             ("Apache License 2.0 (the emoji pictures)", os.path.join(common, "Apache-2.0"))]
+    parts += [(f"{name} (Debian {pkg})", os.path.join(docs, pkg, "copyright")) for name, pkg in LIBRARIES]
+    out = []
+    for title, path in parts:
+        if not os.path.isfile(path):
+            sys.exit(f"web: {path} is missing: the licences of {title} cannot be shipped")
+        with open(path, encoding="utf-8", errors="replace") as f:
+            out.append(f"{'=' * 78}\n{title}\n{'=' * 78}\n\n{f.read().rstrip()}\n")
+    return "\n".join(out)
 
 
 def read_rules(path):
@@ -178,6 +203,9 @@ def main():
         named[stem + ext] = f"{stem}.{short_hash(data)}{ext}"
         write(os.path.join(args.out, named[stem + ext]), data)
 
+    root = os.path.join(args.web, "..")
+    write(os.path.join(args.out, "licences.txt"), licences_text(root, args.assets).encode())
+
     icons = []
     icon_dir = os.path.join(args.assets, "icons")
     if os.path.isdir(icon_dir):
@@ -243,7 +271,8 @@ def main():
 
     # The start pack of the set the page chose reaches the cache with the
     # packs it fetched (sw.js); the other set's is never downloaded.
-    shell = ["./", "index.html", named["page.js"], "manifest.webmanifest"] + [s["url"] for s in program] + \
+    shell = ["./", "index.html", named["page.js"], "manifest.webmanifest", "licences.txt"] + \
+        [s["url"] for s in program] + \
         [i["src"] for i in icons]
     if os.path.isfile(os.path.join(args.out, "icons", "quillmere-32.png")):
         shell.append("icons/quillmere-32.png")

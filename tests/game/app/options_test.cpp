@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/option_table.hpp"
 #include "game/app/options.hpp"
 
 namespace {
@@ -144,14 +145,29 @@ TEST(Options_Test, Data_Folder_From_The_Environment) {
     }
 }
 
-// The usage text lists every option the parser knows.
-TEST(Options_Test, Usage_Names_Every_Option) {
+// The usage text lists every option of the table with its value, and the
+// parser takes each of them: a name only in the table would be listed but
+// refused ("unknown option"), or take its value wrongly.
+TEST(Options_Test, Usage_And_Parser_Follow_The_Table) {
     const std::string usage = Options_Usage();
-    for (const char* opt : {"--help", "--size WxH", "--fullscreen", "--data-dir DIR", "--assets DIR", "--headless",
-                            "--quit-after SECONDS", "--script FILE", "--offline", "--online", "--density 1|2"})
-        EXPECT_NE(usage.find(opt), std::string::npos) << opt;
-    EXPECT_NE(usage.find("--ads SPEC  simulated ad networks, e.g. admob=ready,chartboost=none or all=fail (see docs)"),
-              std::string::npos);
+    const Option_Env env{"", "/home/p", "/a/bin/quillmere"};
+    for (const Option_Info& o : Option_Table()) {
+        SCOPED_TRACE(o.name);
+        const std::string shown = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");
+        // Its text beside it, or on the next line for a long name.
+        EXPECT_TRUE(usage.find(shown + " ") != std::string::npos || usage.find(shown + "\n") != std::string::npos);
+        std::vector<std::string> args{o.name};
+        if (o.value) args.emplace_back("1");
+        const Options_Result r = Parse_Options(args, env);
+        EXPECT_EQ(r.error.find("unknown option"), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.find("needs a value"), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.find("unexpected argument"), std::string::npos) << r.error;
+    }
+    for (const Exit_Code_Info& e : Exit_Code_Table())
+        EXPECT_NE(usage.find("  " + std::to_string(e.code) + " "), std::string::npos) << e.code;
+    // Wrapped to a terminal's width.
+    for (std::size_t at = 0, end; (end = usage.find('\n', at)) != std::string::npos; at = end + 1)
+        EXPECT_LE(end - at, 79U) << usage.substr(at, end - at);
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+# Removes every file the last `cmake --install` of this build put in place
+# (its install_manifest.txt), and the folders of ours that it leaves empty
+# (those named quillmere and below them); shared folders stay.
+#   cmake -DMANIFEST=build/install_manifest.txt -P uninstall.cmake
+if(NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is missing (install with cmake --install first)")
+endif()
+file(STRINGS "${MANIFEST}" files)
+set(removed 0)
+foreach(f IN LISTS files)
+  if(EXISTS "${f}" OR IS_SYMLINK "${f}")
+    file(REMOVE "${f}")
+    math(EXPR removed "${removed} + 1")
+  endif()
+  get_filename_component(dir "${f}" DIRECTORY)
+  while(dir MATCHES "/quillmere(/|$)" AND IS_DIRECTORY "${dir}")
+    file(GLOB left LIST_DIRECTORIES true "${dir}/*" "${dir}/.*")
+    if(left)
+      break()
+    endif()
+    file(REMOVE_RECURSE "${dir}")
+    get_filename_component(dir "${dir}" DIRECTORY)
+  endwhile()
+endforeach()
+message(STATUS "Removed ${removed} installed files")

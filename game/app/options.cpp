@@ -65,6 +65,9 @@ std::string Options_Usage() {
            "  --ads SPEC  simulated ad networks, e.g. admob=ready,chartboost=none or all=fail (see docs)\n"
            "  --offline           act as if there were no network\n"
            "  --online            act as if there always were a network\n"
+           "  --export-progress FILE  write the progress to FILE (\"-\": standard output) and exit\n"
+           "  --import-progress FILE  replace the progress with FILE's after asking, and exit\n"
+           "                      (hints are not carried); --yes answers for you\n"
            "Exit codes: 0 done, 1 cannot start, 2 bad option, 3 the game is already running\n"
            "with that data folder (only one copy per data folder; the second changes nothing).\n";
 }
@@ -99,9 +102,10 @@ Options_Result Parse_Options(const std::vector<std::string>& args, const Option_
             name.resize(eq);
         }
         const bool takesValue = name == "--size" || name == "--data-dir" || name == "--assets" ||
-                                name == "--quit-after" || name == "--script" || name == "--ads" || name == "--density";
+                                name == "--quit-after" || name == "--script" || name == "--ads" ||
+                                name == "--density" || name == "--export-progress" || name == "--import-progress";
         const bool isFlag = name == "--fullscreen" || name == "--headless" || name == "--offline" ||
-                            name == "--online" || name == "--verbose";
+                            name == "--online" || name == "--verbose" || name == "--yes";
         if (!takesValue && !isFlag) {
             if (name.rfind("-", 0) == 0) return fail("unknown option " + name);
             return fail("unexpected argument \"" + args[i] + "\"");
@@ -153,6 +157,11 @@ Options_Result Parse_Options(const std::vector<std::string>& args, const Option_
             std::string why;
             if (!engine::ads::parseAdsOption(value, why)) return fail("--ads: " + why);
             o.ads = value;
+        } else if (name == "--export-progress" || name == "--import-progress") {
+            if (value.empty()) return fail(name + " needs a file (\"-\" for the terminal)");
+            (name == "--export-progress" ? o.exportProgress : o.importProgress) = value;
+        } else if (name == "--yes") {
+            o.assumeYes = true;
         } else if (name == "--offline") {
             offline = true;
             o.connectivity = 0;
@@ -163,6 +172,9 @@ Options_Result Parse_Options(const std::vector<std::string>& args, const Option_
     }
 
     if (online && offline) return fail("--offline and --online cannot both be given");
+    if (!o.exportProgress.empty() && !o.importProgress.empty())
+        return fail("--export-progress and --import-progress cannot both be given");
+    if (o.assumeYes && o.importProgress.empty()) return fail("--yes works only with --import-progress");
     if (o.headless && o.quitAfter < 0) return fail("--headless needs --quit-after SECONDS");
     if (!o.headless && !o.scriptPath.empty()) return fail("--script works only with --headless");
 

@@ -61,6 +61,12 @@ TEST(Options_Test, Good_Command_Lines) {
         {{"--size", "800x600", "--size", "640x480"},
          [](const Launch_Options& o) { EXPECT_EQ(o.size.width, 640); }},  // the later one wins
         {{"--bogus", "--help"}, [](const Launch_Options& o) { EXPECT_TRUE(o.help); }},
+        {{"--export-progress", "-"}, [](const Launch_Options& o) { EXPECT_EQ(o.exportProgress, "-"); }},
+        {{"--import-progress=p.txt", "--yes"},
+         [](const Launch_Options& o) {
+             EXPECT_EQ(o.importProgress, "p.txt");
+             EXPECT_TRUE(o.assumeYes);
+         }},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -105,6 +111,10 @@ TEST(Options_Test, Bad_Command_Lines) {
         {{"--density", "3"}, "--density wants 1 or 2"},
         {{"--density", "2x"}, "--density wants 1 or 2"},
         {{"--density"}, "--density needs a value"},
+        {{"--export-progress"}, "--export-progress needs a value"},
+        {{"--import-progress="}, "--import-progress needs a file"},
+        {{"--export-progress", "a", "--import-progress", "b"}, "cannot both"},
+        {{"--yes"}, "--yes works only with --import-progress"},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -148,7 +158,8 @@ TEST(Options_Test, Data_Folder_From_The_Environment) {
 TEST(Options_Test, Usage_Names_Every_Option) {
     const std::string usage = Options_Usage();
     for (const char* opt : {"--help", "--size WxH", "--fullscreen", "--data-dir DIR", "--assets DIR", "--headless",
-                            "--quit-after SECONDS", "--script FILE", "--offline", "--online", "--density 1|2"})
+                            "--quit-after SECONDS", "--script FILE", "--offline", "--online", "--density 1|2",
+                            "--export-progress FILE", "--import-progress FILE", "--yes"})
         EXPECT_NE(usage.find(opt), std::string::npos) << opt;
     EXPECT_NE(usage.find("--ads SPEC  simulated ad networks, e.g. admob=ready,chartboost=none or all=fail (see docs)"),
               std::string::npos);

@@ -137,7 +137,9 @@ function qmOpenDb(done) {
     };
     req.onsuccess = function () {
       qmDb = req.result;
+      // A connection the browser closes (another version, the site's data cleared) is opened again.
       qmDb.onversionchange = function () { qmDb.close(); qmDb = null; };
+      qmDb.onclose = function () { qmDb = null; };
       finish(null, qmDb);
     };
     req.onerror = function (e) { e.preventDefault(); finish(req.error); };
@@ -161,6 +163,7 @@ function qmTransaction(mode, work, done) {
       tx.onerror = function (ev) { ev.preventDefault(); };  // the abort that follows says why
       work(tx.objectStore(QM_DB_STORE));
     } catch (x) {
+      if (x && x.name === 'InvalidStateError') qmDb = null;  // a closed connection: the next try opens one
       finish(x);
       try { tx && tx.abort(); } catch (y) { /* already ended */ }
     }

@@ -42,7 +42,7 @@ function qmPageUi() {
   var style = document.createElement('style');
   style.textContent =
     '#qm-notice { position: fixed; left: 50%; bottom: 3%; transform: translateX(-50%); z-index: 5; max-width: 70%;' +
-    ' padding: 8px 16px; border-radius: 12px; background: rgba(20, 20, 20, .86); color: #f4efe2;' +
+    ' padding: 8px 16px; border-radius: 12px; background: rgba(20, 20, 20, .95); color: #f4efe2;' +
     ' font: 500 15px/1.35 system-ui, sans-serif; text-align: center; display: none; }' +
     '#qm-progress { position: fixed; z-index: 4; display: none; }' +
     '#qm-progress div { display: flex; gap: 4%; width: 100%; justify-content: center; }' +

@@ -110,6 +110,7 @@ serve-web: web
 	python3 tools/web/serve.py --port $(WEB_PORT) $(WEB_BUILD)/site
 
 web-test: web
+	@cmake --build $(BUILD) -j $(JOBS) --target quillmere  # the saves check moves progress to and from the desktop
 	./tests/web/run.sh $(WEB_BUILD)/site $(WEB_SHOTS)
 
 web-bench: web

@@ -11,6 +11,7 @@ endif()
 set(QM_WEB_PROGRAM ${CMAKE_BINARY_DIR}/program)
 set(QM_WEB_SITE ${CMAKE_BINARY_DIR}/site)
 set(QM_WEB_PRE_JS ${CMAKE_SOURCE_DIR}/web/quillmere_pre.js)
+set(QM_WEB_SAVES_JS ${CMAKE_SOURCE_DIR}/web/saves_page.js)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set_target_properties(quillmere PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QM_WEB_PROGRAM})
@@ -19,9 +20,9 @@ set(QM_WEB_NODE_PATH "/usr/share/nodejs:/usr/lib/nodejs" CACHE STRING "NODE_PATH
 set_property(TARGET quillmere PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=${QM_WEB_NODE_PATH} --")
 target_link_options(quillmere PRIVATE
   "SHELL:--pre-js ${QM_WEB_PRE_JS}"
+  "SHELL:--pre-js ${QM_WEB_SAVES_JS}"
   # The page writes the asset packs into the file system itself.
   -sFORCE_FILESYSTEM=1
-  -lidbfs.js
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
@@ -32,7 +33,7 @@ target_link_options(quillmere PRIVATE
   # SDL's browser audio calls $autoResumeAudioContext and $dynCall from
   # JavaScript; named in a file because a "$" does not survive the link line.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json")
-set_property(TARGET quillmere APPEND PROPERTY LINK_DEPENDS ${QM_WEB_PRE_JS} ${CMAKE_SOURCE_DIR}/web/library_funcs.json)
+set_property(TARGET quillmere APPEND PROPERTY LINK_DEPENDS ${QM_WEB_PRE_JS} ${QM_WEB_SAVES_JS} ${CMAKE_SOURCE_DIR}/web/library_funcs.json)
 
 # The site is laid out again after every link, and whenever the page, the
 # pack list or the assets change.

@@ -24,6 +24,15 @@ StaticBridge::BoolMethod StaticBridge::findStaticBool(const std::string& cls, co
     return it == methods_.end() ? BoolMethod{} : it->second;
 }
 
+void StaticBridge::registerStaticText(const std::string& cls, const std::string& method, TextMethod fn) {
+    texts_[{cls, method}] = std::move(fn);
+}
+
+StaticBridge::TextMethod StaticBridge::findStaticText(const std::string& cls, const std::string& method) const {
+    auto it = texts_.find({cls, method});
+    return it == texts_.end() ? TextMethod{} : it->second;
+}
+
 void RecordingMessageBox::show(const std::string& text, const std::string& title) { shown.push_back({text, title}); }
 
 }  // namespace engine

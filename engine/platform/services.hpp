@@ -9,6 +9,8 @@
 //   director.urlOpener().open("https://example.org/app");
 //   auto fn = director.bridge().findStaticBool("Host", "isReady", "()Z");
 //   bool ready = fn && fn();
+//   auto text = director.bridge().findStaticText("Game", "describe");  // a host asks the game
+//   std::string answer = text ? text("question") : "";
 // ```
 //
 // Message boxes never stop the frame loop. Links are opened without a shell.
@@ -16,6 +18,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -33,19 +36,27 @@ public:
     virtual bool open(const std::string& url) = 0;
 };
 
-/// Registry of static methods that the host application provides.
+/// Registry of static methods that the host application provides, and of
+/// text methods the application offers the host (its page or its app
+/// class), as a phone's native methods would be: text in, text out.
 class StaticBridge {
 public:
     using BoolMethod = std::function<bool()>;
+    using TextMethod = std::function<std::string(const std::string&)>;
     /// Registers (or replaces) a method; desktop and test shells call this.
     void registerStaticBool(const std::string& cls, const std::string& method, const std::string& signature,
                             BoolMethod fn);
     void unregister(const std::string& cls, const std::string& method);
     /// Empty function when the class or method is unknown.
     BoolMethod findStaticBool(const std::string& cls, const std::string& method, const std::string& signature) const;
+    /// Registers (or replaces) a text method.
+    void registerStaticText(const std::string& cls, const std::string& method, TextMethod fn);
+    /// Empty function when the class or method is unknown.
+    TextMethod findStaticText(const std::string& cls, const std::string& method) const;
 
 private:
     std::map<std::tuple<std::string, std::string, std::string>, BoolMethod> methods_;
+    std::map<std::pair<std::string, std::string>, TextMethod> texts_;
 };
 
 /// Keeps what was shown and opened (headless back end and tests).

@@ -488,6 +488,20 @@ Verdict inspect(const std::string& path, Connection& conn, std::map<std::string,
     return Verdict::Ours;
 }
 
+/// Puts the finished file `from` at `to` only when nothing stands there, so
+/// `to` is whole or absent. A link does both at once; a file system without
+/// links (the browser's) gets a rename after a look, which is as good there:
+/// one page is the only writer of its folder. False with errno set.
+bool placeWhole(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) return true;
+    if (errno != EMLINK && errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+    if (exists(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
 /// Is process `pid` gone (its leftovers may go)?
 bool processGone(long pid) { return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
 
@@ -576,8 +590,7 @@ struct Store::Impl {
         bool ok =
             fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
         if (fd >= 0) ok = ::close(fd) == 0 && ok;
-        // A link never replaces what is there: the marker is whole or absent.
-        ok = ok && ::link(tmp.c_str(), markerPath().c_str()) == 0;
+        ok = ok && placeWhole(tmp, markerPath());
         const int err = errno;
         std::remove(tmp.c_str());
         if (!ok) {

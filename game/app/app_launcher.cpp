@@ -5,6 +5,7 @@
 #include "game/app/first_run.hpp"
 #include "game/app/first_scene.hpp"
 #include "game/app/load_globals.hpp"
+#include "game/app/progress_bridge.hpp"
 #include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
 #include "game/ui/switch_volumes.hpp"
@@ -51,6 +52,7 @@ bool App_Launcher::onLaunched() {
 
     if (!director.store().getBool(Store_Key::IS_FIRST_TIME)) First_Run_Init();
     Load_Globals();
+    Register_Progress_Bridge(director.bridge(), director.store());  // the host's export and import
 
     // The music plays from launch to exit; the switches only move its volume.
     director.audio().playBackgroundMusic(BG_MUSIC, true);

@@ -4,9 +4,9 @@
 #include "game/app/level_counts.hpp"
 #include "game/app/store_keys.hpp"
 
-void First_Run_Init() {
-    engine::Store& store = engine::Director::instance().store();
+void First_Run_Init() { First_Run_Init(engine::Director::instance().store()); }
 
+void First_Run_Init(engine::Store& store) {
     // The flag goes first; the single flush at the end makes the batch land
     // together, so a store never says "done" with half the defaults missing.
     store.setBool(Store_Key::IS_FIRST_TIME, true);

@@ -5,7 +5,13 @@
 //
 //   if (!store.getBool(Store_Key::IS_FIRST_TIME)) First_Run_Init();
 //
-// Uses the running Director's store.
+// Uses the running Director's store, or the one given.
+
+namespace engine {
+class Store;
+}
 
 /// Writes every first-run key and flushes once at the end.
 void First_Run_Init();
+/// The same defaults written into `store` (a store opened without a running game).
+void First_Run_Init(engine::Store& store);

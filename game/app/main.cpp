@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -18,6 +19,7 @@
 #include "game/app/app_launcher.hpp"
 #include "game/app/density.hpp"
 #include "game/app/options.hpp"
+#include "game/app/progress_command.hpp"
 
 #ifdef QM_WITH_SDL
 #include "engine/backend/sdl/sdl_run.hpp"
@@ -63,6 +65,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::StderrLog::showDebug(o.verbose || Env("QM_LOG") == "debug");
+    // Moving progress in or out needs the data folder only, not the assets.
+    if (Wants_Progress_Command(o)) return Run_Progress_Command(o, std::cin, std::cout, std::cerr);
+
     std::error_code ec;
     // A build runs from <build>/bin with <build>/assets; an installed program
     // finds its assets under the data folder, relative to itself.

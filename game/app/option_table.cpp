@@ -24,6 +24,12 @@ const Option_Info OPTIONS[] = {
      "how the simulated ad networks behave, e.g. admob=ready,chartboost=none or all=fail (see the README)"},
     {"--offline", nullptr, "act as if there were no network"},
     {"--online", nullptr, "act as if there always were a network"},
+    {"--export-progress", "FILE",
+     "write the progress (score, completed levels, stars; not the hints) to FILE (\"-\": standard output) and exit"},
+    {"--import-progress", "FILE",
+     "replace the progress with FILE's after asking, and exit (hints are not carried; a damaged file, another "
+     "game's or a newer version's is refused and changes nothing)"},
+    {"--yes", nullptr, "with --import-progress: answer yes instead of asking"},
 };
 
 const Exit_Code_Info EXIT_CODES[] = {

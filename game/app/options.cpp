@@ -162,6 +162,11 @@ Options_Result Parse_Options(const std::vector<std::string>& args, const Option_
             std::string why;
             if (!engine::ads::parseAdsOption(value, why)) return fail("--ads: " + why);
             o.ads = value;
+        } else if (name == "--export-progress" || name == "--import-progress") {
+            if (value.empty()) return fail(name + " needs a file (\"-\" for the terminal)");
+            (name == "--export-progress" ? o.exportProgress : o.importProgress) = value;
+        } else if (name == "--yes") {
+            o.assumeYes = true;
         } else if (name == "--offline") {
             offline = true;
             o.connectivity = 0;
@@ -172,6 +177,9 @@ Options_Result Parse_Options(const std::vector<std::string>& args, const Option_
     }
 
     if (online && offline) return fail("--offline and --online cannot both be given");
+    if (!o.exportProgress.empty() && !o.importProgress.empty())
+        return fail("--export-progress and --import-progress cannot both be given");
+    if (o.assumeYes && o.importProgress.empty()) return fail("--yes works only with --import-progress");
     if (o.headless && o.quitAfter < 0) return fail("--headless needs --quit-after SECONDS");
     if (!o.headless && !o.scriptPath.empty()) return fail("--script works only with --headless");
 

@@ -34,11 +34,14 @@ struct Launch_Options {
     /// Without --assets: the installed layout's folder, tried when assetsDir
     /// (the build layout) is missing; empty when there is none.
     std::string assetsFallback;
-    bool headless = false;   ///< no window, deterministic clock
-    double quitAfter = -1;   ///< game seconds; < 0: until the window closes
-    std::string scriptPath;  ///< headless taps
-    std::string ads;         ///< simulated ad networks (empty: they fill)
-    int connectivity = -1;   ///< -1 ask the machine, 0 offline, 1 online
+    bool headless = false;       ///< no window, deterministic clock
+    double quitAfter = -1;       ///< game seconds; < 0: until the window closes
+    std::string scriptPath;      ///< headless taps
+    std::string ads;             ///< simulated ad networks (empty: they fill)
+    int connectivity = -1;       ///< -1 ask the machine, 0 offline, 1 online
+    std::string exportProgress;  ///< --export-progress FILE ("-": standard output): write it and exit
+    std::string importProgress;  ///< --import-progress FILE ("-": standard input): read it and exit
+    bool assumeYes = false;      ///< --yes: import without asking
     bool help = false;
     bool version = false;
     bool verbose = false;  ///< debug lines on stderr

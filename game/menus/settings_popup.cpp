@@ -1,6 +1,7 @@
 // The settings popup of the main menu: built hidden with the scene, grown out
 // of the centre over a dimmed backdrop, and routed every touch until its
 // closing animation has ended.
+#include "engine/scene/director.hpp"
 #include "game/app/globals.hpp"
 #include "game/menus/main_screen.hpp"
 #include "game/ui/board_children.hpp"
@@ -23,6 +24,13 @@ constexpr Board_Row CLOSE{"pause_close.png", 448, 479};
 
 constexpr float LOCK_SECONDS = 0.5f;
 
+/// The host's own controls that belong with the settings (the browser page's
+/// export and import buttons, shown over the board's free lower part); a
+/// host without any has no such method.
+void Tell_Host(const char* method) {
+    if (auto call = engine::Director::instance().bridge().findStaticBool("Page", method, "()Z")) call();
+}
+
 }  // namespace
 
 void Main_Screen::Set_Setting_Popup() {
@@ -40,9 +48,11 @@ void Main_Screen::Set_Setting_Popup() {
 void Main_Screen::Show_Setting_Panel() {
     is_Setting_Open = true;
     Open_Board(Setting_Board, Black_Layer, SCALE_XY);
+    Tell_Host("showProgressButtons");
 }
 
 void Main_Screen::Hide_Setting_Panel() {
+    Tell_Host("hideProgressButtons");
     Close_Board(Setting_Board, Black_Layer, [this] { Touch_disable(Setting_Board); });
 }
 

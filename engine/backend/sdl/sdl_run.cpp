@@ -252,6 +252,7 @@ int run(std::unique_ptr<Application> app, const RunOptions& options, const Confi
         steps.attach = [&platform](Director& director) {
             web::keepStore(director.store());
             web::fetchAssets(director);
+            web::hostPage(director);
             director.setAnimationInterval(1.0 / 60.0);
             platform.attach(director.assets());
         };

@@ -143,6 +143,21 @@ void keepStore(Store& store) {
 
 void fetchAssets(Director& director) { director.setAssetFetcher(std::make_unique<PageAssetFetcher>()); }
 
+void hostPage(Director& director) {
+    director.bridge().registerStaticBool("Page", "showProgressButtons", "()Z", [] {
+        return EM_ASM_INT({ return Module.qmProgressButtons ? (Module.qmProgressButtons(true), 1) : 0; }) != 0;
+    });
+    director.bridge().registerStaticBool("Page", "hideProgressButtons", "()Z", [] {
+        return EM_ASM_INT({ return Module.qmProgressButtons ? (Module.qmProgressButtons(false), 1) : 0; }) != 0;
+    });
+    EM_ASM({
+        Module.qmBridgeText = function(cls, method, text) {
+            return Module.ccall('qm_bridge_text', 'string', [ 'string', 'string', 'string' ],
+                                [ cls, method, String(text) ]);
+        };
+    });
+}
+
 bool openLink(const std::string& url) {
     EM_ASM({ Module.qmOpenLink(UTF8ToString($0)); }, url.c_str());
     return true;
@@ -160,6 +175,8 @@ int runFrames(std::function<bool()> frame) {
 void keepStore(Store&) {}
 
 void fetchAssets(Director&) {}
+
+void hostPage(Director&) {}
 
 bool openLink(const std::string&) { return false; }
 
@@ -180,6 +197,17 @@ EMSCRIPTEN_KEEPALIVE int qm_store_has(const char* key) {
 EMSCRIPTEN_KEEPALIVE int qm_store_get(const char* key) {
     engine::Director* d = engine::Director::current();
     return d && key ? d->store().getInteger(key) : 0;
+}
+// A text method of the game's for the page; null when there is none. The
+// answer lives until the next call (the page copies it at once).
+EMSCRIPTEN_KEEPALIVE const char* qm_bridge_text(const char* cls, const char* method, const char* text) {
+    static std::string answer;
+    engine::Director* d = engine::Director::current();
+    if (!d || !cls || !method) return nullptr;
+    const auto call = d->bridge().findStaticText(cls, method);
+    if (!call) return nullptr;
+    answer = call(text ? text : "");
+    return answer.c_str();
 }
 // The page has unpacked every file of fetch request `id`.
 EMSCRIPTEN_KEEPALIVE void qm_assets_arrived(int id) {

@@ -48,6 +48,12 @@ void keepStore(Store& store);
 /// Assets the host downloads on demand go through `director`'s fetcher.
 void fetchAssets(Director& director);
 
+/// The page's part of the static bridge: "Page" bool methods the game may
+/// call (showProgressButtons, hideProgressButtons: the page's export and
+/// import controls), and the page's way into the game's text methods
+/// (Module.qmBridgeText(cls, method, text)). Nothing on a desktop.
+void hostPage(Director& director);
+
 /// Opens an http(s) address in the browser; false outside one.
 bool openLink(const std::string& url);
 

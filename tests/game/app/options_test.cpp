@@ -62,6 +62,12 @@ TEST(Options_Test, Good_Command_Lines) {
         {{"--size", "800x600", "--size", "640x480"},
          [](const Launch_Options& o) { EXPECT_EQ(o.size.width, 640); }},  // the later one wins
         {{"--bogus", "--help"}, [](const Launch_Options& o) { EXPECT_TRUE(o.help); }},
+        {{"--export-progress", "-"}, [](const Launch_Options& o) { EXPECT_EQ(o.exportProgress, "-"); }},
+        {{"--import-progress=p.txt", "--yes"},
+         [](const Launch_Options& o) {
+             EXPECT_EQ(o.importProgress, "p.txt");
+             EXPECT_TRUE(o.assumeYes);
+         }},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -106,6 +112,10 @@ TEST(Options_Test, Bad_Command_Lines) {
         {{"--density", "3"}, "--density wants 1 or 2"},
         {{"--density", "2x"}, "--density wants 1 or 2"},
         {{"--density"}, "--density needs a value"},
+        {{"--export-progress"}, "--export-progress needs a value"},
+        {{"--import-progress="}, "--import-progress needs a file"},
+        {{"--export-progress", "a", "--import-progress", "b"}, "cannot both"},
+        {{"--yes"}, "--yes works only with --import-progress"},
     };
     for (const Case& c : cases) {
         std::string line;

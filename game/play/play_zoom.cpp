@@ -95,8 +95,10 @@ void Game_Play3::Place_Hint_Marker() {
         return;
     }
     // On the edge, on the line from the view's centre to the star.
-    const engine::Rect box = Hint_Marker->boundingBox();
-    const float half = std::max(box.size.width, box.size.height) / 2 + MARKER_INSET * SCALE_XY;
+    // Half its diagonal: inside the edge whichever way it turns.
+    const engine::Size size = Hint_Marker->contentSize();
+    const float half = std::hypot(size.width * Hint_Marker->scaleX(), size.height * Hint_Marker->scaleY()) / 2 +
+                       MARKER_INSET * SCALE_XY;
     const engine::Vec2 centre{area.minX() + area.size.width / 2, area.minY() + area.size.height / 2};
     const engine::Vec2 d = at - centre;
     const float reach_x = area.size.width / 2 - half, reach_y = area.size.height / 2 - half;

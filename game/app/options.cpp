@@ -61,7 +61,7 @@ std::string Options_Usage() {
            "  --assets DIR        the game's asset folder (default: assets beside the bin folder)\n"
            "  --headless          no window; the clock runs as fast as it can (needs --quit-after)\n"
            "  --quit-after SECONDS  leave after this much game time, progress saved\n"
-           "  --script FILE       headless: timed taps, one per line \"<seconds> tap <x> <y>\"\n"
+           "  --script FILE       headless: timed taps and gestures, one per line (\"<seconds> tap <x> <y>\", touch, drag, pinch, wheel, key)\n"
            "  --ads SPEC  simulated ad networks, e.g. admob=ready,chartboost=none or all=fail (see docs)\n"
            "  --offline           act as if there were no network\n"
            "  --online            act as if there always were a network\n"

@@ -52,18 +52,20 @@ void addStrokes(std::vector<ScriptEvent>& out, double start, double seconds, con
     for (std::size_t i = 0; i < from.size(); ++i)
         out.push_back({start, ScriptEvent::Finger, from[i], TouchPhase::Began, first + static_cast<int>(i)});
     const long long steps = std::max(1LL, std::llround(seconds / kFrame));
+    // A finger that stays put sends no moves.
     for (long long n = 1; n < steps; ++n) {
         const double f = static_cast<double>(n) / static_cast<double>(steps);
         for (std::size_t i = 0; i < from.size(); ++i)
-            out.push_back({start + static_cast<double>(n) * kFrame, ScriptEvent::Finger, at(i, f), TouchPhase::Moved,
-                           first + static_cast<int>(i)});
+            if (from[i] != to[i])
+                out.push_back({start + static_cast<double>(n) * kFrame, ScriptEvent::Finger, at(i, f),
+                               TouchPhase::Moved, first + static_cast<int>(i)});
     }
-    for (std::size_t i = 0; i < from.size(); ++i) {
+    for (std::size_t i = 0; i < from.size(); ++i)
         if (from[i] != to[i])
             out.push_back(
                 {start + seconds, ScriptEvent::Finger, to[i], TouchPhase::Moved, first + static_cast<int>(i)});
+    for (std::size_t i = 0; i < from.size(); ++i)
         out.push_back({start + seconds, ScriptEvent::Finger, to[i], TouchPhase::Ended, first + static_cast<int>(i)});
-    }
 }
 
 /// One script line into its events; false when it is not a step.

@@ -83,10 +83,15 @@ void GestureRecognizer::moved(const Touch& touch) {
     Vec2 centre;
     float spread = 0;
     measure(centre, spread);
-    if (fingers_.size() >= 2 && lastSpread_ > 0 && spread > 0 && handlers_.onPinch)
-        handlers_.onPinch(centre, spread / lastSpread_);
-    const Vec2 by = centre - lastCentre_;
-    if ((by.x != 0 || by.y != 0) && handlers_.onPan) handlers_.onPan(by);
+    if (fingers_.size() >= 2) {
+        // One step: what lay under the midpoint moves to the new midpoint,
+        // grown by the fingers' spread.
+        const float factor = lastSpread_ > 0 && spread > 0 ? spread / lastSpread_ : 1.0f;
+        if (handlers_.onPinch && (factor != 1 || centre != lastCentre_)) handlers_.onPinch(lastCentre_, centre, factor);
+    } else {
+        const Vec2 by = centre - lastCentre_;
+        if ((by.x != 0 || by.y != 0) && handlers_.onPan) handlers_.onPan(by);
+    }
     lastCentre_ = centre;
     lastSpread_ = spread;
 }

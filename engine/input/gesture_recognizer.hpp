@@ -8,8 +8,8 @@
 //   auto gestures = std::make_shared<engine::GestureRecognizer>(
 //       *this, engine::GestureHandlers{.onTap = [](engine::Vec2 at) { (void)at; },
 //                                      .onPan = [this](engine::Vec2 by) { setPosition(position() + by); },
-//                                      .onPinch = [this](engine::Vec2 centre, float factor) {
-//                                          (void)centre;
+//                                      .onPinch = [this](engine::Vec2 from, engine::Vec2 to, float factor) {
+//                                          setPosition(position() + (to - from));
 //                                          setScale(scale() * factor);
 //                                      }});
 //   setMultiTouchListener({.onBegan = [gestures](const engine::Touch& t) { gestures->began(t); },
@@ -24,7 +24,9 @@
 // (then it taps without lifting), and no second finger joined before. A
 // finger that wanders further pans (from where it went down, so the view
 // follows it exactly); a second finger makes the gesture a pinch about the
-// two fingers' midpoint, which pans as the midpoint moves. A gesture lasts
+// two fingers' midpoint, which pans as the midpoint moves (one step at a
+// time: what lay under the old midpoint goes to the new one, grown by the
+// change of the fingers' distance, so it stays under the fingers). A gesture lasts
 // until the last finger lifts; nothing in it ever taps. A tap therefore
 // comes at the lift (a quick tap) or `tapSeconds` after the touch-down (a
 // finger held still), never later.
@@ -51,10 +53,11 @@ struct GestureSettings {
 struct GestureHandlers {
     /// A tap at this touch-down point (y-up screen pixels).
     std::function<void(Vec2 at)> onTap{};
-    /// The fingers (their midpoint) moved by `by` since the last call.
+    /// One finger moved by `by` since the last call.
     std::function<void(Vec2 by)> onPan{};
-    /// Two fingers' distance grew by `factor` about their midpoint `centre`.
-    std::function<void(Vec2 centre, float factor)> onPinch{};
+    /// Two fingers: their midpoint went from `from` to `to` and their
+    /// distance grew by `factor` (1 for a two-finger pan).
+    std::function<void(Vec2 from, Vec2 to, float factor)> onPinch{};
 };
 
 class GestureRecognizer {

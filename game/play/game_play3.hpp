@@ -102,6 +102,8 @@ public:
     /// the whole picture. Each does nothing while a panel is open.
     void Zoom_View(engine::Vec2 about, float factor);
     void Pan_View(engine::Vec2 by);
+    /// Two fingers' step: the picture at `from` goes to `to`, zoomed by `factor`.
+    void Pinch_View(engine::Vec2 from, engine::Vec2 to, float factor);
     void Reset_View();
     /// The screen between the footer and the header, where the picture shows.
     engine::Rect Picture_Area() const;

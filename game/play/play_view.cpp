@@ -21,6 +21,16 @@ void Play_View::Zoom_About(engine::Vec2 screen_point, float factor) {
     Clamp();
 }
 
+void Play_View::Pinch(engine::Vec2 from, engine::Vec2 to, float factor) {
+    if (!(factor > 0)) return;
+    // One change, clamped once: a pan clamped apart from its zoom would
+    // lose what the zoom makes room for (at zoom 1 nothing may pan).
+    const engine::Vec2 held = To_Picture(from);
+    Scale = std::clamp(Scale * factor, Play_Zoom::MIN_ZOOM, Play_Zoom::MAX_ZOOM);
+    Origin = to - held * Scale;
+    Clamp();
+}
+
 void Play_View::Pan_By(engine::Vec2 by) {
     Origin = Origin + by;
     Clamp();

@@ -38,6 +38,9 @@ public:
     void Zoom_About(engine::Vec2 screen_point, float factor);
     /// Moves the picture by `by` screen pixels (a finger's or the mouse's drag).
     void Pan_By(engine::Vec2 by);
+    /// Two fingers' step: the picture point at screen point `from` goes to
+    /// `to`, zoomed by `factor`.
+    void Pinch(engine::Vec2 from, engine::Vec2 to, float factor);
     /// Pans so that picture point `picture` shows at screen point `at`, as
     /// near as the picture's edges allow.
     void Show_At(engine::Vec2 picture, engine::Vec2 at);

@@ -35,10 +35,10 @@ void Game_Play3::Set_View() {
     Hint_Marker = addChild(std::move(marker));
 
     Gestures = std::make_unique<engine::GestureRecognizer>(
-        *this,
-        engine::GestureHandlers{.onTap = [this](engine::Vec2 at) { Picture_Tap(at); },
-                                .onPan = [this](engine::Vec2 by) { Pan_View(by); },
-                                .onPinch = [this](engine::Vec2 centre, float factor) { Zoom_View(centre, factor); }});
+        *this, engine::GestureHandlers{.onTap = [this](engine::Vec2 at) { Picture_Tap(at); },
+                                       .onPan = [this](engine::Vec2 by) { Pan_View(by); },
+                                       .onPinch = [this](engine::Vec2 from, engine::Vec2 to,
+                                                         float factor) { Pinch_View(from, to, factor); }});
     setViewListener(
         {.onWheel = [this](engine::Vec2 at, float steps) { Zoom_View(at, std::pow(Play_Zoom::STEP, steps)); },
          .onPan = [this](engine::Vec2 by) { Pan_View(by); },
@@ -67,6 +67,12 @@ void Game_Play3::Zoom_View(engine::Vec2 about, float factor) {
 void Game_Play3::Pan_View(engine::Vec2 by) {
     if (!Picture_Free()) return;
     View.Pan_By(by);
+    Apply_View();
+}
+
+void Game_Play3::Pinch_View(engine::Vec2 from, engine::Vec2 to, float factor) {
+    if (!Picture_Free()) return;
+    View.Pinch(from, to, factor);
     Apply_View();
 }
 

@@ -29,9 +29,10 @@ protected:
                                                },
                                            .onPan = [this](Vec2 by) { panned = panned + by; },
                                            .onPinch =
-                                               [this](Vec2 centre, float f) {
+                                               [this](Vec2 from, Vec2 to, float f) {
                                                    zoom *= f;
-                                                   pinchCentre = centre;
+                                                   panned = panned + (to - from);
+                                                   pinchCentre = to;
                                                }});
         scene.setMultiTouchListener({.onBegan = [this](const engine::Touch& t) { gestures->began(t); },
                                      .onMoved = [this](const engine::Touch& t) { gestures->moved(t); },

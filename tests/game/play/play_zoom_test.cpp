@@ -205,6 +205,23 @@ TEST_F(Zoom_Test, AMissIsTheSamePicturePointAtEveryZoom) {
     EXPECT_EQ(Misses(), 6);
 }
 
+// Two fingers that spread and move together keep the picture point that lay
+// between them there: zoom by the ratio of their distances, pan with their
+// midpoint; one finger on a zoomed picture drags it along.
+TEST_F(Zoom_Test, APinchKeepsThePictureUnderTheFingers) {
+    Start(7);
+    const Vec2 c{450, 400};
+    Pinch(c, 80, 200, {-60, 30}, 12);
+    EXPECT_NEAR(play->View.Zoom(), 2.5f, 1e-4);
+    const Vec2 under = play->View.To_Picture(c + Vec2{-60, 30});
+    EXPECT_NEAR(under.x, c.x, 0.05);
+    EXPECT_NEAR(under.y, c.y, 0.05);
+    const Vec2 before = play->View.Offset();
+    Drag({500, 300}, {560, 260});
+    EXPECT_NEAR(play->View.Offset().x - before.x, 60, 1e-3);
+    EXPECT_NEAR(play->View.Offset().y - before.y, -40, 1e-3);
+}
+
 // Whatever the wheel, pinches, pans and keys do, zoom stays 1..3 and the
 // screen shows picture only.
 TEST_F(Zoom_Test, TheViewNeverShowsBeyondThePicture) {

@@ -23,3 +23,4 @@ for f in "$SITE"/quillmere.*.wasm "$SITE"/quillmere.*.js "$SITE"/packs/start.*.b
   printf 'web-test: %-40s %6d KiB, %6d KiB as sent\n' "${f#"$SITE"/}" $(( $(stat -c %s "$f") / 1024 )) $(( sent / 1024 ))
 done
 "$NODE" tests/web/e2e_web.mjs "$SITE" "$SHOTS"
+"$NODE" tests/web/zoom_web.mjs "$SITE"

@@ -60,6 +60,7 @@ void Game_Play3::Touch_Ended(const engine::Touch& touch) {
         onTouchEnded(touch);
     } else if (touch.source == engine::TouchSource::Finger) {
         Gestures->ended(touch);
+        onTouchEnded(touch);  // the layout aid logs every lift
     }
 }
 

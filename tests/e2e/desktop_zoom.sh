@@ -59,8 +59,9 @@ read -r z ox oy <<<"$(view)"
 near "$z" 1.9531 0.001 || qm_fail "three wheel notches zoom to $z, not 1.25^3"
 px=$(awk -v c="$cx" -v o="$ox" -v z="$z" 'BEGIN { printf "%.2f", (c - o) / z }')
 py=$(awk -v c="$cy" -v o="$oy" -v z="$z" 'BEGIN { printf "%.2f", (c - o) / z }')
-near "$px" "$cx" 1.5 && near "$py" "$cy" 1.5 ||
+if ! { near "$px" "$cx" 1.5 && near "$py" "$cy" 1.5; }; then
   qm_fail "the wheel moved the picture under the cursor: ($cx, $cy) now shows ($px, $py)"
+fi
 settle "$SHOTS/zoom-2-wheel.png"
 [ "$(changed_share "$QM_SCRATCH/04-level1.png" "$SHOTS/zoom-2-wheel.png")" -ge "$NEW_SCREEN_SHARE" ] ||
   qm_fail "the zoomed screen looks like the whole picture"
@@ -76,9 +77,10 @@ wait_view "$n"
 sleep 0.3
 read -r z2 ox2 oy2 <<<"$(view)"
 near "$z2" "$z" 0.0001 || qm_fail "the drag zoomed ($z to $z2)"
-near "$(awk -v a="$ox2" -v b="$ox" 'BEGIN { print a - b }')" -100 1 &&
-  near "$(awk -v a="$oy2" -v b="$oy" 'BEGIN { print a - b }')" 50 1 ||
+if ! { near "$(awk -v a="$ox2" -v b="$ox" 'BEGIN { print a - b }')" -100 1 &&
+        near "$(awk -v a="$oy2" -v b="$oy" 'BEGIN { print a - b }')" 50 1; }; then
   qm_fail "a right drag of (-100, +50) moved the view by ($ox $oy to $ox2 $oy2)"
+fi
 settle "$SHOTS/zoom-3-dragged.png"
 
 # 0: the whole picture again, the same screen as the level's start.

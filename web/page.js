@@ -91,7 +91,12 @@
     };
     loaderShown(0, startProgress.total);
     el['wait-retry'].addEventListener('click', retryWanted);
-    window.addEventListener('resize', fit);
+    window.addEventListener('resize', fitSoon);
+    ['fullscreenchange', 'webkitfullscreenchange', 'orientationchange'].forEach(function (type) {
+      window.addEventListener(type, fitSoon);
+      document.addEventListener(type, fitSoon);
+    });
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', fitSoon);
     new MutationObserver(fit).observe(el.canvas, { attributes: true, attributeFilter: ['width', 'height', 'style'] });
     fit();
     el.canvas.addEventListener('webglcontextlost', function (e) {
@@ -100,6 +105,24 @@
       el.loader.style.display = '';
     });
   });
+
+  /** The first tap will ask for full screen: a touch screen whose browser grants it. */
+  function fullScreenAhead() {
+    var root = document.documentElement;
+    var can = document.fullscreenEnabled || document.webkitFullscreenEnabled;
+    return !!(can && (root.requestFullscreen || root.webkitRequestFullscreen) &&
+      window.matchMedia && window.matchMedia('(pointer: coarse)').matches);
+  }
+
+  // Entering or leaving full screen, a phone reports the new size late
+  // (the toolbar slides away after the event): fit now and again at the
+  // next frames and a little later.
+  function fitSoon() {
+    fit();
+    requestAnimationFrame(function () { fit(); requestAnimationFrame(fit); });
+    setTimeout(fit, 150);
+    setTimeout(fit, 500);
+  }
 
   // The canvas keeps the aspect it was started with, as large as the window allows.
   function fit() {
@@ -115,11 +138,19 @@
     s.top = Math.floor((vh - ch) / 2) + 'px';
   }
 
-  /** The game's size in pixels: the window in device pixels, landscape, capped. */
+  /**
+   * The game's size in pixels, landscape, capped: the window in device
+   * pixels, or on a touch screen that the first tap takes to full screen,
+   * the whole screen. The game lays out once, at its start: sized for a
+   * window with the browser's toolbar showing, it would keep bars above
+   * and below it in full screen.
+   */
   function gameSide() {
     var dpr = window.devicePixelRatio || 1;
-    var w = Math.max(window.innerWidth, window.innerHeight) * dpr;
-    var h = Math.min(window.innerWidth, window.innerHeight) * dpr;
+    var sides = fullScreenAhead() && window.screen ? [window.screen.width, window.screen.height]
+      : [window.innerWidth, window.innerHeight];
+    var w = Math.max(sides[0], sides[1]) * dpr;
+    var h = Math.min(sides[0], sides[1]) * dpr;
     var cap = Math.min(1, MAX_CANVAS_SIDE / w);
     return [Math.round(w * cap), Math.round(h * cap)];
   }
@@ -325,10 +356,14 @@
     pendingLink = null;
   }, { capture: true, passive: true });
   window.addEventListener('keydown', unlockSound, { capture: true, passive: true });
-  // No pull-to-refresh, scroll or pinch anywhere on the page.
-  ['touchmove', 'gesturestart'].forEach(function (type) {
+  // No pull-to-refresh, scroll or zoom of the page: a pinch or a wheel
+  // zooms the game's picture instead. The canvas passes the fingers and the
+  // wheel to the game (a touchpad's pinch comes as a wheel with Ctrl); the
+  // page itself only keeps the browser from acting on them, bars included.
+  ['touchmove', 'gesturestart', 'gesturechange', 'gestureend'].forEach(function (type) {
     document.addEventListener(type, function (e) { e.preventDefault(); }, { passive: false });
   });
+  window.addEventListener('wheel', function (e) { e.preventDefault(); }, { passive: false });
 
   // --- the offline cache ------------------------------------------------------------
   function installWorker() {

@@ -11,14 +11,17 @@
 //   }});
 // ```
 //
-// A press arrives once (auto-repeat is dropped by the back end), to the
-// running scene only; during a fade or under an overlay it is dropped, as a
-// touch would be.
+// A press arrives once (auto-repeat is dropped by the back end), except for
+// the keys that move a view (+, -, the arrows), which repeat while held. It
+// goes to the running scene only; during a fade or under an overlay it is
+// dropped, as a touch would be.
 #include <functional>
 
 namespace engine {
 
-enum class Key { Escape, Space, P };
+/// Plus is also "=" (the same key unshifted) and the keypad's +; Minus and
+/// Zero likewise take the keypad's.
+enum class Key { Escape, Space, P, Plus, Minus, Zero, Left, Right, Up, Down };
 
 /// The one key listener a scene has; true when the scene used the key.
 struct KeyListener {

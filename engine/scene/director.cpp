@@ -49,7 +49,7 @@ Director::Director(Platform& platform, Log& log, const DirectorConfig& config)
 Director::~Director() {
     // Scenes go first, while the scheduler and action manager they unregister
     // from are still alive.
-    touchScene_ = nullptr;
+    touches_.clear();
     graveyard_.clear();
     outgoing_.reset();
     running_.reset();
@@ -77,7 +77,7 @@ void Director::setAssetFetcher(std::unique_ptr<AssetFetcher> fetcher) {
 
 void Director::runWithScene(std::unique_ptr<Scene> scene) {
     if (!scene) return;
-    touchScene_ = nullptr;
+    releaseTouches();
     // A scene may be replaced from inside its own call-back: free it later.
     if (outgoing_) graveyard_.push_back(std::move(outgoing_));
     if (running_) graveyard_.push_back(std::move(running_));
@@ -92,7 +92,7 @@ void Director::replaceScene(std::unique_ptr<Scene> scene, float seconds) {
         runWithScene(std::move(scene));
         return;
     }
-    touchScene_ = nullptr;
+    releaseTouches();
     if (outgoing_) {
         // Already fading: the scene that was coming in never shows; the fade
         // carries on towards the new one.
@@ -201,46 +201,111 @@ bool Director::dispatchKey(Key key) {
     return listener.onPressed && listener.onPressed(key);
 }
 
-void Director::dispatchTouch(TouchPhase phase, Vec2 point) {
+void Director::dispatchTouch(TouchPhase phase, Vec2 point, TouchSource source, int id) {
+    auto entry = std::find_if(touches_.begin(), touches_.end(),
+                              [&](const TouchDown& t) { return t.source == source && t.id == id; });
+    if (phase == TouchPhase::Began) {
+        // A touch that begins again without having ended starts over.
+        if (entry != touches_.end()) touches_.erase(entry);
+        const bool primary =
+            std::none_of(touches_.begin(), touches_.end(), [](const TouchDown& t) { return t.primary; });
+        touches_.push_back({source, id, point, nullptr, primary});
+        entry = touches_.end() - 1;
+    }
+    // A stray move or end (its begin never came) counts as the first touch's.
+    const bool primary = entry != touches_.end() ? entry->primary : touches_.empty();
+    const Vec2 start = entry != touches_.end() ? entry->start : point;
+    Scene* claimed = entry != touches_.end() ? entry->scene : nullptr;
+    if (entry != touches_.end() && (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled))
+        touches_.erase(entry);
+
     for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
         if ((*it)->isActive()) {
-            // The topmost active overlay takes every touch; the scene's own
-            // sequence is over.
-            touchScene_ = nullptr;
-            (*it)->onTouch(phase, point);
+            // The topmost active overlay takes the first touch; the scene's
+            // own touches are over.
+            releaseTouches();
+            if (primary) (*it)->onTouch(phase, point);
             return;
         }
     }
     if (outgoing_ || !running_) {
-        touchScene_ = nullptr;  // dropped during a fade, sequence and all
+        releaseTouches();  // dropped during a fade, sequence and all
         return;
     }
-    if (phase == TouchPhase::Began) touchStart_ = point;
-    Touch touch{point, touchStart_};
-
-    switch (phase) {
-        case TouchPhase::Began: {
-            touchScene_ = nullptr;
-            // Copied: the handler may replace the listener or the scene itself.
-            const TouchListener listener = running_->touchListener();
-            Scene* scene = running_.get();
-            const bool claimed = listener.onBegan && listener.onBegan(touch);
-            if (claimed && listener.swallow && running_.get() == scene) touchScene_ = scene;
-            break;
+    const Touch touch{point, start, id, source};
+    // Copied: a handler may replace the listener or the scene itself.
+    Scene* scene = running_.get();
+    if (phase == TouchPhase::Began) {
+        if (scene->takesEveryTouch()) {
+            const MultiTouchListener listener = scene->multiTouchListener();
+            touches_.back().scene = scene;
+            listener.onBegan(touch);
+        } else if (primary) {
+            const TouchListener listener = scene->touchListener();
+            const bool taken = listener.onBegan && listener.onBegan(touch);
+            if (taken && listener.swallow && running_.get() == scene) {
+                auto again = std::find_if(touches_.begin(), touches_.end(),
+                                          [&](const TouchDown& t) { return t.source == source && t.id == id; });
+                if (again != touches_.end()) again->scene = scene;
+            }
         }
-        case TouchPhase::Moved:
-        case TouchPhase::Ended: {
-            if (!touchScene_ || touchScene_ != running_.get()) return;
-            const TouchListener listener = touchScene_->touchListener();
-            if (phase == TouchPhase::Ended) touchScene_ = nullptr;
-            const auto& handler = phase == TouchPhase::Moved ? listener.onMoved : listener.onEnded;
-            if (handler) handler(touch);
-            break;
-        }
-        case TouchPhase::Cancelled:
-            touchScene_ = nullptr;
-            break;
+        return;
     }
+    if (!claimed || claimed != scene) return;
+    if (scene->takesEveryTouch()) {
+        const MultiTouchListener listener = scene->multiTouchListener();
+        const auto& handler = phase == TouchPhase::Moved   ? listener.onMoved
+                              : phase == TouchPhase::Ended ? listener.onEnded
+                                                           : listener.onCancelled;
+        if (handler) handler(touch);
+        return;
+    }
+    if (phase == TouchPhase::Cancelled) return;
+    const TouchListener listener = scene->touchListener();
+    const auto& handler = phase == TouchPhase::Moved ? listener.onMoved : listener.onEnded;
+    if (handler) handler(touch);
+}
+
+void Director::releaseTouches() {
+    // A multi-touch listener hears that its fingers are gone, so nothing it
+    // was waiting on (a held finger's tap) comes of them.
+    std::vector<std::pair<Scene*, Touch>> gone;
+    for (TouchDown& t : touches_) {
+        if (t.scene && t.scene->takesEveryTouch()) gone.push_back({t.scene, Touch{t.start, t.start, t.id, t.source}});
+        t.scene = nullptr;
+    }
+    for (const auto& [scene, touch] : gone) {
+        const MultiTouchListener listener = scene->multiTouchListener();
+        if (listener.onCancelled) listener.onCancelled(touch);
+    }
+}
+
+const ViewListener* Director::viewListener() const {
+    for (const Overlay* overlay : overlays_)
+        if (overlay->isActive()) return nullptr;
+    if (outgoing_ || !running_) return nullptr;
+    return &running_->viewListener();
+}
+
+void Director::dispatchWheel(Vec2 at, float steps) {
+    const ViewListener* view = viewListener();
+    if (!view || !view->onWheel) return;
+    const auto handler = view->onWheel;
+    handler(at, steps);
+}
+
+void Director::dispatchPan(Vec2 by) {
+    const ViewListener* view = viewListener();
+    if (!view || !view->onPan) return;
+    const auto handler = view->onPan;
+    handler(by);
+}
+
+void Director::dispatchPinch(Vec2 centre, float factor) {
+    const ViewListener* view = viewListener();
+    if (!view || !view->onPinch || !(factor > 0)) return;
+    const auto handler = view->onPinch;
+    handler(centre, factor);
 }
 
 void Director::addOverlay(Overlay* overlay) {

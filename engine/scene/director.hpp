@@ -16,8 +16,9 @@
 // updates, then timers, then the fade advances (the outgoing scene is
 // destroyed when it ends), overlays update, and the running scene is drawn
 // with any fade or overlay on top. While stopped (stopAnimation) nothing of
-// that happens. Touches go to the topmost active overlay, else to the running
-// scene's listener; during a fade they are dropped.
+// that happens. Touches go to the topmost active overlay (the first touch
+// down only), else to the running scene's listeners (see touch.hpp); during
+// a fade they are dropped.
 //
 // There is exactly one Director at a time; the back end creates it and
 // destroys it last. It is the only engine state that is global.
@@ -128,8 +129,14 @@ public:
     Renderer& renderer() { return platform_.renderer(); }
 
     // --- input ------------------------------------------------------------
-    /// `point` in y-up screen pixels.
-    void dispatchTouch(TouchPhase phase, Vec2 point);
+    /// `point` in y-up screen pixels. `id` tells the fingers down apart (any
+    /// value, unique among the fingers down; the mouse is one touch of its own).
+    void dispatchTouch(TouchPhase phase, Vec2 point, TouchSource source = TouchSource::Mouse, int id = 0);
+    /// The desktop's view input (see view_input.hpp), for the running scene's
+    /// view listener; dropped during a fade or while an overlay is active.
+    void dispatchWheel(Vec2 at, float steps);
+    void dispatchPan(Vec2 by);
+    void dispatchPinch(Vec2 centre, float factor);
     /// A key press for the running scene's key listener; dropped (false)
     /// during a fade or while an overlay is active. True when the scene used it.
     bool dispatchKey(Key key);
@@ -175,6 +182,11 @@ public:
 
 private:
     void drawFrame();
+    /// The running scene's view listener when view input may reach it.
+    const ViewListener* viewListener() const;
+    /// Forgets which scene the touches down belong to (a scene change): their
+    /// moves and ends are dropped.
+    void releaseTouches();
 
     Platform& platform_;
     Log& log_;
@@ -205,8 +217,16 @@ private:
     long liveNodes_ = 0;
     bool inFrame_ = false;
     unsigned long long fadeStartFrame_ = 0;
-    Scene* touchScene_ = nullptr;  // scene whose listener claimed the current touch
-    Vec2 touchStart_;
+    // Every touch down (mouse and fingers), in the order they went down. The
+    // first is the one a single-touch listener or an overlay sees.
+    struct TouchDown {
+        TouchSource source;
+        int id;
+        Vec2 start;
+        Scene* scene;  // whose listener takes its moves and end, or nullptr
+        bool primary;
+    };
+    std::vector<TouchDown> touches_;
 };
 
 }  // namespace engine

@@ -19,7 +19,9 @@ const Option_Info OPTIONS[] = {
      "the installed ones)"},
     {"--headless", nullptr, "run without a window on a clock that runs as fast as it can (needs --quit-after)"},
     {"--quit-after", "SECONDS", "leave after this much game time, progress saved"},
-    {"--script", "FILE", "with --headless: timed taps, one per line \"<seconds> tap <x> <y>\""},
+    {"--script", "FILE",
+     "with --headless: timed taps and gestures, one per line (\"<seconds> tap <x> <y>\", touch, drag, pinch, "
+     "wheel, key)"},
     {"--ads", "SPEC",
      "how the simulated ad networks behave, e.g. admob=ready,chartboost=none or all=fail (see the README)"},
     {"--offline", nullptr, "act as if there were no network"},

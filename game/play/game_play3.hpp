@@ -18,6 +18,7 @@
 // panels' buttons mean, spread over files by concern:
 //   play_create.cpp     createScene, the creation sequence, the HUD layout
 //   play_touch.cpp      touch and key dispatch, pause and back, the layout log
+//   play_zoom.cpp       the picture's zoom and pan, the hint's edge marker
 //   play_search.cpp     finds, misses and the score pop-ups
 //   play_hints.cpp      hint button, the shop's buttons, per-frame update
 //   play_countdown.cpp  timer, pause and game over, leaving the scene
@@ -28,6 +29,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/input/gesture_recognizer.hpp"
 #include "engine/scene/label.hpp"
 #include "engine/scene/particle_system.hpp"
 #include "engine/scene/scene.hpp"
@@ -38,6 +40,7 @@
 #include "game/play/level_complete_panel.hpp"
 #include "game/play/pause_panel.hpp"
 #include "game/play/play_rules.hpp"
+#include "game/play/play_view.hpp"
 
 // Layout and timing of the scene itself. Each panel keeps the table of its
 // own children in its own file.
@@ -77,14 +80,37 @@ public:
     void update(float dt) override;
     /// The creation sequence (play_create.cpp).
     bool init() override;
-    /// Touch handlers (play_touch.cpp). Began always claims the touch.
+    /// Every touch, mouse and fingers (play_touch.cpp): the mouse, and a
+    /// finger that lands on a button or a panel, go one at a time to the
+    /// single-touch handlers below; fingers on the picture go to the tap rule
+    /// (`Gestures`), which makes taps, pans and pinches of them.
+    void Touch_Began(const engine::Touch& touch);
+    void Touch_Moved(const engine::Touch& touch);
+    void Touch_Ended(const engine::Touch& touch);
+    void Touch_Cancelled(const engine::Touch& touch);
+    /// The single touch's handlers (play_touch.cpp): judged at its press.
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchEnded(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);
     /// Keys press the buttons on screen (play_touch.cpp): Escape the open
     /// panel's close button or the back button, Space and P the pause button
-    /// (and resume on the pause panel).
+    /// (and resume on the pause panel); +, -, 0 and the arrows move the view.
     bool onKeyPressed(engine::Key key);
+
+    // --- the picture's view (play_zoom.cpp) ------------------------------------
+    /// Zoom by `factor` about a screen point; pan by screen pixels; back to
+    /// the whole picture. Each does nothing while a panel is open.
+    void Zoom_View(engine::Vec2 about, float factor);
+    void Pan_View(engine::Vec2 by);
+    /// Two fingers' step: the picture at `from` goes to `to`, zoomed by `factor`.
+    void Pinch_View(engine::Vec2 from, engine::Vec2 to, float factor);
+    void Reset_View();
+    /// The screen between the footer and the header, where the picture shows.
+    engine::Rect Picture_Area() const;
+    /// Where a node of the picture shows on screen now.
+    engine::Vec2 On_Screen(const engine::Node* in_picture) const;
+    /// Shows the hint's edge marker when the star is outside the view.
+    void Place_Hint_Marker();
 
     // --- countdown, pause, game over (play_countdown.cpp) ------------------
     /// One tick of the countdown, every second while scheduled.
@@ -120,6 +146,9 @@ public:
     void right_Sound();
 
     // --- HUD, built by the creation sequence --------------------------------
+    /// The picture under the view: background, items, the hint's star. Its
+    /// position and scale are the view's; everything else stays fixed.
+    engine::Node* Picture = nullptr;
     engine::Sprite* Level_Bg = nullptr;
     engine::Sprite* Play_Header = nullptr;
     engine::Sprite* Play_Footer = nullptr;
@@ -137,6 +166,8 @@ public:
     engine::Label* Obj_Name[Play_Layout::ITEMS] = {};
     engine::Sprite* Obj_Sprite[Play_Layout::ITEMS] = {};
     engine::ParticleSystem* Hint_Particle = nullptr;
+    /// At the picture's edge, pointing at the hint's star when it is out of view.
+    engine::Sprite* Hint_Marker = nullptr;
     /// The dimmer under every panel.
     engine::Sprite* Black_Layer = nullptr;
 
@@ -147,6 +178,9 @@ public:
     std::unique_ptr<Hint_Shop> Shop;
 
     // --- state ----------------------------------------------------------------
+    Play_View View;
+    /// The tap rule for fingers on the picture.
+    std::unique_ptr<engine::GestureRecognizer> Gestures;
     int Timer_Min = Play_Layout::START_MIN;
     int Timer_Sec = Play_Layout::START_SEC;
     int Obj_Found[Play_Layout::ITEMS] = {};
@@ -173,14 +207,24 @@ private:
 
     // The picture and the header, tried in this order for one touch.
     void Hint_Btn_Touch(engine::Vec2 p);   // play_hints.cpp
-    void Picture_Touch(engine::Vec2 p);    // play_search.cpp
+    void Picture_Press(engine::Vec2 p);    // play_zoom.cpp: the marker, else the search
     void Play_Btns_Touch(engine::Vec2 p);  // play_touch.cpp
+    /// A finger's tap on the picture, once the tap rule has made it one.
+    void Picture_Tap(engine::Vec2 p);
+    /// The view may change and the picture take taps: playing, no panel.
+    bool Picture_Free() const;
+    /// A press on the marker pans to the star; true when it was one.
+    bool Hint_Marker_Touch(engine::Vec2 p);  // play_zoom.cpp
+    void Apply_View();                       // play_zoom.cpp
+    void Set_View();                         // play_zoom.cpp: the view, its marker and listeners
 
-    // Search (play_search.cpp).
+    // Search (play_search.cpp). `picture` is the tap's point on the picture,
+    // `screen` where it was on screen.
+    void Picture_Touch(engine::Vec2 picture, engine::Vec2 screen);
     bool Is_Findable(int k) const;
     bool All_Found() const;
     void Find_Item(int k);
-    void Miss(engine::Vec2 p);
+    void Miss(engine::Vec2 screen);
     engine::Label* Add_Score_Popup(const Play_Points& points, engine::Vec2 at);
     void Run_Score_Popup(engine::Label* popup, int delta);
     void Add_Points(int delta);
@@ -221,4 +265,12 @@ private:
         bool Booked;
     };
     std::vector<Score_Popup> Score_Popups;
+
+    // The touch handled as one, at its press (play_touch.cpp).
+    struct Single_Touch {
+        bool Down = false;
+        engine::TouchSource Source = engine::TouchSource::Mouse;
+        int Id = 0;
+    };
+    Single_Touch Single;
 };

@@ -75,5 +75,6 @@ void Pause_Panel::Touch(engine::Vec2 world) {
 }
 
 const engine::Node* Pause_Panel::Key_Button(engine::Key key) const {
-    return key == engine::Key::Escape ? Pause_Close_Btn : Pause_Resume_Btn;
+    if (key == engine::Key::Escape) return Pause_Close_Btn;
+    return key == engine::Key::Space || key == engine::Key::P ? Pause_Resume_Btn : nullptr;
 }

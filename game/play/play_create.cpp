@@ -48,6 +48,15 @@ T* Place(T* node, Spot at) {
     return node;
 }
 
+/// A read-out at its design place on its plate: the step from the plate's
+/// centre scales with the plate (not with the screen's width), so label and
+/// plate stay together on every aspect; at 4:3 it is the design place.
+engine::Label* On_Plate(engine::Label* label, const engine::Node* plate, Spot plate_at, Spot label_at, float hud) {
+    const engine::Vec2 step{(label_at.x - plate_at.x) * hud, (label_at.y - plate_at.y) * hud};
+    label->setPosition(plate->position() + step);
+    return label;
+}
+
 }  // namespace
 
 Game_Play3::Game_Play3(int level) : Level(level) {}
@@ -92,11 +101,11 @@ bool Game_Play3::init() {
     // The next level's art comes in while this one is played.
     D().assetFetcher().prefetch(Level_Art(Level + 1));
 
-    // One single-touch listener that swallows what it claims.
-    setTouchListener({.onBegan = [this](const engine::Touch& t) { return onTouchBegan(t); },
-                      .onMoved = [this](const engine::Touch& t) { onTouchMoved(t); },
-                      .onEnded = [this](const engine::Touch& t) { onTouchEnded(t); },
-                      .swallow = true});
+    // Every touch comes here, fingers told apart: the picture zooms and pans.
+    setMultiTouchListener({.onBegan = [this](const engine::Touch& t) { Touch_Began(t); },
+                           .onMoved = [this](const engine::Touch& t) { Touch_Moved(t); },
+                           .onEnded = [this](const engine::Touch& t) { Touch_Ended(t); },
+                           .onCancelled = [this](const engine::Touch& t) { Touch_Cancelled(t); }});
     setKeyListener({.onPressed = [this](engine::Key k) { return onKeyPressed(k); }});
     return true;
 }
@@ -124,11 +133,18 @@ void Game_Play3::Set_Hud() {
     const engine::Size visible = D().visibleSize();
     const float hud = Hud_Scale();
 
+    // The picture lies under everything else, in a node of its own that the
+    // view zooms and pans; at zoom 1 its space is the screen's.
+    auto picture = std::make_unique<engine::Node>();
+    picture->setAnchorPoint({0, 0});
+    picture->setContentSize(visible);
+    Picture = addChild(std::move(picture));
+
     // Picture, header and footer fill the screen exactly.
     auto bg = engine::Sprite::create(Level_Bg_File(Level));
     bg->setScale(SCALE_X, SCALE_Y);
     bg->setPosition(visible.width / 2, visible.height / 2);
-    Level_Bg = addChild(std::move(bg));
+    Level_Bg = Picture->addChild(std::move(bg));
 
     auto header = engine::Sprite::create("Play_Header.png");
     header->setScale(SCALE_X, SCALE_Y);
@@ -146,22 +162,22 @@ void Game_Play3::Set_Hud() {
     }
     for (int i = 0; i < 3; ++i) Place(Play_Panel[i], PLAY_PANEL_POS[i]);
 
-    // Level number, total score and countdown read-outs.
+    // Level number, total score and countdown read-outs, each on its plate.
     auto level = engine::Label::create(Str_Format("LEVEL : %02d", Level), GAME_FONT, HUD_FONT_SIZE);
     level->setScale(hud);
     level->setTextColor(engine::Color3B::white());
-    Level_Label = Place(addChild(std::move(level)), LEVEL_LABEL_POS);
+    Level_Label = On_Plate(addChild(std::move(level)), Play_Panel[0], PLAY_PANEL_POS[0], LEVEL_LABEL_POS, hud);
 
     FINAL_SCORE = store.getInteger(Store_Key::SCORE);
     auto score = engine::Label::create(Str_Format("Score : %02d", FINAL_SCORE), GAME_FONT, HUD_FONT_SIZE);
     score->setScale(hud);
     score->setTextColor(engine::Color3B::white());
-    Score_Label = Place(addChild(std::move(score)), SCORE_LABEL_POS);
+    Score_Label = On_Plate(addChild(std::move(score)), Play_Panel[2], PLAY_PANEL_POS[2], SCORE_LABEL_POS, hud);
 
     auto clock = engine::Label::create(Str_Format("%02d:%02d", Timer_Min, Timer_Sec), GAME_FONT, HUD_FONT_SIZE);
     clock->setScale(hud);
     clock->setTextColor(engine::Color3B::white());
-    Timer_Label = Place(addChild(std::move(clock)), TIMER_LABEL_POS);
+    Timer_Label = On_Plate(addChild(std::move(clock)), Play_Panel[1], PLAY_PANEL_POS[1], TIMER_LABEL_POS, hud);
 
     // Slot backs and their hidden "Done" labels.
     for (int s = 0; s < SLOTS; ++s) {
@@ -215,8 +231,8 @@ void Game_Play3::Set_Hud() {
     Place(back.get(), BACK_BTN_POS);
     Back_Btn = addChild(std::move(back));
 
-    // Name k is added just before item k, so each item draws above its
-    // own name and every name below it.
+    // The items belong to the picture, under the header and footer when
+    // zoomed; a found one leaves it for its flight above its name.
     for (int k = 1; k <= ITEMS; ++k) {
         auto name = engine::Label::create("", GAME_FONT, HUD_FONT_SIZE);
         name->setScale(hud);
@@ -225,7 +241,7 @@ void Game_Play3::Set_Hud() {
 
         auto item = engine::Sprite::create(Level_Item_File(Level, k));
         item->setScale(hud);
-        Obj_Sprite[k - 1] = addChild(std::move(item));
+        Obj_Sprite[k - 1] = Picture->addChild(std::move(item));
     }
 
     // Slot s lists item s first; item s+5 waits, unseen, in the same place.
@@ -246,11 +262,12 @@ void Game_Play3::Set_Items() {
             Obj_Sprite[k]->setPosition(Level_Item_Screen_Pos(entry->Items[k], SCALE_X, SCALE_Y));
     }
 
-    // The hint marker waits off screen; the dimmer waits at scale 0.
+    // The hint's star waits off the picture; the dimmer waits at scale 0.
     auto marker = engine::ParticleSystem::create("StarRoundParticle.plist");
     marker->setScale(SCALE_XY);
     marker->setPosition(PARKED, PARKED);
-    Hint_Particle = addChild(std::move(marker), HINT_PARTICLE_Z);
+    Hint_Particle = Picture->addChild(std::move(marker), HINT_PARTICLE_Z);
 
+    Set_View();
     Black_Layer = Add_Dimmer(*this);
 }

@@ -44,6 +44,7 @@ void Game_Play3::Get_Hint1() {
         for (int k = 0; k < Play_Layout::ITEMS; ++k) {
             if (Obj_Found[k] == 0) {
                 Hint_Particle->setPosition(Obj_Sprite[k]->position());
+                Place_Hint_Marker();
                 break;
             }
         }

@@ -9,6 +9,7 @@
 #include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
 #include "game/play/game_play3.hpp"
+#include "game/play/level_catalogue.hpp"
 #include "game/play/play_rules.hpp"
 #include "game/ui/button_hit.hpp"
 #include "game/ui/sound_effects.hpp"
@@ -22,6 +23,8 @@ constexpr float MISS_BAND_LOW = 170;
 constexpr float MISS_BAND_HIGH = 650;
 
 constexpr int FIND_PARTICLE_Z = 500;
+// A found item flies above the names and the footer, under the burst.
+constexpr int FLYING_ITEM_Z = 400;
 
 // A found item flies to its name, shrinks, then fades.
 constexpr float FLY_SECONDS = 0.5f;
@@ -52,26 +55,38 @@ bool Game_Play3::All_Found() const {
     return true;
 }
 
-void Game_Play3::Picture_Touch(engine::Vec2 p) {
-    // Lowest number wins where findable items overlap; an item that can't be
-    // found (not listed yet, or already found and still flying) is passed over.
+void Game_Play3::Picture_Touch(engine::Vec2 picture, engine::Vec2 screen) {
+    // Judged on the picture, whatever the zoom: the same picture point finds
+    // the same item or makes the same miss at every zoom. Lowest number wins
+    // where findable items overlap; an item that can't be found (not listed
+    // yet, or already found and still flying) is passed over.
     for (int k = 1; k <= Play_Layout::ITEMS; ++k) {
-        if (Is_Hit(Obj_Sprite[k - 1], p) && Is_Findable(k)) {
+        if (Is_Findable(k) && Is_Hit(Obj_Sprite[k - 1], picture)) {
             Find_Item(k);
             return;
         }
     }
-    if (p.y > SCALE_Y * MISS_BAND_LOW && p.y < SCALE_Y * MISS_BAND_HIGH) Miss(p);
+    if (picture.y > SCALE_Y * MISS_BAND_LOW && picture.y < SCALE_Y * MISS_BAND_HIGH) Miss(screen);
 }
 
 void Game_Play3::Find_Item(int k) {
     using namespace Play_Layout;
-    engine::Sprite* item = Obj_Sprite[k - 1];
     Obj_Found[k - 1] = 1;
+
+    // The item leaves the picture where the player saw it: a twin at its
+    // place and size on screen takes the flight above the footer.
+    engine::Sprite* seen = Obj_Sprite[k - 1];
+    const engine::Vec2 at = On_Screen(seen);
+    auto twin = engine::Sprite::create(Level_Item_File(Level, k));
+    twin->setScale(seen->scaleX() * View.Zoom(), seen->scaleY() * View.Zoom());
+    twin->setPosition(at);
+    engine::Sprite* item = addChild(std::move(twin), FLYING_ITEM_Z);
+    Obj_Sprite[k - 1] = item;
+    seen->removeFromParent();
 
     auto burst = engine::ParticleSystem::create("dressParticle.plist");
     burst->setScale(SCALE_XY);
-    burst->setPosition(item->position());
+    burst->setPosition(at);
     addChild(std::move(burst), FIND_PARTICLE_Z);
 
     // Any find uses up the hint shown, whichever item it marked.
@@ -80,7 +95,8 @@ void Game_Play3::Find_Item(int k) {
 
     right_Sound();
 
-    Score_Pluse(Add_Score_Popup(FIND_POINTS, item->position()));
+    Score_Pluse(Add_Score_Popup(FIND_POINTS, at));
+    Place_Hint_Marker();
 
     item->runAction(engine::sequence(engine::moveTo(FLY_SECONDS, Obj_Name[k - 1]->position()),
                                      engine::scaleBy(SHRINK_SECONDS, SCALE_XY * SHRINK_FACTOR),
@@ -98,10 +114,10 @@ void Game_Play3::Find_Item(int k) {
     }
 }
 
-void Game_Play3::Miss(engine::Vec2 p) {
+void Game_Play3::Miss(engine::Vec2 screen) {
     MUSIC2 = D().store().getInteger(Store_Key::MUSIC2);
     if (MUSIC2 == 1) Play_Effect("wrong.mp3");
-    Score_Minuse(Add_Score_Popup(MISS_POINTS, p));
+    Score_Minuse(Add_Score_Popup(MISS_POINTS, screen));
 }
 
 engine::Label* Game_Play3::Add_Score_Popup(const Play_Points& points, engine::Vec2 at) {

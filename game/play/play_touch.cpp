@@ -1,11 +1,20 @@
 // Touch and key dispatch of the play scene: the open panel takes the touch,
-// else the picture and the header do. The header's pause and back buttons
-// and the layout log live here too; the other branches live with their
-// concern (hints, search).
+// else the picture and the header do. Fingers on the picture go through the
+// tap rule first (a pinch, a pan or a two-finger tap never finds or
+// misses); the mouse, and a finger on a button or a panel, are judged at
+// their press. The header's pause and back buttons and the layout log live
+// here too; the other branches live with their concern (hints, search,
+// zoom).
 #include "engine/scene/director.hpp"
 #include "game/menus/level_screen.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/ui/button_hit.hpp"
+
+namespace {
+
+engine::Director& D() { return engine::Director::instance(); }
+
+}  // namespace
 
 Board_Panel* Game_Play3::Open_Panel() const {
     // The pause panel sits over a live scene (is_Playing stays set) and keeps
@@ -18,6 +27,58 @@ Board_Panel* Game_Play3::Open_Panel() const {
     return nullptr;
 }
 
+bool Game_Play3::Picture_Free() const { return is_Playing && !Open_Panel(); }
+
+// --- every touch -------------------------------------------------------------
+
+void Game_Play3::Touch_Began(const engine::Touch& touch) {
+    // Fingers already in a gesture take every new finger, wherever it lands.
+    if (touch.source == engine::TouchSource::Finger && !Gestures->idle()) {
+        Gestures->began(touch);
+        return;
+    }
+    // One touch at a time otherwise, as a single touch always was.
+    if (Single.Down) return;
+    if (touch.source == engine::TouchSource::Finger && Picture_Free() && Picture_Area().containsPoint(touch.location)) {
+        Gestures->began(touch);
+        return;
+    }
+    Single = {true, touch.source, touch.id};
+    onTouchBegan(touch);
+}
+
+void Game_Play3::Touch_Moved(const engine::Touch& touch) {
+    if (Single.Down && Single.Source == touch.source && Single.Id == touch.id)
+        onTouchMoved(touch);
+    else if (touch.source == engine::TouchSource::Finger)
+        Gestures->moved(touch);
+}
+
+void Game_Play3::Touch_Ended(const engine::Touch& touch) {
+    if (Single.Down && Single.Source == touch.source && Single.Id == touch.id) {
+        Single.Down = false;
+        onTouchEnded(touch);
+    } else if (touch.source == engine::TouchSource::Finger) {
+        Gestures->ended(touch);
+        onTouchEnded(touch);  // the layout aid logs every lift
+    }
+}
+
+void Game_Play3::Touch_Cancelled(const engine::Touch& touch) {
+    if (Single.Down && Single.Source == touch.source && Single.Id == touch.id)
+        Single.Down = false;
+    else if (touch.source == engine::TouchSource::Finger)
+        Gestures->cancelled(touch);
+}
+
+void Game_Play3::Picture_Tap(engine::Vec2 p) {
+    // The rule decides at the lift or after the hold: a panel may have opened
+    // since the finger went down (the countdown ran out), and takes nothing.
+    if (Picture_Free()) Picture_Press(p);
+}
+
+// --- the single touch ----------------------------------------------------------
+
 bool Game_Play3::onTouchBegan(const engine::Touch& touch) {
     const engine::Vec2 world = touch.location;
     if (Board_Panel* open = Open_Panel()) {
@@ -26,7 +87,7 @@ bool Game_Play3::onTouchBegan(const engine::Touch& touch) {
         // One tap is tried against all three, in this order.
         const engine::Vec2 p = convertToNodeSpace(world);
         Hint_Btn_Touch(p);
-        Picture_Touch(p);
+        Picture_Press(p);
         Play_Btns_Touch(p);
     }
     // Every touch is claimed, whether or not anything reacted.
@@ -34,10 +95,44 @@ bool Game_Play3::onTouchBegan(const engine::Touch& touch) {
 }
 
 bool Game_Play3::onKeyPressed(engine::Key key) {
+    using engine::Key;
     // The game-over and level-complete panels have no close button: their
     // choices stay with the player's tap.
     if (const Board_Panel* open = Open_Panel()) return Press_By_Key(open->Key_Button(key));
-    if (is_Playing) return Press_By_Key(key == engine::Key::Escape ? Back_Btn : Pause_Btn);
+    if (!is_Playing) return false;
+    const float pan = Play_Zoom::KEY_PAN_SHARE;
+    const engine::Size screen = D().visibleSize();
+    const engine::Vec2 centre{screen.width / 2, screen.height / 2};
+    // The arrows move the view over the picture: Right shows what lies to
+    // the right, so the picture moves left.
+    switch (key) {
+        case Key::Escape:
+            return Press_By_Key(Back_Btn);
+        case Key::Space:
+        case Key::P:
+            return Press_By_Key(Pause_Btn);
+        case Key::Plus:
+            Zoom_View(centre, Play_Zoom::STEP);
+            return true;
+        case Key::Minus:
+            Zoom_View(centre, 1 / Play_Zoom::STEP);
+            return true;
+        case Key::Zero:
+            Reset_View();
+            return true;
+        case Key::Left:
+            Pan_View({screen.width * pan, 0});
+            return true;
+        case Key::Right:
+            Pan_View({-screen.width * pan, 0});
+            return true;
+        case Key::Up:
+            Pan_View({0, -screen.height * pan});
+            return true;
+        case Key::Down:
+            Pan_View({0, screen.height * pan});
+            return true;
+    }
     return false;
 }
 
@@ -60,8 +155,7 @@ void Game_Play3::onTouchEnded(const engine::Touch& touch) {
     // Layout aid: where the finger lifted, in half-scale units, ready to paste
     // into an item table.
     const engine::Vec2 p = convertToNodeSpace(touch.location);
-    engine::Director::instance().log().debugf("Use_Obj[%d]->setPosition(Vec2(SCALE_X*%f02,SCALE_Y*%f02));",
-                                              Place_Log_Index, static_cast<double>(p.x * 0.5f),
-                                              static_cast<double>(p.y * 0.5f));
+    D().log().debugf("Use_Obj[%d]->setPosition(Vec2(SCALE_X*%f02,SCALE_Y*%f02));", Place_Log_Index,
+                     static_cast<double>(p.x * 0.5f), static_cast<double>(p.y * 0.5f));
     ++Place_Log_Index;
 }

@@ -235,6 +235,101 @@ TEST(HeadlessRun, FollowsTheScriptAndFlushesTheStore) {
     }
 }
 
+/// Its scene notes every touch, view input and key as a line, with its frame.
+class GestureApp : public engine::Application {
+public:
+    explicit GestureApp(std::vector<std::string>& seen) : seen_(seen) {}
+    bool onLaunched() override {
+        auto s = std::make_unique<engine::Scene>();
+        s->init();
+        auto note = [this](const std::string& what, engine::Vec2 at) {
+            char line[120];
+            std::snprintf(line, sizeof line, "%llu %s %.0f %.0f", engine::Director::instance().frameCount(),
+                          what.c_str(), static_cast<double>(at.x), static_cast<double>(at.y));
+            seen_.push_back(line);
+        };
+        auto finger = [note](const char* phase) {
+            return [note, phase](const engine::Touch& t) {
+                note(std::string(phase) + (t.source == engine::TouchSource::Finger ? " finger " : " mouse ") +
+                         std::to_string(t.id),
+                     t.location);
+            };
+        };
+        s->setMultiTouchListener({.onBegan = finger("down"), .onMoved = finger("move"), .onEnded = finger("up")});
+        s->setViewListener(
+            {.onWheel = [note](engine::Vec2 at,
+                               float steps) { note("wheel " + std::to_string(static_cast<int>(steps)), at); },
+             .onPan = [note](engine::Vec2 by) { note("pan", by); }});
+        s->setKeyListener({.onPressed = [note](engine::Key k) {
+            note("key " + std::to_string(static_cast<int>(k)), {});
+            return true;
+        }});
+        engine::Director::instance().runWithScene(std::move(s));
+        return true;
+    }
+
+private:
+    std::vector<std::string>& seen_;
+};
+
+// The script's gestures: a finger held, drags by finger and by the right
+// button, a pinch that pans, the wheel, keys and raw finger lines, each on
+// its frames (moves once a frame, the lift at the end of the time).
+TEST(HeadlessRun, ScriptGesturesMoveTheirFingersOnTheClock) {
+    qm_test::ScratchDir dir = qm_test::scratchForTest();
+    qm_test::writeFile(dir.file("script.txt"),
+                       "0.1 touch 50 60 0.05\n"
+                       "0.5 drag 100 100 130 100 0.05\n"
+                       "1 drag 10 10 40 -20 0.05 right\n"
+                       "1.5 pinch 500 300 100 200 0.05 20 0\n"
+                       "2 wheel 700 468 3\n"
+                       "2 key plus\n"
+                       "2 key 0\n"
+                       "2.5 finger down 7 1 2\n"
+                       "2.6 finger up 7 1 2\n"
+                       "3 drag 1 2 3 4 0.1 sideways\n"
+                       "3 pinch 1 2 3\n"
+                       "3 key f12\n");
+    engine::RunOptions o;
+    o.size = {1024, 768};
+    o.quitAfter = 3.5;
+    o.scriptPath = dir.file("script.txt");
+    std::vector<std::string> seen;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(engine::headless::run(std::make_unique<GestureApp>(seen), o, nullptr), 0);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    const std::vector<std::string> expected = {
+        "6 down finger 1000 50 60",
+        "9 up finger 1000 50 60",  // held 3 frames, no move
+        "30 down finger 1001 100 100",
+        "31 move finger 1001 110 100",
+        "32 move finger 1001 120 100",
+        "33 move finger 1001 130 100",
+        "33 up finger 1001 130 100",
+        "60 pan 10 -10",
+        "61 pan 10 -10",
+        "62 pan 10 -10",  // the right button's pan
+        "90 down finger 1002 450 300",
+        "90 down finger 1003 550 300",
+        "91 move finger 1002 440 300",
+        "91 move finger 1003 573 300",
+        "92 move finger 1002 430 300",
+        "92 move finger 1003 597 300",
+        "93 move finger 1002 420 300",
+        "93 move finger 1003 620 300",
+        "93 up finger 1002 420 300",
+        "93 up finger 1003 620 300",
+        "120 wheel 3 700 468",
+        "120 key 3 0 0",
+        "120 key 5 0 0",
+        "150 down finger 7 1 2",
+        "156 up finger 7 1 2",
+    };
+    EXPECT_EQ(seen, expected);
+    for (const char* bad : {"line 10:", "line 11:", "line 12:"})
+        EXPECT_NE(err.find(std::string("script.txt ") + bad + " not a script step, skipped"), std::string::npos) << bad;
+}
+
 TEST(HeadlessRun, RefusesWithoutAQuitTimeOrWithAnUnreadableScript) {
     Seen seen;
     engine::RunOptions o;

@@ -162,6 +162,65 @@ TEST_F(SdlTouch, EachTouchCountsOnce) {
     EXPECT_FALSE(input_->isDown());
 }
 
+// Every finger reaches a multi-touch listener with its own id; the wheel
+// zooms at the cursor (a flipped wheel the other way), the right and middle
+// buttons pan by what the mouse moved (y up), and a touch screen's pinch
+// gesture is left to its fingers.
+TEST_F(SdlTouch, FingersWheelAndPanButtonsForAViewScene) {
+    std::vector<std::string> got;
+    engine::Scene* scene = harness_->director().runningScene();
+    auto note = [&](const char* what, const engine::Touch& t) {
+        got.push_back(std::string(what) + " " + std::to_string(t.id) + " " +
+                      std::to_string(static_cast<int>(t.location.x)) + " " +
+                      std::to_string(static_cast<int>(t.location.y)));
+    };
+    scene->setMultiTouchListener({.onBegan = [&](const engine::Touch& t) { note("down", t); },
+                                  .onMoved = [&](const engine::Touch& t) { note("move", t); },
+                                  .onEnded = [&](const engine::Touch& t) { note("up", t); }});
+    scene->setViewListener({.onWheel =
+                                [&](engine::Vec2 at, float steps) {
+                                    got.push_back("wheel " + std::to_string(static_cast<int>(at.x)) + " " +
+                                                  std::to_string(static_cast<int>(at.y)) + " " +
+                                                  std::to_string(static_cast<int>(steps)));
+                                },
+                            .onPan =
+                                [&](engine::Vec2 by) {
+                                    got.push_back("pan " + std::to_string(static_cast<int>(by.x)) + " " +
+                                                  std::to_string(static_cast<int>(by.y)));
+                                },
+                            .onPinch = [&](engine::Vec2, float) { got.push_back("pinch"); }});
+    input_->handle(finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
+    input_->handle(finger(SDL_FINGERDOWN, 8, 0.25f, 0.5f));
+    input_->handle(finger(SDL_FINGERMOTION, 8, 0.5f, 0.5f));
+    SDL_Event gesture{};
+    gesture.type = SDL_MULTIGESTURE;
+    gesture.mgesture.dDist = 0.1f;
+    EXPECT_FALSE(input_->handle(gesture));
+    input_->handle(finger(SDL_FINGERUP, 7, 0.5f, 0.25f));
+    input_->handle(finger(SDL_FINGERUP, 8, 0.5f, 0.5f));
+
+    input_->handle(mouse(SDL_MOUSEMOTION, 300, 200));
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 2;
+    wheel.wheel.preciseY = 2;
+    EXPECT_TRUE(input_->handle(wheel));
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    input_->handle(wheel);
+    wheel.wheel.which = SDL_TOUCH_MOUSEID;
+    EXPECT_FALSE(input_->handle(wheel));
+    for (Uint8 button : {Uint8{SDL_BUTTON_RIGHT}, Uint8{SDL_BUTTON_MIDDLE}}) {
+        EXPECT_TRUE(input_->handle(mouse(SDL_MOUSEBUTTONDOWN, 300, 200, button)));
+        input_->handle(mouse(SDL_MOUSEMOTION, 280, 190));
+        input_->handle(mouse(SDL_MOUSEBUTTONUP, 270, 190, button));
+        input_->handle(mouse(SDL_MOUSEMOTION, 100, 100));  // no button: no pan
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"down 7 512 576", "down 8 256 384", "move 8 512 384", "up 7 512 576",
+                                             "up 8 512 384", "wheel 300 568 2", "wheel 300 568 -2", "pan -20 10",
+                                             "pan -10 0", "pan -20 10", "pan -10 0"}));
+    EXPECT_FALSE(input_->isDown());
+}
+
 // --- audio ------------------------------------------------------------------------
 
 class SdlSound : public ::testing::Test {

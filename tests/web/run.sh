@@ -24,3 +24,4 @@ for f in "$SITE"/quillmere.*.wasm "$SITE"/quillmere.*.js "$SITE"/packs/start.*.b
 done
 "$NODE" tests/web/e2e_web.mjs "$SITE" "$SHOTS"
 "$NODE" tests/web/saves_web.mjs "$SITE" "$SHOTS"
+"$NODE" tests/web/zoom_web.mjs "$SITE"

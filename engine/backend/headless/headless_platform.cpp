@@ -246,6 +246,10 @@ void Harness::tap(Vec2 point) {
 
 void Harness::touch(TouchPhase phase, Vec2 point) { director_->dispatchTouch(phase, point); }
 
+void Harness::finger(TouchPhase phase, int id, Vec2 point) {
+    director_->dispatchTouch(phase, point, TouchSource::Finger, id);
+}
+
 std::string Harness::defaultAssetsDir() { return QM_ASSETS_DIR; }
 
 }  // namespace engine::headless

@@ -6,7 +6,8 @@
 //   engine::headless::Harness h({.size = {1024, 768}, .inMemoryStore = true});
 //   h.director().runWithScene(std::make_unique<engine::Scene>());
 //   h.advance(1.0);                      // 60 frames
-//   h.tap({512, 384});                   // began + ended at one point
+//   h.tap({512, 384});                   // began + ended at one point (the mouse)
+//   h.finger(engine::TouchPhase::Began, 1, {500, 400});  // one finger of several
 //   h.audio().effects();                 // every effect played, in order
 //   h.log().contains("is connected: 1");
 // ```
@@ -169,6 +170,8 @@ public:
     /// Touch began and ended at one point (y-up screen pixels), then one frame.
     void tap(Vec2 point);
     void touch(TouchPhase phase, Vec2 point);
+    /// One finger's event; `id` tells it from the other fingers down. No frame.
+    void finger(TouchPhase phase, int id, Vec2 point);
 
     /// The build's asset folder (compiled in by CMake).
     static std::string defaultAssetsDir();

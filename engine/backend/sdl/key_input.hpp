@@ -11,8 +11,9 @@
 // ```
 //
 // The window's own keys (F11 and Alt+Enter toggle full screen, Ctrl+Q quits)
-// are kept by the back end; Escape, Space and P go to the running scene.
-// Auto-repeat presses mean nothing: holding a key presses once.
+// are kept by the back end; Escape, Space, P, + (and =), -, 0 and the arrows
+// go to the running scene. Auto-repeat presses mean nothing (holding a key
+// presses once), except for +, - and the arrows, which move a view while held.
 #include <SDL.h>
 
 #include "engine/input/keys.hpp"

@@ -51,19 +51,28 @@ TEST_F(Play_Test, OnlyFirstFiveNamesReadable) {
         EXPECT_EQ(board->scale(), 0.0f);
 }
 
-// Each item draws above its own name and every earlier item; panels above all.
-TEST_F(Play_Test, DrawOrderPutsItemsAboveTheirNames) {
+// The picture (background, items, the hint's star) draws under the header,
+// the footer and the names, so a zoomed picture never covers them; a found
+// item flies above its name; panels above all.
+TEST_F(Play_Test, DrawOrderPutsThePictureUnderTheHud) {
     Game_Play3* p = Start(7);
     const auto& order = p->children();
     auto index = [&](const engine::Node* n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
-    for (int k = 0; k < 10; ++k) {
-        EXPECT_LT(index(p->Obj_Name[k]), index(p->Obj_Sprite[k]));
-        if (k > 0) {
-            EXPECT_GT(index(p->Obj_Name[k]), index(p->Obj_Sprite[k - 1]));
-        }
-    }
+    EXPECT_EQ(index(p->Picture), 0);
+    for (const engine::Node* n :
+         {static_cast<const engine::Node*>(p->Level_Bg), static_cast<const engine::Node*>(p->Obj_Sprite[0]),
+          static_cast<const engine::Node*>(p->Obj_Sprite[9]), static_cast<const engine::Node*>(p->Hint_Particle)})
+        EXPECT_EQ(n->parent(), p->Picture);
+    const auto& picture = p->Picture->children();
+    EXPECT_EQ(picture.front(), p->Level_Bg);
+    EXPECT_EQ(picture.back(), p->Hint_Particle);
+    EXPECT_LT(index(p->Play_Footer), index(p->Obj_Name[0]));
     EXPECT_LT(index(p->Black_Layer), index(p->Pause->Board));
-    EXPECT_LT(index(p->Obj_Sprite[9]), index(p->Hint_Particle));
+
+    Tap_Item(1);
+    EXPECT_EQ(p->Obj_Sprite[0]->parent(), p);
+    EXPECT_GT(index(p->Obj_Sprite[0]), index(p->Obj_Name[0]));
+    EXPECT_LT(index(p->Obj_Sprite[0]), index(p->Black_Layer));
 }
 
 TEST_F(Play_Test, LevelOutsideCatalogueStillBuilds) {

@@ -1,6 +1,7 @@
 // The pieces of a level's picture (its item boxes, its clutter, the finished
 // picture and its JPEG file) and the review sheets that show each picture
 // with its ten items outlined and numbered.
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -21,11 +22,20 @@ std::vector<Clutter_Item> Level_Item_Boxes(int level) {
     const Bg_Layout layout = Plan_Layout(level);
     for (int k = 1; k <= ITEMS_PER_LEVEL; ++k) {
         const Level_Item& it = e->Items[k - 1];
-        Item_Art_Size size = Measure_Item_Art(it.Display_Name, level, k, Item_Side(level, k));
+        const Item_Art_Image img = Render_Item_Art(it.Display_Name, level, k, Item_Side(level, k));
         double cx = it.Design_X, cy = BG_H - it.Design_Y;
         Clutter_Item c;
-        c.Box = {cx - size.Width / 2.0, cy - size.Height / 2.0, cx + size.Width / 2.0, cy + size.Height / 2.0};
+        c.Box = {cx - img.Width / 2.0, cy - img.Height / 2.0, cx + img.Width / 2.0, cy + img.Height / 2.0};
         c.Depth = cy < layout.Horizon ? 0.3 : Ground_Depth(layout, cy);
+        double r = 0, g = 0, b = 0, a = 0;
+        for (std::uint32_t p : img.Pixels) {
+            // Premultiplied: the channels already carry the alpha.
+            r += (p >> 16) & 255;
+            g += (p >> 8) & 255;
+            b += p & 255;
+            a += p >> 24;
+        }
+        if (a > 0) c.Colour = {r / a, g / a, b / a};
         boxes.push_back(c);
     }
     return boxes;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "tools/artgen/bg_scene.hpp"
+#include "tools/artgen/colour.hpp"
 
 struct Bg_Rect {
     double X0, Y0, X1, Y1;  // image pixels, y down
@@ -40,11 +41,18 @@ struct Decoy {
     Bg_Rect Box{0, 0, 0, 0};  // the drawn pixels (rotation included)
 };
 
-/// An item as the clutter sees it: its image box and the surface it is on.
+/// An item as the clutter sees it: its image box, the surface it is on and
+/// its mean colour (r < 0 when unknown), which hard levels give some of its
+/// neighbours.
 struct Clutter_Item {
     Bg_Rect Box;
     double Depth = 0.5;
+    Rgb Colour{-1, -1, -1};
 };
+
+/// No clutter picture appears more often than this in one level's picture:
+/// the same thing many times over is a pattern the eye notices.
+inline constexpr int CLUTTER_MAX_COPIES = 4;
 
 /// Size of a thing at a depth: natural size x (0.6 + 0.4 x depth).
 inline double Depth_Scale(double depth) { return 0.6 + 0.4 * depth; }

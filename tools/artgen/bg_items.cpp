@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "tools/artgen/bg_rng.hpp"
+#include "tools/artgen/difficulty.hpp"
 #include "tools/artgen/index.hpp"
 #include "tools/artgen/item_art.hpp"
 #include "tools/place_items/level_table.hpp"
@@ -56,12 +57,7 @@ void Light_And_Grain(cairo_surface_t* s, const Bg_Layout& l, int density) {
                 return top + (bottom - top) * fy;
             };
             double mr = mix(&Bg_Light_Mul::R), mg = mix(&Bg_Light_Mul::G), mb = mix(&Bg_Light_Mul::B);
-            const int design_pixel = (y / density) * BG_W + x / density;
-            int n =
-                static_cast<int>(
-                    Hash(static_cast<uint32_t>(design_pixel) * 2654435761u + static_cast<uint32_t>(l.Level)) % 255) -
-                127;
-            double grain = n * GRAIN / 127.0;
+            const double grain = Paper_Grain(l.Level, x / density, y / density);
             uint32_t p = row[x];
             int r = std::clamp(static_cast<int>(std::lround(((p >> 16) & 255) * mr + grain)), 0, 255);
             int g = std::clamp(static_cast<int>(std::lround(((p >> 8) & 255) * mg + grain)), 0, 255);
@@ -75,12 +71,22 @@ void Light_And_Grain(cairo_surface_t* s, const Bg_Layout& l, int density) {
 
 }  // namespace
 
+double Paper_Grain(int level, int design_x, int design_y) {
+    const int design_pixel = design_y * BG_W + design_x;
+    const int n =
+        static_cast<int>(Hash(static_cast<uint32_t>(design_pixel) * 2654435761u + static_cast<uint32_t>(level)) % 255) -
+        127;
+    return n * GRAIN / 127.0;
+}
+
 int Item_Side_At(int level, int k, double depth) {
     // The natural size is the item's own: drawn once per level and item.
     Bg_Rng r(Bg_Seed(level, 40 + k));
     double a = r.Unit();
     double b = r.Unit();
-    double natural = 54 + 20 * 0.5 * (a + b);
+    // Calm levels show bigger things, hard ones smaller (never under the
+    // minimum a finger needs).
+    double natural = Lerp_Difficulty(level, 66, 50) + Lerp_Difficulty(level, 18, 14) * 0.5 * (a + b);
     int side = static_cast<int>(std::lround(natural * Depth_Scale(std::clamp(depth, 0.0, 1.0))));
     return std::clamp(side, ITEM_SIDE_MIN, ITEM_SIDE_MAX);
 }

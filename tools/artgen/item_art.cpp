@@ -1,7 +1,8 @@
 // One look per display name, in a table near the top; the misspelt names
 // share the look of what they mean. Emoji looks are glyphs of the colour
-// emoji font; the drawn looks copy that style: flat colours, a darker
-// outline of the same hue and one soft highlight.
+// emoji font; the drawn looks copy that style: flat colours shaded towards
+// the light, a rim a little darker than the part (no dark outline) and one
+// soft highlight.
 #include "tools/artgen/item_art.hpp"
 
 #include <cairo.h>
@@ -104,23 +105,48 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
-/// Fills the current path flat and outlines it in a darker tone of the
-/// same colour; the path is consumed.
+// The clutter's glyphs have no dark outlines: their parts are told apart by
+// a rim a little darker than the part and by shading that is lighter
+// towards the upper left, where the scenes' light comes from. The drawn
+// looks keep to that rule; a line drawing among them would be found first.
+constexpr double RIM_SHADE = 0.8;     // the rim's tone against its part
+constexpr double RIM_WIDTH = 0.55;    // of the line width a look asks for
+constexpr double SHADE_LIGHT = 0.16;  // white over the lit corner
+constexpr double SHADE_DARK = 0.14;   // black over the far one
+
+/// Shades the current path (kept) like a glyph: lighter to the upper left,
+/// darker to the lower right, across the path's own extent.
+void Glyph_Shading(cairo_t* cr) {
+    double x0, y0, x1, y1;
+    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+    if (x1 <= x0 || y1 <= y0) return;
+    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, SHADE_LIGHT);
+    cairo_pattern_add_color_stop_rgba(g, 0.45, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, SHADE_DARK);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+}
+
+/// Fills the current path in its colour, shades it and gives it a rim of a
+/// darker tone of the same colour; the path is consumed.
 void Fill_Outline(cairo_t* cr, Rgb c, double line = 4.0) {
     Set(cr, c);
     cairo_fill_preserve(cr);
-    Set(cr, Shade(c, 0.5));
-    cairo_set_line_width(cr, line);
+    Glyph_Shading(cr);
+    Set(cr, Shade(c, RIM_SHADE));
+    cairo_set_line_width(cr, line * RIM_WIDTH);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
 }
 
-/// A thick stroke with its outline: the dark stroke first, the colour on top.
+/// A thick stroke with its rim: the darker stroke first, the colour on top.
 void Stroke_Outline(cairo_t* cr, Rgb c, double width, double line = 4.0) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    Set(cr, Shade(c, 0.5));
-    cairo_set_line_width(cr, width + line);
+    Set(cr, Shade(c, RIM_SHADE));
+    cairo_set_line_width(cr, width + line * RIM_WIDTH);
     cairo_stroke_preserve(cr);
     Set(cr, c);
     cairo_set_line_width(cr, width);
@@ -502,8 +528,8 @@ void Look_Crucifix(Look_Ctx& c) {
         cairo_set_source(cr, g);
         cairo_fill_preserve(cr);
         cairo_pattern_destroy(g);
-        Set(cr, Shade(base, 0.5));
-        cairo_set_line_width(cr, 4);
+        Set(cr, Shade(base, RIM_SHADE));
+        cairo_set_line_width(cr, 4 * RIM_WIDTH);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(cr);
     }
@@ -1036,8 +1062,8 @@ void Look_Acoustic_Guitar(Look_Ctx& c) {
     cairo_arc(cr, 0, 6, 19, 0, 2 * PI);
     cairo_new_sub_path(cr);
     cairo_arc(cr, 0, 34, 26, 0, 2 * PI);
-    Set(cr, Shade(top, 0.5));
-    cairo_set_line_width(cr, 8);
+    Set(cr, Shade(top, RIM_SHADE));
+    cairo_set_line_width(cr, 8 * RIM_WIDTH);
     cairo_stroke_preserve(cr);
     Set(cr, top);
     cairo_fill(cr);
@@ -1779,8 +1805,8 @@ struct Size_Cap {
     int Level, Item, Max_Side;
 };
 const Size_Cap CAPS[] = {
-    {1, 6, 46},  // magnifier and wallet of level 1 sit 55 units apart
-    {1, 10, 46},
+    {1, 6, 44},  // magnifier and wallet of level 1 sit 55 units apart
+    {1, 10, 44},
     {7, 6, 62},  // 35 units from the left edge
 };
 
@@ -1911,7 +1937,28 @@ std::unique_ptr<Surface> Paint_Canvas(const Look& look, const std::string& name,
         c.style.Tint = {0.66, 0.46, 0.28};
         c.style.Tint_Amount = rng.range(0.7, 0.85);
     }
-    form.Draw(c);
+    if (form.Draw == Look_Emoji) {
+        form.Draw(c);
+    } else {
+        // A drawing is painted the way a glyph reaches the picture: at the
+        // font's resolution (one pixel a unit of the look's box, as a strike
+        // has), then scaled down with the glyphs' filter, so its edges are as
+        // soft as theirs instead of crisper.
+        const double fine = std::max(1.0, 128.0 / (c.size * density));
+        const int side = static_cast<int>(std::ceil(CANVAS * density * fine));
+        Surface big(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side));
+        c.cr = cairo_create(big.Ptr);
+        cairo_scale(c.cr, density * fine, density * fine);
+        form.Draw(c);
+        cairo_destroy(c.cr);
+        cairo_surface_flush(big.Ptr);
+        cairo_save(cr);
+        cairo_scale(cr, 1 / (density * fine), 1 / (density * fine));  // a pixel of `big` in design units
+        cairo_set_source_surface(cr, big.Ptr, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
     if (painted) *painted = c.painted;
     cairo_destroy(cr);
     cairo_surface_flush(surf->Ptr);
@@ -1981,7 +2028,11 @@ Item_Art_Image Render_Item_Art(const std::string& name, int level, int k, int lo
     for (int round = 0; round < 4; ++round) {
         int side = std::max(img.Width, img.Height);
         if (side == 0 || (side <= max_side && side >= min_side)) break;
-        double target = longest_side > 0 ? longest_side : side > max_side ? max_side - 1.0 : min_side + 1.0;
+        // A capped item aims at its cap, not at the size the scene asked for.
+        double target = longest_side > 0  ? std::clamp(static_cast<double>(longest_side), static_cast<double>(min_side),
+                                                       static_cast<double>(max_side))
+                        : side > max_side ? max_side - 1.0
+                                          : min_side + 1.0;
         factor *= target / side;
         img = Paint(look, name, level, k, factor, nullptr, &box);
     }

@@ -39,4 +39,7 @@ void Generate_App_Icons(const Artgen_Context& ctx);    // icons/quillmere-*.png 
 /// numbered, the player's view and the figures, made from the assets in
 /// ctx.out_dir. False (and a line on stderr) when those are not there or
 /// the folder cannot be written.
-bool Generate_Review_Sheets(const Artgen_Context& ctx, const std::string& dir);
+/// `stand_out`, when given, receives each level's stand-out figures.
+struct Stand_Out_Figures;
+bool Generate_Review_Sheets(const Artgen_Context& ctx, const std::string& dir,
+                            std::vector<Stand_Out_Figures>* stand_out = nullptr);

@@ -50,7 +50,9 @@ std::vector<Decoy> Plan_Decoys(int level) {
     return plan;
 }
 
-Bg_Image Render_Background(int level) { return Render_Picture(Level_Layout(level), Plan_Decoys(level)); }
+Bg_Image Render_Background(int level) {
+    return Render_Picture(Level_Layout(level), Plan_Decoys(level), 1, Level_Item_Boxes(level));
+}
 
 bool Write_Jpeg(const Bg_Image& img, const std::string& path, int quality) {
     const std::vector<unsigned char> bytes = Encode_Jpeg(img, quality);

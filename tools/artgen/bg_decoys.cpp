@@ -566,15 +566,20 @@ std::set<std::string> Names_Exclusions(const std::vector<std::string>& names) {
     return all;
 }
 
-std::vector<Decoy> Plan_Clutter(const Bg_Layout& l, const std::vector<std::string>& names) {
+namespace {
+
+std::vector<Decoy> Plan_With(const Bg_Layout& l, const std::vector<std::string>& names, const Clutter_Tuning& tune) {
     std::vector<Decoy> out;
     Bg_Rng rng(Bg_Seed(l.Level, 2));
     Picker pick(l, names, rng);
+    pick.tune = tune;
 
     // Piles along every surface, a few lone things between them.
     for (const Bg_Surface& s : l.Surfaces) {
         double len = s.X1 - s.X0;
-        int piles = std::max(1, static_cast<int>(std::lround(len / pick.tune.pile_gap)));
+        // A calm picture leaves some surfaces bare.
+        int piles = static_cast<int>(std::lround(len / pick.tune.pile_gap));
+        if (piles == 0) continue;
         double slot = len / piles;
         for (int p = 0; p < piles; ++p) {
             double cx = s.X0 + slot * (p + 0.5) + rng.Range(-0.2, 0.2) * slot;
@@ -642,6 +647,37 @@ std::vector<Decoy> Plan_Clutter(const Bg_Layout& l, const std::vector<std::strin
     return out;
 }
 
+}  // namespace
+
+std::vector<Decoy> Plan_Clutter(const Bg_Layout& l, const std::vector<std::string>& names) {
+    // The piles are spaced so that the picture holds about as many things
+    // as its difficulty asks for, whatever surfaces its place offers: two
+    // corrections of the spacing get close, and an overshoot is thinned.
+    const double target = Lerp_Difficulty(l.Level, CLUTTER_CALM, CLUTTER_HARD);
+    Clutter_Tuning tune = Tuning_For(l.Level);
+    std::vector<Decoy> plan = Plan_With(l, names, tune);
+    for (int round = 0; round < 2 && !plan.empty(); ++round) {
+        tune.pile_gap = std::clamp(tune.pile_gap * static_cast<double>(plan.size()) / target, 60.0, 500.0);
+        plan = Plan_With(l, names, tune);
+    }
+    // What is still too many goes, spread evenly over the picture's piles.
+    const size_t want = static_cast<size_t>(std::lround(target));
+    if (plan.size() > want) {
+        const double step = static_cast<double>(plan.size()) / static_cast<double>(plan.size() - want);
+        std::vector<Decoy> kept;
+        double next_drop = step / 2;
+        for (size_t i = 0; i < plan.size(); ++i) {
+            if (static_cast<double>(i) >= next_drop) {
+                next_drop += step;
+                continue;
+            }
+            kept.push_back(plan[i]);
+        }
+        plan = std::move(kept);
+    }
+    return plan;
+}
+
 void Fit_Clutter_To_Items(std::vector<Decoy>& plan, const Bg_Layout& l, const std::vector<std::string>& names,
                           const std::vector<Clutter_Item>& items) {
     // Nothing hides all but a sliver under an item: it would only be noise.
@@ -700,28 +736,40 @@ void Fit_Clutter_To_Items(std::vector<Decoy>& plan, const Bg_Layout& l, const st
     Sort_Back_To_Front(plan);
 }
 
+namespace {
+
+// Contact shadow: the light comes from the upper left, so it falls a
+// little to the right; nearer things cast a darker, sharper one.
+void Contact_Shadow(cairo_t* cr, const Bg_Rect& box, double base_y, double depth) {
+    double w = box.X1 - box.X0;
+    double cx = (box.X0 + box.X1) / 2 + w * 0.12, cy = base_y - 1;
+    double rx = w * 0.55, ry = std::max(3.0, w * 0.13);
+    double alpha = 0.22 + 0.22 * depth, inner = 0.25 + 0.4 * depth;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.05, 0.03, 0.02, alpha);
+    cairo_pattern_add_color_stop_rgba(g, inner, 0.05, 0.03, 0.02, alpha * 0.8);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.05, 0.03, 0.02, 0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void Draw_Item_Shadows(cairo_t* cr, const std::vector<Clutter_Item>& items) {
+    // An item's bottom sinks ITEM_SINK pixels into its surface.
+    for (const Clutter_Item& it : items) Contact_Shadow(cr, it.Box, it.Box.Y1 - ITEM_SINK, it.Depth);
+}
+
 void Draw_Clutter(cairo_t* cr, const std::vector<Decoy>& plan) {
     for (const Decoy& d : plan) {
-        double w = d.Box.X1 - d.Box.X0;
         if (d.Base_Y >= 0) {
-            // Contact shadow: the light comes from the upper left, so it
-            // falls a little to the right; nearer things cast a darker,
-            // sharper one.
-            double cx = (d.Box.X0 + d.Box.X1) / 2 + w * 0.12, cy = d.Base_Y - 1;
-            double rx = w * 0.55, ry = std::max(3.0, w * 0.13);
-            double alpha = 0.22 + 0.22 * d.Depth, inner = 0.25 + 0.4 * d.Depth;
-            cairo_save(cr);
-            cairo_translate(cr, cx, cy);
-            cairo_scale(cr, rx, ry);
-            cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-            cairo_pattern_add_color_stop_rgba(g, 0, 0.05, 0.03, 0.02, alpha);
-            cairo_pattern_add_color_stop_rgba(g, inner, 0.05, 0.03, 0.02, alpha * 0.8);
-            cairo_pattern_add_color_stop_rgba(g, 1, 0.05, 0.03, 0.02, 0);
-            cairo_set_source(cr, g);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_fill(cr);
-            cairo_pattern_destroy(g);
-            cairo_restore(cr);
+            Contact_Shadow(cr, d.Box, d.Base_Y, d.Depth);
         } else {
             // Hanging on the wall: a faint shadow down and to the right.
             Emoji_Style shadow;

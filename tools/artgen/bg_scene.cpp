@@ -1848,7 +1848,10 @@ Bg_Layout Plan_Layout(int level, const std::vector<Bg_Fixed_Spot>& fixed) {
     };
     // The two big pieces furthest left and right that stand free change
     // places (centre for centre) where the layout is used the third and
-    // fourth time.
+    // fourth time. Where they are of one kind, mirroring and swapping would
+    // change nothing: the second and third use leave the right one out, the
+    // fourth both. A lone big piece moves a third of the way towards the
+    // middle in the third and fourth use.
     int end_l = -1, end_r = -1;
     for (size_t i = 0; i < d.Pieces.size(); ++i) {
         const Row& row = d.Pieces[i];
@@ -1856,9 +1859,14 @@ Bg_Layout Plan_Layout(int level, const std::vector<Bg_Fixed_Spot>& fixed) {
         if (end_l < 0 || row.X < d.Pieces[Idx(end_l)].X) end_l = static_cast<int>(i);
         if (end_r < 0 || row.X + row.W > d.Pieces[Idx(end_r)].X + d.Pieces[Idx(end_r)].W) end_r = static_cast<int>(i);
     }
+    const bool same_kind_ends =
+        end_l >= 0 && end_r >= 0 && end_l != end_r && d.Pieces[Idx(end_l)].Kind == d.Pieces[Idx(end_r)].Kind;
     auto place = [&](const Row& row, int index) {
         Bg_Piece p{row.Kind, row.X, row.Y, row.W, row.H, row.Shelves, row.Tone, row.Depth};
-        if (swap_ends && end_l >= 0 && end_r >= 0 && end_l != end_r && (index == end_l || index == end_r)) {
+        if (swap_ends && end_l >= 0 && end_l == end_r && index == end_l)
+            p.X += (BG_W / 2.0 - (p.X + p.W / 2)) / 3;
+        else if (swap_ends && !same_kind_ends && end_l >= 0 && end_r >= 0 && end_l != end_r &&
+                 (index == end_l || index == end_r)) {
             const Row& other = d.Pieces[Idx(index == end_l ? end_r : end_l)];
             p.X = other.X + other.W / 2 - p.W / 2;
         }
@@ -1873,6 +1881,8 @@ Bg_Layout Plan_Layout(int level, const std::vector<Bg_Fixed_Spot>& fixed) {
     for (size_t i = 0; i < d.Pieces.size(); ++i) {
         const Row& row = d.Pieces[i];
         if (optional(row.Kind) && r.Chance(0.35)) continue;
+        if (same_kind_ends && use >= 1 && (static_cast<int>(i) == end_r || (use == 3 && static_cast<int>(i) == end_l)))
+            continue;
         Bg_Piece p = place(row, static_cast<int>(i));
         // The strip along the front of the floor is a device, not a place:
         // most levels keep a part of it, a few none.

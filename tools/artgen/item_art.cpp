@@ -1584,6 +1584,60 @@ void Look_Potatochips(Look_Ctx& c) {
     Leave_Box(c);
 }
 
+// Half an apple, cut through the core: a pale face of flesh inside a thin
+// rim of green skin, the core's outline and two dark pips, the stalk and a
+// leaf on top. Its shape and its light face tell it from a whole apple of
+// any colour (a whole red apple and a whole green one differ by hue alone).
+void Look_Apple_Half(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    const Rgb skin = {0.46, 0.74, 0.22}, flesh = {0.98, 0.95, 0.76}, pip = {0.36, 0.20, 0.10};
+    Enter_Box(c);
+    auto apple = [&](double inset) {
+        // The outline of an apple seen from the side: two shoulders and a
+        // dip at the stalk, a fuller bottom with a small dip too.
+        cairo_move_to(cr, 64, 36 + inset);
+        cairo_curve_to(cr, 80, 22 + inset, 112 - inset, 30 + inset, 112 - inset, 66);
+        cairo_curve_to(cr, 112 - inset, 94, 92, 118 - inset, 72, 114 - inset);
+        cairo_curve_to(cr, 68, 112 - inset, 60, 112 - inset, 56, 114 - inset);
+        cairo_curve_to(cr, 36, 118 - inset, 16 + inset, 94, 16 + inset, 66);
+        cairo_curve_to(cr, 16 + inset, 30 + inset, 48, 22 + inset, 64, 36 + inset);
+        cairo_close_path(cr);
+    };
+    apple(0);
+    Fill_Outline(cr, skin, 3);
+    apple(6);
+    Fill_Outline(cr, flesh, 2);
+    // The core: an almond of darker flesh with two pips.
+    Ellipse(cr, 64, 74, 15, 24);
+    Set(cr, Shade(flesh, 0.9));
+    cairo_fill_preserve(cr);
+    Set(cr, Shade(flesh, 0.72));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (int side : {-1, 1}) {
+        cairo_save(cr);
+        cairo_translate(cr, 64 + side * 6, 74);
+        cairo_rotate(cr, side * 0.35);
+        Ellipse(cr, 0, 0, 4.5, 8);
+        Set(cr, pip);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    // Stalk and leaf.
+    cairo_move_to(cr, 64, 40);
+    cairo_curve_to(cr, 63, 28, 66, 18, 72, 10);
+    Stroke_Outline(cr, {0.45, 0.28, 0.14}, 5, 2);
+    cairo_move_to(cr, 70, 22);
+    cairo_curve_to(cr, 80, 8, 98, 8, 106, 14);
+    cairo_curve_to(cr, 98, 26, 80, 30, 70, 22);
+    cairo_close_path(cr);
+    Fill_Outline(cr, {0.30, 0.60, 0.20}, 2.5);
+    // The light on the skin's upper left.
+    Ellipse(cr, 30, 52, 5, 10);
+    Shine(cr, 0.3);
+    Leave_Box(c);
+}
+
 // A plain luggage tag: what an unknown name gets, so nothing is missing.
 void Look_Tag(Look_Ctx& c) {
     cairo_t* cr = c.cr;
@@ -1645,7 +1699,8 @@ const Look LOOKS[] = {
     {"Wallet", {{"", Look_Wallet}}, 64, 15, true, Tints::None},
     {"Anchor", {{"⚓", Look_Emoji}}, 66, 25, true, Tints::Soft},
     {"Apple|RedApple", {{"🍎", Look_Emoji}}, 58, 18, true, Tints::Soft},
-    {"Greenapple|Grrenapple", {{"🍏", Look_Emoji}}, 58, 18, true, Tints::Soft},
+    // Drawn cut in half first: its first level lists a whole red apple too.
+    {"Greenapple|Grrenapple", {{"", Look_Apple_Half}, {"🍏", Look_Emoji}}, 62, 18, true, Tints::None},
     {"Bag", {{"👜", Look_Emoji}, {"🎒", Look_Emoji}}, 66, 15, true, Tints::Colours},
     {"Fish", {{"🐟|🐠", Look_Emoji}}, 64, 25, true, Tints::Soft},
     {"Globe", {{"🌍|🌎|🌏", Look_Emoji}, {"🌍|🌎|🌏", Look_Desk_Globe}}, 62, 15, false, Tints::None},
@@ -1799,23 +1854,6 @@ std::string Nth_Choice(const char* list, int n) {
 
 int Choice_Count(const char* list) { return 1 + static_cast<int>(std::count(list, list + std::strlen(list), '|')); }
 
-// Items whose authored spots leave them little room: their longest side is
-// kept to this many pixels (two neighbours, or the picture's edge).
-struct Size_Cap {
-    int Level, Item, Max_Side;
-};
-const Size_Cap CAPS[] = {
-    {1, 6, 44},  // magnifier and wallet of level 1 sit 55 units apart
-    {1, 10, 44},
-    {7, 6, 62},  // 35 units from the left edge
-};
-
-int Max_Side_For(int level, int k) {
-    for (const Size_Cap& c : CAPS)
-        if (c.Level == level && c.Item == k) return c.Max_Side;
-    return ITEM_ART_MAX_SIDE;
-}
-
 /// How many times a name of this look was listed before item k of the
 /// level, counting levels in order; -1 outside the catalogue.
 int Occurrence(const Look& look, int level, int k) {
@@ -1868,7 +1906,7 @@ struct Trim_Box {
 /// side, `density` real pixels to each; `painted`, when given, receives the
 /// glyphs it drew (the same at every size).
 std::unique_ptr<Surface> Paint_Canvas(const Look& look, const std::string& name, int level, int k, double size_factor,
-                                      int density, std::vector<std::string>* painted) {
+                                      int density, std::vector<std::string>* painted, bool upright = false) {
     auto surf =
         std::make_unique<Surface>(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CANVAS * density, CANVAS * density));
     cairo_t* cr = cairo_create(surf->Ptr);
@@ -1882,6 +1920,7 @@ std::unique_ptr<Surface> Paint_Canvas(const Look& look, const std::string& name,
     c.size = look.Size * rng.range(0.88, 1.12) * size_factor;
     c.angle = rng.range(-look.Max_Angle, look.Max_Angle);
     c.flip = look.Flip && rng.pick(2) == 1;
+    if (upright) c.angle = 0, c.flip = false;
     c.colour = Pick(rng, PALETTE);
     const Form& form = look.Forms[Choose_Form(look, level, k, rng)];
     int choices = Choice_Count(form.Glyphs);
@@ -2013,7 +2052,7 @@ Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k
 Item_Art_Image Render_Item_Art(const std::string& name, int level, int k, int longest_side, int density) {
     const Look* found = Find_Look(name);
     const Look& look = found ? *found : FALLBACK;
-    int max_side = Max_Side_For(level, k);
+    int max_side = ITEM_ART_MAX_SIDE;
     int min_side = ITEM_ART_MIN_SIDE;
     if (longest_side > 0) {
         // The scene asked for a size: aim at it, within a pixel.
@@ -2042,6 +2081,12 @@ Item_Art_Image Render_Item_Art(const std::string& name, int level, int k, int lo
     // design image pixel for pixel and its size is exactly `density` times.
     std::unique_ptr<Surface> dense = Paint_Canvas(look, name, level, k, factor, density, nullptr);
     return Crop(dense->Ptr, {box.X0 * density, box.Y0 * density, box.Width * density, box.Height * density});
+}
+
+Item_Art_Image Render_Item_Art_Upright(const std::string& name, int level, int k) {
+    const Look* found = Find_Look(name);
+    std::unique_ptr<Surface> surf = Paint_Canvas(found ? *found : FALLBACK, name, level, k, 1.0, 1, nullptr, true);
+    return Crop(surf->Ptr, Drawn_Box(surf->Ptr));
 }
 
 Item_Art_Size Measure_Item_Art(const std::string& name, int level, int k, int longest_side) {

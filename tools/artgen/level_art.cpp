@@ -49,6 +49,11 @@ void Check_Item_Inputs() {
 void Generate_Level_Art(const Artgen_Context& ctx, bool items, bool backgrounds) {
     if (!items && !backgrounds) return;
     if (items) Check_Item_Inputs();
+    for (int density : ctx.densities) {
+        std::error_code ec;
+        std::filesystem::create_directories(Density_Dir(ctx, density), ec);
+        if (ec) throw std::runtime_error("cannot create " + Density_Dir(ctx, density) + ": " + ec.message());
+    }
     std::mutex report;
     std::vector<std::string> failures;
     auto fail = [&](const std::string& what) {
@@ -62,9 +67,10 @@ void Generate_Level_Art(const Artgen_Context& ctx, bool items, bool backgrounds)
                    [&](int n) {
                        const Bg_Layout layout = Level_Layout(n);
                        const std::vector<Decoy> clutter = Plan_Decoys(n);
+                       const std::vector<Clutter_Item> boxes = Level_Item_Boxes(n);
                        for (int density : ctx.densities) {
                            const std::filesystem::path dir = Density_Dir(ctx, density);
-                           const Bg_Image picture = Render_Picture(layout, clutter, density);
+                           const Bg_Image picture = Render_Picture(layout, clutter, density, boxes);
                            if (backgrounds) {
                                const std::string path = (dir / Level_Bg_File(n)).string();
                                if (!Write_Jpeg(picture, path, BG_JPEG_QUALITY)) fail(path + " (cannot write)");

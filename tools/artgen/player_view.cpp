@@ -31,6 +31,8 @@ void Add_Grain(Item_Art_Image& img, int level, Pixel_Spot at, int density) {
         }
 }
 
+}  // namespace
+
 // The item goes through the coding its picture goes through: drawn over
 // the picture on the coder's block grid, coded and decoded at the
 // picture's quality, its pixels take the decoded colours. Painted into the
@@ -87,8 +89,6 @@ void Code_Like_The_Picture(Item_Art_Image& img, const Bg_Image& picture, Pixel_S
         }
 }
 
-}  // namespace
-
 Item_Art_Image Level_Item_Image(int level, int k, const Bg_Layout& layout, const Bg_Image& picture, int density) {
     const Level_Item& item = Level_Catalogue(level)->Items[k - 1];
     Item_Art_Image img = Render_Item_Art(item.Display_Name, level, k, Item_Side(level, k), density);
@@ -137,7 +137,7 @@ Bg_Image Compose_Player_View(const Bg_Image& background, int level, const std::v
 
 Bg_Image Level_Player_View(int level, int density) {
     const Bg_Layout layout = Level_Layout(level);
-    const Bg_Image picture = Render_Picture(layout, Plan_Decoys(level), density);
+    const Bg_Image picture = Render_Picture(layout, Plan_Decoys(level), density, Level_Item_Boxes(level));
     std::vector<Item_Art_Image> items;
     for (int k = 1; k <= ITEMS_PER_LEVEL; ++k) items.push_back(Level_Item_Image(level, k, layout, picture, density));
     return Compose_Player_View(Decode_Jpeg(Encode_Jpeg(picture, BG_JPEG_QUALITY)), level, items, density);

@@ -26,6 +26,12 @@ struct Pixel_Spot {
 };
 Pixel_Spot Item_Top_Left(int level, int k, int width, int height, int density);
 
+/// Gives an item image placed at `at` on `picture` (both real pixels, the
+/// picture before its coding) the softening of the picture's JPEG coding:
+/// drawn over the coded picture it shows what coding the picture with the
+/// item painted in would show.
+void Code_Like_The_Picture(Item_Art_Image& img, const Bg_Image& picture, Pixel_Spot at);
+
 /// The background with the item images over it (an empty image is left
 /// out); `items` in item order.
 Bg_Image Compose_Player_View(const Bg_Image& background, int level, const std::vector<Item_Art_Image>& items,

@@ -16,6 +16,7 @@
 #include "tools/artgen/bg_decoys.hpp"
 #include "tools/artgen/bg_render.hpp"
 #include "tools/artgen/bg_scene.hpp"
+#include "tools/artgen/hue_pairs.hpp"
 #include "tools/artgen/index.hpp"
 #include "tools/artgen/jpeg_code.hpp"
 #include "tools/artgen/level_loop.hpp"
@@ -159,8 +160,10 @@ bool Write_Text(const std::filesystem::path& path, const std::string& text) {
 // Per level: the player's view (the background as the game loads it, with
 // the item images over it), the review sheet (items outlined and named) and
 // a line of figures, collected in figures.txt, and the stand-out figures of
-// the player's view, per level and per bunch, in stand_out.txt.
-bool Generate_Review_Sheets(const Artgen_Context& ctx, const std::string& dir) {
+// the player's view with the pairs of items that differ by hue alone, per
+// level and per bunch, in stand_out.txt.
+bool Generate_Review_Sheets(const Artgen_Context& ctx, const std::string& dir,
+                            std::vector<Stand_Out_Figures>* stand_out_of) {
     // Without the generated pictures there is nothing to review: fifty views
     // of nothing would pass for a result.
     for (int n = 1; n <= LEVEL_COUNT; ++n)
@@ -254,7 +257,12 @@ bool Generate_Review_Sheets(const Artgen_Context& ctx, const std::string& dir) {
         figures[at] = Measure_Review_Figures(background, items, clutter);
         lines[at] = Format_Review_Figures(n, figures[at]);
         stand_out[at] = Measure_Level_Stand_Out(view, items, clutter);
-        stand_out_lines[at] = Format_Stand_Out(n, stand_out[at]);
+        stand_out_lines[at] = Format_Stand_Out(n, stand_out[at]) + " | hue only:";
+        const std::vector<Hue_Pair> pairs = Hue_Only_Pairs(n);
+        for (const Hue_Pair& p : pairs)
+            stand_out_lines[at] +=
+                " " + std::string(e->Items[p.A - 1].Display_Name) + "~" + e->Items[p.B - 1].Display_Name;
+        if (pairs.empty()) stand_out_lines[at] += " none";
         item_boxes_of[at] = std::move(items);
         clutter_boxes_of[at] = std::move(clutter);
     });
@@ -272,6 +280,7 @@ bool Generate_Review_Sheets(const Artgen_Context& ctx, const std::string& dir) {
     }
     so += Stand_Out_Pool_Line("all", stand_out, 1, LEVEL_COUNT) + "\n";
     std::fputs(so.c_str(), stdout);
+    if (stand_out_of) *stand_out_of = stand_out;
     const bool written = Write_Text(std::filesystem::path(dir) / "figures.txt", table) &&
                          Write_Text(std::filesystem::path(dir) / "stand_out.txt", so);
     return written;

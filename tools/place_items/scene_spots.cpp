@@ -21,7 +21,7 @@ namespace {
 // stand out a little (quieter spots, a colour unlike the ring's: a negative
 // weight), a hard one among busy things of their own colour.
 constexpr double W_BUSY_CALM = 0.5, W_BUSY_HARD = 1.2;
-constexpr double W_COLOUR_CALM = -0.6, W_COLOUR_HARD = 1.0;
+constexpr double W_COLOUR_CALM = -0.6, W_COLOUR_HARD = 2.2;
 constexpr double W_SPREAD = 1.4;
 constexpr int RING = 12;             // pixels around the box, as the review figures
 constexpr int EDGE_STEP = 24;        // luminance step that makes an edge
@@ -199,7 +199,7 @@ Scene_Placement Place_In_Scene(int level, unsigned seed) {
             if (s.Headroom > 0 && look.h > s.Headroom * 1.15) continue;
             for (double x = s.X0 + look.w * 0.3; x <= s.X1 - look.w * 0.3; x += X_STEP) {
                 // The item's bottom on the line, sunk a little into its pile.
-                double cy = s.Y + 3 - look.h / 2.0;
+                double cy = s.Y + ITEM_SINK - look.h / 2.0;
                 long nudge_x = rng.Int(NUDGE_MIN, NUDGE_MAX);
                 long nudge_y = rng.Int(NUDGE_MIN, NUDGE_MAX);
                 long half_x = std::lround(x * 2);

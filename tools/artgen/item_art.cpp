@@ -269,28 +269,31 @@ void Look_Paintbucket(Look_Ctx& c) {
 // ---------------------------------------------------------------------------
 // Drawn looks (no emoji, or the emoji does not show the thing)
 
+// An ink bottle: squat glass showing the ink in mid tones (a near-black
+// bottle with a white label was the darkest and brightest thing of its
+// pile and found at once), a cork or a cap, a small parchment label.
 void Look_Ink_Bottle(Look_Ctx& c) {
-    static const Rgb INKS[] = {{0.10, 0.14, 0.38}, {0.10, 0.10, 0.12}, {0.50, 0.08, 0.10}, {0.08, 0.32, 0.22}};
+    static const Rgb INKS[] = {{0.24, 0.32, 0.56}, {0.32, 0.30, 0.32}, {0.56, 0.22, 0.24}, {0.20, 0.44, 0.34}};
     Rgb ink = Pick(c.rng, INKS);
     cairo_t* cr = c.cr;
     Enter_Box(c);
     Rounded_Rect(cr, 46, 34, 36, 26, 5);
     Fill_Outline(cr, Lighter(ink, 0.35));
     Rounded_Rect(cr, 40, 14, 48, 24, 7);
-    Fill_Outline(cr, c.rng.pick(2) ? Rgb{0.70, 0.50, 0.28} : Rgb{0.15, 0.13, 0.12});
+    Fill_Outline(cr, c.rng.pick(2) ? Rgb{0.70, 0.50, 0.28} : Rgb{0.36, 0.30, 0.26});
     Rounded_Rect(cr, 26, 52, 76, 64, 14);
     Fill_Outline(cr, ink);
-    Rounded_Rect(cr, 38, 68, 52, 32, 4);
-    Fill_Outline(cr, {0.96, 0.92, 0.78}, 3);
+    Rounded_Rect(cr, 42, 72, 44, 26, 4);
+    Fill_Outline(cr, {0.86, 0.78, 0.60}, 3);
     // A drop of ink on the label.
-    cairo_move_to(cr, 64, 72);
-    cairo_curve_to(cr, 70, 82, 74, 86, 74, 90);
-    cairo_arc(cr, 64, 90, 10, 0, PI);
-    cairo_curve_to(cr, 54, 86, 58, 82, 64, 72);
+    cairo_move_to(cr, 64, 74);
+    cairo_curve_to(cr, 68, 81, 71, 84, 71, 87);
+    cairo_arc(cr, 64, 87, 7, 0, PI);
+    cairo_curve_to(cr, 57, 84, 60, 81, 64, 74);
     Set(cr, ink);
     cairo_fill(cr);
     Rounded_Rect(cr, 32, 58, 8, 50, 4);
-    Shine(cr, 0.35);
+    Shine(cr, 0.25);
     Leave_Box(c);
 }
 
@@ -1760,7 +1763,7 @@ const Look LOOKS[] = {
     {"Monkey", {{"🐒", Look_Emoji}}, 66, 12, true, Tints::None},
     {"Axe", {{"🪓", Look_Emoji}}, 70, 30, true, Tints::Soft},
     {"Fishinggrod|Fishingrod", {{"", Look_Fishing_Rod}}, 80, 10, true, Tints::None},
-    {"Ink-bottle", {{"", Look_Ink_Bottle}}, 74, 12, true, Tints::None},
+    {"Ink-bottle", {{"", Look_Ink_Bottle}}, 66, 12, true, Tints::None},
     {"Belt", {{"", Look_Belt}, {"", Look_Belt_Straight}}, 72, 25, true, Tints::None},
     {"Pipe", {{"", Look_Pipe}}, 80, 20, true, Tints::None},
     {"Warcannon", {{"", Look_Warcannon}}, 78, 8, true, Tints::None},

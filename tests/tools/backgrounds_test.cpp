@@ -94,7 +94,7 @@ TEST(Backgrounds, GeneratorWritesTheSameBytesTwice) {
     for (auto* dir : {&one, &two}) {
         Artgen_Context ctx;
         ctx.out_dir = dir->str();
-        ctx.jobs = dir == &one ? 1 : 3;
+        ctx.jobs = dir == &one ? 2 : 4;  // two thread counts, each run quick
         Generate_Backgrounds(ctx);
     }
     for (int n = 1; n <= LEVEL_COUNT; ++n) {

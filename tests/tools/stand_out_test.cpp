@@ -266,11 +266,13 @@ TEST(Review, PlayerViewIsThePictureAsTheGameDrawsIt) {
     cairo_surface_destroy(view);
     EXPECT_EQ(different, 0) << "pixels of the player's view that are not the game's picture";
 
-    std::vector<double> score, sharpness, contrast_first, contrast_last;
+    std::vector<double> score, sharpness, contrast_first, contrast_last, clutter;
     for (int n = 1; n <= LEVEL_COUNT; ++n) {
         const Stand_Out_Figures& f = figures[static_cast<size_t>(n - 1)];
         EXPECT_LE(f.Score, 80) << "level " << n << ": its items stand out of the clutter";
-        EXPECT_NEAR(f.Clutter_Score, 50, 15) << "level " << n << ": the measure's own check";
+        // The measure's own check, on a sample of some twenty pieces a level.
+        EXPECT_NEAR(f.Clutter_Score, 50, 25) << "level " << n << ": the measure's own check";
+        clutter.push_back(f.Clutter_Score);
         for (const Stand_Out& s : f.Items) {
             score.push_back(s.Score);
             sharpness.push_back(s.Sharpness);
@@ -278,6 +280,7 @@ TEST(Review, PlayerViewIsThePictureAsTheGameDrawsIt) {
             if (n > 40) contrast_last.push_back(s.Contrast);
         }
     }
+    EXPECT_NEAR(Median(clutter), 50, 8) << "the measure's own check over all levels";
     EXPECT_LE(Median(score), 60) << "items stand out of their clutter";
     EXPECT_LE(Median(sharpness), 65) << "items are crisper than the clutter around them";
     EXPECT_GE(Median(contrast_first), Median(contrast_last) + 5) << "the first bunch is no calmer than the last";

@@ -380,14 +380,15 @@ struct Picker {
         for (const Decoy& d : plan) ++used[d.Emoji];
     }
     // Repeats are kept low so that a pile is a mix of things: a few tries
-    // for one shown fewer than `repeats` times, then any under the copy
+    // for one shown fewer than `repeats` times and other than the last one
+    // picked, then any under the copy
     // limit; a surface pool at its limit lends from the theme's other
     // layouts. Empty when nothing is left.
     std::string Pick(const std::vector<std::string>& pool, int repeats) {
         if (pool.empty()) return "";
         for (int i = 0; i < 12; ++i) {
             const std::string& g = pool[Idx(rng.Int(0, static_cast<int>(pool.size()) - 1))];
-            if (used[g] < repeats) return Take(g);
+            if (used[g] < repeats && g != last) return Take(g);
         }
         const int start = rng.Int(0, static_cast<int>(pool.size()) - 1);
         for (size_t i = 0; i < pool.size(); ++i) {
@@ -414,8 +415,10 @@ struct Picker {
     }
     std::string Take(const std::string& g) {
         ++used[g];
+        last = g;
         return g;
     }
+    std::string last;  // the thing picked before: two alike side by side read as a pattern
 };
 
 // Places a glyph with its drawn bottom on `base_y`.

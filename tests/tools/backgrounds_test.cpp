@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -93,7 +94,7 @@ TEST(Backgrounds, GeneratorWritesTheSameBytesTwice) {
     for (auto* dir : {&one, &two}) {
         Artgen_Context ctx;
         ctx.out_dir = dir->str();
-        ctx.jobs = dir == &one ? 1 : 3;
+        ctx.jobs = dir == &one ? 2 : 4;  // two thread counts, each run quick
         Generate_Backgrounds(ctx);
     }
     for (int n = 1; n <= LEVEL_COUNT; ++n) {
@@ -107,39 +108,6 @@ TEST(Backgrounds, GeneratorWritesTheSameBytesTwice) {
 TEST(Backgrounds, UnwritableJpegIsReported) {
     Bg_Image img{2, 2, std::vector<uint8_t>(12, 128)};
     EXPECT_FALSE(Write_Jpeg(img, "/nonexistent-folder/x/Level_BG_1.jpg", 88));
-}
-
-// Review sheets and player's views: one each per level, the picture's
-// size, written even when some item images are missing (those are only
-// outlined), and the figures.
-TEST(Backgrounds, ReviewSheetsForEveryLevelEvenWithoutItemImages) {
-    const qm_test::ScratchDir items = qm_test::scratchForTest("items"), out = qm_test::scratchForTest("out");
-    Artgen_Context ctx;
-    ctx.out_dir = items.str();  // no item images at all
-    ctx.jobs = 2;
-    Generate_Review_Sheets(ctx, out.str());
-    for (int n = 1; n <= LEVEL_COUNT; ++n) {
-        char name[64];
-        for (const char* kind : {"review", "player"}) {
-            std::snprintf(name, sizeof name, "%s_level_%02d.png", kind, n);
-            cairo_surface_t* s = cairo_image_surface_create_from_png((out / name).string().c_str());
-            ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS) << name;
-            EXPECT_EQ(cairo_image_surface_get_width(s), 1024);
-            EXPECT_EQ(cairo_image_surface_get_height(s), 768);
-            cairo_surface_destroy(s);
-        }
-    }
-    // One line of figures per level under a heading, then the figures
-    // over all levels.
-    std::ifstream figures(out / "figures.txt");
-    std::string line, last;
-    int lines = 0;
-    while (std::getline(figures, line)) {
-        ++lines;
-        last = line;
-    }
-    EXPECT_EQ(lines, LEVEL_COUNT + 2);
-    EXPECT_EQ(last.rfind("  all | items 500:", 0), 0u) << last;
 }
 
 // ---- Scenes ---------------------------------------------------------------------
@@ -192,11 +160,11 @@ TEST(Scenes, FixedItemsStandOnASurface) {
 // lamps and brighter in their pools; an item's pixels get the same
 // multiply (alpha kept, premultiplied colours scaled).
 TEST(Scenes, NightDarkensEverythingTheSameWay) {
-    Bg_Layout day = Plan_Layout(1);
+    Bg_Layout day = Plan_Layout(2);
     ASSERT_EQ(day.Time, Bg_Time::Day);
     Bg_Light_Mul m = Light_At(day, 512, 384);
     EXPECT_GT(m.R, 0.97);
-    Bg_Layout night = Plan_Layout(5);
+    Bg_Layout night = Plan_Layout(20);
     ASSERT_EQ(night.Time, Bg_Time::Night);
     ASSERT_FALSE(night.Lamps.empty());
     const Bg_Lamp& lamp = night.Lamps.front();
@@ -360,6 +328,115 @@ TEST(Decoys, PlansRepeatAndThemesFollowBunches) {
     EXPECT_EQ(Bg_Theme_Of(30), Bg_Theme::Attic);
     EXPECT_EQ(Bg_Theme_Of(31), Bg_Theme::Kitchen);
     EXPECT_EQ(Bg_Theme_Of(50), Bg_Theme::Seashore);
+}
+
+// ---- Variety ----------------------------------------------------------------------
+
+// No picture shows one clutter image more than the limit allows, however
+// many things its piles hold.
+TEST(Decoys, NoClutterImageMoreOftenThanTheLimit) {
+    for (int n = 1; n <= LEVEL_COUNT; ++n) {
+        std::map<std::string, int> copies;
+        for (const Decoy& d : Plan_Decoys(n)) ++copies[d.Emoji];
+        for (const auto& [glyph, count] : copies)
+            EXPECT_LE(count, CLUTTER_MAX_COPIES) << "level " << n << " shows " << glyph << " " << count << " times";
+    }
+}
+
+// No surface runs along the whole front of the floor: a strip of clutter
+// there in every level is a device the eye learns.
+TEST(Scenes, NoFloorStripAcrossThePicture) {
+    int with_front_surface = 0;
+    for (int n = 1; n <= LEVEL_COUNT; ++n) {
+        bool front = false;
+        for (const Bg_Surface& s : Level_Layout(n).Surfaces) {
+            if (s.Y < 620) continue;
+            EXPECT_LT(s.X1 - s.X0, 0.6 * BG_W) << "level " << n << ": a floor strip from " << s.X0 << " to " << s.X1;
+            front = true;
+        }
+        with_front_surface += front;
+    }
+    EXPECT_LT(with_front_surface, LEVEL_COUNT) << "every level has something along the front of its floor";
+}
+
+// Two levels of a bunch that use the same layout still differ in where
+// their big pieces stand (mirrored, the end pieces swapped), not only in
+// palette and light. Big pieces are matched by kind within 60 px.
+TEST(Scenes, NoTwoLevelsOfABunchAreOnePictureRecoloured) {
+    auto big = [](const Bg_Layout& l) {
+        std::vector<Bg_Piece> out;
+        for (const Bg_Piece& p : l.Pieces)
+            if (p.W >= 150 && p.H >= 120 && p.X > 0 && p.X + p.W < BG_W) out.push_back(p);
+        return out;
+    };
+    for (int bunch = 0; bunch < 5; ++bunch)
+        for (int a = 1; a <= 10; ++a)
+            for (int b = a + 1; b <= 10; ++b) {
+                const Bg_Layout la = Level_Layout(bunch * 10 + a), lb = Level_Layout(bunch * 10 + b);
+                if (la.Design != lb.Design) continue;
+                const std::vector<Bg_Piece> pa = big(la), pb = big(lb);
+                ASSERT_FALSE(pa.empty()) << "level " << la.Level;
+                int same = 0;
+                for (const Bg_Piece& p : pa)
+                    for (const Bg_Piece& q : pb)
+                        if (p.Kind == q.Kind && std::fabs((p.X + p.W / 2) - (q.X + q.W / 2)) < 60) {
+                            ++same;
+                            break;
+                        }
+                EXPECT_LT(same, static_cast<int>(pa.size()))
+                    << "levels " << la.Level << " and " << lb.Level << " place their big pieces alike";
+            }
+}
+
+// ---- The difficulty curve --------------------------------------------------------
+
+struct Bunch_Figures {
+    double item_side = 0;     // median longest side of the items
+    double clutter = 0;       // median things a level
+    double clutter_mean = 0;  // mean things a level
+    int dark = 0;             // evening and night levels
+};
+
+Bunch_Figures Figures_Of_Bunch(int bunch, int first, int last) {
+    std::vector<double> sides, counts;
+    Bunch_Figures f;
+    for (int v = first; v <= last; ++v) {
+        const int n = bunch * 10 + v;
+        for (int k = 1; k <= ITEMS_PER_LEVEL; ++k) sides.push_back(Item_Side(n, k));
+        counts.push_back(static_cast<double>(Plan_Decoys(n).size()));
+        const Bg_Time t = Level_Layout(n).Time;
+        f.dark += t == Bg_Time::Evening || t == Bg_Time::Night;
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    f.item_side = median(sides);
+    f.clutter = median(counts);
+    for (double c : counts) f.clutter_mean += c / static_cast<double>(counts.size());
+    return f;
+}
+
+// Bunch 1 is calm and bunch 5 hard: from bunch to bunch the items get
+// smaller, the pictures fuller and darker; inside each bunch the second
+// half is fuller than the first (in the mean: fitting the piles round the
+// items moves a level's count by a dozen either way).
+TEST(Difficulty, EachBunchHarderThanTheOneBefore) {
+    Bunch_Figures before;
+    for (int bunch = 0; bunch < 5; ++bunch) {
+        const Bunch_Figures f = Figures_Of_Bunch(bunch, 1, 10);
+        std::printf("  bunch %d: item side median %.0f, clutter median %.0f, %d of 10 levels evening or night\n",
+                    bunch + 1, f.item_side, f.clutter, f.dark);
+        if (bunch > 0) {
+            EXPECT_LT(f.item_side, before.item_side) << "bunch " << bunch + 1;
+            EXPECT_GT(f.clutter, before.clutter) << "bunch " << bunch + 1;
+            EXPECT_GE(f.dark, before.dark) << "bunch " << bunch + 1;
+        }
+        EXPECT_GT(Figures_Of_Bunch(bunch, 6, 10).clutter_mean, Figures_Of_Bunch(bunch, 1, 5).clutter_mean)
+            << "bunch " << bunch + 1;
+        before = f;
+    }
+    EXPECT_LE(before.dark, 8) << "the last bunch keeps some daylight";
 }
 
 // ---- What the review figures make checkable ----------------------------------------

@@ -155,10 +155,11 @@ struct Kind_Case {
 // One of each kind of image the game loads. The images' tolerance covers
 // edges antialiased at two resolutions and an emoji bitmap sampled at two
 // sizes; the backgrounds' covers their JPEG coding as well (the paper grain
-// coded twice: the drawing itself lines up within 0.2, see below).
+// coded twice: the drawing itself lines up within 0.2, see below), and so
+// does the items', which carry their picture's grain and coding.
 const Kind_Case KINDS[] = {
     {"background", "Level_BG_7.jpg", 4.5},  {"background at night", "Level_BG_39.jpg", 4.5},
-    {"item", "Level7_obj_3.png", 1.0},      {"drawn item", "Level12_obj_1.png", 1.0},
+    {"item", "Level7_obj_3.png", 4.5},      {"drawn item", "Level12_obj_1.png", 4.5},
     {"word button", "Main_Play.png", 1.0},  {"round button", "Pause_Btn.png", 1.0},
     {"board", "setting_board.png", 1.0},    {"title", "pause_title.png", 1.0},
     {"star", "fil_star.png", 1.0},          {"header strip", "Play_Header.png", 1.0},

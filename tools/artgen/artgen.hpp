@@ -26,11 +26,20 @@ inline std::string Density_Dir(const Artgen_Context& ctx, int density) {
     return density == 1 ? ctx.out_dir : ctx.out_dir + "/" + std::to_string(density) + "x";
 }
 
+/// The levels' pictures and item images; with both asked for, each picture
+/// is painted once for the two.
+void Generate_Level_Art(const Artgen_Context& ctx, bool items, bool backgrounds);
 void Generate_Items(const Artgen_Context& ctx);        // Level%d_obj_%d.png
 void Generate_Backgrounds(const Artgen_Context& ctx);  // Level_BG_%d.jpg
 void Generate_Ui(const Artgen_Context& ctx);           // buttons, boards, titles, stars...
 void Generate_Particles(const Artgen_Context& ctx);    // *.plist and their textures
 void Generate_Sounds(const Artgen_Context& ctx);       // *.wav, encoded to mp3 by the build
 void Generate_App_Icons(const Artgen_Context& ctx);    // icons/quillmere-*.png (window, desktop, web)
-/// Review sheets: each level's picture with its ten items outlined and numbered.
-void Generate_Review_Sheets(const Artgen_Context& ctx, const std::string& dir);
+/// Review sheets: each level's picture with its ten items outlined and
+/// numbered, the player's view and the figures, made from the assets in
+/// ctx.out_dir. False (and a line on stderr) when those are not there or
+/// the folder cannot be written.
+/// `stand_out`, when given, receives each level's stand-out figures.
+struct Stand_Out_Figures;
+bool Generate_Review_Sheets(const Artgen_Context& ctx, const std::string& dir,
+                            std::vector<Stand_Out_Figures>* stand_out = nullptr);

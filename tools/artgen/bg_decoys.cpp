@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "tools/artgen/bg_rng.hpp"
+#include "tools/artgen/difficulty.hpp"
 #include "tools/artgen/emoji.hpp"
 #include "tools/artgen/index.hpp"
 #include "tools/artgen/item_art.hpp"
@@ -26,8 +27,25 @@ struct Clutter_Tuning {
     double lying_share = 0.4;         // of the things that may lie down
     int hanging_min = 5, hanging_max = 9;
     int max_things = 250;
+    double own_colour = 0;  // share of an item's neighbours chosen for its colour
 };
-constexpr Clutter_Tuning TUNING;
+
+// The level's place on the difficulty curve: calm levels have fewer,
+// larger things in shorter piles further apart; hard ones dense piles of
+// smaller things, and neighbours that share the item's colour.
+Clutter_Tuning Tuning_For(int level) {
+    Clutter_Tuning t;
+    t.natural_min = Lerp_Difficulty(level, 54, 42);
+    t.natural_max = Lerp_Difficulty(level, 84, 70);
+    t.small_share = Lerp_Difficulty(level, 0.08, 0.2);
+    t.pile_gap = Lerp_Difficulty(level, 210, 118);
+    t.pile_min = static_cast<int>(std::lround(Lerp_Difficulty(level, 4, 7)));
+    t.pile_max = static_cast<int>(std::lround(Lerp_Difficulty(level, 8, 14)));
+    t.hanging_min = static_cast<int>(std::lround(Lerp_Difficulty(level, 3, 6)));
+    t.hanging_max = static_cast<int>(std::lround(Lerp_Difficulty(level, 6, 10)));
+    t.own_colour = Lerp_Difficulty(level, 0, 0.8);
+    return t;
+}
 
 // ---- What belongs where -------------------------------------------------------
 // Per theme and layout the things on its surfaces; the pools overlap on
@@ -120,15 +138,27 @@ const std::vector<std::string> PEGBOARD_TOOLS = {
     "🔧", "🪛", "🔨", "🪚", "✂", "📏", "📐", "🪝", "🔗", "🖌", "🪓", "🗜", "🧵",
 };
 
+const std::vector<std::string>* const POOLS[5][BG_DESIGNS] = {
+    {&ROOM_LIVING, &ROOM_LIBRARY, &ROOM_BEDROOM},
+    {&GARDEN_PATCH, &GARDEN_GREENHOUSE, &GARDEN_POND},
+    {&ATTIC_STORAGE, &ATTIC_WORKSHOP, &ATTIC_NURSERY},
+    {&KITCHEN_COUNTERS, &KITCHEN_ISLAND, &KITCHEN_DRESSER},
+    {&SEA_HARBOUR, &SEA_BEACH, &SEA_POOLS},
+};
+
 const std::vector<std::string>& Surface_Pool(const Bg_Layout& l) {
-    static const std::vector<std::string>* pools[5][BG_DESIGNS] = {
-        {&ROOM_LIVING, &ROOM_LIBRARY, &ROOM_BEDROOM},
-        {&GARDEN_PATCH, &GARDEN_GREENHOUSE, &GARDEN_POND},
-        {&ATTIC_STORAGE, &ATTIC_WORKSHOP, &ATTIC_NURSERY},
-        {&KITCHEN_COUNTERS, &KITCHEN_ISLAND, &KITCHEN_DRESSER},
-        {&SEA_HARBOUR, &SEA_BEACH, &SEA_POOLS},
-    };
-    return *pools[static_cast<int>(l.Theme)][std::clamp(l.Design, 0, BG_DESIGNS - 1)];
+    return *POOLS[static_cast<int>(l.Theme)][std::clamp(l.Design, 0, BG_DESIGNS - 1)];
+}
+
+/// What the theme's other layouts hold: where a picture takes more things
+/// when its own pool has reached the copy limit.
+std::vector<std::string> Theme_Spare_Pool(const Bg_Layout& l) {
+    std::vector<std::string> out;
+    for (int d = 0; d < BG_DESIGNS; ++d)
+        if (d != l.Design)
+            for (const std::string& g : *POOLS[static_cast<int>(l.Theme)][d])
+                if (std::find(out.begin(), out.end(), g) == out.end()) out.push_back(g);
+    return out;
 }
 
 // Long thin things look right lying on their side.
@@ -292,33 +322,103 @@ Bg_Rect Measure_Extent(const std::string& utf8) {
 }
 
 // ---- Picking things ------------------------------------------------------------------
+// The mean colour of a glyph's drawn pixels, measured once per glyph.
+Rgb Glyph_Colour(const std::string& g) {
+    static std::mutex lock;
+    static std::map<std::string, Rgb> known;
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        auto found = known.find(g);
+        if (found != known.end()) return found->second;
+    }
+    constexpr int SIDE = 48;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SIDE, SIDE);
+    cairo_t* cr = cairo_create(s);
+    Draw_Emoji(cr, g, SIDE / 2.0, SIDE / 2.0, SIDE * 0.9, 0);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    double r = 0, gr = 0, b = 0, a = 0;
+    for (int y = 0; y < SIDE; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < SIDE; ++x) {
+            // Premultiplied: the channels already carry the alpha.
+            r += (row[x] >> 16) & 255;
+            gr += (row[x] >> 8) & 255;
+            b += row[x] & 255;
+            a += (row[x] >> 24) & 255;
+        }
+    }
+    cairo_surface_destroy(s);
+    const Rgb c = a > 0 ? Rgb{r / a, gr / a, b / a} : Rgb{0.5, 0.5, 0.5};
+    std::lock_guard<std::mutex> hold(lock);
+    known.emplace(g, c);
+    return c;
+}
+
 struct Picker {
-    std::vector<std::string> surface, hanging, tools;
+    std::vector<std::string> surface, spare, hanging, tools;
     std::map<std::string, int> used;
     Bg_Rng& rng;
+    Clutter_Tuning tune;
 
-    Picker(const Bg_Layout& l, const std::vector<std::string>& names, Bg_Rng& r) : rng(r) {
+    // `plan` is what the picture already shows: its copies count.
+    Picker(const Bg_Layout& l, const std::vector<std::string>& names, Bg_Rng& r, const std::vector<Decoy>& plan = {})
+        : rng(r), tune(Tuning_For(l.Level)) {
         const std::set<std::string> banned = Names_Exclusions(names);
         for (const std::string& g : Surface_Pool(l))
             if (!banned.count(g) && Emoji_Available(g)) surface.push_back(g);
+        for (const std::string& g : Theme_Spare_Pool(l))
+            if (!banned.count(g) && Emoji_Available(g) && std::find(surface.begin(), surface.end(), g) == surface.end())
+                spare.push_back(g);
         bool outdoor = l.Theme == Bg_Theme::Garden || l.Theme == Bg_Theme::Seashore;
         for (const std::string& g : outdoor ? HANGING_OUTDOOR : HANGING_INDOOR)
             if (!banned.count(g) && Emoji_Available(g)) hanging.push_back(g);
         for (const std::string& g : PEGBOARD_TOOLS)
             if (!banned.count(g) && Emoji_Available(g)) tools.push_back(g);
+        for (const Decoy& d : plan) ++used[d.Emoji];
     }
-    // Repeats are kept low so that a pile is a mix of things.
+    // Repeats are kept low so that a pile is a mix of things: a few tries
+    // for one shown fewer than `repeats` times and other than the last one
+    // picked, then any under the copy
+    // limit; a surface pool at its limit lends from the theme's other
+    // layouts. Empty when nothing is left.
     std::string Pick(const std::vector<std::string>& pool, int repeats) {
         if (pool.empty()) return "";
-        std::string g;
         for (int i = 0; i < 12; ++i) {
-            int k = rng.Int(0, static_cast<int>(pool.size()) - 1);
-            g = pool[Idx(k)];
-            if (used[g] < repeats) break;
+            const std::string& g = pool[Idx(rng.Int(0, static_cast<int>(pool.size()) - 1))];
+            if (used[g] < repeats && g != last) return Take(g);
         }
+        const int start = rng.Int(0, static_cast<int>(pool.size()) - 1);
+        for (size_t i = 0; i < pool.size(); ++i) {
+            const std::string& g = pool[(Idx(start) + i) % pool.size()];
+            if (used[g] < CLUTTER_MAX_COPIES) return Take(g);
+        }
+        if (&pool == &surface) return Pick(spare, repeats);
+        return "";
+    }
+    // A neighbour for an item: now and then (more often in hard levels) the
+    // closest in colour of a few things from the pool.
+    std::string Pick_Beside(const Rgb& colour, int repeats) {
+        if (surface.empty() || !rng.Chance(tune.own_colour) || colour.r < 0) return Pick(surface, repeats);
+        std::string best;
+        double best_d = 1e9;
+        for (int i = 0; i < 8; ++i) {
+            const std::string& g = surface[Idx(rng.Int(0, static_cast<int>(surface.size()) - 1))];
+            if (used[g] >= CLUTTER_MAX_COPIES) continue;
+            const Rgb c = Glyph_Colour(g);
+            const double d = std::hypot(c.r - colour.r, c.g - colour.g, c.b - colour.b);
+            if (d < best_d) best_d = d, best = g;
+        }
+        return best.empty() ? Pick(surface, repeats) : Take(best);
+    }
+    std::string Take(const std::string& g) {
         ++used[g];
+        last = g;
         return g;
     }
+    std::string last;  // the thing picked before: two alike side by side read as a pattern
 };
 
 // Places a glyph with its drawn bottom on `base_y`.
@@ -339,19 +439,19 @@ Decoy Stand(const std::string& g, double x, double base_y, double size, double a
     return d;
 }
 
-double Natural_Size(Bg_Rng& rng) {
-    bool small = rng.Chance(TUNING.small_share);
-    if (small) return rng.Range(TUNING.small_min, TUNING.small_max);
+double Natural_Size(Bg_Rng& rng, const Clutter_Tuning& t) {
+    bool small = rng.Chance(t.small_share);
+    if (small) return rng.Range(t.small_min, t.small_max);
     double a = rng.Unit();
     double b = rng.Unit();
-    return TUNING.natural_min + (TUNING.natural_max - TUNING.natural_min) * 0.5 * (a + b);
+    return t.natural_min + (t.natural_max - t.natural_min) * 0.5 * (a + b);
 }
 
-double Tilt_For(Bg_Rng& rng, const std::string& g) {
-    bool lie = MAY_LIE.count(g) && rng.Chance(TUNING.lying_share);
+double Tilt_For(Bg_Rng& rng, const std::string& g, const Clutter_Tuning& t) {
+    bool lie = MAY_LIE.count(g) && rng.Chance(t.lying_share);
     double side = rng.Chance(0.5) ? 1.0 : -1.0;
     if (lie) return side * rng.Range(70, 95);
-    return rng.Range(-TUNING.tilt, TUNING.tilt);
+    return rng.Range(-t.tilt, t.tilt);
 }
 
 // A pile on a surface: a raised back row, a few things on top, a front row
@@ -359,7 +459,7 @@ double Tilt_For(Bg_Rng& rng, const std::string& g) {
 void Add_Pile(std::vector<Decoy>& out, Picker& pick, Bg_Rng& rng, const Bg_Surface& s, double cx, int count) {
     const double scale = Depth_Scale(s.Depth);
     auto size_of = [&] {
-        double n = Natural_Size(rng) * scale;
+        double n = Natural_Size(rng, pick.tune) * scale;
         if (s.Headroom > 0) n = std::min(n, s.Headroom * 1.1);
         return n;
     };
@@ -383,7 +483,7 @@ void Add_Pile(std::vector<Decoy>& out, Picker& pick, Bg_Rng& rng, const Bg_Surfa
             double px = std::clamp(x + step / 2 + jitter, s.X0 + sz * 0.3, s.X1 - sz * 0.3);
             std::string g = pick.Pick(pick.surface, 3);
             if (g.empty()) return;
-            double angle = Tilt_For(rng, g);
+            double angle = Tilt_For(rng, g, pick.tune);
             double sink = rng.Range(0, 3);
             double shade = rng.Range(0.9, 1.04);
             out.push_back(Stand(g, px, s.Y + sink - lift * sz, sz, angle, s.Depth, layer, shade));
@@ -469,39 +569,44 @@ std::set<std::string> Names_Exclusions(const std::vector<std::string>& names) {
     return all;
 }
 
-std::vector<Decoy> Plan_Clutter(const Bg_Layout& l, const std::vector<std::string>& names) {
+namespace {
+
+std::vector<Decoy> Plan_With(const Bg_Layout& l, const std::vector<std::string>& names, const Clutter_Tuning& tune) {
     std::vector<Decoy> out;
     Bg_Rng rng(Bg_Seed(l.Level, 2));
     Picker pick(l, names, rng);
+    pick.tune = tune;
 
     // Piles along every surface, a few lone things between them.
     for (const Bg_Surface& s : l.Surfaces) {
         double len = s.X1 - s.X0;
-        int piles = std::max(1, static_cast<int>(std::lround(len / TUNING.pile_gap)));
+        // A calm picture leaves some surfaces bare.
+        int piles = static_cast<int>(std::lround(len / pick.tune.pile_gap));
+        if (piles == 0) continue;
         double slot = len / piles;
         for (int p = 0; p < piles; ++p) {
             double cx = s.X0 + slot * (p + 0.5) + rng.Range(-0.2, 0.2) * slot;
-            int most =
-                std::clamp(static_cast<int>(slot / (40 * Depth_Scale(s.Depth))) + 2, TUNING.pile_min, TUNING.pile_max);
-            int count = rng.Int(TUNING.pile_min, most);
+            int most = std::clamp(static_cast<int>(slot / (40 * Depth_Scale(s.Depth))) + 2, pick.tune.pile_min,
+                                  pick.tune.pile_max);
+            int count = rng.Int(pick.tune.pile_min, most);
             Add_Pile(out, pick, rng, s, cx, count);
         }
         bool lone = rng.Chance(0.35);
         if (lone && len > 160) {
             double x = rng.Range(s.X0 + 30, s.X1 - 30);
-            double sz = Natural_Size(rng) * Depth_Scale(s.Depth);
+            double sz = Natural_Size(rng, pick.tune) * Depth_Scale(s.Depth);
             if (s.Headroom > 0) sz = std::min(sz, s.Headroom * 1.1);
             std::string g = pick.Pick(pick.surface, 3);
-            double angle = Tilt_For(rng, g);
+            double angle = Tilt_For(rng, g, pick.tune);
             if (!g.empty()) out.push_back(Stand(g, x, s.Y + 1, sz, angle, s.Depth, 2, 1.0));
         }
-        if (static_cast<int>(out.size()) > TUNING.max_things) break;
+        if (static_cast<int>(out.size()) > pick.tune.max_things) break;
     }
 
     // What hangs on the wall or flies in the sky, spread over free cells.
     if (!l.Air.empty() && !pick.hanging.empty()) {
         // Each thing once: a sky of five red balloons is a pattern, not a sky.
-        int n = std::min(rng.Int(TUNING.hanging_min, TUNING.hanging_max), static_cast<int>(pick.hanging.size()));
+        int n = std::min(rng.Int(pick.tune.hanging_min, pick.tune.hanging_max), static_cast<int>(pick.hanging.size()));
         std::vector<int> cells;
         for (int i = 0; i < static_cast<int>(l.Air.size()); ++i) cells.push_back(i);
         for (int i = 0; i < n && !cells.empty(); ++i) {
@@ -510,6 +615,7 @@ std::vector<Decoy> Plan_Clutter(const Bg_Layout& l, const std::vector<std::strin
             cells.erase(cells.begin() + k);
             Decoy d;
             d.Emoji = pick.Pick(pick.hanging, 1);
+            if (d.Emoji.empty()) break;
             d.Size = rng.Range(40, 60) * (Outdoor(l) ? 0.85 : 1.0);
             d.X = rng.Range(a.X0 + d.Size * 0.4, a.X1 - d.Size * 0.4);
             d.Y = rng.Range(a.Y0 + d.Size * 0.4, a.Y1 - d.Size * 0.4);
@@ -530,6 +636,7 @@ std::vector<Decoy> Plan_Clutter(const Bg_Layout& l, const std::vector<std::strin
                 if (rng.Chance(0.3)) continue;
                 Decoy d;
                 d.Emoji = pick.Pick(pick.tools, 2);
+                if (d.Emoji.empty()) continue;
                 d.Size = rng.Range(38, 50);
                 d.X = b.X0 + col_w * (cx + 0.5) + rng.Range(-6, 6);
                 d.Y = b.Y0 + row_h * (ry + 0.5) + rng.Range(-5, 5);
@@ -541,6 +648,37 @@ std::vector<Decoy> Plan_Clutter(const Bg_Layout& l, const std::vector<std::strin
     }
     Sort_Back_To_Front(out);
     return out;
+}
+
+}  // namespace
+
+std::vector<Decoy> Plan_Clutter(const Bg_Layout& l, const std::vector<std::string>& names) {
+    // The piles are spaced so that the picture holds about as many things
+    // as its difficulty asks for, whatever surfaces its place offers: two
+    // corrections of the spacing get close, and an overshoot is thinned.
+    const double target = Lerp_Difficulty(l.Level, CLUTTER_CALM, CLUTTER_HARD);
+    Clutter_Tuning tune = Tuning_For(l.Level);
+    std::vector<Decoy> plan = Plan_With(l, names, tune);
+    for (int round = 0; round < 2 && !plan.empty(); ++round) {
+        tune.pile_gap = std::clamp(tune.pile_gap * static_cast<double>(plan.size()) / target, 60.0, 500.0);
+        plan = Plan_With(l, names, tune);
+    }
+    // What is still too many goes, spread evenly over the picture's piles.
+    const size_t want = static_cast<size_t>(std::lround(target));
+    if (plan.size() > want) {
+        const double step = static_cast<double>(plan.size()) / static_cast<double>(plan.size() - want);
+        std::vector<Decoy> kept;
+        double next_drop = step / 2;
+        for (size_t i = 0; i < plan.size(); ++i) {
+            if (static_cast<double>(i) >= next_drop) {
+                next_drop += step;
+                continue;
+            }
+            kept.push_back(plan[i]);
+        }
+        plan = std::move(kept);
+    }
+    return plan;
 }
 
 void Fit_Clutter_To_Items(std::vector<Decoy>& plan, const Bg_Layout& l, const std::vector<std::string>& names,
@@ -557,7 +695,7 @@ void Fit_Clutter_To_Items(std::vector<Decoy>& plan, const Bg_Layout& l, const st
     };
     drop_hidden();
     Bg_Rng rng(Bg_Seed(l.Level, 3));
-    Picker pick(l, names, rng);
+    Picker pick(l, names, rng, plan);
     for (const Clutter_Item& it : items) {
         int touching = 0;
         for (const Decoy& d : plan)
@@ -575,25 +713,25 @@ void Fit_Clutter_To_Items(std::vector<Decoy>& plan, const Bg_Layout& l, const st
         // Neighbours on both sides, running partly under the item's edges,
         // and one leaning against its back.
         for (int side = 0; side < 2 && touching < 4; ++side) {
-            double sz = Natural_Size(rng) * Depth_Scale(depth);
+            double sz = Natural_Size(rng, pick.tune) * Depth_Scale(depth);
             if (headroom > 0) sz = std::min(sz, headroom * 1.1);
             double under = rng.Range(0.15, 0.4) * sz;
             double x = side == 0 ? it.Box.X0 - sz * 0.5 + under : it.Box.X1 + sz * 0.5 - under;
-            std::string g = pick.Pick(pick.surface, 4);
+            std::string g = pick.Pick_Beside(it.Colour, 4);
             if (g.empty()) break;
-            double angle = Tilt_For(rng, g);
+            double angle = Tilt_For(rng, g, pick.tune);
             double sink = rng.Range(0, 3);
             plan.push_back(Stand(g, x, base + sink, sz, angle, depth, 2, 1.0));
             ++touching;
         }
         bool behind = rng.Chance(0.6);
         if (behind && touching < 5) {
-            double sz = Natural_Size(rng) * Depth_Scale(depth) * 0.9;
+            double sz = Natural_Size(rng, pick.tune) * Depth_Scale(depth) * 0.9;
             if (headroom > 0) sz = std::min(sz, headroom * 1.1);
             bool left = rng.Chance(0.5);
             double x = (left ? it.Box.X0 : it.Box.X1) + rng.Range(-0.25, 0.25) * sz;
-            std::string g = pick.Pick(pick.surface, 4);
-            double angle = Tilt_For(rng, g);
+            std::string g = pick.Pick_Beside(it.Colour, 4);
+            double angle = Tilt_For(rng, g, pick.tune);
             if (!g.empty()) plan.push_back(Stand(g, x, base - 0.2 * sz, sz, angle, depth, 0, 0.95));
         }
     }
@@ -601,28 +739,40 @@ void Fit_Clutter_To_Items(std::vector<Decoy>& plan, const Bg_Layout& l, const st
     Sort_Back_To_Front(plan);
 }
 
+namespace {
+
+// Contact shadow: the light comes from the upper left, so it falls a
+// little to the right; nearer things cast a darker, sharper one.
+void Contact_Shadow(cairo_t* cr, const Bg_Rect& box, double base_y, double depth) {
+    double w = box.X1 - box.X0;
+    double cx = (box.X0 + box.X1) / 2 + w * 0.12, cy = base_y - 1;
+    double rx = w * 0.55, ry = std::max(3.0, w * 0.13);
+    double alpha = 0.22 + 0.22 * depth, inner = 0.25 + 0.4 * depth;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.05, 0.03, 0.02, alpha);
+    cairo_pattern_add_color_stop_rgba(g, inner, 0.05, 0.03, 0.02, alpha * 0.8);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.05, 0.03, 0.02, 0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void Draw_Item_Shadows(cairo_t* cr, const std::vector<Clutter_Item>& items) {
+    // An item's bottom sinks ITEM_SINK pixels into its surface.
+    for (const Clutter_Item& it : items) Contact_Shadow(cr, it.Box, it.Box.Y1 - ITEM_SINK, it.Depth);
+}
+
 void Draw_Clutter(cairo_t* cr, const std::vector<Decoy>& plan) {
     for (const Decoy& d : plan) {
-        double w = d.Box.X1 - d.Box.X0;
         if (d.Base_Y >= 0) {
-            // Contact shadow: the light comes from the upper left, so it
-            // falls a little to the right; nearer things cast a darker,
-            // sharper one.
-            double cx = (d.Box.X0 + d.Box.X1) / 2 + w * 0.12, cy = d.Base_Y - 1;
-            double rx = w * 0.55, ry = std::max(3.0, w * 0.13);
-            double alpha = 0.22 + 0.22 * d.Depth, inner = 0.25 + 0.4 * d.Depth;
-            cairo_save(cr);
-            cairo_translate(cr, cx, cy);
-            cairo_scale(cr, rx, ry);
-            cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-            cairo_pattern_add_color_stop_rgba(g, 0, 0.05, 0.03, 0.02, alpha);
-            cairo_pattern_add_color_stop_rgba(g, inner, 0.05, 0.03, 0.02, alpha * 0.8);
-            cairo_pattern_add_color_stop_rgba(g, 1, 0.05, 0.03, 0.02, 0);
-            cairo_set_source(cr, g);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_fill(cr);
-            cairo_pattern_destroy(g);
-            cairo_restore(cr);
+            Contact_Shadow(cr, d.Box, d.Base_Y, d.Depth);
         } else {
             // Hanging on the wall: a faint shadow down and to the right.
             Emoji_Style shadow;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "tools/artgen/bg_scene.hpp"
+#include "tools/artgen/colour.hpp"
 
 struct Bg_Rect {
     double X0, Y0, X1, Y1;  // image pixels, y down
@@ -40,11 +41,23 @@ struct Decoy {
     Bg_Rect Box{0, 0, 0, 0};  // the drawn pixels (rotation included)
 };
 
-/// An item as the clutter sees it: its image box and the surface it is on.
+/// An item as the clutter sees it: its image box, the surface it is on and
+/// its mean colour (r < 0 when unknown), which hard levels give some of its
+/// neighbours.
 struct Clutter_Item {
     Bg_Rect Box;
     double Depth = 0.5;
+    Rgb Colour{-1, -1, -1};
 };
+
+/// Things in a picture before its items are fitted in: the first level's
+/// few, the last level's many (the difficulty curve in between).
+inline constexpr double CLUTTER_CALM = 90;
+inline constexpr double CLUTTER_HARD = 190;
+
+/// No clutter picture appears more often than this in one level's picture:
+/// the same thing many times over is a pattern the eye notices.
+inline constexpr int CLUTTER_MAX_COPIES = 4;
 
 /// Size of a thing at a depth: natural size x (0.6 + 0.4 x depth).
 inline double Depth_Scale(double depth) { return 0.6 + 0.4 * depth; }
@@ -72,3 +85,8 @@ void Fit_Clutter_To_Items(std::vector<Decoy>& plan, const Bg_Layout& layout, con
                           const std::vector<Clutter_Item>& items);
 /// Paints the plan: contact shadows, then the glyphs.
 void Draw_Clutter(cairo_t* cr, const std::vector<Decoy>& plan);
+/// How far an item's bottom sinks into the surface it stands on (pixels).
+inline constexpr double ITEM_SINK = 3;
+/// The contact shadows of the items, drawn into the picture under the
+/// places where the game will draw them (they stand like the clutter).
+void Draw_Item_Shadows(cairo_t* cr, const std::vector<Clutter_Item>& items);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "tools/artgen/bg_rng.hpp"
+#include "tools/artgen/difficulty.hpp"
 #include "tools/artgen/index.hpp"
 #include "tools/artgen/item_art.hpp"
 #include "tools/place_items/level_table.hpp"
@@ -56,12 +57,7 @@ void Light_And_Grain(cairo_surface_t* s, const Bg_Layout& l, int density) {
                 return top + (bottom - top) * fy;
             };
             double mr = mix(&Bg_Light_Mul::R), mg = mix(&Bg_Light_Mul::G), mb = mix(&Bg_Light_Mul::B);
-            const int design_pixel = (y / density) * BG_W + x / density;
-            int n =
-                static_cast<int>(
-                    Hash(static_cast<uint32_t>(design_pixel) * 2654435761u + static_cast<uint32_t>(l.Level)) % 255) -
-                127;
-            double grain = n * GRAIN / 127.0;
+            const double grain = Paper_Grain(l.Level, x / density, y / density);
             uint32_t p = row[x];
             int r = std::clamp(static_cast<int>(std::lround(((p >> 16) & 255) * mr + grain)), 0, 255);
             int g = std::clamp(static_cast<int>(std::lround(((p >> 8) & 255) * mg + grain)), 0, 255);
@@ -73,14 +69,41 @@ void Light_And_Grain(cairo_surface_t* s, const Bg_Layout& l, int density) {
     cairo_surface_mark_dirty(s);
 }
 
+// Items whose authored spots leave them little room: their longest side is
+// kept to this many pixels (two neighbours, or the picture's edge).
+struct Size_Cap {
+    int Level, Item, Max_Side;
+};
+const Size_Cap CAPS[] = {
+    {1, 6, 44},  // magnifier and wallet of level 1 sit 55 units apart
+    {1, 10, 44},
+    {7, 6, 62},  // 35 units from the left edge
+};
+
+int Capped_Side(int level, int k, int side) {
+    for (const Size_Cap& c : CAPS)
+        if (c.Level == level && c.Item == k) return std::min(side, c.Max_Side);
+    return side;
+}
+
 }  // namespace
+
+double Paper_Grain(int level, int design_x, int design_y) {
+    const int design_pixel = design_y * BG_W + design_x;
+    const int n =
+        static_cast<int>(Hash(static_cast<uint32_t>(design_pixel) * 2654435761u + static_cast<uint32_t>(level)) % 255) -
+        127;
+    return n * GRAIN / 127.0;
+}
 
 int Item_Side_At(int level, int k, double depth) {
     // The natural size is the item's own: drawn once per level and item.
     Bg_Rng r(Bg_Seed(level, 40 + k));
     double a = r.Unit();
     double b = r.Unit();
-    double natural = 54 + 20 * 0.5 * (a + b);
+    // Calm levels show bigger things, hard ones smaller (never under the
+    // minimum a finger needs).
+    double natural = Lerp_Difficulty(level, 80, 48) + Lerp_Difficulty(level, 18, 12) * 0.5 * (a + b);
     int side = static_cast<int>(std::lround(natural * Depth_Scale(std::clamp(depth, 0.0, 1.0))));
     return std::clamp(side, ITEM_SIDE_MIN, ITEM_SIDE_MAX);
 }
@@ -108,7 +131,7 @@ std::vector<Fixed_Item> Fixed_Items(int level) {
         f.X = std::strtod(a->X, nullptr);
         f.Y = BG_H - std::strtod(a->Y, nullptr);
         double depth = f.Y < bare.Horizon ? 0.3 : Ground_Depth(bare, f.Y);
-        f.Side = Item_Side_At(level, k, depth);
+        f.Side = Capped_Side(level, k, Item_Side_At(level, k, depth));
         Item_Art_Size size = Measure_Item_Art(Level_Names[level - 1][k - 1], level, k, f.Side);
         f.Width = size.Width;
         f.Height = size.Height;
@@ -123,12 +146,14 @@ Bg_Layout Level_Layout(int level) {
     return Plan_Layout(level, spots);
 }
 
-Bg_Image Render_Picture(const Bg_Layout& layout, const std::vector<Decoy>& clutter, int density) {
+Bg_Image Render_Picture(const Bg_Layout& layout, const std::vector<Decoy>& clutter, int density,
+                        const std::vector<Clutter_Item>& items) {
     const int width = BG_W * density, height = BG_H * density;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(s);
     if (density != 1) cairo_scale(cr, density, density);
     Paint_Scene(cr, layout);
+    Draw_Item_Shadows(cr, items);
     Draw_Clutter(cr, clutter);
     Paint_Front(cr, layout);
     cairo_destroy(cr);

@@ -44,7 +44,12 @@ Bg_Layout Level_Layout(int level);
 /// The finished picture of a layout and its clutter: scene, clutter, front
 /// plane, the scene's light and a paper grain. Deterministic. `density` 2
 /// paints the same picture at 2048 x 1536.
-Bg_Image Render_Picture(const Bg_Layout& layout, const std::vector<Decoy>& clutter, int density = 1);
+/// `items`, when given, get their contact shadows.
+Bg_Image Render_Picture(const Bg_Layout& layout, const std::vector<Decoy>& clutter, int density = 1,
+                        const std::vector<Clutter_Item>& items = {});
+/// The paper grain of a level's picture at a design pixel, in levels of 255
+/// added to each channel: the same for every density.
+double Paper_Grain(int level, int design_x, int design_y);
 /// Multiplies premultiplied ARGB pixels of an image whose top-left corner is
 /// at (x0, y0) in the picture (design pixels) by the scene's light there;
 /// the image has `density` pixels to a design pixel.

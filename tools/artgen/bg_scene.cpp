@@ -7,6 +7,7 @@
 
 #include "tools/artgen/bg_rng.hpp"
 #include "tools/artgen/colour.hpp"
+#include "tools/artgen/index.hpp"
 #include "tools/artgen/shapes.hpp"
 
 namespace {
@@ -1819,35 +1820,91 @@ Bg_Layout Plan_Layout(int level, const std::vector<Bg_Fixed_Spot>& fixed) {
     l.Variant = ((level - 1) % 10 + 10) % 10;
     l.Seed = Bg_Seed(level, 1);
     Bg_Rng r(l.Seed);
-    // Times of day cycle through the bunch. Layout and palette follow the
-    // variant on beats of 3 and 5, so no two levels of a theme share both.
-    static constexpr Bg_Time TIMES[10] = {Bg_Time::Day,   Bg_Time::Morning, Bg_Time::Evening, Bg_Time::Day,
-                                          Bg_Time::Night, Bg_Time::Morning, Bg_Time::Day,     Bg_Time::Evening,
-                                          Bg_Time::Night, Bg_Time::Day};
-    l.Time = TIMES[l.Variant];
+    // The time of day follows the difficulty: daylight in the first bunch,
+    // evening and night taking over in the last, later in a bunch darker.
+    static constexpr Bg_Time M = Bg_Time::Morning, D = Bg_Time::Day, E = Bg_Time::Evening, N = Bg_Time::Night;
+    static constexpr Bg_Time TIMES[5][10] = {
+        {M, D, D, M, D, D, M, D, E, D}, {M, D, D, M, E, D, M, E, D, N}, {D, M, D, E, D, M, E, N, D, E},
+        {M, D, E, D, N, E, D, N, E, N}, {D, E, N, M, E, N, E, N, D, N},
+    };
+    l.Time = TIMES[static_cast<int>(l.Theme)][l.Variant];
+    // Layout and palette follow the variant on beats of 3 and 5, so no two
+    // levels of a theme share both. The four uses of a layout differ in
+    // more than colour: mirrored or not, the pieces at the two ends
+    // swapped or not, and each level leaves out some of the smaller pieces.
     l.Design = l.Variant % BG_DESIGNS;
     l.Palette = l.Variant % 5;
-    l.Mirror = (l.Variant / 3) % 2 == 1;
+    const int use = l.Variant / BG_DESIGNS;  // 0..3
+    l.Mirror = use % 2 == 1;
+    const bool swap_ends = use >= 2;
     const Design& d = Design_Of(l.Theme, l.Design);
     l.Horizon = d.Horizon;
     // Each level moves the furniture a little; whole rows move together so
     // that the composition holds.
     const double shift = r.Range(-18, 18);
-    auto place = [&](const Row& row) {
+    auto anchored = [](const Row& row) {
+        return row.Kind == K_STRIP || row.Kind == K_GLASSHOUSE || row.Kind == K_HILL || row.X <= 0 ||
+               row.X + row.W >= BG_W;
+    };
+    // The two big pieces furthest left and right that stand free change
+    // places (centre for centre) where the layout is used the third and
+    // fourth time. Where they are of one kind, mirroring and swapping would
+    // change nothing: the second and third use leave the right one out, the
+    // fourth both. A lone big piece moves a third of the way towards the
+    // middle in the third and fourth use.
+    int end_l = -1, end_r = -1;
+    for (size_t i = 0; i < d.Pieces.size(); ++i) {
+        const Row& row = d.Pieces[i];
+        if (anchored(row) || row.W < 150 || row.H < 120) continue;
+        if (end_l < 0 || row.X < d.Pieces[Idx(end_l)].X) end_l = static_cast<int>(i);
+        if (end_r < 0 || row.X + row.W > d.Pieces[Idx(end_r)].X + d.Pieces[Idx(end_r)].W) end_r = static_cast<int>(i);
+    }
+    const bool same_kind_ends =
+        end_l >= 0 && end_r >= 0 && end_l != end_r && d.Pieces[Idx(end_l)].Kind == d.Pieces[Idx(end_r)].Kind;
+    auto place = [&](const Row& row, int index) {
         Bg_Piece p{row.Kind, row.X, row.Y, row.W, row.H, row.Shelves, row.Tone, row.Depth};
-        bool anchored =
-            p.Kind == K_STRIP || p.Kind == K_GLASSHOUSE || p.Kind == K_HILL || p.X <= 0 || p.X + p.W >= BG_W;
+        if (swap_ends && end_l >= 0 && end_l == end_r && index == end_l)
+            p.X += (BG_W / 2.0 - (p.X + p.W / 2)) / 3;
+        else if (swap_ends && !same_kind_ends && end_l >= 0 && end_r >= 0 && end_l != end_r &&
+                 (index == end_l || index == end_r)) {
+            const Row& other = d.Pieces[Idx(index == end_l ? end_r : end_l)];
+            p.X = other.X + other.W / 2 - p.W / 2;
+        }
         double jitter = r.Range(-10, 10);
-        if (!anchored) p.X += shift + jitter;
+        if (!anchored(row)) p.X += shift + jitter;
         if (l.Mirror) p.X = BG_W - p.X - p.W;
         return p;
     };
-    for (const Row& row : d.Pieces) {
-        Bg_Piece p = place(row);
+    // Pieces a level may leave out: they add detail (a rug's patch of floor
+    // is floor all the same), and no light.
+    auto optional = [](int kind) { return kind == K_FRAME || kind == K_MIRROR || kind == K_RUG; };
+    for (size_t i = 0; i < d.Pieces.size(); ++i) {
+        const Row& row = d.Pieces[i];
+        if (optional(row.Kind) && r.Chance(0.35)) continue;
+        if (same_kind_ends && use >= 1 && (static_cast<int>(i) == end_r || (use == 3 && static_cast<int>(i) == end_l)))
+            continue;
+        Bg_Piece p = place(row, static_cast<int>(i));
+        // The strip along the front of the floor is a device, not a place:
+        // most levels keep a part of it, a few none.
+        if (p.Kind == K_STRIP && row.W >= 500 && row.Y >= 600) {
+            const int kind = r.Int(0, 3);
+            if (kind == 0) continue;
+            const double keep = r.Range(0.3, 0.5) * p.W;
+            if (kind == 1) p.W = keep;
+            if (kind == 2) p.X += p.W - keep, p.W = keep;
+            if (kind == 3) {
+                Bg_Piece part = p;
+                part.W = keep * 0.6;
+                l.Pieces.push_back(part);
+                Add_Surfaces_Of(l, part);
+                p.X += p.W - keep * 0.6;
+                p.W = keep * 0.6;
+            }
+        }
         l.Pieces.push_back(p);
         Add_Surfaces_Of(l, p);
     }
-    for (const Row& row : d.Front) l.Front.push_back(place(row));
+    for (const Row& row : d.Front) l.Front.push_back(place(row, -1));
 
     // A fixed item with nothing under it gets a surface of its own: a small
     // shelf on the wall, or a patch of floor or ground.

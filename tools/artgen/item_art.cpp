@@ -1,7 +1,8 @@
 // One look per display name, in a table near the top; the misspelt names
 // share the look of what they mean. Emoji looks are glyphs of the colour
-// emoji font; the drawn looks copy that style: flat colours, a darker
-// outline of the same hue and one soft highlight.
+// emoji font; the drawn looks copy that style: flat colours shaded towards
+// the light, a rim a little darker than the part (no dark outline) and one
+// soft highlight.
 #include "tools/artgen/item_art.hpp"
 
 #include <cairo.h>
@@ -104,23 +105,48 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
-/// Fills the current path flat and outlines it in a darker tone of the
-/// same colour; the path is consumed.
+// The clutter's glyphs have no dark outlines: their parts are told apart by
+// a rim a little darker than the part and by shading that is lighter
+// towards the upper left, where the scenes' light comes from. The drawn
+// looks keep to that rule; a line drawing among them would be found first.
+constexpr double RIM_SHADE = 0.8;     // the rim's tone against its part
+constexpr double RIM_WIDTH = 0.55;    // of the line width a look asks for
+constexpr double SHADE_LIGHT = 0.16;  // white over the lit corner
+constexpr double SHADE_DARK = 0.14;   // black over the far one
+
+/// Shades the current path (kept) like a glyph: lighter to the upper left,
+/// darker to the lower right, across the path's own extent.
+void Glyph_Shading(cairo_t* cr) {
+    double x0, y0, x1, y1;
+    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+    if (x1 <= x0 || y1 <= y0) return;
+    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, SHADE_LIGHT);
+    cairo_pattern_add_color_stop_rgba(g, 0.45, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, SHADE_DARK);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+}
+
+/// Fills the current path in its colour, shades it and gives it a rim of a
+/// darker tone of the same colour; the path is consumed.
 void Fill_Outline(cairo_t* cr, Rgb c, double line = 4.0) {
     Set(cr, c);
     cairo_fill_preserve(cr);
-    Set(cr, Shade(c, 0.5));
-    cairo_set_line_width(cr, line);
+    Glyph_Shading(cr);
+    Set(cr, Shade(c, RIM_SHADE));
+    cairo_set_line_width(cr, line * RIM_WIDTH);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
 }
 
-/// A thick stroke with its outline: the dark stroke first, the colour on top.
+/// A thick stroke with its rim: the darker stroke first, the colour on top.
 void Stroke_Outline(cairo_t* cr, Rgb c, double width, double line = 4.0) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    Set(cr, Shade(c, 0.5));
-    cairo_set_line_width(cr, width + line);
+    Set(cr, Shade(c, RIM_SHADE));
+    cairo_set_line_width(cr, width + line * RIM_WIDTH);
     cairo_stroke_preserve(cr);
     Set(cr, c);
     cairo_set_line_width(cr, width);
@@ -243,28 +269,31 @@ void Look_Paintbucket(Look_Ctx& c) {
 // ---------------------------------------------------------------------------
 // Drawn looks (no emoji, or the emoji does not show the thing)
 
+// An ink bottle: squat glass showing the ink in mid tones (a near-black
+// bottle with a white label was the darkest and brightest thing of its
+// pile and found at once), a cork or a cap, a small parchment label.
 void Look_Ink_Bottle(Look_Ctx& c) {
-    static const Rgb INKS[] = {{0.10, 0.14, 0.38}, {0.10, 0.10, 0.12}, {0.50, 0.08, 0.10}, {0.08, 0.32, 0.22}};
+    static const Rgb INKS[] = {{0.24, 0.32, 0.56}, {0.32, 0.30, 0.32}, {0.56, 0.22, 0.24}, {0.20, 0.44, 0.34}};
     Rgb ink = Pick(c.rng, INKS);
     cairo_t* cr = c.cr;
     Enter_Box(c);
     Rounded_Rect(cr, 46, 34, 36, 26, 5);
     Fill_Outline(cr, Lighter(ink, 0.35));
     Rounded_Rect(cr, 40, 14, 48, 24, 7);
-    Fill_Outline(cr, c.rng.pick(2) ? Rgb{0.70, 0.50, 0.28} : Rgb{0.15, 0.13, 0.12});
+    Fill_Outline(cr, c.rng.pick(2) ? Rgb{0.70, 0.50, 0.28} : Rgb{0.36, 0.30, 0.26});
     Rounded_Rect(cr, 26, 52, 76, 64, 14);
     Fill_Outline(cr, ink);
-    Rounded_Rect(cr, 38, 68, 52, 32, 4);
-    Fill_Outline(cr, {0.96, 0.92, 0.78}, 3);
+    Rounded_Rect(cr, 42, 72, 44, 26, 4);
+    Fill_Outline(cr, {0.86, 0.78, 0.60}, 3);
     // A drop of ink on the label.
-    cairo_move_to(cr, 64, 72);
-    cairo_curve_to(cr, 70, 82, 74, 86, 74, 90);
-    cairo_arc(cr, 64, 90, 10, 0, PI);
-    cairo_curve_to(cr, 54, 86, 58, 82, 64, 72);
+    cairo_move_to(cr, 64, 74);
+    cairo_curve_to(cr, 68, 81, 71, 84, 71, 87);
+    cairo_arc(cr, 64, 87, 7, 0, PI);
+    cairo_curve_to(cr, 57, 84, 60, 81, 64, 74);
     Set(cr, ink);
     cairo_fill(cr);
     Rounded_Rect(cr, 32, 58, 8, 50, 4);
-    Shine(cr, 0.35);
+    Shine(cr, 0.25);
     Leave_Box(c);
 }
 
@@ -502,8 +531,8 @@ void Look_Crucifix(Look_Ctx& c) {
         cairo_set_source(cr, g);
         cairo_fill_preserve(cr);
         cairo_pattern_destroy(g);
-        Set(cr, Shade(base, 0.5));
-        cairo_set_line_width(cr, 4);
+        Set(cr, Shade(base, RIM_SHADE));
+        cairo_set_line_width(cr, 4 * RIM_WIDTH);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(cr);
     }
@@ -1036,8 +1065,8 @@ void Look_Acoustic_Guitar(Look_Ctx& c) {
     cairo_arc(cr, 0, 6, 19, 0, 2 * PI);
     cairo_new_sub_path(cr);
     cairo_arc(cr, 0, 34, 26, 0, 2 * PI);
-    Set(cr, Shade(top, 0.5));
-    cairo_set_line_width(cr, 8);
+    Set(cr, Shade(top, RIM_SHADE));
+    cairo_set_line_width(cr, 8 * RIM_WIDTH);
     cairo_stroke_preserve(cr);
     Set(cr, top);
     cairo_fill(cr);
@@ -1558,6 +1587,60 @@ void Look_Potatochips(Look_Ctx& c) {
     Leave_Box(c);
 }
 
+// Half an apple, cut through the core: a pale face of flesh inside a thin
+// rim of green skin, the core's outline and two dark pips, the stalk and a
+// leaf on top. Its shape and its light face tell it from a whole apple of
+// any colour (a whole red apple and a whole green one differ by hue alone).
+void Look_Apple_Half(Look_Ctx& c) {
+    cairo_t* cr = c.cr;
+    const Rgb skin = {0.46, 0.74, 0.22}, flesh = {0.98, 0.95, 0.76}, pip = {0.36, 0.20, 0.10};
+    Enter_Box(c);
+    auto apple = [&](double inset) {
+        // The outline of an apple seen from the side: two shoulders and a
+        // dip at the stalk, a fuller bottom with a small dip too.
+        cairo_move_to(cr, 64, 36 + inset);
+        cairo_curve_to(cr, 80, 22 + inset, 112 - inset, 30 + inset, 112 - inset, 66);
+        cairo_curve_to(cr, 112 - inset, 94, 92, 118 - inset, 72, 114 - inset);
+        cairo_curve_to(cr, 68, 112 - inset, 60, 112 - inset, 56, 114 - inset);
+        cairo_curve_to(cr, 36, 118 - inset, 16 + inset, 94, 16 + inset, 66);
+        cairo_curve_to(cr, 16 + inset, 30 + inset, 48, 22 + inset, 64, 36 + inset);
+        cairo_close_path(cr);
+    };
+    apple(0);
+    Fill_Outline(cr, skin, 3);
+    apple(6);
+    Fill_Outline(cr, flesh, 2);
+    // The core: an almond of darker flesh with two pips.
+    Ellipse(cr, 64, 74, 15, 24);
+    Set(cr, Shade(flesh, 0.9));
+    cairo_fill_preserve(cr);
+    Set(cr, Shade(flesh, 0.72));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (int side : {-1, 1}) {
+        cairo_save(cr);
+        cairo_translate(cr, 64 + side * 6, 74);
+        cairo_rotate(cr, side * 0.35);
+        Ellipse(cr, 0, 0, 4.5, 8);
+        Set(cr, pip);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    // Stalk and leaf.
+    cairo_move_to(cr, 64, 40);
+    cairo_curve_to(cr, 63, 28, 66, 18, 72, 10);
+    Stroke_Outline(cr, {0.45, 0.28, 0.14}, 5, 2);
+    cairo_move_to(cr, 70, 22);
+    cairo_curve_to(cr, 80, 8, 98, 8, 106, 14);
+    cairo_curve_to(cr, 98, 26, 80, 30, 70, 22);
+    cairo_close_path(cr);
+    Fill_Outline(cr, {0.30, 0.60, 0.20}, 2.5);
+    // The light on the skin's upper left.
+    Ellipse(cr, 30, 52, 5, 10);
+    Shine(cr, 0.3);
+    Leave_Box(c);
+}
+
 // A plain luggage tag: what an unknown name gets, so nothing is missing.
 void Look_Tag(Look_Ctx& c) {
     cairo_t* cr = c.cr;
@@ -1619,7 +1702,8 @@ const Look LOOKS[] = {
     {"Wallet", {{"", Look_Wallet}}, 64, 15, true, Tints::None},
     {"Anchor", {{"⚓", Look_Emoji}}, 66, 25, true, Tints::Soft},
     {"Apple|RedApple", {{"🍎", Look_Emoji}}, 58, 18, true, Tints::Soft},
-    {"Greenapple|Grrenapple", {{"🍏", Look_Emoji}}, 58, 18, true, Tints::Soft},
+    // Drawn cut in half first: its first level lists a whole red apple too.
+    {"Greenapple|Grrenapple", {{"", Look_Apple_Half}, {"🍏", Look_Emoji}}, 62, 18, true, Tints::None},
     {"Bag", {{"👜", Look_Emoji}, {"🎒", Look_Emoji}}, 66, 15, true, Tints::Colours},
     {"Fish", {{"🐟|🐠", Look_Emoji}}, 64, 25, true, Tints::Soft},
     {"Globe", {{"🌍|🌎|🌏", Look_Emoji}, {"🌍|🌎|🌏", Look_Desk_Globe}}, 62, 15, false, Tints::None},
@@ -1679,7 +1763,7 @@ const Look LOOKS[] = {
     {"Monkey", {{"🐒", Look_Emoji}}, 66, 12, true, Tints::None},
     {"Axe", {{"🪓", Look_Emoji}}, 70, 30, true, Tints::Soft},
     {"Fishinggrod|Fishingrod", {{"", Look_Fishing_Rod}}, 80, 10, true, Tints::None},
-    {"Ink-bottle", {{"", Look_Ink_Bottle}}, 74, 12, true, Tints::None},
+    {"Ink-bottle", {{"", Look_Ink_Bottle}}, 66, 12, true, Tints::None},
     {"Belt", {{"", Look_Belt}, {"", Look_Belt_Straight}}, 72, 25, true, Tints::None},
     {"Pipe", {{"", Look_Pipe}}, 80, 20, true, Tints::None},
     {"Warcannon", {{"", Look_Warcannon}}, 78, 8, true, Tints::None},
@@ -1773,23 +1857,6 @@ std::string Nth_Choice(const char* list, int n) {
 
 int Choice_Count(const char* list) { return 1 + static_cast<int>(std::count(list, list + std::strlen(list), '|')); }
 
-// Items whose authored spots leave them little room: their longest side is
-// kept to this many pixels (two neighbours, or the picture's edge).
-struct Size_Cap {
-    int Level, Item, Max_Side;
-};
-const Size_Cap CAPS[] = {
-    {1, 6, 46},  // magnifier and wallet of level 1 sit 55 units apart
-    {1, 10, 46},
-    {7, 6, 62},  // 35 units from the left edge
-};
-
-int Max_Side_For(int level, int k) {
-    for (const Size_Cap& c : CAPS)
-        if (c.Level == level && c.Item == k) return c.Max_Side;
-    return ITEM_ART_MAX_SIDE;
-}
-
 /// How many times a name of this look was listed before item k of the
 /// level, counting levels in order; -1 outside the catalogue.
 int Occurrence(const Look& look, int level, int k) {
@@ -1842,7 +1909,7 @@ struct Trim_Box {
 /// side, `density` real pixels to each; `painted`, when given, receives the
 /// glyphs it drew (the same at every size).
 std::unique_ptr<Surface> Paint_Canvas(const Look& look, const std::string& name, int level, int k, double size_factor,
-                                      int density, std::vector<std::string>* painted) {
+                                      int density, std::vector<std::string>* painted, bool upright = false) {
     auto surf =
         std::make_unique<Surface>(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CANVAS * density, CANVAS * density));
     cairo_t* cr = cairo_create(surf->Ptr);
@@ -1856,6 +1923,7 @@ std::unique_ptr<Surface> Paint_Canvas(const Look& look, const std::string& name,
     c.size = look.Size * rng.range(0.88, 1.12) * size_factor;
     c.angle = rng.range(-look.Max_Angle, look.Max_Angle);
     c.flip = look.Flip && rng.pick(2) == 1;
+    if (upright) c.angle = 0, c.flip = false;
     c.colour = Pick(rng, PALETTE);
     const Form& form = look.Forms[Choose_Form(look, level, k, rng)];
     int choices = Choice_Count(form.Glyphs);
@@ -1911,7 +1979,28 @@ std::unique_ptr<Surface> Paint_Canvas(const Look& look, const std::string& name,
         c.style.Tint = {0.66, 0.46, 0.28};
         c.style.Tint_Amount = rng.range(0.7, 0.85);
     }
-    form.Draw(c);
+    if (form.Draw == Look_Emoji) {
+        form.Draw(c);
+    } else {
+        // A drawing is painted the way a glyph reaches the picture: at the
+        // font's resolution (one pixel a unit of the look's box, as a strike
+        // has), then scaled down with the glyphs' filter, so its edges are as
+        // soft as theirs instead of crisper.
+        const double fine = std::max(1.0, 128.0 / (c.size * density));
+        const int side = static_cast<int>(std::ceil(CANVAS * density * fine));
+        Surface big(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side));
+        c.cr = cairo_create(big.Ptr);
+        cairo_scale(c.cr, density * fine, density * fine);
+        form.Draw(c);
+        cairo_destroy(c.cr);
+        cairo_surface_flush(big.Ptr);
+        cairo_save(cr);
+        cairo_scale(cr, 1 / (density * fine), 1 / (density * fine));  // a pixel of `big` in design units
+        cairo_set_source_surface(cr, big.Ptr, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
     if (painted) *painted = c.painted;
     cairo_destroy(cr);
     cairo_surface_flush(surf->Ptr);
@@ -1966,7 +2055,7 @@ Item_Art_Image Paint(const Look& look, const std::string& name, int level, int k
 Item_Art_Image Render_Item_Art(const std::string& name, int level, int k, int longest_side, int density) {
     const Look* found = Find_Look(name);
     const Look& look = found ? *found : FALLBACK;
-    int max_side = Max_Side_For(level, k);
+    int max_side = ITEM_ART_MAX_SIDE;
     int min_side = ITEM_ART_MIN_SIDE;
     if (longest_side > 0) {
         // The scene asked for a size: aim at it, within a pixel.
@@ -1981,7 +2070,11 @@ Item_Art_Image Render_Item_Art(const std::string& name, int level, int k, int lo
     for (int round = 0; round < 4; ++round) {
         int side = std::max(img.Width, img.Height);
         if (side == 0 || (side <= max_side && side >= min_side)) break;
-        double target = longest_side > 0 ? longest_side : side > max_side ? max_side - 1.0 : min_side + 1.0;
+        // A capped item aims at its cap, not at the size the scene asked for.
+        double target = longest_side > 0  ? std::clamp(static_cast<double>(longest_side), static_cast<double>(min_side),
+                                                       static_cast<double>(max_side))
+                        : side > max_side ? max_side - 1.0
+                                          : min_side + 1.0;
         factor *= target / side;
         img = Paint(look, name, level, k, factor, nullptr, &box);
     }
@@ -1991,6 +2084,12 @@ Item_Art_Image Render_Item_Art(const std::string& name, int level, int k, int lo
     // design image pixel for pixel and its size is exactly `density` times.
     std::unique_ptr<Surface> dense = Paint_Canvas(look, name, level, k, factor, density, nullptr);
     return Crop(dense->Ptr, {box.X0 * density, box.Y0 * density, box.Width * density, box.Height * density});
+}
+
+Item_Art_Image Render_Item_Art_Upright(const std::string& name, int level, int k) {
+    const Look* found = Find_Look(name);
+    std::unique_ptr<Surface> surf = Paint_Canvas(found ? *found : FALLBACK, name, level, k, 1.0, 1, nullptr, true);
+    return Crop(surf->Ptr, Drawn_Box(surf->Ptr));
 }
 
 Item_Art_Size Measure_Item_Art(const std::string& name, int level, int k, int longest_side) {

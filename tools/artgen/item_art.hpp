@@ -36,6 +36,9 @@ struct Item_Art_Image {
 /// coordinates.
 Item_Art_Image Render_Item_Art(const std::string& name, int level, int k, int longest_side = 0, int density = 1);
 Item_Art_Size Measure_Item_Art(const std::string& name, int level, int k, int longest_side = 0);
+/// The same picture at its look's own size, neither turned nor mirrored:
+/// for comparing the shapes of two items.
+Item_Art_Image Render_Item_Art_Upright(const std::string& name, int level, int k);
 
 /// True when `name` has a drawing of its own (not the tag shape).
 bool Item_Art_Known(const std::string& name);

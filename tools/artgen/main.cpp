@@ -53,8 +53,6 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    for (int density : ctx.densities) std::filesystem::create_directories(Density_Dir(ctx, density));
-    std::filesystem::create_directories(ctx.out_dir);
     // A counter redrawn in place on a terminal; in a log (CI, a redirected
     // build) one line per kind once it is done. Phases run at the same
     // time, so their reports take turns.
@@ -70,10 +68,10 @@ int main(int argc, char** argv) {
         }
     };
     auto want = [&](const char* kind) { return only.empty() || only == kind; };
-    if (!review.empty()) {
-        Generate_Review_Sheets(ctx, review);
-        return 0;
-    }
+    // The review reads the assets of OUT_DIR and writes nothing there.
+    if (!review.empty()) return Generate_Review_Sheets(ctx, review) ? 0 : 1;
+    for (int density : ctx.densities) std::filesystem::create_directories(Density_Dir(ctx, density));
+    std::filesystem::create_directories(ctx.out_dir);
     // A generator that cannot do its job (a missing input font, a folder
     // that cannot be written) says so and fails the build step.
     // The interface, particle and sound phases are one thread each and write
@@ -92,8 +90,7 @@ int main(int argc, char** argv) {
         beside("icons", Generate_App_Icons);
         std::exception_ptr failed;
         try {
-            if (want("items")) Generate_Items(ctx);
-            if (want("backgrounds")) Generate_Backgrounds(ctx);
+            Generate_Level_Art(ctx, want("items"), want("backgrounds"));
         } catch (...) {
             failed = std::current_exception();
         }

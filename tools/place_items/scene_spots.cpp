@@ -9,14 +9,20 @@
 
 #include "tools/artgen/bg_items.hpp"
 #include "tools/artgen/bg_rng.hpp"
+#include "tools/artgen/difficulty.hpp"
 #include "tools/artgen/index.hpp"
 #include "tools/artgen/item_art.hpp"
 #include "tools/place_items/level_table.hpp"
 
 namespace {
 
-// Weights of the score; busyness and spread matter most.
-constexpr double W_BUSY = 1.0, W_COLOUR = 0.7, W_SPREAD = 1.4;
+// Weights of the score; busyness and spread matter most. Busyness and
+// colour follow the difficulty: a calm level puts its items where they
+// stand out a little (quieter spots, a colour unlike the ring's: a negative
+// weight), a hard one among busy things of their own colour.
+constexpr double W_BUSY_CALM = 0.5, W_BUSY_HARD = 1.2;
+constexpr double W_COLOUR_CALM = -0.6, W_COLOUR_HARD = 2.2;
+constexpr double W_SPREAD = 1.4;
 constexpr int RING = 12;             // pixels around the box, as the review figures
 constexpr int EDGE_STEP = 24;        // luminance step that makes an edge
 constexpr double X_STEP = 9;         // pixels between candidate spots on a surface
@@ -144,6 +150,8 @@ Scene_Placement Place_In_Scene(int level, unsigned seed) {
     out.Sides.assign(TABLE_ITEMS, 0);
     const std::vector<std::string> names = Level_Names_Of(level);
     const Bg_Layout layout = Level_Layout(level);
+    const double w_busy = Lerp_Difficulty(level, W_BUSY_CALM, W_BUSY_HARD);
+    const double w_colour = Lerp_Difficulty(level, W_COLOUR_CALM, W_COLOUR_HARD);
     const Picture_Maps maps = Analyse(Render_Picture(layout, Plan_Clutter(layout, names)));
 
     std::vector<Place_Item> items(TABLE_ITEMS);
@@ -191,7 +199,7 @@ Scene_Placement Place_In_Scene(int level, unsigned seed) {
             if (s.Headroom > 0 && look.h > s.Headroom * 1.15) continue;
             for (double x = s.X0 + look.w * 0.3; x <= s.X1 - look.w * 0.3; x += X_STEP) {
                 // The item's bottom on the line, sunk a little into its pile.
-                double cy = s.Y + 3 - look.h / 2.0;
+                double cy = s.Y + ITEM_SINK - look.h / 2.0;
                 long nudge_x = rng.Int(NUDGE_MIN, NUDGE_MAX);
                 long nudge_y = rng.Int(NUDGE_MIN, NUDGE_MAX);
                 long half_x = std::lround(x * 2);
@@ -249,7 +257,7 @@ Scene_Placement Place_In_Scene(int level, unsigned seed) {
             double reach = 0;
             if (c.cy - c.look->h / 2.0 < BG_VISIBLE_TOP + 16 || c.cy + c.look->h / 2.0 > BG_VISIBLE_BOTTOM - 10)
                 reach -= 0.4;
-            double score = W_BUSY * busy + W_COLOUR * c.colour + W_SPREAD * spread / SPREAD_FULL + reach;
+            double score = w_busy * busy + w_colour * c.colour + W_SPREAD * spread / SPREAD_FULL + reach;
             if (score > best_score) {
                 best_score = score;
                 best = &c;

@@ -165,7 +165,10 @@ TEST_F(Zoom_Test, ATapFindsWhatTheZoomedViewShowsThere) {
 
     // The mouse, judged at its press, finds on the zoomed picture too.
     int other = k == 1 ? 2 : 1;
+    // From the whole picture, so the item's screen point is the anchor and stays put.
+    play->Reset_View();
     play->Zoom_View(Item_Point(other), 1.5f);
+    ASSERT_TRUE(play->Picture_Area().containsPoint(Seen_At(other)));
     h->tap(Seen_At(other));
     EXPECT_EQ(play->Obj_Found[other - 1], 1);
 }

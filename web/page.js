@@ -145,12 +145,15 @@
   // One entry per pack asked for: its download (retried while someone waits
   // for it) and whether the game waits for it. Packs nobody waits for yet
   // download one at a time, in the order asked (the menu asks for the next
-  // screen's first), so each is in as early as it can be; a pack the game
-  // waits for starts at once.
+  // screen's first), so each is in as early as it can be; they wait for the
+  // first frame, whose start files have the link to themselves till then.
+  // A pack the game waits for starts at once.
   var packs = {};
   var backgroundQueue = [];
   var backgroundBusy = false;
+  var backgroundHeld = true;  // until the first frame
   var waitTimer = 0;
+  var onIdle = [];  // run once when nothing is downloading or asked for
 
   function loadPack(name, wanted) {
     var p = packs[name];
@@ -171,7 +174,7 @@
   }
 
   function nextInBackground() {
-    while (!backgroundBusy && backgroundQueue.length) {
+    while (!backgroundHeld && !backgroundBusy && backgroundQueue.length) {
       var p = backgroundQueue.shift();
       if (p.started) continue;  // the game asked for it meanwhile
       backgroundBusy = true;
@@ -180,6 +183,15 @@
         nextInBackground();
       });
     }
+    idleCheck();
+  }
+
+  function idleCheck() {
+    if (backgroundHeld || backgroundBusy || backgroundQueue.length) return;
+    if (Object.keys(packs).some(function (k) { return packs[k].wanted && !packs[k].done; })) return;
+    var run = onIdle;
+    onIdle = [];
+    run.forEach(function (fn) { fn(); });
   }
 
   function attempt(p, finished) {
@@ -192,6 +204,7 @@
       p.resolve(buffer);
       showWait();
       if (finished) finished();
+      else idleCheck();
     }, function (error) {
       p.failed = true;
       console.log('pack ' + p.name + ' not downloaded: ' + error.message);
@@ -331,15 +344,23 @@
   });
 
   // --- the offline cache ------------------------------------------------------------
+  // The worker keeps what passes through it and what the page fetched before
+  // it took over (from the browser's cache, not the network); the rest of
+  // the app shell it fetches only once the page is idle (the first level's
+  // packs and the game's other background downloads are in).
   function installWorker() {
     if (!('serviceWorker' in navigator)) return;
     navigator.serviceWorker.register('sw.js').then(function () {
       return navigator.serviceWorker.ready;
     }).then(function (registration) {
-      // Packs fetched before the worker took over are kept too.
       var keep = Object.keys(packs).filter(function (k) { return packs[k].done; })
         .map(function (k) { return packByName[k].url; }).concat(packByName[startPackName].url);
-      if (registration.active) registration.active.postMessage({ keep: keep });
+      if (!registration.active) return;
+      registration.active.postMessage({ keep: keep });
+      onIdle.push(function () {
+        if (registration.active) registration.active.postMessage({ fill: true });
+      });
+      idleCheck();
     }).catch(function (e) { console.log('offline cache unavailable: ' + e.message); });
     // Progress is worth keeping when the browser is short of space.
     if (navigator.storage && navigator.storage.persist) {
@@ -357,6 +378,8 @@
     if (window.Module.qmFirstFrameMs === undefined && /first frame presented/.test(line)) {
       window.Module.qmFirstFrameMs = performance.now();  // since the page started loading
       if (el.loader) el.loader.style.display = 'none';
+      backgroundHeld = false;
+      nextInBackground();
       installWorker();
     }
   }

@@ -146,8 +146,9 @@
   // for it) and whether the game waits for it. Packs nobody waits for yet
   // download one at a time, in the order asked (the menu asks for the next
   // screen's first), so each is in as early as it can be; they wait for the
-  // first frame, whose start files have the link to themselves till then.
-  // A pack the game waits for starts at once.
+  // first frame, whose start files have the link to themselves till then,
+  // and none starts while the game waits for a pack (which starts at once
+  // and gets the link to itself, but for a background one under way).
   var packs = {};
   var backgroundQueue = [];
   var backgroundBusy = false;
@@ -173,8 +174,12 @@
     return p.promise;
   }
 
+  function awaited() {
+    return Object.keys(packs).some(function (k) { return packs[k].wanted && !packs[k].done; });
+  }
+
   function nextInBackground() {
-    while (!backgroundHeld && !backgroundBusy && backgroundQueue.length) {
+    while (!backgroundHeld && !backgroundBusy && backgroundQueue.length && !awaited()) {
       var p = backgroundQueue.shift();
       if (p.started) continue;  // the game asked for it meanwhile
       backgroundBusy = true;
@@ -187,8 +192,7 @@
   }
 
   function idleCheck() {
-    if (backgroundHeld || backgroundBusy || backgroundQueue.length) return;
-    if (Object.keys(packs).some(function (k) { return packs[k].wanted && !packs[k].done; })) return;
+    if (backgroundHeld || backgroundBusy || backgroundQueue.length || awaited()) return;
     var run = onIdle;
     onIdle = [];
     run.forEach(function (fn) { fn(); });
@@ -204,7 +208,7 @@
       p.resolve(buffer);
       showWait();
       if (finished) finished();
-      else idleCheck();
+      else nextInBackground();  // a pack the game waited for: the background goes on
     }, function (error) {
       p.failed = true;
       console.log('pack ' + p.name + ' not downloaded: ' + error.message);

@@ -2,6 +2,10 @@
 // phone (touch) and then like a desktop (mouse). It serves the site itself
 // (tools/web/serve.py on 127.0.0.1), so it can take the server away:
 //   node tests/web/e2e_web.mjs SITE_DIR [SHOTS_DIR]
+// 0. Every compressed twin of the site decodes to its file's bytes. A first
+//    visit on a browser of its own, straight to level 1: no file is
+//    downloaded twice before it plays (the worker takes what the page
+//    fetched from the browser's cache).
 // 1. A cold start on a throttled link ("Fast 4G", 9 Mbit/s, 40 ms), a phone
 //    at devicePixelRatio 2.6: the progress bar names the total of the start
 //    and reaches it; the canvas is the window in device pixels; the first
@@ -11,7 +15,8 @@
 //    level 2, only). The first tap asks for full screen and starts the
 //    sound; store links open past the pop-up blocker (it is on), from a
 //    quick tap and from a press the game takes before the finger lifts. In
-//    portrait the "turn your phone" layer covers the game.
+//    portrait the "turn your phone" layer covers the game. The phone gets
+//    the 2x set; no start pack holds the music or the end-of-level art.
 // 2. In level 1 the first listed item is tapped at its catalogue position:
 //    the score changes and the store holds SCORE 100; a tap on an empty spot
 //    costs 50 exactly once. A hidden page stops its frames and its sound.
@@ -20,11 +25,16 @@
 // 4. The server is taken away: the page starts from its offline cache and
 //    plays level 1 again; level 3, never fetched, says it cannot be
 //    downloaded and leaves the store alone; with the server back, "Try
-//    again" brings level 3. One cache, named after the build.
+//    again" brings level 3. One offline cache.
+// 4b. A new build (this one with a one-line change: the program and a
+//    start-pack picture changed) on the returning phone: it fetches the
+//    program once and the changed pack, nothing else; the cache keeps the
+//    files both builds use and drops the rest; offline, levels 1-3 play.
 // 5. The browser is closed and started again on the same profile: still 50.
 //    With the mouse: a rewarded video asked for too early is refused in a
 //    box (the browser's own), a later one plays and one hint more is stored;
 //    a click opens a store link; clicks go to level 1 and one click on an empty spot costs 50.
+// 6. Lighthouse (mobile preset) on a fresh browser: its scores are printed.
 // No console errors, failed requests or page errors at any point (but where
 // the server is away on purpose). Prints the measured numbers and a closing
 // "N passed, N failed" line. Times are reported, never checked.
@@ -670,8 +680,13 @@ function buildB() {
   };
   mirror(assets, path.join(root, 'assets'));
   const site = path.join(root, 'site');
-  execFileSync('python3', [path.join(HERE, '../../tools/web/make_site.py'), '--assets', path.join(root, 'assets'),
-    '--program', program, '--web', path.join(HERE, '../../web'), '--out', site, '--cache', path.normalize(SITE) + '.cache'],
+  // QM_WEB_SOURCES: another checkout's page and site tool lay B out (to run
+  // this check on an older build's code).
+  const sources = process.env.QM_WEB_SOURCES || path.join(HERE, '../..');
+  const tool = path.join(sources, 'tools/web/make_site.py');
+  const cacheArgs = fs.readFileSync(tool, 'utf8').includes('--cache') ? ['--cache', path.normalize(SITE) + '.cache'] : [];
+  execFileSync('python3', [tool, '--assets', path.join(root, 'assets'), '--program', program,
+    '--web', path.join(sources, 'web'), '--out', site, ...cacheArgs],
   { env: { ...process.env, QM_BROTLI_QUALITY: '5' }, stdio: ['ignore', 'ignore', 'inherit'] });
   return { root, site };
 }
@@ -695,6 +710,7 @@ function siteFiles(site) {
 // levels 1-3 still play.
 async function updateSession() {
   const b = buildB();
+  const siteA = server.site;
   // No routes here (they would turn the browser's cache off); no store link is opened.
   const context = await chromium.launchPersistentContext(profile, PHONE);
   try {
@@ -769,7 +785,47 @@ async function updateSession() {
     game.expectFailures = false;
   } finally {
     await context.close();
+    if (server.site !== siteA) {  // a failure on the way: the sessions after it get this build back
+      await server.stop();
+      server.site = siteA;
+      await server.start();
+    }
     fs.rmSync(b.root, { recursive: true, force: true });
+  }
+}
+
+/**
+ * Lighthouse on its mobile preset (simulated slow link and CPU), on a fresh
+ * browser: a report of its scores and of the audits that cost them. The
+ * scores are printed, never checked; that Lighthouse runs is.
+ */
+async function lighthouseReport() {
+  let lighthouse;
+  try {
+    lighthouse = (await import('lighthouse')).default;
+  } catch (e) {
+    check(false, 'Lighthouse runs', 'lighthouse missing: npm ci (' + e.message + ')');
+    return;
+  }
+  const port = 9300 + Math.floor(Math.random() * 600);
+  const browser = await chromium.launch({ ...LAUNCH, args: [...LAUNCH.args, `--remote-debugging-port=${port}`] });
+  try {
+    const started = Date.now();
+    const result = await lighthouse(server.url, {
+      port, output: 'json', logLevel: 'error', onlyCategories: ['performance', 'accessibility', 'best-practices'],
+    });
+    const lhr = result.lhr;
+    const scores = Object.fromEntries(Object.entries(lhr.categories).map(([k, c]) => [k, Math.round(c.score * 100)]));
+    numbers.lighthouse = scores;
+    const costly = Object.values(lhr.audits).filter((a) => typeof a.score === 'number' && a.score < 0.9 &&
+      !['informative', 'manual', 'notApplicable'].includes(a.scoreDisplayMode))
+      .map((a) => `${a.id}${a.displayValue ? ' ' + a.displayValue : ''}`);
+    console.log(`lighthouse (mobile, ${((Date.now() - started) / 1000).toFixed(0)} s): ` +
+      Object.entries(scores).map(([k, v]) => `${k} ${v}`).join(', '));
+    if (costly.length) console.log('lighthouse: below 0.9: ' + costly.join('; '));
+    check(Object.values(scores).every((v) => Number.isFinite(v)), 'Lighthouse runs and scores the page', JSON.stringify(scores));
+  } finally {
+    await browser.close();
   }
 }
 
@@ -837,6 +893,7 @@ try {
   await offlineSession();
   await updateSession();
   await desktopSession();
+  await lighthouseReport();
 } catch (e) {
   check(false, 'the road through the page', e.stack || String(e));
 } finally {

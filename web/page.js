@@ -354,15 +354,23 @@
   // packs and the game's other background downloads are in).
   function installWorker() {
     if (!('serviceWorker' in navigator)) return;
+    function keepList() {
+      return Object.keys(packs).filter(function (k) { return packs[k].done; })
+        .map(function (k) { return packByName[k].url; }).concat(packByName[startPackName].url);
+    }
+    // A new build's worker takes over from the last one: it hears the list too.
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      var worker = navigator.serviceWorker.controller;
+      if (worker) worker.postMessage({ keep: keepList() });
+    });
     navigator.serviceWorker.register('sw.js').then(function () {
       return navigator.serviceWorker.ready;
     }).then(function (registration) {
-      var keep = Object.keys(packs).filter(function (k) { return packs[k].done; })
-        .map(function (k) { return packByName[k].url; }).concat(packByName[startPackName].url);
       if (!registration.active) return;
-      registration.active.postMessage({ keep: keep });
+      registration.active.postMessage({ keep: keepList() });
       onIdle.push(function () {
-        if (registration.active) registration.active.postMessage({ fill: true });
+        var worker = navigator.serviceWorker.controller || registration.active;
+        if (worker) worker.postMessage({ keep: keepList(), fill: true });
       });
       idleCheck();
     }).catch(function (e) { console.log('offline cache unavailable: ' + e.message); });

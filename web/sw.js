@@ -10,6 +10,7 @@
 const BUILD = /*QM_BUILD*/'';
 const SHELL = /*QM_SHELL*/[];
 const FILES = /*QM_FILES*/[];
+const STARTS = /*QM_STARTS*/[];  // each set's start pack: the page fetched one of them
 const CACHE = 'quillmere';
 const OLD_CACHES = 'quillmere-';  // one cache per build, before there was one for all
 const wanted = new Set(FILES.map((url) => new URL(url, self.location).href));
@@ -29,7 +30,7 @@ function store(cache, urls, source) {
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => store(cache, SHELL, fromBrowserCache))
+    .then((cache) => store(cache, SHELL.concat(STARTS), fromBrowserCache))
     .then(() => self.skipWaiting()));
 });
 

@@ -752,33 +752,44 @@ async function updateSession() {
       `an update fetches the program (once) and the changed pack only (${(numbers.updateBytes / 1e6).toFixed(2)} MB)`,
       `fetched ${fetched.join(' ')}`);
     const stale = after.all.filter((u) => !filesB.has(u));
+    const got = fetched.filter((u) => u !== '/sw.js');
+    check(got.every((u) => after.all.includes(u)), 'what the update fetched is in the offline cache',
+      `missing ${got.filter((u) => !after.all.includes(u)).join(' ')}; cache ${after.all.join(' ')}`);
     const kept = before.all.filter((u) => filesB.has(u) && u !== '/');
     check(after.names.length === 1 && stale.length === 0 && kept.every((u) => after.all.includes(u)) &&
       kept.some((u) => /packs\/2x\/level3\./.test(u)),
       `the offline cache keeps the ${kept.length} files both builds use and drops the rest`,
       `caches ${after.names.join()}, stale ${stale.join(' ')}, lost ${kept.filter((u) => !after.all.includes(u)).join(' ')}`);
 
-    await server.stop();
-    game.expectFailures = true;
-    await game.open(true);
-    let screen = await game.settle();
-    for (const point of [PLAY_BUTTON, BUNCH_1]) {
-      await game.tap(point);
-      screen = await game.settle(screen);
-    }
-    const levels = screen;
+    // Offline it is the worker's cache that plays them: the browser's own
+    // cache may have let them go (it does not promise to keep anything).
+    await (await context.newCDPSession(page)).send('Network.clearBrowserCache');
     const played = [];
-    for (const [n, point] of [[1, LEVEL_1], [2, LEVEL_2], [3, LEVEL_3]]) {
-      await page.waitForTimeout(600);
-      await game.tap(point);
-      screen = await game.settle(levels).catch(() => null);
-      const layer = await game.waitLayer();
-      if (screen && !layer.shown && colourCount(screen) > 16) played.push(n);
-      if (layer.shown) break;
-      await game.tap(PLAY_BACK);
-      await game.settle(screen);
+    let why = '';
+    try {
+      await server.stop();
+      game.expectFailures = true;
+      await game.open(true);
+      let screen = await game.settle();
+      for (const point of [PLAY_BUTTON, BUNCH_1]) {
+        await game.tap(point);
+        screen = await game.settle(screen);
+      }
+      const levels = screen;
+      for (const [n, point] of [[1, LEVEL_1], [2, LEVEL_2], [3, LEVEL_3]]) {
+        await page.waitForTimeout(600);
+        await game.tap(point);
+        screen = await game.settle(levels).catch(() => null);
+        const layer = await game.waitLayer();
+        if (screen && !layer.shown && colourCount(screen) > 16) played.push(n);
+        if (layer.shown) break;
+        await game.tap(PLAY_BACK);
+        await game.settle(screen);
+      }
+    } catch (e) {
+      why = `; ${e.message.split('\n')[0]}`;
     }
-    check(JSON.stringify(played) === '[1,2,3]', 'offline after the update, levels 1-3 play', `played ${played.join()}`);
+    check(JSON.stringify(played) === '[1,2,3]', 'offline after the update, levels 1-3 play', `played ${played.join()}${why}`);
     // The desktop session goes on with this build again (B goes away).
     server.site = siteA;
     await server.start();

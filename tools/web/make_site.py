@@ -382,7 +382,8 @@ def main():
     # a new build comes; whatever else it holds, no build uses any more.
     files = sorted(set(shell) | {p["url"] for pack_list in pack_lists.values() for p in pack_list})
     sw = (sw.replace("/*QM_BUILD*/''", json.dumps(build)).replace("/*QM_SHELL*/[]", json.dumps(shell))
-          .replace("/*QM_FILES*/[]", json.dumps(files)))
+          .replace("/*QM_FILES*/[]", json.dumps(files))
+          .replace("/*QM_STARTS*/[]", json.dumps([pack_list[0]["url"] for pack_list in pack_lists.values()])))
     write(os.path.join(args.out, "sw.js"), sw.encode())
     for f in ("index.html", "sw.js"):
         coder.twins(os.path.join(args.out, f))

@@ -7,6 +7,8 @@
 // worker takes over at once, keeps the files it shares with the last one
 // (older builds' caches included) and drops every file no build uses now.
 'use strict';
+// The build: a new build's worker differs from the last one's in its bytes,
+// so the browser installs it.
 const BUILD = /*QM_BUILD*/'';
 const SHELL = /*QM_SHELL*/[];
 const FILES = /*QM_FILES*/[];
@@ -40,7 +42,8 @@ self.addEventListener('activate', (event) => {
     .then((names) => Promise.all(names.filter((n) => n.startsWith(OLD_CACHES)).map((name) => caches.open(name)
       .then((old) => old.keys().then((requests) => Promise.all(requests
         .filter((r) => wanted.has(r.url))
-        .map((r) => cache.match(r.url).then((hit) => hit || old.match(r).then((response) => cache.put(r.url, response)))))))
+        .map((r) => cache.match(r.url).then((hit) => hit ||
+          old.match(r).then((response) => cache.put(r.url, response)))))))
       .then(() => caches.delete(name)))))
     // What no build uses any more goes.
     .then(() => cache.keys())
@@ -53,8 +56,9 @@ self.addEventListener('message', (event) => {
   // The packs the page fetched before this worker controlled it: in the
   // browser's cache already.
   if (Array.isArray(data.keep)) {
-    event.waitUntil(caches.open(CACHE).then((cache) => store(cache, data.keep.filter((u) => wanted.has(new URL(u, self.location).href)),
-      (url) => fetch(new Request(url, { cache: 'force-cache' })))));
+    const ours = data.keep.filter((url) => wanted.has(new URL(url, self.location).href));
+    event.waitUntil(caches.open(CACHE).then((cache) =>
+      store(cache, ours, (url) => fetch(new Request(url, { cache: 'force-cache' })))));
   }
   // The page is idle: the rest of the app shell may come now.
   if (data.fill) {

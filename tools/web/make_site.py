@@ -14,8 +14,10 @@
 - index.html gets that description (the build, the program, and per set
   the files the start needs with their download sizes and the packs) and
   preload hints for the program.
-- sw.js (the offline cache, keyed by the build) and manifest.webmanifest
-  (installing; icons from the art generator's icons/ folder) are written.
+- sw.js (the offline cache) and the manifest (installing; icons from the
+  art generator's icons/ folder, screenshots from the menu's and the first
+  level's pictures) are written. Every file but index.html and sw.js has
+  its content's hash in its name.
 - A picture without alpha (a PNG of colour type grey or RGB, no tRNS)
   travels as a JPEG under its own name when that is at least a quarter
   smaller (the game's image loader reads a file by its content).

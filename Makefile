@@ -91,10 +91,11 @@ deb:
 #   make web-test     build it and run the headless Chromium check
 #                     (WEB_SHOTS=docs/web also saves its screenshots there)
 #   make web-bench    build it and time its start on throttled links
-#                     (figures, not a test; WEB_RUNS=3 runs per link)
+#                     (figures, not a test; WEB_RUNS=5 runs per link and
+#                     profile, every byte through a shaping proxy)
 WEB_PORT ?= 8080
 WEB_SHOTS ?=
-WEB_RUNS ?= 3
+WEB_RUNS ?= 5
 
 .PHONY: web web-deps serve-web web-test web-bench
 

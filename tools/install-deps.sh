@@ -55,7 +55,7 @@ qm_apt_install install-deps "${packages[@]}"
 # The game needs only the font package; the browser test also its driver
 # (the development dependencies).
 want=node_modules/@fontsource/wendy-one
-((node == 2)) && want=node_modules/playwright-core
+((node == 2)) && want=node_modules/lighthouse  # the last development dependency added
 ((node == 1)) && npm_flags=(--omit=dev)
 if ((node)) && [ -f package.json ] && [ ! -d "$want" ]; then
   echo "install-deps: npm packages"

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what the browser build and its test need beyond tools/install-deps.sh,
 # only when some of it is missing: Debian's emscripten, Chromium for the
-# headless test, dpkg-dev for `apt-get source`, and tcl (SQLite's sources
-# make their single-file build with tclsh).
+# headless test, dpkg-dev for `apt-get source`, tcl (SQLite's sources
+# make their single-file build with tclsh), brotli for the site's
+# compressed twins and ImageMagick for its JPEGs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(emscripten chromium dpkg-dev tcl gzip python3)
+PACKAGES=(emscripten chromium dpkg-dev tcl gzip python3 brotli imagemagick)
 
 # shellcheck source=apt_lib.bash
 source tools/apt_lib.bash

@@ -176,12 +176,16 @@
   // One entry per pack asked for: its download (retried while someone waits
   // for it) and whether the game waits for it. Packs nobody waits for yet
   // download one at a time, in the order asked (the menu asks for the next
-  // screen's first), so each is in as early as it can be; a pack the game
-  // waits for starts at once.
+  // screen's first), so each is in as early as it can be; they wait for the
+  // first frame, whose start files have the link to themselves till then,
+  // and none starts while the game waits for a pack (which starts at once
+  // and gets the link to itself, but for a background one under way).
   var packs = {};
   var backgroundQueue = [];
   var backgroundBusy = false;
+  var backgroundHeld = true;  // until the first frame
   var waitTimer = 0;
+  var onIdle = [];  // run once when nothing is downloading or asked for
 
   function loadPack(name, wanted) {
     var p = packs[name];
@@ -201,8 +205,12 @@
     return p.promise;
   }
 
+  function awaited() {
+    return Object.keys(packs).some(function (k) { return packs[k].wanted && !packs[k].done; });
+  }
+
   function nextInBackground() {
-    while (!backgroundBusy && backgroundQueue.length) {
+    while (!backgroundHeld && !backgroundBusy && backgroundQueue.length && !awaited()) {
       var p = backgroundQueue.shift();
       if (p.started) continue;  // the game asked for it meanwhile
       backgroundBusy = true;
@@ -211,6 +219,14 @@
         nextInBackground();
       });
     }
+    idleCheck();
+  }
+
+  function idleCheck() {
+    if (backgroundHeld || backgroundBusy || backgroundQueue.length || awaited()) return;
+    var run = onIdle;
+    onIdle = [];
+    run.forEach(function (fn) { fn(); });
   }
 
   function attempt(p, finished) {
@@ -223,6 +239,7 @@
       p.resolve(buffer);
       showWait();
       if (finished) finished();
+      else nextInBackground();  // a pack the game waited for: the background goes on
     }, function (error) {
       p.failed = true;
       console.log('pack ' + p.name + ' not downloaded: ' + error.message);
@@ -366,15 +383,31 @@
   window.addEventListener('wheel', function (e) { e.preventDefault(); }, { passive: false });
 
   // --- the offline cache ------------------------------------------------------------
+  // The worker keeps what passes through it and what the page fetched before
+  // it took over (from the browser's cache, not the network); the rest of
+  // the app shell it fetches only once the page is idle (the first level's
+  // packs and the game's other background downloads are in).
   function installWorker() {
     if (!('serviceWorker' in navigator)) return;
+    function keepList() {
+      return Object.keys(packs).filter(function (k) { return packs[k].done; })
+        .map(function (k) { return packByName[k].url; }).concat(packByName[startPackName].url);
+    }
+    // A new build's worker takes over from the last one: it hears the list too.
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      var worker = navigator.serviceWorker.controller;
+      if (worker) worker.postMessage({ keep: keepList() });
+    });
     navigator.serviceWorker.register('sw.js').then(function () {
       return navigator.serviceWorker.ready;
     }).then(function (registration) {
-      // Packs fetched before the worker took over are kept too.
-      var keep = Object.keys(packs).filter(function (k) { return packs[k].done; })
-        .map(function (k) { return packByName[k].url; }).concat(packByName[startPackName].url);
-      if (registration.active) registration.active.postMessage({ keep: keep });
+      if (!registration.active) return;
+      registration.active.postMessage({ keep: keepList() });
+      onIdle.push(function () {
+        var worker = navigator.serviceWorker.controller || registration.active;
+        if (worker) worker.postMessage({ keep: keepList(), fill: true });
+      });
+      idleCheck();
     }).catch(function (e) { console.log('offline cache unavailable: ' + e.message); });
     // Progress is worth keeping when the browser is short of space.
     if (navigator.storage && navigator.storage.persist) {
@@ -392,6 +425,8 @@
     if (window.Module.qmFirstFrameMs === undefined && /first frame presented/.test(line)) {
       window.Module.qmFirstFrameMs = performance.now();  // since the page started loading
       if (el.loader) el.loader.style.display = 'none';
+      backgroundHeld = false;
+      nextInBackground();
       installWorker();
     }
   }

@@ -53,7 +53,8 @@ function qmUnpack(name, buffer) {
  * The program asks for files (names joined by newlines). 1: all are here.
  * 0: their packs are on their way; for id > 0 the program hears
  * qm_assets_arrived(id) once they are unpacked (wanted: the page shows the
- * download over the game and retries it until it succeeds).
+ * download over the game and retries it until it succeeds; else it comes
+ * in the background, and not at all when its download fails).
  */
 Module['qmWaiting'] = 0;  // requests the game waits for (the page's tests watch it)
 Module['qmFetchAssets'] = function (id, list, wanted) {
@@ -64,12 +65,12 @@ Module['qmFetchAssets'] = function (id, list, wanted) {
   });
   var names = Object.keys(need);
   if (!names.length) return 1;
-  if (id) Module['qmWaiting']++;
+  if (id && wanted) Module['qmWaiting']++;
   Promise.all(names.map(function (pack) {
     return Module['qmLoadPack'](pack, wanted).then(function (buffer) { qmUnpack(pack, buffer); });
   })).then(function () {
     if (!id) return;
-    Module['qmWaiting']--;
+    if (wanted) Module['qmWaiting']--;
     Module['ccall']('qm_assets_arrived', null, ['number'], [id]);
   }, function () {});  // a background download that failed: asked for again when needed
   return 0;

@@ -8,4 +8,8 @@ void AssetFetcher::fetch(const std::vector<std::string>&, std::function<void()> 
 
 void AssetFetcher::prefetch(const std::vector<std::string>&) {}
 
+void AssetFetcher::whenPresent(const std::vector<std::string>&, std::function<void()> ready) {
+    if (ready) ready();
+}
+
 }  // namespace engine

@@ -54,11 +54,14 @@ bool App_Launcher::onLaunched() {
     Load_Globals();
     Register_Progress_Bridge(director.bridge(), director.store());  // the host's export and import
 
-    // The music plays from launch to exit; the switches only move its volume.
-    director.audio().playBackgroundMusic(BG_MUSIC, true);
     Apply_Switch_Volumes(Odd_Switch::Keeps_Volume);
-
     director.runWithScene(First_Scene());
+    // The music plays from launch to exit; the switches only move its volume.
+    // A browser cannot sound it before the player's first tap, so its file
+    // comes after the first screen's art (asked for here, after the menu's).
+    director.assetFetcher().whenPresent({BG_MUSIC}, [] {
+        engine::Director::instance().audio().playBackgroundMusic(BG_MUSIC, true);
+    });
     return true;
 }
 

@@ -2,6 +2,10 @@
 // phone (touch) and then like a desktop (mouse). It serves the site itself
 // (tools/web/serve.py on 127.0.0.1), so it can take the server away:
 //   node tests/web/e2e_web.mjs SITE_DIR [SHOTS_DIR]
+// 0. Every compressed twin of the site decodes to its file's bytes. A first
+//    visit on a browser of its own, straight to level 1: no file is
+//    downloaded twice before it plays (the worker takes what the page
+//    fetched from the browser's cache).
 // 1. A cold start on a throttled link ("Fast 4G", 9 Mbit/s, 40 ms), a phone
 //    at devicePixelRatio 2.6: the progress bar names the total of the start
 //    and reaches it; the canvas is the window in device pixels; the first
@@ -11,7 +15,8 @@
 //    level 2, only). The first tap asks for full screen and starts the
 //    sound; store links open past the pop-up blocker (it is on), from a
 //    quick tap and from a press the game takes before the finger lifts. In
-//    portrait the "turn your phone" layer covers the game.
+//    portrait the "turn your phone" layer covers the game. The phone gets
+//    the 2x set; no start pack holds the music or the end-of-level art.
 // 2. In level 1 the first listed item is tapped at its catalogue position:
 //    the score changes and the store holds SCORE 100; a tap on an empty spot
 //    costs 50 exactly once. A hidden page stops its frames and its sound.
@@ -20,11 +25,16 @@
 // 4. The server is taken away: the page starts from its offline cache and
 //    plays level 1 again; level 3, never fetched, says it cannot be
 //    downloaded and leaves the store alone; with the server back, "Try
-//    again" brings level 3. One cache, named after the build.
+//    again" brings level 3. One offline cache.
+// 4b. A new build (this one with a one-line change: the program and a
+//    start-pack picture changed) on the returning phone: it fetches the
+//    program once and the changed pack, nothing else; the cache keeps the
+//    files both builds use and drops the rest; offline, levels 1-3 play.
 // 5. The browser is closed and started again on the same profile: still 50.
 //    With the mouse: a rewarded video asked for too early is refused in a
 //    box (the browser's own), a later one plays and one hint more is stored;
 //    a click opens a store link; clicks go to level 1 and one click on an empty spot costs 50.
+// 6. Lighthouse (mobile preset) on a fresh browser: its scores are printed.
 // No console errors, failed requests or page errors at any point (but where
 // the server is away on purpose). Prints the measured numbers and a closing
 // "N passed, N failed" line. Times are reported, never checked.
@@ -54,6 +64,7 @@ const REWARD_BUTTON = [73, 509];  // main menu
 const RATE_BUTTON = [511, 130];  // main menu
 const MORE_BUTTON = [813, 181];  // main menu
 const MENU_EMPTY_SPOT = [300, 200];  // main menu: no button
+const LEVEL_2 = [386, 488];
 const LEVEL_3 = [627, 488];
 const PLAY_BACK = [62, 722];  // play screen: back to level selection
 const SCORE_BOX = { x: 640, y: 700, w: 140, h: 44 };  // around the play screen's score label (710, 720)
@@ -143,13 +154,26 @@ function colourCount(png) {
 }
 
 // --- the server ----------------------------------------------------------------
-/** tools/web/serve.py on 127.0.0.1; port 0 the first time (a free one), then the same. */
+/**
+ * tools/web/serve.py on 127.0.0.1; port 0 the first time (a free one), then
+ * the same. `log` has every answer: { t (epoch ms), path, code, bytes }.
+ */
 class Server {
-  constructor(site) { this.site = site; this.port = 0; this.child = null; }
+  constructor(site) { this.site = site; this.port = 0; this.child = null; this.log = []; }
   async start() {
     const child = spawn('python3', [path.join(HERE, '../../tools/web/serve.py'), '--port', String(this.port), this.site],
-      { stdio: ['ignore', 'pipe', 'inherit'] });
+      { stdio: ['ignore', 'pipe', 'pipe'], env: { ...process.env, QM_SERVE_LOG: '1' } });
     this.child = child;
+    let rest = '';
+    child.stderr.on('data', (d) => {
+      const lines = (rest + d).split('\n');
+      rest = lines.pop();
+      for (const line of lines) {
+        const m = /"(?:GET|HEAD) (\S+) HTTP\/[\d.]+" (\d{3}) (\d+)$/.exec(line);
+        if (m) this.log.push({ t: Date.now(), path: m[1], code: Number(m[2]), bytes: Number(m[3]) });
+        else if (line.trim()) console.error(line);
+      }
+    });
     const port = await new Promise((resolve, reject) => {
       let out = '';
       child.stdout.on('data', (d) => {
@@ -364,8 +388,14 @@ async function phoneSession() {
     // double-density set, when the build has one.
     const density = await page.evaluate(() => window.Module.qmDensity);
     const set = site.sets[String(density)];
-    check(density === (site.sets['2'] ? 2 : 1) && game.lines.some((l) => l.endsWith(`pictures at density ${density}`)),
-      'the phone fetches the pictures at the density of its screen and the game draws at it', `density ${density}`);
+    check(density === 2 && site.sets['2'] && game.lines.some((l) => l.endsWith(`pictures at density ${density}`)),
+      'the phone fetches the 2x pictures for its screen and the game draws at that density', `density ${density}`);
+    // What cannot show before the first tap or a level's end is not in a start pack.
+    const late = /^(2x\/)?(BG_Sound\.mp3|LC_.*|Play_Shop_.*|congratulations_title\.png|lvl_completed\.png|level_next\.png)$/;
+    const early = Object.entries(site.sets).flatMap(([d, st]) => st.packs[0].files.filter((f) => late.test(f[0]))
+      .map((f) => `${d}x ${f[0]}`));
+    check(Object.values(site.sets).every((st) => st.packs[0].name === 'start') && early.length === 0,
+      'no start pack holds the music or the end-of-level and shop art', early.join(' '));
     numbers.density = density;
     const startBytes = set.start.reduce((s, f) => s + f.bytes, 0);
     const loader = await page.evaluate(() => window.__qm.loader);
@@ -525,6 +555,35 @@ async function phoneSession() {
   }
 }
 
+// A first visit straight to level 1, on a browser of its own (no routes:
+// the driver's request routing would turn the browser's cache off). Until
+// level 1 plays no file is downloaded twice: the offline worker takes what
+// the page fetched from the browser's cache.
+async function firstVisitSession() {
+  const browser = await chromium.launch(LAUNCH);
+  try {
+    const context = await browser.newContext({ viewport: VIEWPORT, hasTouch: true, isMobile: true, deviceScaleFactor: DPR });
+    const game = new GamePage(await context.newPage());
+    const since = server.log.length;
+    await game.open();
+    let screen = await game.settle();
+    for (const point of [PLAY_BUTTON, BUNCH_1, LEVEL_1]) {
+      await game.tap(point);
+      await game.artIn();
+      screen = await game.settle(screen);
+    }
+    const playable = Date.now();
+    const served = {};
+    for (const e of server.log.slice(since).filter((x) => x.t <= playable)) served[e.path] = (served[e.path] || 0) + 1;
+    const twice = Object.entries(served).filter(([, n]) => n > 1).map(([u, n]) => `${u} x${n}`);
+    check(twice.length === 0 && Object.keys(served).some((u) => /packs\/2x\/level1\./.test(u)),
+      'before level 1 plays the worker fetches nothing the page already fetched', twice.join(' ') || Object.keys(served).join(' '));
+    check(game.problems.length === 0, 'no page errors (first visit)', game.problems.join('; '));
+  } finally {
+    await browser.close();
+  }
+}
+
 async function offlineSession() {
   const context = await chromium.launchPersistentContext(profile, PHONE);
   try {
@@ -560,12 +619,224 @@ async function offlineSession() {
     const level3 = await game.settle(levels);
     check(!(await game.waitLayer()).shown && colourCount(level3) > 16, 'with the server back, "Try again" brings level 3');
     const caches = await page.evaluate(() => caches.keys());
-    const build = await page.evaluate(() => window.QM_SITE.build);
-    check(caches.length === 1 && caches[0] === 'quillmere-' + build, 'one offline cache, named after the build',
-      caches.join());
+    check(caches.length === 1, 'one offline cache', caches.join());
     check(game.problems.length === 0, 'no page errors (offline)', game.problems.join('; '));
   } finally {
     await context.close();
+  }
+}
+
+// --- the site's files ----------------------------------------------------------
+/** Every .gz and .br twin decodes to the bytes of the file it stands for. */
+function twinsDecode() {
+  const bad = [];
+  let br = 0, gz = 0;
+  const walk = (dir) => {
+    for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
+      const p = path.join(dir, e.name);
+      if (e.isDirectory()) { walk(p); continue; }
+      const coding = { '.gz': zlib.gunzipSync, '.br': zlib.brotliDecompressSync }[path.extname(e.name)];
+      if (!coding) continue;
+      const original = p.slice(0, -3);
+      try {
+        if (!coding(fs.readFileSync(p)).equals(fs.readFileSync(original))) bad.push(path.relative(SITE, p));
+      } catch (err) {
+        bad.push(`${path.relative(SITE, p)} (${err.message})`);
+      }
+      if (e.name.endsWith('.br')) br++; else gz++;
+    }
+  };
+  walk(SITE);
+  const wasm = fs.readdirSync(SITE).find((f) => /^quillmere\.[0-9a-f]{12}\.wasm$/.test(f));
+  check(bad.length === 0 && gz > 0 && br > 0 && fs.existsSync(path.join(SITE, wasm + '.br')),
+    `every compressed twin decodes to its file's bytes (${gz} gzip, ${br} brotli; the program has both)`, bad.join(' '));
+}
+
+/**
+ * Build B: this build with a one-line change, laid out by the build's own
+ * tool: the program changed (a custom section more in the wasm: other bytes,
+ * the same code) and one picture of the 2x start pack changed.
+ */
+function buildB() {
+  const game = path.join(SITE, '..', 'game');
+  const cache = fs.readFileSync(path.join(game, 'CMakeCache.txt'), 'utf8');
+  const assets = /^QM_WEB_ASSETS:PATH=(.*)$/m.exec(cache)[1].trim();
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'qm-web-build-b-'));
+  const program = path.join(root, 'program');
+  fs.mkdirSync(program);
+  fs.copyFileSync(path.join(game, 'program', 'quillmere.js'), path.join(program, 'quillmere.js'));
+  const section = Buffer.from([0x00, 0x06, 0x04, ...Buffer.from('qm-b'), 0x01]);
+  fs.writeFileSync(path.join(program, 'quillmere.wasm'),
+    Buffer.concat([fs.readFileSync(path.join(game, 'program', 'quillmere.wasm')), section]));
+  const changed = path.join('2x', 'Main_Title.png');
+  const mirror = (from, to) => {
+    fs.mkdirSync(to, { recursive: true });
+    for (const e of fs.readdirSync(from, { withFileTypes: true })) {
+      const a = path.join(from, e.name), b = path.join(to, e.name);
+      if (e.isDirectory()) mirror(a, b);
+      else if (path.relative(assets, a) === changed) fs.writeFileSync(b, Buffer.concat([fs.readFileSync(a), Buffer.from('B')]));
+      else fs.symlinkSync(a, b);
+    }
+  };
+  mirror(assets, path.join(root, 'assets'));
+  const site = path.join(root, 'site');
+  // QM_WEB_SOURCES: another checkout's page and site tool lay B out (to run
+  // this check on an older build's code).
+  const sources = process.env.QM_WEB_SOURCES || path.join(HERE, '../..');
+  const tool = path.join(sources, 'tools/web/make_site.py');
+  const cacheArgs = fs.readFileSync(tool, 'utf8').includes('--cache') ? ['--cache', path.normalize(SITE) + '.cache'] : [];
+  execFileSync('python3', [tool, '--assets', path.join(root, 'assets'), '--program', program,
+    '--web', path.join(sources, 'web'), '--out', site, ...cacheArgs],
+  { env: { ...process.env, QM_BROTLI_QUALITY: '5' }, stdio: ['ignore', 'ignore', 'inherit'] });
+  return { root, site };
+}
+
+/** The files of a site the offline cache may hold under `url` (its paths, "/" the page). */
+function siteFiles(site) {
+  const out = new Set(['/']);
+  const walk = (dir) => {
+    for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
+      if (e.isDirectory()) walk(path.join(dir, e.name));
+      else if (!/\.(gz|br)$/.test(e.name)) out.add('/' + path.relative(site, path.join(dir, e.name)).split(path.sep).join('/'));
+    }
+  };
+  walk(site);
+  return out;
+}
+
+// A new build on a returning phone that has played levels 1-3: only the
+// program and the changed pack come down (the program once), the worker
+// keeps every pack the two builds share and drops the rest, and offline
+// levels 1-3 still play.
+async function updateSession() {
+  const b = buildB();
+  const siteA = server.site;
+  // No routes here (they would turn the browser's cache off); no store link is opened.
+  const context = await chromium.launchPersistentContext(profile, PHONE);
+  try {
+    const page = context.pages()[0] || await context.newPage();
+    const game = new GamePage(page);
+    const cachedPaths = () => page.evaluate(async () => {
+      const names = await caches.keys();
+      const all = [];
+      for (const n of names) for (const r of await (await caches.open(n)).keys()) all.push(new URL(r.url).pathname);
+      return { names, all };
+    });
+    await game.open();
+    const before = await cachedPaths();
+    await server.stop();
+    server.site = b.site;
+    await server.start();
+    const since = server.log.length;
+    await game.open(true);
+    const builds = [siteA, b.site].map((d) => /"build":"([0-9a-f]+)"/.exec(fs.readFileSync(path.join(d, 'index.html'), 'utf8'))[1]);
+    check(await page.evaluate(() => window.QM_SITE.build) === builds[1], 'the new build\'s page is shown at once');
+    // The new worker has taken over and put its cache in order.
+    const filesB = siteFiles(b.site);
+    await page.waitForFunction(() => navigator.serviceWorker.controller &&
+      navigator.serviceWorker.controller.scriptURL.endsWith('sw.js'), null, { timeout: 20000 });
+    let after = await cachedPaths();
+    for (let i = 0; i < 40 && after.all.some((u) => !filesB.has(u)); i++) {
+      await page.waitForTimeout(250);
+      after = await cachedPaths();
+    }
+    await game.settle();
+    await page.waitForTimeout(1500);  // the menu's background downloads, if any
+    after = await cachedPaths();
+    const fetched = server.log.slice(since).filter((e) => e.code === 200).map((e) => e.path.split('?')[0]);
+    const changedB = [...filesB].filter((u) => !siteFiles(siteA).has(u));
+    const unexpected = fetched.filter((u) => u !== '/' && u !== '/sw.js' && !changedB.includes(u));
+    const wasm = fetched.filter((u) => /quillmere\.[0-9a-f]{12}\.wasm$/.test(u));
+    numbers.updateBytes = server.log.slice(since).reduce((n, e) => n + e.bytes, 0);
+    check(unexpected.length === 0 && wasm.length === 1 && fetched.some((u) => /packs\/2x\/start\./.test(u)),
+      `an update fetches the program (once) and the changed pack only (${(numbers.updateBytes / 1e6).toFixed(2)} MB)`,
+      `fetched ${fetched.join(' ')}`);
+    const stale = after.all.filter((u) => !filesB.has(u));
+    const got = fetched.filter((u) => u !== '/sw.js');
+    check(got.every((u) => after.all.includes(u)), 'what the update fetched is in the offline cache',
+      `missing ${got.filter((u) => !after.all.includes(u)).join(' ')}; cache ${after.all.join(' ')}`);
+    const kept = before.all.filter((u) => filesB.has(u) && u !== '/');
+    check(after.names.length === 1 && stale.length === 0 && kept.every((u) => after.all.includes(u)) &&
+      kept.some((u) => /packs\/2x\/level3\./.test(u)),
+      `the offline cache keeps the ${kept.length} files both builds use and drops the rest`,
+      `caches ${after.names.join()}, stale ${stale.join(' ')}, lost ${kept.filter((u) => !after.all.includes(u)).join(' ')}`);
+
+    // Offline it is the worker's cache that plays them: the browser's own
+    // cache may have let them go (it does not promise to keep anything).
+    await (await context.newCDPSession(page)).send('Network.clearBrowserCache');
+    const played = [];
+    let why = '';
+    try {
+      await server.stop();
+      game.expectFailures = true;
+      await game.open(true);
+      let screen = await game.settle();
+      for (const point of [PLAY_BUTTON, BUNCH_1]) {
+        await game.tap(point);
+        screen = await game.settle(screen);
+      }
+      const levels = screen;
+      for (const [n, point] of [[1, LEVEL_1], [2, LEVEL_2], [3, LEVEL_3]]) {
+        await page.waitForTimeout(600);
+        await game.tap(point);
+        screen = await game.settle(levels).catch(() => null);
+        const layer = await game.waitLayer();
+        if (screen && !layer.shown && colourCount(screen) > 16) played.push(n);
+        if (layer.shown) break;
+        await game.tap(PLAY_BACK);
+        await game.settle(screen);
+      }
+    } catch (e) {
+      why = `; ${e.message.split('\n')[0]}`;
+    }
+    check(JSON.stringify(played) === '[1,2,3]', 'offline after the update, levels 1-3 play', `played ${played.join()}${why}`);
+    // The desktop session goes on with this build again (B goes away).
+    server.site = siteA;
+    await server.start();
+    game.expectFailures = false;
+  } finally {
+    await context.close();
+    if (server.site !== siteA) {  // a failure on the way: the sessions after it get this build back
+      await server.stop();
+      server.site = siteA;
+      await server.start();
+    }
+    fs.rmSync(b.root, { recursive: true, force: true });
+  }
+}
+
+/**
+ * Lighthouse on its mobile preset (simulated slow link and CPU), on a fresh
+ * browser: a report of its scores and of the audits that cost them. The
+ * scores are printed, never checked; that Lighthouse runs is.
+ */
+async function lighthouseReport() {
+  let lighthouse;
+  try {
+    lighthouse = (await import('lighthouse')).default;
+  } catch (e) {
+    check(false, 'Lighthouse runs', 'lighthouse missing: npm ci (' + e.message + ')');
+    return;
+  }
+  const port = 9300 + Math.floor(Math.random() * 600);
+  const browser = await chromium.launch({ ...LAUNCH, args: [...LAUNCH.args, `--remote-debugging-port=${port}`] });
+  try {
+    const started = Date.now();
+    const result = await lighthouse(server.url, {
+      port, output: 'json', logLevel: 'error', onlyCategories: ['performance', 'accessibility', 'best-practices'],
+    });
+    const lhr = result.lhr;
+    const scores = Object.fromEntries(Object.entries(lhr.categories).map(([k, c]) => [k, Math.round(c.score * 100)]));
+    numbers.lighthouse = scores;
+    const costly = Object.values(lhr.audits).filter((a) => typeof a.score === 'number' && a.score < 0.9 &&
+      !['informative', 'manual', 'notApplicable'].includes(a.scoreDisplayMode))
+      .map((a) => `${a.id}${a.displayValue ? ' ' + a.displayValue : ''}`);
+    console.log(`lighthouse (mobile, ${((Date.now() - started) / 1000).toFixed(0)} s): ` +
+      Object.entries(scores).map(([k, v]) => `${k} ${v}`).join(', '));
+    if (costly.length) console.log('lighthouse: below 0.9: ' + costly.join('; '));
+    check(Object.values(scores).every((v) => Number.isFinite(v)), 'Lighthouse runs and scores the page', JSON.stringify(scores));
+  } finally {
+    await browser.close();
   }
 }
 
@@ -626,10 +897,14 @@ async function desktopSession() {
 }
 
 try {
+  twinsDecode();
   await server.start();
+  await firstVisitSession();
   await phoneSession();
   await offlineSession();
+  await updateSession();
   await desktopSession();
+  await lighthouseReport();
 } catch (e) {
   check(false, 'the road through the page', e.stack || String(e));
 } finally {

@@ -7,9 +7,11 @@ the game's start, selection screens and levels need where the page expects.
     python3 tests/web/make_site_test.py
 """
 import os
+import struct
 import sys
 import tempfile
 import unittest
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "web"))
@@ -63,20 +65,62 @@ class PackRulesTest(unittest.TestCase):
         rules = make_site.read_rules(os.path.join(HERE, "..", "..", "web", "packs.txt"))
         cases = [
             ("Main_Play.png", "start"),
-            ("BG_Sound.mp3", "start"),
+            ("click.mp3", "start"),
             ("fonts/WendyOne-Regular.ttf", "start"),
+            # cannot sound before the first tap, and not a sound effect of the HUD's
+            ("BG_Sound.mp3", "music"),
+            ("wrong.mp3", "hud"),
+            # the menu builds its settings popup with itself
             ("setting_board.png", "start"),
+            ("settings_title.png", "start"),
+            ("Play_Header.png", "hud"),
             ("Sel_bunch_3.png", "select"),
             ("Lvl_Satr_2.png", "select"),
             ("Level_Num_23.png", "numbers3"),
             ("Level_BG_50.jpg", "level50"),
             ("Level50_obj_7.png", "level50"),
-            ("LC_NewBoardG.png", "ui"),
+            ("LC_NewBoardG.png", "panels"),
+            ("Play_Shop_Bord.png", "panels"),
+            ("THIRD_PARTY.md", "ui"),
             ("icons/quillmere-512.png", None),
         ]
         for name, pack in cases:
             with self.subTest(name=name):
                 self.assertEqual(make_site.pack_of(name, rules, set()), pack)
+
+
+def png(colour, chunks=()):
+    """A 1x1 8-bit PNG of the colour type given, with extra chunks before its IDAT."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    ihdr = struct.pack(">IIBBBBB", 1, 1, 8, colour, 0, 0, 0)
+    pixel = b"\0" + b"\x80" * {0: 1, 2: 3, 4: 2, 6: 4}[colour]
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + b"".join(chunk(k, d) for k, d in chunks) +
+            chunk(b"IDAT", zlib.compress(pixel)) + chunk(b"IEND", b""))
+
+
+class PicturesTest(unittest.TestCase):
+    def test_which_pngs_have_no_alpha(self):
+        # Only those may travel as JPEG: a JPEG has no transparency.
+        cases = [
+            ("RGB", png(2), True),
+            ("grey", png(0), True),
+            ("RGBA", png(6), False),
+            ("grey and alpha", png(4), False),
+            ("RGB with a transparent colour", png(2, [(b"tRNS", b"\0\0\0\0\0\0")]), False),
+            ("RGB with a text chunk first", png(2, [(b"tEXt", b"k\0v")]), True),
+            ("a JPEG", b"\xff\xd8\xff\xe0" + b"\0" * 40, False),
+            ("a truncated PNG", png(2)[:20], False),
+        ]
+        for what, data, expected in cases:
+            with self.subTest(what):
+                self.assertEqual(make_site.png_without_alpha(data), expected)
+
+    def test_a_jpegs_size_is_read_from_its_frame_header(self):
+        app0 = b"\xff\xe0" + struct.pack(">H", 16) + b"JFIF\0" + b"\0" * 9
+        sof = b"\xff\xc0" + struct.pack(">HBHH", 17, 8, 1536, 2048) + b"\0" * 10
+        self.assertEqual(make_site.jpeg_size(b"\xff\xd8" + app0 + sof), (2048, 1536))
+        self.assertIsNone(make_site.jpeg_size(b"\xff\xd8" + app0))
 
 
 class DensitySetsTest(unittest.TestCase):

@@ -18,8 +18,9 @@ command -v "${QM_CHROMIUM:-chromium}" >/dev/null || { echo "web-test: no chromiu
 python3 tests/web/make_site_test.py
 python3 tests/web/serve_test.py
 echo "web-test: node $("$NODE" --version), $("${QM_CHROMIUM:-chromium}" --version 2>/dev/null | head -1)"
-for f in "$SITE"/quillmere.*.wasm "$SITE"/quillmere.*.js "$SITE"/packs/start.*.bin; do
-  [ -f "$f.gz" ] && sent=$(stat -c %s "$f.gz") || sent=$(stat -c %s "$f")
+for f in "$SITE"/quillmere.*.wasm "$SITE"/quillmere.*.js "$SITE"/packs/start.*.bin "$SITE"/packs/2x/start.*.bin; do
+  sent=$(stat -c %s "$f")
+  for twin in "$f.br" "$f.gz"; do [ -f "$twin" ] && { sent=$(stat -c %s "$twin"); break; }; done
   printf 'web-test: %-40s %6d KiB, %6d KiB as sent\n' "${f#"$SITE"/}" $(( $(stat -c %s "$f") / 1024 )) $(( sent / 1024 ))
 done
 "$NODE" tests/web/e2e_web.mjs "$SITE" "$SHOTS"

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""tools/web/serve.py answers as a web host would: gzip twins only to a
-browser that accepts them, the types a browser insists on (a wasm module
+"""tools/web/serve.py answers as a web host would: the smallest compressed
+twin the browser's Accept-Encoding takes (brotli, then gzip, q=0 refusing), the types a browser insists on (a wasm module
 compiles while it downloads only as application/wasm), hashed names kept for
 a year and the rest checked each time (a 304 for an unchanged ETag), and
 nothing outside the site.
@@ -38,6 +38,10 @@ class ServeTest(unittest.TestCase):
         for rel in ("index.html", "quillmere.0123456789ab.wasm"):
             with open(os.path.join(root, rel + ".gz"), "wb") as f:
                 f.write(gzip.compress(files[rel]))
+        # The server never decodes: a marked stand-in shows which twin went out.
+        cls.brotli_twin = b"brotli twin of the program"
+        with open(os.path.join(root, "quillmere.0123456789ab.wasm.br"), "wb") as f:
+            f.write(cls.brotli_twin)
         cls.files = files
         with open(os.path.join(os.path.dirname(root), "secret.txt"), "w") as f:
             f.write("outside the site")
@@ -62,25 +66,39 @@ class ServeTest(unittest.TestCase):
         return r, body
 
     def test_types_compression_and_caching(self):
+        wasm, forever = "/quillmere.0123456789ab.wasm", "public, max-age=31536000, immutable"
         cases = [
-            # path, accepts gzip, type, gzip sent, caching
-            ("/", True, "text/html; charset=utf-8", True, "no-cache"),
-            ("/index.html", False, "text/html; charset=utf-8", False, "no-cache"),
-            ("/quillmere.0123456789ab.wasm", True, "application/wasm", True, "public, max-age=31536000, immutable"),
-            ("/packs/level1.0123456789ab.bin", True, "application/octet-stream", False,
-             "public, max-age=31536000, immutable"),
-            ("/sw.js", True, "text/javascript; charset=utf-8", False, "no-cache"),
+            # path, Accept-Encoding, type, coding sent, caching
+            ("/", "gzip, deflate, br, zstd", "text/html; charset=utf-8", "gzip", "no-cache"),  # no .br twin
+            ("/index.html", None, "text/html; charset=utf-8", None, "no-cache"),
+            (wasm, "gzip, deflate, br, zstd", "application/wasm", "br", forever),
+            (wasm, "gzip", "application/wasm", "gzip", forever),
+            (wasm, "br;q=0, gzip;q=0.5", "application/wasm", "gzip", forever),
+            (wasm, "BR", "application/wasm", "br", forever),
+            (wasm, "identity", "application/wasm", None, forever),
+            ("/packs/level1.0123456789ab.bin", "gzip, br", "application/octet-stream", None, forever),
+            ("/sw.js", "gzip, br", "text/javascript; charset=utf-8", None, "no-cache"),
         ]
-        for path, accepts, kind, gzipped, caching in cases:
+        for path, accepts, kind, coding, caching in cases:
             with self.subTest(path=path, accepts=accepts):
-                r, body = self.get(path, {"Accept-Encoding": "gzip, br"} if accepts else {})
+                r, body = self.get(path, {"Accept-Encoding": accepts} if accepts else {})
                 self.assertEqual(r.status, 200)
                 self.assertEqual(r.getheader("Content-Type"), kind)
-                self.assertEqual(r.getheader("Content-Encoding") == "gzip", gzipped)
+                self.assertEqual(r.getheader("Content-Encoding"), coding)
+                self.assertEqual(r.getheader("Vary"), "Accept-Encoding")
                 self.assertEqual(r.getheader("Cache-Control"), caching)
                 self.assertEqual(int(r.getheader("Content-Length")), len(body))
                 rel = "index.html" if path == "/" else path[1:]
-                self.assertEqual(gzip.decompress(body) if gzipped else body, self.files[rel])
+                if coding == "br":
+                    self.assertEqual(body, self.brotli_twin)
+                else:
+                    self.assertEqual(gzip.decompress(body) if coding == "gzip" else body, self.files[rel])
+
+    def test_each_coding_has_its_own_etag(self):
+        # A cache between must not answer a gzip-only browser with a brotli body.
+        tags = {self.get("/quillmere.0123456789ab.wasm", {"Accept-Encoding": a} if a else {})[0].getheader("ETag")
+                for a in ("br", "gzip", None)}
+        self.assertEqual(len(tags), 3)
 
     def test_an_unchanged_file_is_not_sent_again(self):
         r, _ = self.get("/sw.js")
@@ -94,7 +112,7 @@ class ServeTest(unittest.TestCase):
 
     def test_nothing_outside_the_site_or_missing(self):
         for path in ("/../secret.txt", "/%2e%2e/secret.txt", "/packs/../../secret.txt", "/nope.js",
-                     "/index.html.gz"):
+                     "/index.html.gz", "/quillmere.0123456789ab.wasm.br"):
             with self.subTest(path=path):
                 r, body = self.get(path)
                 self.assertEqual(r.status, 404)

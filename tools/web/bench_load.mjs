@@ -1,40 +1,47 @@
-// How long a phone waits for the browser build, in headless Chromium: a
-// benchmark that prints figures, not a test (nothing here passes or fails).
-//   node tools/web/bench_load.mjs SITE_DIR [RUNS]        # make web-bench
-// For each link (loopback; "Fast 4G" 9 Mbit/s, 40 ms; "slow 3G" 1.6 Mbit/s,
-// 300 ms), RUNS cold starts on a fresh profile, each:
-//   cold        first menu frame, and the bytes received before it (as the
-//               page counts them, headers included)
-//   level 1     playable: the taps Play, bunch 1, level 1 made as soon as
-//               each screen is in (art downloaded, fade over), from the
-//               start; the body bytes the server had sent by then (the
-//               worker's downloads included, which the page does not see)
-//   reload      the page reloaded on the same link (the offline cache serves
-//               it), and the bytes the server sent for it
-//   offline     the server taken away, the page reloaded
-// The link is throttled through the DevTools protocol for the page and for
-// its offline worker (whose own downloads the page's throttling does not
-// cover). Times are milliseconds since the page started loading.
+// How long a phone and a desktop wait for the browser build, in headless
+// Chromium: a benchmark that prints figures, not a test (nothing here passes
+// or fails).
+//   node tools/web/bench_load.mjs SITE_DIR [RUNS]        # make web-bench (RUNS 5)
+// Every byte goes through a shaping proxy on loopback, in front of
+// tools/web/serve.py: the page's downloads and its offline worker's alike
+// (DevTools throttling does not reach the worker's). The proxy is the link:
+// one downlink shared by every connection, at the link's rate, and each
+// answer waits one round trip (a new connection one more, its handshake).
+// For each link and profile, RUNS cold starts on a fresh browser profile:
+//   first frame   the first menu frame, ms since the page started loading
+//   bytes before  what the proxy had sent by then (headers and bodies)
+//   level 1       playable: the taps Play, bunch 1, level 1 made as soon as
+//                 each screen is in (art downloaded, fade over)
+//   bytes by then what the proxy had sent by then
+//   reload        the page reloaded (the offline cache serves it), and what
+//                 the proxy sent for it
+// Profiles: "phone" 915x412 CSS px at devicePixelRatio 2.625 with touch (the
+// 2x set), "desktop" 1280x720 at 1 with a mouse (the 1x set).
 import { chromium } from 'playwright-core';
 import { execFileSync, spawn } from 'node:child_process';
+import http from 'node:http';
 import path from 'node:path';
 
 const SITE = process.argv[2];
-const RUNS = Number(process.argv[3] || 3);
+const RUNS = Number(process.argv[3] || 5);
 if (!SITE) {
   console.error('usage: node tools/web/bench_load.mjs SITE_DIR [RUNS]');
   process.exit(2);
 }
 const HERE = path.dirname(new URL(import.meta.url).pathname);
 const LINKS = {
-  loopback: null,
-  fast4g: { offline: false, latency: 40, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8 },
-  slow3g: { offline: false, latency: 300, downloadThroughput: 1.6e6 / 8, uploadThroughput: 1.6e6 / 8 },
+  fast4g: { bitsPerSecond: 9e6, rttMs: 40 },
+  slow3g: { bitsPerSecond: 1.6e6, rttMs: 300 },
+};
+const PROFILES = {
+  phone: { viewport: { width: 915, height: 412 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
+  desktop: { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false },
 };
 // Design frame of the game (y up) and the taps to level 1.
 const DESIGN = { w: 1024, h: 768 };
 const TO_LEVEL_1 = [[512, 322], [212, 475], [144, 488]];
 const FADE_MS = 550;
+const CHUNK = 16 * 1024;  // the shaper's grain
 
 function chromiumPath() {
   if (process.env.QM_CHROMIUM) return process.env.QM_CHROMIUM;
@@ -42,20 +49,7 @@ function chromiumPath() {
 }
 
 function serve() {
-  const child = spawn('python3', [path.join(HERE, 'serve.py'), '--port', '0', SITE],
-    { stdio: ['ignore', 'pipe', 'pipe'], env: { ...process.env, QM_SERVE_LOG: '1' } });
-  const counted = { bytes: 0 };  // body bytes the server has sent
-  let log = '';
-  child.stderr.on('data', (d) => {
-    log += d;
-    const lines = log.split('\n');
-    log = lines.pop();
-    for (const line of lines) {
-      const m = /" \d{3} (\d+)$/.exec(line);
-      if (m) counted.bytes += Number(m[1]);
-      else if (line.trim()) console.error(line);
-    }
-  });
+  const child = spawn('python3', [path.join(HERE, 'serve.py'), '--port', '0', SITE], { stdio: ['ignore', 'pipe', 'inherit'] });
   return new Promise((resolve, reject) => {
     let out = '';
     child.stdout.on('data', (d) => {
@@ -63,119 +57,152 @@ function serve() {
       const m = /127\.0\.0\.1:(\d+)\//.exec(out);
       if (!m) return;
       const gone = new Promise((done) => child.on('exit', done));
-      resolve({ url: `http://127.0.0.1:${m[1]}/`, counted, stop: () => { child.kill(); return gone; } });
+      resolve({ port: Number(m[1]), stop: () => { child.kill(); return gone; } });
     });
     child.on('exit', (code) => reject(new Error('the web server stopped (' + code + ')')));
   });
 }
 
-/** Throttles every service worker of the browser as it appears (non-flat sessions: a message per command). */
-async function throttleWorkers(browser, link) {
-  const session = await browser.newBrowserCDPSession();
-  let id = 1;
-  const tell = (sessionId, method, params) =>
-    session.send('Target.sendMessageToTarget', { sessionId, message: JSON.stringify({ id: id++, method, params }) });
-  session.on('Target.targetCreated', async ({ targetInfo }) => {
-    if (targetInfo.type !== 'service_worker' || !link) return;
-    try {
-      const { sessionId } = await session.send('Target.attachToTarget', { targetId: targetInfo.targetId, flatten: false });
-      await tell(sessionId, 'Network.enable', {});
-      await tell(sessionId, 'Network.emulateNetworkConditions', link);
-    } catch (e) {
-      console.error('bench: the offline worker could not be throttled: ' + e.message);
+/**
+ * The link: a reverse proxy on loopback that delays each answer by a round
+ * trip (and a new connection's first by one more) and sends every byte of
+ * every answer through one downlink at the link's rate. `sent` lists
+ * [time sent (ms, epoch), bytes, url] for each chunk.
+ */
+function shaper(upstreamPort, link) {
+  const sent = [];
+  let linkFreeAt = 0;  // epoch ms when the downlink has sent all it was given
+  const bytesMs = (n) => (n * 8 * 1000) / link.bitsPerSecond;
+  const wait = (ms) => new Promise((r) => setTimeout(r, Math.max(0, ms)));
+  const seen = new WeakSet();
+  const server = http.createServer(async (req, res) => {
+    const arrived = Date.now();
+    const fresh = !seen.has(req.socket);
+    seen.add(req.socket);
+    const upstream = await new Promise((resolve, reject) => {
+      const up = http.request({ host: '127.0.0.1', port: upstreamPort, path: req.url, method: req.method,
+        headers: req.headers }, resolve);
+      up.on('error', reject);
+      req.pipe(up);
+    }).catch(() => null);
+    if (!upstream) { res.writeHead(502); res.end(); return; }
+    const chunks = [];
+    for await (const c of upstream) chunks.push(c);
+    const body = Buffer.concat(chunks);
+    await wait(arrived + link.rttMs * (fresh ? 2 : 1) - Date.now());
+    // The headers and the body queue on the one downlink.
+    const headerBytes = 200 + Object.entries(upstream.headers).reduce((s, [k, v]) => s + k.length + String(v).length + 4, 0);
+    let at = Math.max(Date.now(), linkFreeAt) + bytesMs(headerBytes);
+    linkFreeAt = at;
+    await wait(at - Date.now());
+    sent.push([Date.now(), headerBytes, req.url]);
+    res.writeHead(upstream.statusCode, upstream.headers);
+    for (let i = 0; i < body.length; i += CHUNK) {
+      const piece = body.subarray(i, i + CHUNK);
+      at = Math.max(Date.now(), linkFreeAt) + bytesMs(piece.length);
+      linkFreeAt = at;
+      await wait(at - Date.now());
+      if (!res.write(piece)) await new Promise((r) => res.once('drain', r));
+      sent.push([Date.now(), piece.length, req.url]);
     }
+    res.end();
   });
-  await session.send('Target.setDiscoverTargets', { discover: true });
+  server.keepAliveTimeout = 60000;
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
+    url: `http://127.0.0.1:${server.address().port}/`,
+    sent,
+    bytesBy: (epochMs) => sent.filter((s) => s[0] <= epochMs).reduce((n, s) => n + s[1], 0),
+    bytesSince: (epochMs) => sent.filter((s) => s[0] > epochMs).reduce((n, s) => n + s[1], 0),
+    stop: () => new Promise((r) => { server.closeAllConnections(); server.close(r); }),
+  })));
 }
 
+/** Epoch ms of the first menu frame. */
 async function firstFrame(page) {
   await page.waitForFunction(() => window.Module && window.Module.qmFirstFrameMs !== undefined, null, { timeout: 300000 });
-  return page.evaluate(() => window.Module.qmFirstFrameMs);
+  return page.evaluate(() => performance.timeOrigin + window.Module.qmFirstFrameMs);
 }
 
-/** Bytes received (headers included) by `ms` after the page started, as the page saw them. */
-function bytesBy(page, ms) {
-  return page.evaluate((t) => {
-    const nav = performance.getEntriesByType('navigation')[0];
-    return performance.getEntriesByType('resource').filter((e) => e.responseEnd <= t)
-      .reduce((sum, e) => sum + e.transferSize, nav ? nav.transferSize : 0);
-  }, ms);
-}
-
-async function toLevel1(page) {
+async function toLevel1(page, touch) {
   const rect = await page.evaluate(() => {
     const b = document.getElementById('canvas').getBoundingClientRect();
     return { x: b.x, y: b.y, w: b.width, h: b.height };
   });
   for (const [x, y] of TO_LEVEL_1) {
-    await page.touchscreen.tap(rect.x + (x * rect.w) / DESIGN.w, rect.y + ((DESIGN.h - y) * rect.h) / DESIGN.h);
+    const px = rect.x + (x * rect.w) / DESIGN.w, py = rect.y + ((DESIGN.h - y) * rect.h) / DESIGN.h;
+    if (touch) await page.touchscreen.tap(px, py);
+    else await page.mouse.click(px, py);
     await page.waitForTimeout(50);
     await page.waitForFunction(() => window.Module.qmWaiting === 0, null, { timeout: 300000 });
     await page.waitForTimeout(FADE_MS);
   }
-  return page.evaluate(() => performance.now());
+  return page.evaluate(() => performance.timeOrigin + performance.now());
 }
 
-async function run(linkName, server) {
-  const link = LINKS[linkName];
+async function run(link, profile, upstreamPort) {
+  const proxy = await shaper(upstreamPort, link);
   const browser = await chromium.launch({
     executablePath: chromiumPath(), headless: true, chromiumSandbox: process.getuid() !== 0,
     args: ['--disable-gpu', '--no-first-run', '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
       '--disable-background-networking', '--disable-component-update'],
   });
   try {
-    await throttleWorkers(browser, link);
-    const context = await browser.newContext({ viewport: { width: 900, height: 560 }, hasTouch: true, isMobile: true });
+    const context = await browser.newContext(profile);
     const page = await context.newPage();
-    const cdp = await context.newCDPSession(page);
-    await cdp.send('Network.enable');
-    if (link) await cdp.send('Network.emulateNetworkConditions', link);
     const r = {};
-    await page.goto(server.url);
-    r.coldMs = Math.round(await firstFrame(page));
-    r.coldBytes = await bytesBy(page, r.coldMs);
-    r.level1Ms = Math.round(await toLevel1(page));
-    r.level1Bytes = server.counted.bytes;
+    await page.goto(proxy.url);
+    const start = await page.evaluate(() => performance.timeOrigin);
+    const frame = await firstFrame(page);
+    r.firstFrameMs = Math.round(frame - start);
+    r.bytesBefore = proxy.bytesBy(frame);
+    r.density = await page.evaluate(() => window.Module.qmDensity);
+    const playable = await toLevel1(page, profile.hasTouch);
+    r.level1Ms = Math.round(playable - start);
+    r.level1Bytes = proxy.bytesBy(playable);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 300000 });
-    await page.waitForTimeout(3000);  // the worker's own downloads (the app shell) are over
-    const beforeReload = server.counted.bytes;
+    await page.waitForTimeout(4000);  // the worker's own downloads are over
+    const beforeReload = Date.now();
     await page.reload();
-    r.reloadMs = Math.round(await firstFrame(page));
-    r.reloadBytes = server.counted.bytes - beforeReload;
-    await server.stop();
-    await page.reload();
-    r.offlineMs = Math.round(await firstFrame(page));
+    const again = await page.evaluate(() => performance.timeOrigin);
+    r.reloadMs = Math.round((await firstFrame(page)) - again);
+    r.reloadBytes = proxy.bytesSince(beforeReload);
     return r;
   } finally {
     await browser.close();
+    await proxy.stop();
   }
 }
 
-const results = {};
-for (const name of Object.keys(LINKS)) {
-  results[name] = [];
-  for (let i = 0; i < RUNS; i++) {
-    const server = await serve();
-    const r = await run(name, server);
-    await server.stop();
-    results[name].push(r);
-    console.log(`${name} run ${i + 1}: ${JSON.stringify(r)}`);
+const server = await serve();
+const results = [];
+try {
+  for (const [linkName, link] of Object.entries(LINKS)) {
+    for (const [profileName, profile] of Object.entries(PROFILES)) {
+      const rs = [];
+      for (let i = 0; i < RUNS; i++) {
+        const r = await run(link, profile, server.port);
+        rs.push(r);
+        console.log(`${linkName} ${profileName} run ${i + 1}: ${JSON.stringify(r)}`);
+      }
+      results.push({ linkName, profileName, rs });
+    }
   }
+} finally {
+  await server.stop();
 }
 // The machine is shared: a median says more than any one run, the range how noisy it was.
 const median = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
-  return s.length % 2 ? s[(s.length - 1) / 2] : Math.round((s[s.length / 2 - 1] + s[s.length / 2]) / 2);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
-const span = (xs) => (Math.min(...xs) === Math.max(...xs) ? `${xs[0]}`
-  : `${median(xs)} [${Math.min(...xs)}-${Math.max(...xs)}]`);
-const COLUMNS = [
-  ['first menu frame (ms)', 'coldMs'], ['bytes before it', 'coldBytes'],
-  ['level 1 playable (ms)', 'level1Ms'], ['bytes by then', 'level1Bytes'],
-  ['reload (ms)', 'reloadMs'], ['reload bytes', 'reloadBytes'], ['offline reload (ms)', 'offlineMs'],
-];
-console.log(`\nmedian [range] of ${RUNS} runs`);
-for (const [name, rs] of Object.entries(results)) {
-  console.log(name);
-  for (const [label, k] of COLUMNS) console.log(`  ${label.padEnd(22)} ${span(rs.map((r) => r[k]))}`);
+const seconds = (xs) => `${(median(xs) / 1000).toFixed(2)} s [${(Math.min(...xs) / 1000).toFixed(2)}-${(Math.max(...xs) / 1000).toFixed(2)}]`;
+const mb = (xs) => `${(median(xs) / 1e6).toFixed(2)} MB`;
+console.log(`\nmedian [range] of ${RUNS} runs, every byte shaped`);
+console.log('| link | profile | first menu frame | bytes before it | level 1 playable | bytes by then | reload | reload bytes |');
+console.log('|---|---|---|---|---|---|---|---|');
+for (const { linkName, profileName, rs } of results) {
+  const density = rs[0].density;
+  console.log(`| ${linkName} | ${profileName} ${density}x | ${seconds(rs.map((r) => r.firstFrameMs))} | ` +
+    `${mb(rs.map((r) => r.bytesBefore))} | ${seconds(rs.map((r) => r.level1Ms))} | ${mb(rs.map((r) => r.level1Bytes))} | ` +
+    `${seconds(rs.map((r) => r.reloadMs))} | ${mb(rs.map((r) => r.reloadBytes))} |`);
 }

@@ -14,13 +14,26 @@
 - index.html gets that description (the build, the program, and per set
   the files the start needs with their download sizes and the packs) and
   preload hints for the program.
-- sw.js (the offline cache, keyed by the build) and manifest.webmanifest
-  (installing; icons from the art generator's icons/ folder) are written.
-- licences.txt: the game's licence and credits, the font's licence, and the
-  Debian copyright file of every library linked into the program (the
-  libraries are built from those packages' sources; the page links to it).
-- Every file that gzip makes at least 5% smaller gets a .gz twin beside it
-  (tools/web/serve.py sends it to browsers that accept gzip).
+- sw.js (the offline cache) and the manifest (installing; icons from the
+  art generator's icons/ folder, screenshots from the menu's and the first
+  level's pictures) are written. Every file but index.html and sw.js has
+  its content's hash in its name.
+- A picture without alpha (a PNG of colour type grey or RGB, no tRNS)
+  travels as a JPEG under its own name when that is at least a quarter
+  smaller (the game's image loader reads a file by its content).
+- Every file that gzip makes at least 5% smaller gets a .gz and a .br
+  (brotli) twin beside it; tools/web/serve.py sends the smallest one the
+  browser accepts. zstd is not made: at its strongest it comes out larger
+  than brotli on the program, and every browser that accepts it accepts br.
+- The JPEGs and the twins are kept by their content's hash in the cache
+  folder (--cache, default SITE.cache): a build lays them out again without
+  coding them again.
+- sw.js learns the build's every file, so it keeps what the next build
+  shares with this one and drops the rest.
+- licences.txt (content-named too): the game's licence and credits, the
+  font's licence, and the Debian copyright file of every library linked into
+  the program (the libraries are built from those packages' sources; the
+  page's loading screen links to it).
 """
 import argparse
 import fnmatch
@@ -30,12 +43,17 @@ import json
 import os
 import re
 import shutil
+import struct
+import subprocess
 import sys
 
 START_LIMIT = 1024 * 1024  # the 1x start pack's budget, bytes
 DOUBLE = "2x"  # the twins' folder in the assets (engine::Assets::kDoubleFolder)
 IMAGE_EXTENSIONS = (".png", ".jpg", ".jpeg")
-COMPRESSIBLE_SAVING = 0.95  # a .gz twin only when it is at most this share of the file
+COMPRESSIBLE_SAVING = 0.95  # compressed twins only when gzip gets at most this share of the file
+JPEG_SAVING = 0.75  # an opaque PNG travels as a JPEG when that is at most this share of it
+JPEG_QUALITY = 85  # no visible change on the game's painted backgrounds (PSNR about 46 dB)
+BROTLI_QUALITY = int(os.environ.get("QM_BROTLI_QUALITY", "11"))  # a test's throw-away site may ask less
 # The libraries linked into the program, with the Debian package whose
 # copyright file (/usr/share/doc/<package>/copyright) carries their licence.
 LIBRARIES = [("SDL2", "libsdl2-dev"), ("SDL2_image", "libsdl2-image-dev"), ("SDL2_ttf", "libsdl2-ttf-dev"),
@@ -123,6 +141,18 @@ def short_hash(data):
     return hashlib.sha256(data).hexdigest()[:12]
 
 
+def jpeg_size(data):
+    """(width, height) from a JPEG's first frame header, or None."""
+    pos = 2
+    while pos + 9 < len(data) and data[pos] == 0xFF:
+        marker, length = data[pos + 1], struct.unpack(">H", data[pos + 2:pos + 4])[0]
+        if marker in (0xC0, 0xC1, 0xC2):
+            height, width = struct.unpack(">HH", data[pos + 5:pos + 9])
+            return width, height
+        pos += 2 + length
+    return None
+
+
 def pack_order(name):
     # start first, then the interface, then the levels in play order
     m = re.match(r"^level([0-9]+)$", name)
@@ -135,15 +165,86 @@ def write(path, data):
         f.write(data)
 
 
-def gzip_twin(path):
-    """Writes path.gz when worth it; the bytes a gzip-accepting browser downloads."""
-    with open(path, "rb") as f:
-        data = f.read()
-    packed = gzip.compress(data, compresslevel=9, mtime=0)
-    if len(packed) <= len(data) * COMPRESSIBLE_SAVING:
+class Coder:
+    """JPEG and compressed twins, each kept in the cache folder by the hash of its input."""
+
+    def __init__(self, cache):
+        self.cache = cache
+        self.convert = next((c for c in ("/usr/bin/convert", shutil.which("convert")) if c and os.path.isfile(c)), None)
+        self.brotli = shutil.which("brotli")
+        self.warned = set()
+        os.makedirs(cache, exist_ok=True)
+
+    def warn(self, what):
+        if what not in self.warned:
+            self.warned.add(what)
+            print(f"web: {what}", file=sys.stderr)
+
+    def cached(self, kind, data, make):
+        key = os.path.join(self.cache, f"{hashlib.sha256(data).hexdigest()}.{kind}")
+        if os.path.isfile(key):
+            with open(key, "rb") as f:
+                return f.read()
+        out = make(data)
+        if out is not None:
+            write(key + ".part", out)
+            os.replace(key + ".part", key)
+        return out
+
+    def run(self, command, data):
+        done = subprocess.run(command, input=data, stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=False)
+        if done.returncode != 0:
+            self.warn(f"{command[0]} failed: {done.stderr.decode(errors='replace').strip()}")
+            return None
+        return done.stdout
+
+    def picture(self, name, data):
+        """The bytes a picture travels as: a JPEG for an opaque PNG when that pays."""
+        if not name.lower().endswith(".png") or not png_without_alpha(data):
+            return data
+        if not self.convert:
+            self.warn("no ImageMagick convert: pictures without alpha travel as PNG")
+            return data
+        jpeg = self.cached(f"q{JPEG_QUALITY}.jpg", data, lambda d: self.run(
+            [self.convert, "png:-", "-strip", "-quality", str(JPEG_QUALITY), "-sampling-factor", "4:2:0", "jpg:-"], d))
+        return jpeg if jpeg and len(jpeg) <= len(data) * JPEG_SAVING else data
+
+    def twins(self, path):
+        """Writes path.gz and path.br when worth it; the bytes the smallest one a browser takes weighs."""
+        with open(path, "rb") as f:
+            data = f.read()
+        packed = self.cached("gz", data, lambda d: gzip.compress(d, compresslevel=9, mtime=0))
+        if len(packed) > len(data) * COMPRESSIBLE_SAVING:
+            return len(data)
         write(path + ".gz", packed)
-        return len(packed)
-    return len(data)
+        smallest = len(packed)
+        if self.brotli:
+            br = self.cached(f"q{BROTLI_QUALITY}.br", data, lambda d: self.run(
+                [self.brotli, "-c", "-q", str(BROTLI_QUALITY), "-w", "24"], d))
+            if br is not None and len(br) < len(packed):
+                write(path + ".br", br)
+                smallest = len(br)
+        else:
+            self.warn("no brotli on PATH: the site has gzip twins only")
+        return smallest
+
+
+def png_without_alpha(data):
+    """True for an 8-bit grey or RGB PNG without a transparency chunk."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n" or len(data) < 33:
+        return False
+    depth, colour = data[24], data[25]
+    if depth != 8 or colour not in (0, 2):
+        return False
+    pos = 8
+    while pos + 8 <= len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        if kind == b"tRNS":
+            return False
+        if kind == b"IDAT":
+            return True
+        pos += 12 + length
+    return False
 
 
 def main():
@@ -152,7 +253,9 @@ def main():
     ap.add_argument("--program", required=True, help="folder with quillmere.js and quillmere.wasm")
     ap.add_argument("--web", required=True, help="the page's sources (web/)")
     ap.add_argument("--out", required=True)
+    ap.add_argument("--cache", help="where coded pictures and twins are kept (default: OUT.cache)")
     args = ap.parse_args()
+    coder = Coder(args.cache or os.path.normpath(args.out) + ".cache")
 
     rules = read_rules(os.path.join(args.web, "packs.txt"))
     names = asset_files(args.assets)
@@ -184,7 +287,7 @@ def main():
             files = []
             for f in packs[name]:
                 with open(os.path.join(args.assets, f), "rb") as src:
-                    data = src.read()
+                    data = coder.picture(f, src.read())
                 files.append([f, len(blob), len(data)])
                 blob += data
             url = f"{folder}/{name}.{short_hash(bytes(blob))}.bin"
@@ -193,7 +296,8 @@ def main():
         pack_lists[density] = pack_list
 
     # Every file but the page and its worker carries its content's hash, so a
-    # copy kept anywhere (browser, offline cache, a host's cache) is never stale.
+    # copy kept anywhere (browser, offline cache, a host's cache) is never
+    # stale, and one two builds share is the same file to both.
     named = {}
     for src in (os.path.join(args.program, "quillmere.js"), os.path.join(args.program, "quillmere.wasm"),
                 os.path.join(args.web, "page.js")):
@@ -204,7 +308,9 @@ def main():
         write(os.path.join(args.out, named[stem + ext]), data)
 
     root = os.path.join(args.web, "..")
-    write(os.path.join(args.out, "licences.txt"), licences_text(root, args.assets).encode())
+    data = licences_text(root, args.assets).encode()
+    named["licences.txt"] = f"licences.{short_hash(data)}.txt"
+    write(os.path.join(args.out, named["licences.txt"]), data)
 
     icons = []
     icon_dir = os.path.join(args.assets, "icons")
@@ -213,26 +319,52 @@ def main():
             m = re.match(r"^quillmere(-maskable)?-([0-9]+)\.png$", f)
             if not m:
                 continue
-            os.makedirs(os.path.join(args.out, "icons"), exist_ok=True)
-            shutil.copyfile(os.path.join(icon_dir, f), os.path.join(args.out, "icons", f))
+            with open(os.path.join(icon_dir, f), "rb") as src:
+                data = src.read()
+            named["icons/" + f] = f"icons/{f[:-4]}.{short_hash(data)}.png"
+            write(os.path.join(args.out, named["icons/" + f]), data)
             size = int(m.group(2))
             if m.group(1) or size in (192, 512):
-                icons.append({"src": f"icons/{f}", "sizes": f"{size}x{size}", "type": "image/png",
+                icons.append({"src": named["icons/" + f], "sizes": f"{size}x{size}", "type": "image/png",
                               "purpose": "maskable" if m.group(1) else "any"})
     else:
         print("web: no icons/ in the asset folder: the page has no app icons", file=sys.stderr)
 
+    # What an install prompt shows: the game's own pictures (the menu's and
+    # the first level's), as JPEGs.
+    screenshots = []
+    for source, label in (("Main_BG.png", "The main menu"), ("Level_BG_1.jpg", "A level's picture")):
+        path = next((os.path.join(args.assets, d, source) for d in (DOUBLE, "")
+                     if os.path.isfile(os.path.join(args.assets, d, source))), None)
+        if not path:
+            continue
+        with open(path, "rb") as f:
+            data = f.read()
+        if source.endswith(".png"):
+            data = coder.picture(source, data)
+            if data[:2] != b"\xff\xd8":
+                continue
+        size = jpeg_size(data)
+        if not size:
+            continue
+        url = f"screenshots/{os.path.splitext(source)[0]}.{short_hash(data)}.jpg"
+        write(os.path.join(args.out, url), data)
+        screenshots.append({"src": url, "sizes": f"{size[0]}x{size[1]}", "type": "image/jpeg",
+                            "form_factor": "wide", "label": label})
     with open(os.path.join(args.web, "manifest.webmanifest"), encoding="utf-8") as f:
         manifest = json.load(f)
     manifest["icons"] = icons
-    write(os.path.join(args.out, "manifest.webmanifest"), (json.dumps(manifest, indent=1) + "\n").encode())
+    manifest["screenshots"] = screenshots
+    data = (json.dumps(manifest, indent=1) + "\n").encode()
+    named["manifest.webmanifest"] = f"manifest.{short_hash(data)}.webmanifest"
+    write(os.path.join(args.out, named["manifest.webmanifest"]), data)
 
     # Compressed twins first: the page shows the sizes a browser really downloads.
     transfer = {}
     for folder, _, files in os.walk(args.out):
         for f in files:
             path = os.path.join(folder, f)
-            transfer[os.path.relpath(path, args.out).replace(os.sep, "/")] = gzip_twin(path)
+            transfer[os.path.relpath(path, args.out).replace(os.sep, "/")] = coder.twins(path)
 
     # The build: everything the page runs on.
     digest = hashlib.sha256()
@@ -257,31 +389,39 @@ def main():
     # The start pack depends on the screen, which only the page's script knows.
     preload = "\n".join(
         f'<link rel="preload" href="{s["url"]}" as="fetch" crossorigin="anonymous">' for s in program)
-    page = page.replace("<!--QM_PRELOAD-->", preload).replace("page.js", named["page.js"])
+    page = (page.replace("<!--QM_PRELOAD-->", preload).replace("page.js", named["page.js"])
+            .replace('href="manifest.webmanifest"', f'href="{named["manifest.webmanifest"]}"')
+            .replace('href="licences.txt"', f'href="{named["licences.txt"]}"'))
     links = []
-    if os.path.isfile(os.path.join(args.out, "icons", "quillmere-32.png")):
-        links.append('<link rel="icon" type="image/png" sizes="32x32" href="icons/quillmere-32.png">')
+    if "icons/quillmere-32.png" in named:
+        links.append(f'<link rel="icon" type="image/png" sizes="32x32" href="{named["icons/quillmere-32.png"]}">')
     else:
         links.append('<link rel="icon" href="data:,">')
-    if os.path.isfile(os.path.join(args.out, "icons", "quillmere-192.png")):
-        links.append('<link rel="apple-touch-icon" href="icons/quillmere-192.png">')
+    if "icons/quillmere-192.png" in named:
+        links.append(f'<link rel="apple-touch-icon" href="{named["icons/quillmere-192.png"]}">')
     page = page.replace("<!--QM_ICONS-->", "\n".join(links))
     page = page.replace("/*QM_SITE*/null", json.dumps(site, separators=(",", ":")))
     write(os.path.join(args.out, "index.html"), page.encode())
 
     # The start pack of the set the page chose reaches the cache with the
     # packs it fetched (sw.js); the other set's is never downloaded.
-    shell = ["./", "index.html", named["page.js"], "manifest.webmanifest", "licences.txt"] + \
+    # The page is kept under "./" whatever its address asked (a ?density=).
+    shell = ["./", named["page.js"], named["manifest.webmanifest"], named["licences.txt"]] + \
         [s["url"] for s in program] + \
         [i["src"] for i in icons]
-    if os.path.isfile(os.path.join(args.out, "icons", "quillmere-32.png")):
-        shell.append("icons/quillmere-32.png")
+    if "icons/quillmere-32.png" in named:
+        shell.append(named["icons/quillmere-32.png"])
     with open(os.path.join(args.web, "sw.js"), encoding="utf-8") as f:
         sw = f.read()
-    sw = sw.replace("/*QM_BUILD*/''", json.dumps(build)).replace("/*QM_SHELL*/[]", json.dumps(shell))
+    # Every file of the build the offline cache may hold: what it keeps when
+    # a new build comes; whatever else it holds, no build uses any more.
+    files = sorted(set(shell) | {p["url"] for pack_list in pack_lists.values() for p in pack_list})
+    sw = (sw.replace("/*QM_BUILD*/''", json.dumps(build)).replace("/*QM_SHELL*/[]", json.dumps(shell))
+          .replace("/*QM_FILES*/[]", json.dumps(files))
+          .replace("/*QM_STARTS*/[]", json.dumps([pack_list[0]["url"] for pack_list in pack_lists.values()])))
     write(os.path.join(args.out, "sw.js"), sw.encode())
     for f in ("index.html", "sw.js"):
-        gzip_twin(os.path.join(args.out, f))
+        coder.twins(os.path.join(args.out, f))
 
     for density, pack_list in pack_lists.items():
         start_bytes = sum(f["bytes"] for f in sets[str(density)]["start"])

@@ -3,8 +3,8 @@
 
     serve.py [--port N] SITE_DIR        # port 0: a free one, named on the first line
 
-- A file with a .gz twin (made at build time) goes out gzip-encoded to a
-  browser that accepts it.
+- A file with compressed twins (made at build time: .br, .gz) goes out as
+  the smallest twin the browser's Accept-Encoding takes (q=0 refuses one).
 - Types: application/wasm, text/javascript, application/manifest+json, ...
 - QM_SERVE_LOG=1 logs each request with the body bytes sent (stderr).
 - Caching: files whose names carry their content's hash (packs, program,
@@ -34,6 +34,25 @@ TYPES = {
 HASHED = re.compile(r"\.[0-9a-f]{12}\.[a-z]+$")
 FOREVER = "public, max-age=31536000, immutable"
 CHECK = "no-cache"
+TWINS = (("br", ".br"), ("gzip", ".gz"))  # smallest first
+
+
+def accepted(header):
+    """The codings an Accept-Encoding header takes ("gzip, br;q=0.8, zstd;q=0" -> {gzip, br})."""
+    taken = set()
+    for part in header.split(","):
+        name, _, params = part.strip().partition(";")
+        q = 1.0
+        for p in params.split(";"):
+            k, _, v = p.strip().partition("=")
+            if k.strip().lower() == "q":
+                try:
+                    q = float(v)
+                except ValueError:
+                    q = 0.0
+        if name and q > 0:
+            taken.add(name.strip().lower())
+    return taken
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -64,14 +83,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
         full = os.path.join(self.site, rel)
         if os.path.isdir(full):
             full = os.path.join(full, "index.html")
-        if not os.path.isfile(full) or full.endswith(".gz"):
+        if not os.path.isfile(full) or full.endswith(tuple(ext for _, ext in TWINS)):
             return self.fail(404)
-        send = full
-        gzipped = False
-        if os.path.isfile(full + ".gz") and "gzip" in self.headers.get("Accept-Encoding", ""):
-            send, gzipped = full + ".gz", True
+        send, encoding = full, None
+        taken = accepted(self.headers.get("Accept-Encoding", ""))
+        for name, ext in TWINS:
+            if name in taken and os.path.isfile(full + ext):
+                send, encoding = full + ext, name
+                break
         st = os.stat(send)
-        etag = f'"{st.st_size:x}-{int(st.st_mtime_ns):x}{"-gz" if gzipped else ""}"'
+        etag = f'"{st.st_size:x}-{int(st.st_mtime_ns):x}{"-" + encoding if encoding else ""}"'
         cache = FOREVER if HASHED.search(rel) else CHECK
         if self.headers.get("If-None-Match") == etag:
             self.send_response(304)
@@ -84,8 +105,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_response(200)
         self.send_header("Content-Type", TYPES.get(os.path.splitext(full)[1], "application/octet-stream"))
         self.send_header("Content-Length", str(st.st_size))
-        if gzipped:
-            self.send_header("Content-Encoding", "gzip")
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
         self.send_header("Vary", "Accept-Encoding")
         self.send_header("Cache-Control", cache)
         self.send_header("ETag", etag)

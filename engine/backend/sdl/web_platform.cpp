@@ -76,14 +76,11 @@ public:
     ~PageAssetFetcher() override { current() = nullptr; }
 
     void fetch(const std::vector<std::string>& names, std::function<void()> ready) override {
-        const int id = nextId_++;
-        const std::string list = joinLines(names);
-        const int here = EM_ASM_INT({ return Module.qmFetchAssets($0, UTF8ToString($1), true); }, id, list.c_str());
-        if (here) {
-            if (ready) ready();
-            return;
-        }
-        waiting_.emplace(id, std::move(ready));
+        ask(names, std::move(ready), true);
+    }
+
+    void whenPresent(const std::vector<std::string>& names, std::function<void()> ready) override {
+        ask(names, std::move(ready), false);
     }
 
     void prefetch(const std::vector<std::string>& names) override {
@@ -108,6 +105,19 @@ public:
     }
 
 private:
+    // wanted: the page shows the download over the game and retries it.
+    void ask(const std::vector<std::string>& names, std::function<void()> ready, bool wanted) {
+        const int id = nextId_++;
+        const std::string list = joinLines(names);
+        const int here = EM_ASM_INT({ return Module.qmFetchAssets($0, UTF8ToString($1), $2 != 0); }, id, list.c_str(),
+                                    wanted ? 1 : 0);
+        if (here) {
+            if (ready) ready();
+            return;
+        }
+        waiting_.emplace(id, std::move(ready));
+    }
+
     int nextId_ = 1;
     std::map<int, std::function<void()>> waiting_;
 };

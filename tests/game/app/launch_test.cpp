@@ -76,16 +76,17 @@ TEST(App_Launcher_Test, Launch_Sets_Up_In_Order) {
     EXPECT_EQ(l.h.director().animationInterval(), static_cast<double>(0.016666668f));
     EXPECT_FLOAT_EQ(SCALE_XY, 1.0f);
 
-    // The launcher's own calls come first; the menu it opens may follow up.
+    // The launcher's volumes come first, the music once the menu is up (a
+    // browser page downloads the music after the menu's art).
     const auto& calls = l.h.audio().calls();
     ASSERT_GE(calls.size(), 3u);
-    EXPECT_EQ(calls[0].what, "music");
-    EXPECT_EQ(calls[0].file, "BG_Sound.mp3");
-    EXPECT_TRUE(calls[0].loop);
-    EXPECT_EQ(calls[1].what, "musicVolume");
+    EXPECT_EQ(calls[0].what, "musicVolume");
+    EXPECT_EQ(calls[0].value, 1.0f);
+    EXPECT_EQ(calls[1].what, "effectsVolume");
     EXPECT_EQ(calls[1].value, 1.0f);
-    EXPECT_EQ(calls[2].what, "effectsVolume");
-    EXPECT_EQ(calls[2].value, 1.0f);
+    ASSERT_EQ(l.Calls("music").size(), 1u);
+    EXPECT_EQ(l.Calls("music")[0].file, "BG_Sound.mp3");
+    EXPECT_TRUE(l.Calls("music")[0].loop);
 
     EXPECT_NE(dynamic_cast<Main_Screen*>(l.h.director().runningScene()), nullptr);
 }
@@ -215,9 +216,9 @@ TEST(App_Launcher_Test, Switches_Set_Volumes) {
         EXPECT_EQ(MUSIC1, c.music1.value_or(0));
         EXPECT_EQ(MUSIC2, c.music2.value_or(0));
 
-        // The launcher's calls open the record: the music, then the volumes
-        // it sets, music before effects.
-        std::vector<Call> expected = {{"music", "BG_Sound.mp3", true}};
+        // The launcher's calls open the record: the volumes it sets, music
+        // before effects (the music itself starts after the menu is up).
+        std::vector<Call> expected;
         if (c.musicVol) expected.push_back({"musicVolume", "", false, *c.musicVol});
         if (c.effectsVol) expected.push_back({"effectsVolume", "", false, *c.effectsVol});
         const auto& calls = l.h.audio().calls();

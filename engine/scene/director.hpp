@@ -106,6 +106,9 @@ public:
 
     // --- frame loop -------------------------------------------------------
     /// One frame of `dt` seconds (see the header comment).
+    /// The program is ending: the running scene and one fading out get
+    /// Scene::onQuit, once. The back ends call it before the last flush.
+    void quitting();
     void mainLoop(double dt);
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
@@ -204,6 +207,7 @@ private:
     double elapsed_ = 0;
     long liveNodes_ = 0;
     bool inFrame_ = false;
+    bool quitting_ = false;
     unsigned long long fadeStartFrame_ = 0;
     Scene* touchScene_ = nullptr;  // scene whose listener claimed the current touch
     Vec2 touchStart_;

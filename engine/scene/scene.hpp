@@ -34,6 +34,10 @@ public:
     void setTouchListener(TouchListener listener) { listener_ = std::move(listener); }
     const TouchListener& touchListener() const { return listener_; }
     void setKeyListener(KeyListener listener) { keys_ = std::move(listener); }
+    /// Called once when the program ends with this scene on screen or fading
+    /// out (a quit key, a closed window, SIGTERM, SIGINT): a scene books here
+    /// what leaving it would have booked; the store is flushed afterwards.
+    virtual void onQuit() {}
     const KeyListener& keyListener() const { return keys_; }
 
 private:

@@ -19,13 +19,15 @@ bool FramePacer::skipFrame(double now, const PaceState& s) const {
     return now - last_ < std::min(s.untilTimer, s.untilQuit);
 }
 
-double FramePacer::beginFrame(double now, bool afterIdleSleep) {
+double FramePacer::beginFrame(double now, bool afterIdleSleep, double plannedSleep) {
     double dt = last_ < 0 ? interval_ : now - last_;
     last_ = now;
     nextDue_ += interval_;
     if (nextDue_ <= now) nextDue_ = now + interval_;  // late or after a sleep: new grid
     dt = std::max(0.0, dt);
-    return afterIdleSleep ? dt : std::min(dt, maxFrame_);
+    if (!afterIdleSleep) return std::min(dt, maxFrame_);
+    // A wait until input had nothing due in it: any length is idle time.
+    return plannedSleep < 0 ? dt : std::min(dt, plannedSleep + maxFrame_);
 }
 
 }  // namespace engine::sdl

@@ -218,6 +218,7 @@ bool SdlPlatform::openWindow() {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     log_.debugf("window %dx%d, frame %dx%d", ww, wh, static_cast<int>(size_.width), static_cast<int>(size_.height));
+    if (options_.windowOpened) options_.windowOpened(ww, wh, options_.fullscreen);
     if (drawing_) drawing_->setRenderer(sdl_);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "engine/platform/assets.hpp"
@@ -70,6 +71,8 @@ const CachedTexture* TextureCache::image(const std::string& name) {
             assets_.reportMissing("missing image", name);
         } else if (!assets_.imageSize(name)) {
             // unreadable or oversized header: named once there, never decoded
+        } else if (!withinBudget(name)) {
+            // named there, never decoded
         } else if (CachedTexture made = textureFrom(loader_.decode(imagePath(name))); made.texture) {
             t = std::move(made);
         } else {
@@ -79,6 +82,27 @@ const CachedTexture* TextureCache::image(const std::string& name) {
     }
     it->second.lastUsed = frame_;
     return it->second.texture ? &it->second : nullptr;
+}
+
+double TextureCache::heldPixels() const {
+    double held = 0;
+    for (const auto& [name, t] : images_)
+        if (t.texture) held += static_cast<double>(t.width) * t.height;
+    return held;
+}
+
+bool TextureCache::withinBudget(const std::string& name) {
+    const std::optional<Size> px = Assets::headerSize(imagePath(name));
+    const double wanted = px ? static_cast<double>(px->width) * px->height : 0;
+    if (heldPixels() + wanted <= kMaxHeldPixels) return true;
+    // Pictures of screens left behind go first.
+    releaseUnused(images_, frame_, 0, true);
+    if (heldPixels() + wanted <= kMaxHeldPixels) return true;
+    assets_.reportMissing("image not loaded", name + " (the pictures on screen already hold " +
+                                                  std::to_string(static_cast<long long>(heldPixels())) +
+                                                  " pixels, at most " +
+                                                  std::to_string(static_cast<long long>(kMaxHeldPixels)) + ")");
+    return false;
 }
 
 const CachedTexture* TextureCache::cachedImage(const std::string& name) {
@@ -145,12 +169,32 @@ TTF_Font* TextureCache::font(const std::string& name, int pixelSize) {
     if (name.empty()) {
         assets_.reportMissing("missing font", "(no caption font)");
     } else {
-        // Caption fonts may be absolute paths outside the asset folder.
-        const std::string path = name.front() == '/' ? name : assets_.path(name);
-        f.reset(TTF_OpenFont(path.c_str(), pixelSize));
-        if (!f) assets_.reportMissing("missing font", name);
+        // Caption fonts may be absolute paths outside the asset folder; an
+        // asset font that cannot be read has a stand-in (Assets::fontFile).
+        const std::string& path = fontFile(name);
+        auto& bytes = fontBytes_[path];
+        if (!bytes && !path.empty()) {
+            auto read = std::make_shared<std::string>();
+            std::string why;
+            if (!Assets::readPath(path, Assets::kMaxFileBytes, *read, why)) read->clear();
+            bytes = std::move(read);
+        }
+        if (bytes && !bytes->empty())
+            f.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize));
+        if (!f && path.empty() && name.front() == '/') assets_.reportMissing("missing font", name);
     }
     return fonts_.emplace(key, std::move(f)).first->second.get();
+}
+
+const std::string& TextureCache::fontFile(const std::string& name) {
+    auto it = fontFiles_.find(name);
+    if (it == fontFiles_.end()) {
+        std::error_code ec;
+        const std::string file =
+            name.front() == '/' ? (std::filesystem::is_regular_file(name, ec) ? name : "") : assets_.fontFile(name);
+        it = fontFiles_.emplace(name, file).first;
+    }
+    return it->second;
 }
 
 SurfacePtr TextureCache::renderText(const TextKey& key) {
@@ -211,6 +255,10 @@ void TextureCache::collectImages() {
     loader_.collect([this](const ImageLoader::Request& r, DecodedImage decoded) {
         // A file that did not decode is tried again (and named) when drawn.
         if (images_.count(r.name) || !renderer_) return;
+        // Beyond the budget it waits until drawn, where it is named.
+        if (decoded.surface &&
+            heldPixels() + static_cast<double>(decoded.surface->w) * decoded.surface->h > kMaxHeldPixels)
+            return;
         CachedTexture t = textureFrom(std::move(decoded));
         if (t.texture) images_.emplace(r.name, std::move(t));
     });
@@ -229,6 +277,9 @@ void TextureCache::preload(const std::vector<std::string>& images, const std::ve
     const std::size_t helpers = std::min(requests.size(), std::clamp<std::size_t>(cores(), 1, 8));
     preloadImages_ = loader_.add(std::move(requests), helpers);
     preloadTexts_.clear();
+    // Which file each font is drawn from is settled here: the helper only reads it.
+    for (const TextKey& key : texts)
+        if (!std::get<0>(key).empty()) fontFile(std::get<0>(key));
     for (const TextKey& key : texts)
         if (!texts_.count(key) && std::find(preloadTexts_.begin(), preloadTexts_.end(), key) == preloadTexts_.end())
             preloadTexts_.push_back(key);

@@ -31,7 +31,7 @@ template <class Map>
 void releaseUnused(Map& map, unsigned long long now, unsigned long long keep, bool keepMissing) {
     for (auto it = map.begin(); it != map.end();) {
         // A missing image stays known as missing, so it is named only once.
-        if ((!keepMissing || it->second.texture) && now - it->second.lastUsed > keep)
+        if ((!keepMissing || it->second.texture || it->second.overBudget) && now - it->second.lastUsed > keep)
             it = map.erase(it);
         else
             ++it;
@@ -72,7 +72,8 @@ const CachedTexture* TextureCache::image(const std::string& name) {
         } else if (!assets_.imageSize(name)) {
             // unreadable or oversized header: named once there, never decoded
         } else if (!withinBudget(name)) {
-            // named there, never decoded
+            t.overBudget = true;  // named there, tried again once released
+            t.lastUsed = frame_;
         } else if (CachedTexture made = textureFrom(loader_.decode(imagePath(name))); made.texture) {
             t = std::move(made);
         } else {
@@ -80,7 +81,9 @@ const CachedTexture* TextureCache::image(const std::string& name) {
         }
         it = images_.emplace(name, std::move(t)).first;
     }
-    it->second.lastUsed = frame_;
+    // A picture refused for the budget ages from its refusal, so that it is
+    // tried again once released.
+    if (!it->second.overBudget) it->second.lastUsed = frame_;
     return it->second.texture ? &it->second : nullptr;
 }
 
@@ -94,21 +97,21 @@ double TextureCache::heldPixels() const {
 bool TextureCache::withinBudget(const std::string& name) {
     const std::optional<Size> px = Assets::headerSize(imagePath(name));
     const double wanted = px ? static_cast<double>(px->width) * px->height : 0;
-    if (heldPixels() + wanted <= kMaxHeldPixels) return true;
+    if (heldPixels() + wanted <= pixelBudget_) return true;
     // Pictures of screens left behind go first.
     releaseUnused(images_, frame_, 0, true);
-    if (heldPixels() + wanted <= kMaxHeldPixels) return true;
+    if (heldPixels() + wanted <= pixelBudget_) return true;
     assets_.reportMissing("image not loaded", name + " (the pictures on screen already hold " +
                                                   std::to_string(static_cast<long long>(heldPixels())) +
                                                   " pixels, at most " +
-                                                  std::to_string(static_cast<long long>(kMaxHeldPixels)) + ")");
+                                                  std::to_string(static_cast<long long>(pixelBudget_)) + ")");
     return false;
 }
 
 const CachedTexture* TextureCache::cachedImage(const std::string& name) {
     auto it = images_.find(name);
     if (it == images_.end()) return nullptr;
-    it->second.lastUsed = frame_;
+    if (!it->second.overBudget) it->second.lastUsed = frame_;
     return it->second.texture ? &it->second : nullptr;
 }
 
@@ -257,7 +260,7 @@ void TextureCache::collectImages() {
         if (images_.count(r.name) || !renderer_) return;
         // Beyond the budget it waits until drawn, where it is named.
         if (decoded.surface &&
-            heldPixels() + static_cast<double>(decoded.surface->w) * decoded.surface->h > kMaxHeldPixels)
+            heldPixels() + static_cast<double>(decoded.surface->w) * decoded.surface->h > pixelBudget_)
             return;
         CachedTexture t = textureFrom(std::move(decoded));
         if (t.texture) images_.emplace(r.name, std::move(t));

@@ -49,6 +49,7 @@ struct CachedTexture {
     int width = 0;       ///< pixels
     int height = 0;
     bool opaque = false;              ///< every pixel opaque: plain copies need no blending
+    bool overBudget = false;          ///< not loaded for the pixel budget: tried again once released
     unsigned long long lastUsed = 0;  ///< frame number
 };
 
@@ -127,6 +128,8 @@ public:
     /// loaded and named once. Every picture of the double-density set but
     /// the levels' holds 16 million.
     static constexpr double kMaxHeldPixels = 64.0 * 1024 * 1024;
+    /// Another budget than kMaxHeldPixels (tests).
+    void setPixelBudget(double pixels) { pixelBudget_ = pixels; }
 
 private:
     CachedTexture textureFrom(DecodedImage decoded);
@@ -159,6 +162,7 @@ private:
     std::map<std::string, std::shared_ptr<const std::string>> fontBytes_;  ///< file -> its bytes, read once
     std::map<std::pair<std::string, int>, FontPtr> fonts_;                 ///< after the bytes they read
     std::vector<TextKey> textsToPrepare_;
+    double pixelBudget_ = kMaxHeldPixels;
 
     // What a preload renders off the drawing thread; the text helper owns
     // fonts_ until it is joined.

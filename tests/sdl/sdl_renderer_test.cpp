@@ -642,7 +642,9 @@ TEST_F(SdlDrawing, PicturesBeyondTheBudgetAreNotLoaded) {
     EXPECT_EQ(linesMentioning("red.png"), 1);
 }
 
-TEST_F(SdlDrawing, AnUnreadableImageDrawsNothingAndIsNamedOnce) {
+// Its box is drawn instead, as for a missing picture: a button made of it
+// can still be seen.
+TEST_F(SdlDrawing, AnUnreadableImageDrawsItsBoxAndIsNamedOnce) {
     // A valid header (so the sprite has a size) over a body cut short.
     std::ifstream in(assets_ / "quad.png", std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -655,7 +657,10 @@ TEST_F(SdlDrawing, AnUnreadableImageDrawsNothingAndIsNamedOnce) {
         frame();
     }
     EXPECT_EQ(linesMentioning("broken.png"), 1);
-    expectColour(at(32, 32), kBlack, "nothing where the broken image is");
+    const Rgba box = at(32, 32);
+    EXPECT_GT(box.r, 120);  // the placeholder's pink over the black, no picture
+    EXPECT_LT(box.g, 80);
+    EXPECT_GT(box.b, 90);
     expectColour(at(5, 5), kWhite, "the rest still draws");
 }
 

@@ -101,6 +101,12 @@ std::optional<Size> jpegSize(FileReader& in) {
     }
 }
 
+/// "64 MiB", "1 KiB": a size limit as the log lines say it.
+std::string limitText(std::size_t bytes) {
+    return bytes >= (std::size_t{1} << 20) ? std::to_string(bytes >> 20) + " MiB"
+                                           : std::to_string(bytes >> 10) + " KiB";
+}
+
 /// Opens a regular file for reading without ever waiting (a FIFO) or
 /// following it into a device; -1 with the reason otherwise.
 int openRegular(const std::string& path, std::size_t maxBytes, std::string& why, std::size_t* size = nullptr) {
@@ -119,7 +125,7 @@ int openRegular(const std::string& path, std::size_t maxBytes, std::string& why,
         return -1;
     }
     if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
-        why = "larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MiB";
+        why = "larger than " + limitText(maxBytes);
         ::close(fd);
         return -1;
     }
@@ -277,7 +283,7 @@ bool Assets::readPath(const std::string& path, std::size_t maxBytes, std::string
         got += static_cast<std::size_t>(n);
         if (got == out.size()) {
             if (got > maxBytes) {
-                why = "larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MiB";
+                why = "larger than " + limitText(maxBytes);
                 return false;
             }
             out.resize(out.size() + 1);  // grew since it was looked at, still within the limit

@@ -239,7 +239,7 @@ TEST_F(AssetsTest, OnlySmallRegularFilesInsideTheFolderAreRead) {
         {"fifo.plist", "a FIFO, not a file"},
         {"zero.plist", "a device, not a file"},
         {"folder.plist", "a folder, not a file"},
-        {"big.plist", "larger than 0 MiB"},
+        {"big.plist", "larger than 1 KiB"},
         {"../fine.plist", "a name outside the asset folder"},
         {"sub/../../etc/passwd", "a name outside the asset folder"},
         {"/etc/passwd", "a name outside the asset folder"},

@@ -90,7 +90,7 @@ TEST(FramePacer, GameTimeIsRealTimeClampedExceptAfterAnIdleSleep) {
         const char* what;
         double gap;
         bool idleSleep;
-        double planned;  // the idle sleep's timeout, -1: until input
+        double planned;  // the idle sleep's planned length from the last frame, -1: until input
         double expected;
     };
     const Case cases[] = {
@@ -107,7 +107,8 @@ TEST(FramePacer, GameTimeIsRealTimeClampedExceptAfterAnIdleSleep) {
     for (const Case& c : cases) {
         FramePacer pacer(kFrame);
         pacer.beginFrame(1.0, false);
-        EXPECT_NEAR(pacer.beginFrame(1.0 + c.gap, c.idleSleep, c.planned), c.expected, 1e-9) << c.what;
+        const double wake = c.planned < 0 ? kNever : 1.0 + c.planned;
+        EXPECT_NEAR(pacer.beginFrame(1.0 + c.gap, c.idleSleep, wake), c.expected, 1e-9) << c.what;
     }
 }
 

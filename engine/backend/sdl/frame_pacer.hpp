@@ -9,7 +9,7 @@
 //   const double now = 12.5;  // seconds on the machine's clock
 //   double wait = pacer.timeout(now, state);   // <0: sleep until input arrives
 //   (void)wait;  // ... wait for events ...
-//   double dt = pacer.beginFrame(now, state.animating && state.idle, wait);
+//   double dt = pacer.beginFrame(now, state.animating && state.idle, now + wait);
 //   engine::Director::instance().mainLoop(dt);
 // ```
 //
@@ -24,6 +24,8 @@
 // Input ends a sleep early; its frame runs in the same pass of the loop.
 // Where the loop cannot sleep (the browser calls it on every animation
 // frame), skipFrame says when a call may return at once, doing nothing.
+#include <limits>
+
 namespace engine::sdl {
 
 struct PaceState {
@@ -45,10 +47,10 @@ public:
     /// (counted from the last frame begun). Input always makes a frame.
     bool skipFrame(double now, const PaceState& state) const;
     /// Starts a frame at `now` and returns its game time. `afterIdleSleep`:
-    /// the loop slept through an idle wait of `plannedSleep` seconds (the
-    /// timeout it was given; negative: until input), so the real time passed
-    /// counts in full, up to the planned sleep plus maxFrame.
-    double beginFrame(double now, bool afterIdleSleep, double plannedSleep = -1);
+    /// the loop slept through an idle wait meant to end at `plannedWake`
+    /// (seconds on the same clock; infinity: until input), so the real time
+    /// passed counts in full, up to the planned wake-up plus maxFrame.
+    double beginFrame(double now, bool afterIdleSleep, double plannedWake = std::numeric_limits<double>::infinity());
     double interval() const { return interval_; }
 
 private:

@@ -93,7 +93,12 @@ public:
             state.untilQuit = options_.quitAfter >= 0 ? options_.quitAfter - director_.elapsedTime()
                                                       : std::numeric_limits<double>::infinity();
             // The browser paces the frames itself and must get control back.
-            const double wait = web::inBrowser() ? 0.0 : pacer_.timeout(secondsNow(), state);
+            const double planAt = secondsNow();
+            const double planned = pacer_.timeout(planAt, state);
+            const double wait = web::inBrowser() ? 0.0 : planned;
+            // A stop (SIGSTOP, a debugger) inside the sleep wakes it late:
+            // what lies beyond the planned wake-up is not game time.
+            const double wakeAt = planned < 0 ? std::numeric_limits<double>::infinity() : planAt + planned;
             const bool idleSleep = state.animating && state.idle;
             waitForEvents(wait, events);
             // The browser's stand-in for that sleep: an animation frame with
@@ -101,7 +106,7 @@ public:
             // drawing, not even the comparison with the last picture).
             if (web::inBrowser() && events.empty() && pacer_.skipFrame(secondsNow(), state)) return !quit_;
 
-            const double dt = pacer_.beginFrame(secondsNow(), idleSleep, wait);
+            const double dt = pacer_.beginFrame(secondsNow(), idleSleep, wakeAt);
             if (SdlRenderer* r = platform_.sdlRenderer()) r->setStatsVisible(director_.isDisplayStats());
             if (idleSleep && !events.empty()) {
                 // The time slept belongs before the input: timers due in it

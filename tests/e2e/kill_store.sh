@@ -173,9 +173,14 @@ done
 score=$(sqlite3 "$DATA/store.sqlite" "SELECT value FROM kv WHERE key = 'SCORE'" 2>/dev/null)
 echo "kill_store: $kills kills of $KILLS runs, $flushes flushes logged, final SCORE ${score:-none}," \
   "furthest level $furthest, $((SECONDS - start)) s"
-# The runs must play on through levels, or the kills test only the first.
-if [ "$furthest" -lt 4 ]; then
-  echo "FAIL: no run got past level $furthest: the script no longer plays through levels"
+# The script must play on through levels, or the kills test only the first
+# (how far a killed run gets depends on the machine's speed; two minutes of
+# game time unkilled do not: they complete ten levels).
+rm -rf "$WORK/through"
+"$BIN" --headless --quit-after 120 --script "$SCRIPT" --data-dir "$WORK/through" >"$WORK/through.log" 2>&1
+through=$(sqlite3 "$WORK/through/store.sqlite" "SELECT value FROM kv WHERE key = 'DEFAULT_LEVEL'" 2>/dev/null)
+if [ "${through:-1}" -lt 11 ]; then
+  echo "FAIL: two minutes of the script reach level ${through:-1}, not 11: it no longer plays through levels"
   fails=$((fails + 1))
 fi
 if [ "$flushes" -lt "$KILLS" ]; then

@@ -12,7 +12,12 @@
 //
 // A missing or unreadable file is logged once per name ("missing image: X",
 // "missing font: X", ...) and never throws. An image whose header asks for
-// more than 8192 pixels on a side is refused ("oversized image: X (WxH)").
+// more than 8192 pixels on a side or more than 4096x4096 pixels in all is
+// refused ("oversized image: X (WxH, ...)").
+// Files are opened as settings are: only regular files (a FIFO is never
+// waited on, a link to a device never read), at most kMaxFileBytes, and
+// only names inside the asset folder (no absolute path, no ".." part: a
+// name read from a file cannot reach outside).
 //
 // Density: an image may also come at twice the pixels, under the same name
 // in the "2x" folder of the assets (assets/Level_BG_1.jpg and
@@ -27,6 +32,7 @@
 // density; only the texture a renderer loads from imagePath() does. At
 // density 2 an image without a 2x twin is drawn from its 1x file: the first
 // such image is named in one warning, later ones in a debug line each.
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <set>
@@ -45,7 +51,19 @@ public:
     const std::string& root() const { return root_; }
     /// Full path of an asset name (no check).
     std::string path(const std::string& name) const;
+    /// A regular file inside the folder under that name.
     bool exists(const std::string& name) const;
+    /// Relative, without a ".." part: a name that stays inside the folder.
+    static bool isInside(const std::string& name);
+    /// Largest asset file read (an image, a font, a sound).
+    static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+    /// The whole file `name`, at most `maxBytes`; false with the reason
+    /// (not a regular file, too large, outside the folder, the system's).
+    bool readFile(const std::string& name, std::size_t maxBytes, std::string& out, std::string& why) const;
+    /// The same for a full path (no name check; any thread).
+    static bool readPath(const std::string& path, std::size_t maxBytes, std::string& out, std::string& why);
+    /// True when `name` could be read by readFile (checked, not read).
+    bool usable(const std::string& name, std::size_t maxBytes, std::string& why) const;
 
     /// Folder of the double-density twins, relative to the root.
     static constexpr const char* kDoubleFolder = "2x";
@@ -65,10 +83,22 @@ public:
     /// Widest and tallest image decoded: a header asking for more (a few
     /// kilobytes can claim gigabytes of pixels) is refused before decoding.
     static constexpr float kMaxImageSide = 8192;
+    /// Most pixels of one picture (64 MiB decoded; the largest shipped has 3.1 million).
+    static constexpr double kMaxImagePixels = 4096.0 * 4096.0;
     /// The header's size of the PNG or JPEG file at `path` (no cache, no log,
     /// any thread); nullopt when it has none.
     static std::optional<Size> headerSize(const std::string& path);
-    static bool withinLimit(Size s) { return s.width <= kMaxImageSide && s.height <= kMaxImageSide; }
+    static bool withinLimit(Size s) {
+        return s.width <= kMaxImageSide && s.height <= kMaxImageSide &&
+               static_cast<double>(s.width) * s.height <= kMaxImagePixels;
+    }
+    /// The file `fontName`'s texts are drawn from: its own, or, when it
+    /// cannot be read (cut short, not a font), a system font (named once in
+    /// an "unreadable font" line); empty when it is missing or nothing can
+    /// stand in. Main thread.
+    std::string fontFile(const std::string& fontName) const;
+    /// The first common system font present, else "".
+    static std::string fallbackFont();
     /// Width and line height of `text` at `points`; {0,0} when the font is missing.
     Size measureText(const std::string& fontName, float points, const std::string& text) const;
     /// Logs "<what>: <name>" the first time a name is reported missing.
@@ -82,8 +112,11 @@ private:
     mutable bool fallbackWarned_ = false;
     mutable std::set<std::string> fallbacks_;
     mutable std::set<std::string> reported_;
+    struct Font;
     struct Fonts;
     std::unique_ptr<Fonts> fonts_;
+    /// The loaded face of `fontName` (or its stand-in), loaded on first use.
+    const Font& font(const std::string& fontName) const;
 };
 
 }  // namespace engine

@@ -38,6 +38,9 @@ struct RunOptions {
     std::string dataDir{};     ///< store, settings, captures (empty: nothing is kept, the store is in memory)
     double quitAfter = -1;     ///< game seconds; the store is flushed as usual
     std::string scriptPath{};  ///< headless: optional file of timed taps (see headless run)
+    /// Desktop: called once the window is open with its size in pixels, to
+    /// print the host's start-up line (no window, no line).
+    std::function<void(int width, int height, bool fullscreen)> windowOpened{};
 };
 
 using Configure = std::function<void(Director&)>;

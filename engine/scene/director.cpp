@@ -118,6 +118,14 @@ double Director::fadeProgress() const {
 
 // --- frame loop ----------------------------------------------------------------
 
+void Director::quitting() {
+    if (quitting_) return;
+    quitting_ = true;
+    // The outgoing scene first: it was left before the running one came.
+    if (outgoing_) outgoing_->onQuit();
+    if (running_) running_->onQuit();
+}
+
 void Director::mainLoop(double dt) {
     if (animating_ && !inFrame_) {
         inFrame_ = true;

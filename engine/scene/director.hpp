@@ -107,6 +107,9 @@ public:
 
     // --- frame loop -------------------------------------------------------
     /// One frame of `dt` seconds (see the header comment).
+    /// The program is ending: the running scene and one fading out get
+    /// Scene::onQuit, once. The back ends call it before the last flush.
+    void quitting();
     void mainLoop(double dt);
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
@@ -216,6 +219,7 @@ private:
     double elapsed_ = 0;
     long liveNodes_ = 0;
     bool inFrame_ = false;
+    bool quitting_ = false;
     unsigned long long fadeStartFrame_ = 0;
     // Every touch down (mouse and fingers), in the order they went down. The
     // first is the one a single-touch listener or an overlay sees.

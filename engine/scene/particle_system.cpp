@@ -1,10 +1,10 @@
 #include "engine/scene/particle_system.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <numbers>
-#include <sstream>
 
 #include "engine/scene/director.hpp"
 #include "engine/scene/particle_config.hpp"
@@ -19,6 +19,8 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 // slack keeps a period that is exactly a whole number of frames from slipping
 // a frame through rounding.
 constexpr float kEmitSlack = 1e-4f;
+// The largest particle file read: the shipped ones are under 4 KiB.
+constexpr std::size_t kMaxParticleFileBytes = std::size_t{1} << 20;
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
@@ -26,18 +28,27 @@ std::unique_ptr<ParticleConfig> loadConfig(const std::string& name) {
     Director* director = Director::current();
     if (!director) return nullptr;  // no assets to read from
     Assets& assets = director->assets();
-    std::ifstream in(assets.path(name), std::ios::binary);
-    if (name.empty() || !in) {
-        assets.reportMissing("missing particle file", name);
+    // Read as settings are: a FIFO, a device or a huge file is refused
+    // before anything is read into memory.
+    std::string text, why;
+    if (!assets.readFile(name, kMaxParticleFileBytes, text, why)) {
+        if (name.empty() || why == std::strerror(ENOENT))
+            assets.reportMissing("missing particle file", name);
+        else
+            assets.reportMissing("unreadable particle file", name + " (" + why + ")");
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string error, warning;
-    auto config = parseParticleConfig(text.str(), &error, &warning);
+    auto config = parseParticleConfig(text, &error, &warning);
     if (!config) {
         assets.reportMissing("malformed particle file", name + " (" + error + ")");
         return nullptr;
+    }
+    if (!config->textureFileName.empty() && !Assets::isInside(config->textureFileName)) {
+        const std::string outside = config->textureFileName;
+        config->textureFileName.clear();
+        warning += (warning.empty() ? "" : "; ") + std::string("its texture name leaves the asset folder (") + outside +
+                   "), drawn without it";
     }
     if (!warning.empty()) director->log().errorf("particle file %s: %s", name.c_str(), warning.c_str());
     return config;
@@ -169,6 +180,10 @@ void ParticleSystem::update(float dt) {
                 emitParticle();
                 emitCounter_ -= period;
             }
+            // What a full system could not emit is not owed later: a long
+            // frame (an idle stretch) would otherwise leave a backlog that
+            // pours out all at once where the system is moved next.
+            emitCounter_ = std::min(emitCounter_, period);
         }
         elapsed_ += dt;
         if (c.duration >= 0 && elapsed_ >= c.duration) active_ = false;

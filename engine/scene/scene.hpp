@@ -41,6 +41,10 @@ public:
     void setViewListener(ViewListener listener) { view_ = std::move(listener); }
     const ViewListener& viewListener() const { return view_; }
     void setKeyListener(KeyListener listener) { keys_ = std::move(listener); }
+    /// Called once when the program ends with this scene on screen or fading
+    /// out (a quit key, a closed window, SIGTERM, SIGINT): a scene books here
+    /// what leaving it would have booked; the store is flushed afterwards.
+    virtual void onQuit() {}
     const KeyListener& keyListener() const { return keys_; }
 
 private:

@@ -36,40 +36,36 @@ DataLock::Result lockOrClose(int fd, const std::string& dir, const std::string& 
 
 DataLock::Result DataLock::take(const std::string& dataDir, Log& log) {
     const std::string dir = dataDir.empty() ? std::string(".") : dataDir;
-    const std::string path = (std::filesystem::path(dir) / kFileName).string();
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
 
+    // The folder itself is locked: whatever happens to any name inside it
+    // (a lock file deleted or replaced while a copy runs) the lock holds.
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        const Result r = lockOrClose(dirFd, dir, "the folder", log);
+        if (r == Result::Taken) fd_ = dirFd;
+        return r;
+    }
+    const int dirErr = errno;
+    // A folder that can be entered but not listed: a lock file inside it.
     // Never follows a link, never waits on a FIFO.
+    const std::string path = (std::filesystem::path(dir) / kFileName).string();
     constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
     if (fd < 0 && (errno == EROFS || errno == EACCES)) fd = ::open(path.c_str(), O_RDONLY | kFlags);
-    std::string why;
     struct stat st;
-    if (fd < 0) {
-        why = std::string("cannot be made (") + std::strerror(errno) + ")";
-    } else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        why = "is not a regular file";
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
         ::close(fd);
         fd = -1;
     }
-    if (fd >= 0) {
-        const Result r = lockOrClose(fd, dir, kFileName, log);
-        if (r == Result::Taken) fd_ = fd;
-        return r;
-    }
-    // Something in the lock file's place (a folder, a FIFO, a dead link) or a
-    // folder where it cannot be made: the folder itself is locked instead, so
-    // a planted entry never lets two copies in. It is left as it is.
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) {
-        log.error("data folder " + dir + ": " + kFileName + " " + why + " and the folder cannot be opened (" +
-                  std::strerror(errno) + "); running without a lock");
+    if (fd < 0) {
+        log.error("data folder " + dir + ": cannot be opened (" + std::strerror(dirErr) + ") and holds no usable " +
+                  kFileName + "; running without a lock");
         return Result::Unavailable;
     }
-    log.error("data folder " + dir + ": " + kFileName + " " + why + "; locking the folder itself");
-    const Result r = lockOrClose(dirFd, dir, "the folder", log);
-    if (r == Result::Taken) fd_ = dirFd;
+    const Result r = lockOrClose(fd, dir, kFileName, log);
+    if (r == Result::Taken) fd_ = fd;
     return r;
 }
 

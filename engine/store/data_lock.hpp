@@ -11,17 +11,18 @@
 //   }
 // ```
 //
-// An advisory flock on "data.lock" in the data folder, held until the lock is
+// An advisory flock on the data folder itself, held until the lock is
 // destroyed (the process ends: the kernel drops it even on SIGKILL). Two
 // copies on one folder would each keep their own picture of the values and
 // write over each other's saves; the second one is refused before it opens
-// anything. The lock file is never removed (removing it would let a third
-// copy lock a new file while the second still holds the old one).
-// Where the lock file cannot be used (something that is not a regular file
-// in its place, a read-only folder without one) the folder itself is locked
-// instead, one log line says so and the entry is left alone; a folder that
-// cannot even be opened is logged once and the game goes on unlocked (such a
-// folder cannot be saved to either).
+// anything. Locking the folder, not a file in it, means nothing done to a
+// name inside (a lock file deleted or replaced while a copy runs) lets a
+// second copy in; two paths to one folder (a link) meet at the same lock.
+// A folder that cannot be opened (entered but not listed) is locked through
+// a "data.lock" file inside it instead, never following a link or waiting
+// on a FIFO there; failing that, one log line and the game goes on unlocked
+// (such a folder cannot be saved to either). Nothing in the folder is made,
+// changed or removed by the lock.
 #include <string>
 
 namespace engine {

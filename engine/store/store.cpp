@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -27,6 +28,9 @@ namespace fs = std::filesystem;
 constexpr const char* kFileName = "store.sqlite";
 // Files SQLite keeps beside a database; they belong to it and travel with it.
 constexpr const char* kSidecars[] = {"-wal", "-shm", "-journal"};
+// Infixes of the store's own temporary files, followed by a process number.
+constexpr const char* kMadeInfix = ".new-";
+constexpr const char* kInspectInfix = ".inspect-";
 
 constexpr const char* kCreateTable = "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL)";
 constexpr const char* kUpsert =
@@ -98,6 +102,12 @@ public:
         return true;
     }
     sqlite3* get() const { return db_; }
+    /// Keeps the log's index in this process's memory instead of a shared
+    /// file SQLite maps (store.sqlite-shm): on a nearly full disk a write
+    /// into a mapped page that cannot be backed kills the process with
+    /// SIGBUS. Other processes are kept out by the data lock anyway. Must
+    /// come before the first read of a database in log mode.
+    bool lockExclusively() { return exec("PRAGMA locking_mode=EXCLUSIVE"); }
     /// The last failure's reason, with the system's when it has one.
     std::string error() const { return db_ ? Statement::describe(db_, sqlite3_extended_errcode(db_)) : "no database"; }
     /// Runs one fixed statement (never built from data).
@@ -187,6 +197,36 @@ void syncFolder(const std::string& dir) {
 
 std::string fileName(const std::string& p) { return fs::path(p).filename().string(); }
 
+/// Why the file at `path` (or its folder) cannot be written, in the system's words.
+std::string readOnlyReason(const std::string& path) {
+    const std::string dir = fs::path(path).parent_path().string();
+    for (const std::string& p : {path, dir})
+        if (::access(p.c_str(), W_OK) != 0) return fileName(p) + ": " + std::strerror(errno);
+    return "it opens for reading only";
+}
+
+/// Why the data folder `dir` could not be made or used: the true reason for
+/// a link that leads nowhere (where mkdir only says the name is taken).
+std::string folderProblem(const std::string& dir, const std::error_code& ec) {
+    struct stat st;
+    if (::lstat(dir.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::stat(dir.c_str(), &st) != 0) {
+        std::error_code readEc;
+        const std::string target = fs::read_symlink(dir, readEc).string();
+        return "the data folder is a link to " + (target.empty() ? std::string("a folder") : target) +
+               ", which does not exist";
+    }
+    if (!ec) return "not a folder";
+    // The first part of the path that is missing or cannot be made says why.
+    for (fs::path p = dir; !p.empty() && p != p.root_path(); p = p.parent_path()) {
+        if (::lstat(p.c_str(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode)) return p.string() + " is not a folder";
+            if (::access(p.c_str(), W_OK) != 0) return p.string() + ": " + std::strerror(errno);
+            break;
+        }
+    }
+    return ec.message();
+}
+
 /// Absolute, without "." or ".." parts and without doubled slashes: SQLite
 /// is handed a plain path, never one it could take for a URI ("file:...")
 /// or one whose "//" start reads as a host name.
@@ -219,6 +259,11 @@ std::string readOnlyUri(const std::string& absolutePath) {
         }
     }
     return uri + "?immutable=1";
+}
+
+/// The tables ANALYZE makes; only SQLite itself may create names of this form.
+bool isStatisticsTable(const std::string& name) {
+    return name == "sqlite_stat1" || name == "sqlite_stat2" || name == "sqlite_stat3" || name == "sqlite_stat4";
 }
 
 /// Printable text of a name read from a foreign file, short enough for a log line.
@@ -302,25 +347,27 @@ bool copyFile(const std::string& from, const std::string& to, std::string& why) 
     return ok;
 }
 
-/// A private folder for copies of files under inspection, removed with its owner.
-class ScratchFolder {
+/// Where a file under inspection is copied: beside it in the data folder
+/// ("store.sqlite.inspect-<pid>"), so the folder's own room is what counts
+/// and a kill leaves nothing elsewhere; the next launch sweeps what a dead
+/// process left. The copy and the side files SQLite makes for it go with
+/// their owner.
+class InspectionCopy {
 public:
-    ScratchFolder() {
-        std::error_code ec;
-        std::string base = fs::temp_directory_path(ec).string();
-        if (ec || base.empty()) base = "/tmp";
-        std::string pattern = base + "/store-inspect-XXXXXX";
-        if (::mkdtemp(pattern.data())) path_ = pattern;
+    explicit InspectionCopy(const std::string& storePath)
+        : path_(storePath + kInspectInfix + std::to_string(::getpid())) {
+        removeAll();
     }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
+    InspectionCopy(const InspectionCopy&) = delete;
+    InspectionCopy& operator=(const InspectionCopy&) = delete;
+    ~InspectionCopy() { removeAll(); }
     const std::string& path() const { return path_; }
 
 private:
+    void removeAll() const {
+        std::remove(path_.c_str());
+        for (const char* s : kSidecars) std::remove((path_ + s).c_str());
+    }
     std::string path_;
 };
 
@@ -356,6 +403,10 @@ Verdict inspectDatabase(const std::string& file, int flags, unsigned writeVersio
     sqlite3* db = conn.db.get();
     // Closing must not fold a stranger's log into its file: we only look.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if ((flags & SQLITE_OPEN_READWRITE) && !conn.db.lockExclusively()) {
+        why = conn.db.error();
+        return Verdict::CannotTell;
+    }
     const auto failed = [&] {
         why = conn.db.error();
         return isReadProblem(sqlite3_extended_errcode(db)) ? Verdict::CannotTell : Verdict::NotOurs;
@@ -409,6 +460,9 @@ Verdict inspectDatabase(const std::string& file, int flags, unsigned writeVersio
                 why = "its kv table has constraints of its own";
                 return Verdict::NotOurs;
             }
+        } else if (t == "table" && isStatisticsTable(n)) {
+            // ANALYZE (a database tool, PRAGMA optimize) leaves SQLite's own
+            // statistics: they only guide its query planner.
         } else if (!(t == "index" && n == "sqlite_autoindex_kv_1" && !sql)) {
             why = "it holds other things (" + t + " " + n + ")";
             return Verdict::NotOurs;
@@ -456,12 +510,8 @@ Verdict inspect(const std::string& path, Connection& conn, std::map<std::string,
     if (sides.empty()) {
         v = inspectDatabase(readOnlyUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, writeVersion, probe, kept, why);
     } else {
-        ScratchFolder scratch;
-        if (scratch.path().empty()) {
-            why = std::string("no room to look at it safely: ") + std::strerror(errno);
-            return Verdict::CannotTell;
-        }
-        const std::string copy = scratch.path() + "/" + kFileName;
+        const InspectionCopy scratch(path);
+        const std::string& copy = scratch.path();
         bool copied = copyFile(path, copy, why);
         for (const std::string& s : sides) copied = copied && copyFile(path + s, copy + s, why);
         if (!copied) {
@@ -480,7 +530,14 @@ Verdict inspect(const std::string& path, Connection& conn, std::map<std::string,
         why = openWhy;
         return Verdict::CannotTell;
     }
-    if (!conn.db.exec("SELECT count(*) FROM kv")) {
+    if (sqlite3_db_readonly(conn.db.get(), "main") == 1) {
+        // Opened for reading only (the file or its folder refuses writes):
+        // the saved values are read without it, saving waits.
+        why = readOnlyReason(path);
+        conn.db.close();
+        return Verdict::CannotTell;
+    }
+    if (!conn.db.lockExclusively() || !conn.db.exec("SELECT count(*) FROM kv")) {
         why = conn.db.error();
         conn.db.close();
         return Verdict::CannotTell;
@@ -606,15 +663,12 @@ struct Store::Impl {
     bool finishMove(std::string& why, bool* resumed) {
         const std::string marker = markerPath();
         if (!exists(marker)) return true;
-        if (resumed) *resumed = true;
         const std::string bad = badEntry(marker, false);
         char text[512] = {};
         std::size_t got = 0;
         std::string readWhy;
-        if (!bad.empty() || !readHead(marker, text, sizeof text - 1, got, readWhy)) {
-            why = fileName(marker) + " is " + (bad.empty() ? readWhy : bad) + ", not a note of ours";
-            return false;
-        }
+        if (!bad.empty() || !readHead(marker, text, sizeof text - 1, got, readWhy))
+            return setAsideNote(bad.empty() ? readWhy : bad, why);
         std::vector<std::string> lines;
         std::string line;
         for (std::size_t i = 0; i < got; ++i) {
@@ -630,10 +684,8 @@ struct Store::Impl {
                      lines[0].find('/') == std::string::npos && line.empty();
         for (std::size_t i = 1; valid && i < lines.size(); ++i)
             valid = lines[i] == "." || lines[i] == "-wal" || lines[i] == "-shm" || lines[i] == "-journal";
-        if (!valid) {
-            why = fileName(marker) + " is not a note of ours";
-            return false;
-        }
+        if (!valid) return setAsideNote(got == 0 ? "empty" : "not a note of ours", why);
+        if (resumed) *resumed = true;
         const std::string aside = (fs::path(dir) / lines[0]).string();
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const std::string s = lines[i] == "." ? std::string() : lines[i];
@@ -654,6 +706,28 @@ struct Store::Impl {
         return true;
     }
 
+    /// Something at the note's name that is not a note of ours (an empty or
+    /// foreign file, a folder, a FIFO) would block every save for good: it
+    /// is renamed aside whole, as any other planted entry, and named once.
+    bool setAsideNote(const std::string& what, std::string& why) {
+        const std::string marker = markerPath();
+        std::string aside;
+        for (int n = 1;; ++n) {
+            aside = marker + ".corrupt-" + utcStamp() + (n == 1 ? std::string() : "-" + std::to_string(n));
+            if (!exists(aside)) break;
+        }
+        if (std::rename(marker.c_str(), aside.c_str()) != 0) {
+            why = fileName(marker) + " is " + what +
+                  ", not a note of ours, and cannot be moved aside: " + std::strerror(errno);
+            return false;
+        }
+        syncFolder(dir);
+        if (log)
+            log->error("store: " + fileName(marker) + " is " + what + ", not a note of ours; moved it aside to " +
+                       fileName(aside));
+        return true;
+    }
+
     /// The suffixes of the store's entries that exist ("" the file itself).
     std::vector<std::string> presentEntries(bool withMain) const {
         std::vector<std::string> out;
@@ -663,22 +737,25 @@ struct Store::Impl {
         return out;
     }
 
-    std::string tempName() const { return path + ".new-" + std::to_string(::getpid()); }
+    std::string tempName() const { return path + kMadeInfix + std::to_string(::getpid()); }
 
     /// Temporary files of processes that died while making a store or a
     /// marker: ours by name, and no living process uses them.
     void removeLeftovers() {
         std::error_code ec;
-        const std::string made = std::string(kFileName) + ".new-", marking = std::string(kFileName) + ".moving-";
+        const std::string made = std::string(kFileName) + kMadeInfix, marking = std::string(kFileName) + ".moving-";
+        const std::string inspecting = std::string(kFileName) + kInspectInfix;
         std::vector<std::string> gone;
         for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
             std::string n = it->path().filename().string();
-            if (n.compare(0, made.size(), made) == 0) {
+            const bool isMade = n.compare(0, made.size(), made) == 0;
+            if (isMade || n.compare(0, inspecting.size(), inspecting) == 0) {
                 for (const char* s : kSidecars) {
                     const std::size_t len = std::strlen(s);
                     if (n.size() > len && n.compare(n.size() - len, len, s) == 0) n.resize(n.size() - len);
                 }
-                if (processGone(numberAfter(n, made))) gone.push_back(it->path().filename().string());
+                if (processGone(numberAfter(n, isMade ? made : inspecting)))
+                    gone.push_back(it->path().filename().string());
             } else if (processGone(numberAfter(n, marking))) {
                 gone.push_back(n);
             }
@@ -696,10 +773,21 @@ struct Store::Impl {
         const std::string tmp = tempName();  // one per process: two never build in one file
         std::remove(tmp.c_str());
         for (const char* s : kSidecars) std::remove((tmp + s).c_str());
+        // Made here first: SQLite's own attempt would end on a read-only
+        // open and report its "No such file or directory", not the reason.
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            why = std::strerror(errno);
+            return false;
+        }
+        ::close(fd);
         {
             Handle h;
-            if (!h.open(tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, why)) return false;
-            if (!h.exec(kCreateTable) || !h.exec("PRAGMA journal_mode=WAL")) {
+            if (!h.open(tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, why)) {
+                std::remove(tmp.c_str());
+                return false;
+            }
+            if (!h.lockExclusively() || !h.exec(kCreateTable) || !h.exec("PRAGMA journal_mode=WAL")) {
                 why = h.error();
                 h.close();
                 std::remove(tmp.c_str());
@@ -791,7 +879,7 @@ struct Store::Impl {
         std::error_code ec;
         fs::create_directories(dir, ec);
         if (ec || !fs::is_directory(dir, ec)) {
-            cannotSave(ec ? ec.message() : "not a folder");
+            cannotSave(folderProblem(dir, ec));
             return false;
         }
         removeLeftovers();
@@ -967,11 +1055,12 @@ std::unique_ptr<Store> Store::open(const std::string& dataDir, Log& log) {
     impl->dir = plainFolder(dataDir.empty() ? std::string(".") : dataDir);
     impl->path = (fs::path(impl->dir) / kFileName).string();
     impl->log = &log;
-    // The longest name SQLite is handed: the store being made (whatever the
-    // process number), with its journal.
+    // The longest name SQLite is handed: the copy of a file under
+    // inspection (whatever the process number), with its journal.
     const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
     const std::size_t limit = vfs ? static_cast<std::size_t>(vfs->mxPathname) : 512;
-    const std::size_t longest = impl->path.size() + std::strlen(".new-") + 10 + std::strlen("-journal");
+    const std::size_t longest = impl->path.size() + std::max(std::strlen(kMadeInfix), std::strlen(kInspectInfix)) + 10 +
+                                std::strlen("-journal");
     if (longest > limit)
         impl->refused = "the data folder's path is too long for the store (" + std::to_string(impl->dir.size()) +
                         " bytes; its files need names of at most " + std::to_string(limit) +

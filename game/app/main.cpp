@@ -79,15 +79,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The start-up line: headless at once, a desktop run once its window is
+    // open and its size known (a run whose window never opens prints none).
     engine::StderrLog log;
-    // Full screen takes the desktop's size, known only once the display is open.
-    const std::string frame =
-        std::to_string(static_cast<int>(o.size.width)) + "x" + std::to_string(static_cast<int>(o.size.height));
-    log.write("main", "Quillmere starting: " +
-                          (o.headless     ? frame + " headless"
-                           : o.fullscreen ? "full screen"
-                                          : frame + " window") +
-                          ", data in " + o.dataDir);
+    const auto Start_Line = [&log, dataDir = o.dataDir](const std::string& what) {
+        log.write("main", "Quillmere starting: " + what + ", data in " + dataDir);
+    };
+    if (o.headless)
+        Start_Line(std::to_string(static_cast<int>(o.size.width)) + "x" +
+                   std::to_string(static_cast<int>(o.size.height)) + " headless");
 
     engine::RunOptions run;
     run.size = o.size;
@@ -98,6 +98,9 @@ int main(int argc, char** argv) {
     run.dataDir = o.dataDir;
     run.quitAfter = o.quitAfter;
     run.scriptPath = o.scriptPath;
+    run.windowOpened = [Start_Line](int w, int h, bool full) {
+        Start_Line(std::to_string(w) + "x" + std::to_string(h) + (full ? " full screen" : " window"));
+    };
 
     const auto configure = [&o](engine::Director& director) {
         // A desktop has no ad SDKs: simulated networks stand behind the same

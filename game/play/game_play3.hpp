@@ -80,6 +80,9 @@ public:
     void update(float dt) override;
     /// The creation sequence (play_create.cpp).
     bool init() override;
+    /// The program ends here: points still flying and a rating not yet
+    /// stored are booked as leaving the scene books them (play_complete.cpp).
+    void onQuit() override;
     /// Every touch, mouse and fingers (play_touch.cpp): the mouse, and a
     /// finger that lands on a button or a panel, go one at a time to the
     /// single-touch handlers below; fingers on the picture go to the tap rule
@@ -128,6 +131,8 @@ public:
     /// Called with the level-complete board once it has grown; the argument
     /// is not used.
     void Calculate_Star(engine::Node* board);
+    /// Stores the level's rating (the best ever reached), once.
+    void Book_Stars(int stars);
 
     // --- hints (play_hints.cpp) -------------------------------------------
     void Set_Hint_Shop();
@@ -189,6 +194,8 @@ public:
     bool is_Hint_Pending = false;
     bool is_Go_Shown = false;
     bool is_Lc_Shown = false;
+    bool is_Star_Due = false;  // the completion is stored; its rating follows the board's growth
+    bool is_Star_Booked = false;
     bool is_Pause_Shown = false;
     bool is_Shop_Shown = false;
     bool is_Touch_Lock = false;

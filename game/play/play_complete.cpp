@@ -61,6 +61,7 @@ void Game_Play3::Show_Lc_Panel(float dt) {
     Defalut_Level = store.getInteger(Store_Key::DEFAULT_LEVEL);
     is_Playing = false;
     is_Lc_Shown = true;
+    is_Star_Due = true;
     Stop_Timer();
     Level_Complete->Show([this](engine::Node* board) { Calculate_Star(board); });
 
@@ -81,13 +82,23 @@ void Game_Play3::Show_Lc_Panel(float dt) {
     if (advance) D().log().debugf("Defalut_Level=====%d", Defalut_Level);
 }
 
+namespace {
+
+int Stars_For(int score) { return score >= THREE_STAR_MIN ? 3 : score >= TWO_STAR_MIN ? 2 : 1; }
+
+}  // namespace
+
 void Game_Play3::Calculate_Star(engine::Node* board) {
     (void)board;
-    const int s = Level_Score;
-    const int stars = s >= THREE_STAR_MIN ? 3 : s >= TWO_STAR_MIN ? 2 : 1;
+    const int stars = Stars_For(Level_Score);
     D().log().debugf("%d Star", stars);
     Level_Complete->Show_Stars(stars);
+    Book_Stars(stars);
+}
 
+void Game_Play3::Book_Stars(int stars) {
+    if (is_Star_Booked) return;
+    is_Star_Booked = true;
     // The stored rating is the best ever reached.
     auto& store = D().store();
     const std::string key = Store_Key::Lvl_Star(Level);
@@ -95,6 +106,13 @@ void Game_Play3::Calculate_Star(engine::Node* board) {
         store.setInteger(key, stars);
         store.flush();
     }
+}
+
+void Game_Play3::onQuit() {
+    // A scene change lets both land (the scene runs on through the fade);
+    // a quit ends the scene at once.
+    Settle_Score_Popups();
+    if (is_Star_Due) Book_Stars(Stars_For(Level_Score));
 }
 
 void Game_Play3::Next_Level() {

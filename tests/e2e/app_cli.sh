@@ -93,8 +93,20 @@ NO_DISPLAY=(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER
 "${NO_DISPLAY[@]}" "$BIN" --quit-after 1 --data-dir "$WORK/nodisplay" >"$WORK/out" 2>&1
 rc=$?
 [ "$rc" = 1 ] || fail "without a display the game exited $rc, not 1"
-grep -q "^error: no display: set DISPLAY or WAYLAND_DISPLAY, or use --headless$" "$WORK/out" ||
+grep -q "^error: no display: .*--headless --quit-after SECONDS$" "$WORK/out" ||
     fail "without a display: $(tail -2 "$WORK/out")"
+grep -q "Quillmere starting" "$WORK/out" && fail "a start-up line for a window that never opened"
+# A display that cannot be reached is the same error, whatever DISPLAY holds:
+# SDL's fall-back to a driver that shows nothing once ran an invisible game
+# for ever. Each under a time limit.
+for display in :549 nosuchhost:0 garbage; do
+  "${NO_DISPLAY[@]}" DISPLAY="$display" timeout 20 "$BIN" --data-dir "$WORK/nodisplay" >"$WORK/out" 2>&1
+  rc=$?
+  [ "$rc" = 1 ] || fail "DISPLAY=$display: the game exited $rc, not 1 (124: still running after 20 s)"
+  grep -q "^error: cannot open the display $display.*--headless --quit-after SECONDS$" "$WORK/out" ||
+    fail "DISPLAY=$display: $(tail -2 "$WORK/out")"
+  grep -q "Quillmere starting" "$WORK/out" && fail "DISPLAY=$display: a start-up line for a window that never opened"
+done
 "${NO_DISPLAY[@]}" SDL_VIDEODRIVER=offscreen "$BIN" --quit-after 1 --data-dir "$WORK/nodisplay" >"$WORK/out" 2>&1 ||
     fail "SDL_VIDEODRIVER=offscreen without a display did not run: $(tail -2 "$WORK/out")"
 

@@ -341,6 +341,99 @@ setup_malformed_particle() {
 }
 check_malformed_particle() { check_missing_image; }
 
+# Asset files are read as settings are: a FIFO at a particle file's name
+# once hung the launch, a link to /dev/zero grew until the kernel stopped
+# it, a huge one was read whole, and a texture name could reach outside.
+setup_particle_fifo() { asset_copy_without dressParticle.plist; mkfifo "$ASSET_DIR/dressParticle.plist"; }
+check_particle_fifo() { check_missing_image; }
+setup_particle_link_to_zero() { asset_copy_without dressParticle.plist; ln -s /dev/zero "$ASSET_DIR/dressParticle.plist"; }
+check_particle_link_to_zero() { check_small_memory; }
+setup_huge_particle() { asset_copy_without dressParticle.plist; truncate -s 300M "$ASSET_DIR/dressParticle.plist"; }
+check_huge_particle() { check_small_memory; }
+setup_particle_texture_outside() {
+  asset_copy_without StarRoundParticle.plist
+  sed 's|<string>particle_star.png</string>|<string>../../../../etc/passwd</string>|' \
+    "$ASSETS/StarRoundParticle.plist" >"$ASSET_DIR/StarRoundParticle.plist"
+}
+check_particle_texture_outside() { check_missing_image; }
+# Peak memory within 100 MB of a plain run's, and the run played on.
+check_small_memory() {
+  check_missing_image
+  [ -s "$WORK/rss-plain" ] ||
+    /usr/bin/time -f %M -o "$WORK/rss-plain" "$BIN" --headless --quit-after 8 --script "$TAPS" --data-dir "$WORK/plain-$CASE" >/dev/null 2>&1
+  [ "$(tail -1 "$RSS")" -lt $(($(tail -1 "$WORK/rss-plain") + 100 * 1024)) ] ||
+    fail "peak memory $(tail -1 "$RSS") KB, a plain run takes $(tail -1 "$WORK/rss-plain") KB"
+}
+
+# A missing picture leaves a box where it stood: without Main_Play.png the
+# Play button is still there to press (the run reaches level 1 and scores).
+setup_missing_play_button() { asset_copy_without Main_Play.png; }
+check_missing_play_button() { check_missing_image; }
+# A font cut short opens, then draws every text blank: named, and stood in for.
+setup_truncated_font() {
+  asset_copy_without fonts/WendyOne-Regular.ttf
+  head -c 6000 "$ASSETS/fonts/WendyOne-Regular.ttf" >"$ASSET_DIR/fonts/WendyOne-Regular.ttf"
+}
+check_truncated_font() {
+  [ "$(grep -c "unreadable font: fonts/WendyOne-Regular.ttf" "$OUT")" = 1 ] || fail "the font was not named exactly once"
+  check_missing_image
+}
+
+# A quit books what a scene change books: the find's points, 0.3 s after
+# its tap, while its pop-up still flies (the quit lost them).
+setup_quit_after_find() { mkdir -p "$DATA"; QUIT=4.3; }
+check_quit_after_find() { [ "$(value SCORE)" = 100 ] || fail "the find's points were lost (SCORE $(value SCORE))"; }
+
+# After a crash the store has a log with content and is looked at on a copy;
+# the copy is made beside it, so a full temporary folder stops nothing.
+setup_full_tmpdir() {
+  played_store
+  python3 - "$DATA/store.sqlite" <<'EOF_PY' || return 1
+import os, sqlite3, sys
+c = sqlite3.connect(sys.argv[1], isolation_level=None)
+c.execute("UPDATE kv SET value = 650 WHERE key = 'SCORE'")
+os._exit(0)  # no checkpoint: the log keeps the change
+EOF_PY
+  [ -s "$DATA/store.sqlite-wal" ] || return 1
+  mkdir -p "$WORK/tmp-$CASE"
+  mount -t tmpfs -o size=16k tmpfs "$WORK/tmp-$CASE" 2>/dev/null || return 1
+  MOUNTS+=("$WORK/tmp-$CASE")
+  dd if=/dev/zero of="$WORK/tmp-$CASE/filler" bs=4k 2>/dev/null
+  RUN_ENV=(TMPDIR="$WORK/tmp-$CASE")
+}
+check_full_tmpdir() {
+  [ "$(value SCORE)" = 700 ] || fail "the store was not saved (SCORE $(value SCORE), wanted 650 + 50)"
+  entries "$DATA" | grep -q inspect && fail "an inspection copy was left: $(entries "$DATA" | tr '\n' ' ')"
+  return 0
+}
+
+# A nearly full ext4 of 1 KiB blocks (mkfs's choice below 512 MB): the store
+# maps no file, so no write can turn into SIGBUS (rc 135 once, in 14 of 16
+# runs); the run ends normally, saved or with the full disk named.
+small_disk() {
+  command -v mkfs.ext4 >/dev/null || return 1
+  mkdir -p "$DATA"
+  truncate -s 4M "$WORK/disk-$CASE.img"
+  mkfs.ext4 -q -b 1024 -m 0 "$WORK/disk-$CASE.img" 2>/dev/null || return 1
+  mount -o loop "$WORK/disk-$CASE.img" "$DATA" 2>/dev/null || return 1
+  MOUNTS+=("$DATA")
+  played_store
+  dd if=/dev/zero of="$DATA/filler" bs=1k 2>/dev/null
+  truncate -s "-$1K" "$DATA/filler"
+  sync
+}
+check_small_disk() {
+  [ "$(sqlite3 "$DATA/store.sqlite" 'PRAGMA integrity_check')" = ok ] || fail "the store is damaged"
+  case "$(value SCORE)" in
+    690) ;;
+    640) grep -q "database or disk is full\|No space left" "$OUT" || fail "not saved, and no line says the disk is full" ;;
+    *) fail "the stored score was lost (SCORE $(value SCORE))" ;;
+  esac
+}
+for free in 12 24 36; do
+  eval "setup_small_disk_${free}k() { small_disk $free; }; check_small_disk_${free}k() { check_small_disk; }"
+done
+
 setup_bad_settings() {
   mkdir -p "$DATA"
   printf '%s\n' "# deployment" "this line has no equals sign" "no.such.key = 12" "= a value without a key" \
@@ -361,7 +454,7 @@ CASES=(
   "no_kv_table|0|store: store\.sqlite is not a store \(it has no kv table\); moved it aside"
   "orphan_journal|0|store: found journal files without store\.sqlite; moved them aside as store\.sqlite\.corrupt-"
   "store_is_a_folder|0|store: store\.sqlite is not a store \(a folder\); moved it aside"
-  "read_only_folder|0|store: cannot save to .*progress stays in memory and the next save tries again"
+  "read_only_folder|0|store: cannot save to .*Read-only file system.*progress stays in memory and the next save tries again"
   "disk_full|0|store: cannot save to .*(database or disk is full|disk I/O error: No space left on device).*progress stays in memory"
   "missing_assets|1|quillmere: asset folder not found: .*no-such-assets"
   "missing_image|0|missing image: Main_BG\.png"
@@ -386,6 +479,17 @@ CASES=(
   "settings_link_to_zero|0|settings\.ini is a device, not a settings file; using defaults"
   "huge_settings|0|settings\.ini is larger than 64 KiB, not a settings file; using defaults"
   "many_bad_settings|0|settings\.ini line 1: expected 'key = value', line skipped \([0-9]+ bad lines in all"
+  "particle_fifo|0|unreadable particle file: dressParticle\.plist \(a FIFO, not a file\)"
+  "particle_link_to_zero|0|unreadable particle file: dressParticle\.plist \(a device, not a file\)"
+  "huge_particle|0|unreadable particle file: dressParticle\.plist \(larger than 1 MiB\)"
+  "particle_texture_outside|0|particle file StarRoundParticle\.plist: its texture name leaves the asset folder \(\.\./\.\./\.\./\.\./etc/passwd\)"
+  "missing_play_button|0|missing image: Main_Play\.png"
+  "truncated_font|0|unreadable font: fonts/WendyOne-Regular\.ttf \(its glyphs cannot be read\); its texts are drawn in /"
+  "quit_after_find|0|Quillmere starting"
+  "full_tmpdir|0|Quillmere starting"
+  "small_disk_12k|0|Quillmere starting"
+  "small_disk_24k|0|Quillmere starting"
+  "small_disk_36k|0|Quillmere starting"
 )
 
 for row in "${CASES[@]}"; do
@@ -395,14 +499,16 @@ for row in "${CASES[@]}"; do
   RSS="$WORK/rss-$CASE"
   ASSET_DIR="$ASSETS"
   DATA_ARG=
+  QUIT=8
+  RUN_ENV=()
   if ! "setup_$CASE"; then
     echo "SKIP: $CASE: cannot set it up here (a tmpfs mount needs root with mount rights)"
     skips=$((skips + 1))
     continue
   fi
   # Nothing may hang the launch (a FIFO): every run has a time limit.
-  timeout 120 /usr/bin/time -f %M -o "$RSS" \
-    "$BIN" --headless --assets "$ASSET_DIR" --quit-after 8 --script "$TAPS" --data-dir "${DATA_ARG:-$DATA}" >"$OUT" 2>&1
+  timeout 120 /usr/bin/time -f %M -o "$RSS" env "${RUN_ENV[@]}" \
+    "$BIN" --headless --assets "$ASSET_DIR" --quit-after "$QUIT" --script "$TAPS" --data-dir "${DATA_ARG:-$DATA}" >"$OUT" 2>&1
   got=$?
   [ "$got" = 124 ] && fail "the program hung (stopped after 120 s)"
   before=$fails

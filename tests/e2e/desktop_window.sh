@@ -3,7 +3,9 @@
 # the largest 4:3 size that fits (1280x960 on 1280x1024), with its icon; a
 # click on a design point lands on that point in the fitted window and again
 # after the window is resized to another shape (the frame letterboxed, the
-# bars black); F11 and Alt+Enter switch full screen on and off.
+# bars black); F11 and Alt+Enter switch full screen on and off. The
+# start-up line gives the window's real size; without a sound card the game
+# says so in one warning of its own, with none of ALSA's lines.
 #   bash tests/e2e/desktop_window.sh BUILD_DIR
 set -uo pipefail
 BUILD=${1:?usage: desktop_window.sh BUILD_DIR}
@@ -21,6 +23,9 @@ qm_wait_log "$LOG" "first frame presented" 30
 qm_wait_log "$LOG" "^debug: window 1280x960, frame 1024x768$" 5
 read -r w h < <(xwininfo -id "$QM_WID" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
 [ "$w x $h" = "1280 x 960" ] || qm_fail "the window is $w x $h, not the 1280 x 960 that fits the screen"
+# The start-up line tells the size the window opened at (it said 1024x768).
+[ "$(grep -c "^main: Quillmere starting: 1280x960 window, data in $QM_SCRATCH/data$" "$LOG")" = 1 ] ||
+  qm_fail "no true start-up line: $(grep -m1 'Quillmere starting' "$LOG")"
 
 # The icon: the window carries the generated 128 px picture.
 icon=$(xprop -id "$QM_WID" _NET_WM_ICON | head -c 200)
@@ -89,4 +94,18 @@ kill -0 "$QM_GAME_PID" 2>/dev/null || qm_fail "the game left early"
 xdotool key --clearmodifiers ctrl+q
 qm_wait_exit 15
 [ "$QM_GAME_RC" = 0 ] || qm_fail "exit code $QM_GAME_RC"
-echo "desktop window: fitted 1280x960 with its icon, clicks land after a resize, full screen on and off"
+
+# The sound card ALSA would open: on a machine without one, one warning in
+# the game's words and none of ALSA's own lines (there were eight).
+SDL_AUDIODRIVER=alsa SDL_RENDER_DRIVER=software timeout 60 "$BUILD/bin/quillmere" --size 320x240 \
+  --data-dir "$QM_SCRATCH/sound" --quit-after 1 >"$QM_SCRATCH/sound.log" 2>&1 ||
+  qm_fail "the run with ALSA failed: $(tail -3 "$QM_SCRATCH/sound.log")"
+sound="sound checked with a card"
+if grep -q "no sound device" "$QM_SCRATCH/sound.log"; then
+  sound="no sound card: one warning"
+  [ "$(grep -c "^warning: no sound device, the game plays without sound" "$QM_SCRATCH/sound.log")" = 1 ] ||
+    qm_fail "not one warning for the missing sound card: $(cat "$QM_SCRATCH/sound.log")"
+  grep -q "ALSA lib\|^error: audio" "$QM_SCRATCH/sound.log" && qm_fail "ALSA's lines or an error: $(cat "$QM_SCRATCH/sound.log")"
+fi
+echo "desktop window: fitted 1280x960 with its icon and a true start-up line, clicks land after a resize," \
+  "full screen on and off, $sound"

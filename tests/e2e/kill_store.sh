@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Real kills: the headless program plays (menus, level 1, finds, misses,
-# hints, the gift, next levels) and is killed with SIGKILL at a random moment,
+# Real kills: the headless program plays (menus, then level after level:
+# finds, misses, hints, completions, stars) and is killed with SIGKILL at a random moment,
 # again and again on the same data folder. After every kill the store file
 # passes SQLite's integrity check, was never taken for a foreign file, and
 # holds every value the program had logged as flushed (QM_LOG_FLUSH=1 logs a
@@ -29,23 +29,46 @@ DATA="$WORK/data"
 SCRIPT="$WORK/taps"
 
 # Taps in design points (y up; the 1024x768 screen is the design frame): play,
-# bunch 1, level 1, then rounds of level 1's ten items, the hint button, a
-# point of the picture and the level-complete panel's next button (a miss
-# while playing).
-python3 - "$BUILD/assets/LC_NewBoardG.png" "$SCRIPT" <<'EOF'
-import struct, sys
-with open(sys.argv[1], "rb") as f:
-    w, h = struct.unpack(">II", f.read(24)[16:24])
-next_x, next_y = 512 + 550 - w // 2, 384 + 90 - h // 2
-items = [(789, 636), (865, 178), (282, 216), (844, 371), (625, 561),
-         (585, 361), (947, 584), (372, 625), (79, 300), (639, 325)]
+# bunch 1, level 1, then level after level: its ten items in their order
+# (from the level catalogue), the hint button and the hint shop's close
+# button (the shop opens once the hints are spent), a miss on an empty
+# spot, and once the level-complete board has grown its next button. Never
+# a tap where the board keeps its gift: the gift's video would take every
+# later tap, and the run would stop saving.
+SRC=$(cd "$(dirname "$0")/../.." && pwd)
+python3 - "$BUILD/assets" "$SRC/game/play/level_catalogue.cpp" "$SCRIPT" <<'EOF'
+import re, struct, sys
+assets, catalogue, out = sys.argv[1:4]
+def size(name):
+    with open(f"{assets}/{name}", "rb") as f:
+        return struct.unpack(">II", f.read(24)[16:24])
+def on_board(board, x, y):  # a board's own point on the screen: boards sit at the centre
+    w, h = size(board)
+    return 512 + x - w // 2, 384 + y - h // 2
+next_btn = on_board("LC_NewBoardG.png", 550, 90)
+shop_close = on_board("Play_Shop_Bord.png", 438, 530)
+hint, miss = (54, 57), (512, 740)
+levels = []
+for block in re.findall(r"\{\d+,\s*\{(.*?)\}\}", open(catalogue).read(), re.S):
+    items = re.findall(r'\{"[^"]*", ([0-9.]+), ([0-9.]+), (?:true|false)', block)
+    levels.append([(round(float(x)), round(float(y))) for x, y in items])
+assert len(levels) == 50 and all(len(l) == 10 for l in levels), "level catalogue not understood"
 lines = ["1.0 tap 512 322", "2.0 tap 212 475", "3.0 tap 144 488"]
 t = 4.0
+def tap(p, gap=0.3):
+    global t
+    lines.append(f"{t:.2f} tap {p[0]} {p[1]}")
+    t += gap
 while t < 3600:
-    for x, y in items + [(54, 57), (512, 400), (next_x, next_y)]:
-        lines.append(f"{t:.2f} tap {x} {y}")
-        t += 0.3
-open(sys.argv[2], "w").write("\n".join(lines) + "\n")
+    for items in levels:
+        tap(hint)
+        tap(shop_close, 0.8)  # the shop shrinks away before the next tap counts
+        tap(miss)
+        for p in items[:-1]:
+            tap(p)
+        tap(items[-1], 4.5)  # the panel opens 1.9 s later, its board grows for 0.5 s
+        tap(next_btn, 2.0)   # the fade into the next level
+open(out, "w").write("\n".join(lines) + "\n")
 EOF
 
 # Checks one kill: the file against the state before the run plus the
@@ -82,6 +105,8 @@ if not expected:
     # Before the first flush is logged: nothing, or the whole first-run batch.
     if actual and len(actual) != 109:
         problems.append(f"a first run half stored: {len(actual)} keys")
+elif len(changed) == 2 and changed[0] == "DEFAULT_LEVEL" and changed[1].startswith("LVL_COMPLETED"):
+    pass  # a completion and its raised default level are one commit
 elif len(changed) > 1:
     problems.append("more than the one unlogged flush differs: " +
                     ", ".join(f"{k} {expected.get(k)}->{actual[k]}" for k in changed[:5]))
@@ -98,6 +123,7 @@ EOF
 fails=0
 kills=0
 flushes=0
+furthest=1
 rng=$SEED
 : >"$WORK/state"
 start=$SECONDS
@@ -140,10 +166,23 @@ for ((i = 1; i <= KILLS; i++)); do
     break
   fi
   cp "$WORK/dump" "$WORK/state"
+  level=$(sed -n 's/^DEFAULT_LEVEL|//p' "$WORK/dump")
+  [ "${level:-1}" -gt "$furthest" ] && furthest=$level
 done
 
 score=$(sqlite3 "$DATA/store.sqlite" "SELECT value FROM kv WHERE key = 'SCORE'" 2>/dev/null)
-echo "kill_store: $kills kills of $KILLS runs, $flushes flushes logged, final SCORE ${score:-none}, $((SECONDS - start)) s"
+echo "kill_store: $kills kills of $KILLS runs, $flushes flushes logged, final SCORE ${score:-none}," \
+  "furthest level $furthest, $((SECONDS - start)) s"
+# The script must play on through levels, or the kills test only the first
+# (how far a killed run gets depends on the machine's speed; two minutes of
+# game time unkilled do not: they complete ten levels).
+rm -rf "$WORK/through"
+"$BIN" --headless --quit-after 120 --script "$SCRIPT" --data-dir "$WORK/through" >"$WORK/through.log" 2>&1
+through=$(sqlite3 "$WORK/through/store.sqlite" "SELECT value FROM kv WHERE key = 'DEFAULT_LEVEL'" 2>/dev/null)
+if [ "${through:-1}" -lt 11 ]; then
+  echo "FAIL: two minutes of the script reach level ${through:-1}, not 11: it no longer plays through levels"
+  fails=$((fails + 1))
+fi
 if [ "$flushes" -lt "$KILLS" ]; then
   echo "FAIL: only $flushes flushes in $KILLS runs: the kills did not land while the game was saving"
   fails=$((fails + 1))

@@ -2,6 +2,7 @@
 // label sizes from a real TrueType font, missing files, settings and the log.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -35,21 +36,24 @@ struct ImageCase {
     int w, h;
 };
 
-// A header asking for more than 8192 pixels on a side is refused from the
-// header alone, named once however often it is asked for; the limit itself
-// is fine.
+// A header asking for more than 8192 pixels on a side or more than 4096x4096
+// in all is refused from the header alone, named once however often it is
+// asked for; the limits themselves are fine.
 TEST_F(AssetsTest, ImagesLargerThanTheLimitAreRefusedFromTheirHeader) {
-    qm_test::writeJpegHeader(dir.file("limit.jpg"), 8192, 8192);
+    qm_test::writeJpegHeader(dir.file("side.jpg"), 8192, 2048);
+    qm_test::writeJpegHeader(dir.file("square.jpg"), 4096, 4096);
     qm_test::writeJpegHeader(dir.file("wide.jpg"), 8193, 10);
     qm_test::writeJpegHeader(dir.file("tall.jpg"), 10, 65535);
-    EXPECT_EQ(engine::Sprite::create("limit.jpg")->contentSize(), (engine::Size{8192, 8192}));
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_FALSE(engine::Sprite::create("wide.jpg")->hasImage());
-        EXPECT_FALSE(engine::Sprite::create("tall.jpg")->hasImage());
-    }
-    EXPECT_EQ(h.log().lines(),
-              (std::vector<std::string>{"oversized image: wide.jpg (8193x10, at most 8192 on a side)",
-                                        "oversized image: tall.jpg (10x65535, at most 8192 on a side)"}));
+    qm_test::writeJpegHeader(dir.file("many.jpg"), 4097, 4096);
+    EXPECT_EQ(engine::Sprite::create("side.jpg")->contentSize(), (engine::Size{8192, 2048}));
+    EXPECT_EQ(engine::Sprite::create("square.jpg")->contentSize(), (engine::Size{4096, 4096}));
+    for (int i = 0; i < 2; ++i)
+        for (const char* name : {"wide.jpg", "tall.jpg", "many.jpg"})
+            EXPECT_FALSE(engine::Sprite::create(name)->hasImage());
+    const std::string limits = ", at most 8192 on a side and 16777216 pixels)";
+    EXPECT_EQ(h.log().lines(), (std::vector<std::string>{"oversized image: wide.jpg (8193x10" + limits,
+                                                         "oversized image: tall.jpg (10x65535" + limits,
+                                                         "oversized image: many.jpg (4097x4096" + limits}));
 }
 
 TEST_F(AssetsTest, SpriteSizeComesFromThePngOrJpegHeader) {
@@ -75,27 +79,37 @@ TEST_F(AssetsTest, SpriteSizeComesFromThePngOrJpegHeader) {
     EXPECT_TRUE(h.log().lines().empty());
 }
 
-TEST_F(AssetsTest, MissingImageLogsOneLineAndGivesAnEmptySprite) {
+// A picture that is gone leaves a box of its own size where it stood, so a
+// button made of it can still be seen and pressed; a blank name stays blank.
+TEST_F(AssetsTest, MissingImageLogsOneLineAndGivesAPlaceholder) {
     auto s = engine::Sprite::create("Nowhere.png");
     EXPECT_FALSE(s->hasImage());
-    EXPECT_EQ(s->contentSize(), (engine::Size{0, 0}));
-    EXPECT_EQ(s->boundingBox().size, (engine::Size{0, 0}));
+    EXPECT_TRUE(s->isPlaceholder());
+    EXPECT_EQ(s->contentSize(), engine::Sprite::kPlaceholderSize);
+    s->setPosition({200, 300});
+    EXPECT_TRUE(s->boundingBox().containsPoint({200, 300}));
     auto again = engine::Sprite::create("Nowhere.png");
     EXPECT_EQ(h.log().count("missing image: Nowhere.png"), 1u);
     EXPECT_EQ(h.log().lines().size(), 1u);
+    auto blank = engine::Sprite::create("");
+    EXPECT_FALSE(blank->isPlaceholder());
+    EXPECT_EQ(blank->contentSize(), (engine::Size{0, 0}));
 
-    // An empty sprite draws nothing.
+    // The placeholder draws a box where the picture would be; the blank nothing.
     auto scene = std::make_unique<engine::Scene>();
     ASSERT_TRUE(scene->init());
     scene->addChild(std::move(s));
+    scene->addChild(std::move(blank));
     h.director().setDisplayStats(false);
     h.director().runWithScene(std::move(scene));
     h.step();
-    EXPECT_EQ(h.platform().countingRenderer().sprites, 0u);
+    const auto& counted = h.platform().countingRenderer();
+    EXPECT_EQ(counted.sprites, 0u);
+    EXPECT_EQ(counted.fills, 1u);
 }
 
 // Files that exist but are no image of ours: named in the log, never a crash.
-TEST_F(AssetsTest, BrokenImagesAreNamedAndGiveEmptySprites) {
+TEST_F(AssetsTest, BrokenImagesAreNamedAndGivePlaceholders) {
     const std::pair<const char*, std::string> files[] = {
         {"text.png", "hello, not an image"},
         {"empty.png", ""},
@@ -109,7 +123,7 @@ TEST_F(AssetsTest, BrokenImagesAreNamedAndGiveEmptySprites) {
         qm_test::writeFile(dir.file(name), bytes);
         auto s = engine::Sprite::create(name);
         EXPECT_FALSE(s->hasImage()) << name;
-        EXPECT_EQ(s->contentSize(), (engine::Size{0, 0})) << name;
+        EXPECT_EQ(s->contentSize(), engine::Sprite::kPlaceholderSize) << name;
         EXPECT_TRUE(h.log().contains(std::string("unreadable image: ") + name)) << name;
     }
 }
@@ -178,16 +192,65 @@ TEST_F(AssetsTest, LabelIsMeasuredWithTheRealFont) {
     EXPECT_TRUE(h.log().lines().empty());
 }
 
-TEST_F(AssetsTest, MissingFontLogsOnceAndMeasuresZero) {
-    auto a = engine::Label::create("Score : 07", "fonts/Missing.ttf", 28);
-    auto b = engine::Label::create("Hints : 03", "fonts/Missing.ttf", 30);
-    EXPECT_EQ(a->contentSize(), (engine::Size{0, 0}));
-    EXPECT_EQ(b->contentSize(), (engine::Size{0, 0}));
-    EXPECT_EQ(h.log().count("missing font: fonts/Missing.ttf"), 1u);
-    qm_test::writeFile(dir.file("fonts.ttf"), "not a font");
-    auto c = engine::Label::create("x", "fonts.ttf", 28);
-    EXPECT_EQ(c->contentSize(), (engine::Size{0, 0}));
-    EXPECT_TRUE(h.log().contains("unreadable font: fonts.ttf"));
+// A font that is gone or cannot be read (not a font, cut short: it opens,
+// then every glyph fails) must not leave every text blank: it is named in
+// one line and its texts are measured, and drawn, in a system font.
+TEST_F(AssetsTest, AFontThatCannotBeReadIsNamedOnceAndStoodInFor) {
+    const std::string fallback = engine::Assets::fallbackFont();
+    const std::string font = qm_test::findTrueTypeFont();
+    if (fallback.empty() || font.empty()) GTEST_SKIP() << "needs the game's font and a system font";
+    std::ifstream in(font, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    qm_test::writeFile(dir.file("text.ttf"), "not a font");
+    qm_test::writeFile(dir.file("cut.ttf"), bytes.substr(0, bytes.size() / 3));
+    const struct {
+        const char* file;
+        const char* line;
+    } cases[] = {
+        {"Missing.ttf", "missing font: Missing.ttf"},
+        {"text.ttf", "unreadable font: text.ttf (not a font that can be read); its texts are drawn in "},
+        {"cut.ttf", "unreadable font: cut.ttf (its glyphs cannot be read); its texts are drawn in "},
+    };
+    for (const auto& c : cases) {
+        auto a = engine::Label::create("Score : 07", c.file, 28);
+        auto b = engine::Label::create("Hints : 03", c.file, 30);
+        EXPECT_GT(a->contentSize().width, 28.0f) << c.file;
+        EXPECT_GT(b->contentSize().height, 28.0f) << c.file;
+        EXPECT_EQ(h.director().assets().fontFile(c.file), fallback) << c.file;
+        EXPECT_EQ(h.log().count(c.line + (c.file[0] == 'M' ? std::string() : fallback)), 1u) << c.file;
+    }
+    EXPECT_EQ(h.log().lines().size(), 3u);
+}
+
+// Asset files are opened as settings are: a FIFO is never waited on, a link
+// to a device never read, a file beyond the limit never read into memory,
+// and a name cannot leave the asset folder.
+TEST_F(AssetsTest, OnlySmallRegularFilesInsideTheFolderAreRead) {
+    ASSERT_EQ(::mkfifo(dir.file("fifo.plist").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", dir.file("zero.plist"));
+    fs::create_directory(dir.file("folder.plist"));
+    qm_test::writeFile(dir.file("big.plist"), std::string(2048, 'x'));
+    qm_test::writeFile(dir.file("fine.plist"), "<plist/>");
+    const struct {
+        const char* name;
+        const char* why;  // "" when it is read
+    } cases[] = {
+        {"fine.plist", ""},
+        {"fifo.plist", "a FIFO, not a file"},
+        {"zero.plist", "a device, not a file"},
+        {"folder.plist", "a folder, not a file"},
+        {"big.plist", "larger than 1 KiB"},
+        {"../fine.plist", "a name outside the asset folder"},
+        {"sub/../../etc/passwd", "a name outside the asset folder"},
+        {"/etc/passwd", "a name outside the asset folder"},
+    };
+    for (const auto& c : cases) {
+        std::string out, why;
+        const bool read = h.director().assets().readFile(c.name, 1024, out, why);
+        EXPECT_EQ(read, *c.why == 0) << c.name;
+        EXPECT_EQ(why, c.why) << c.name;
+        EXPECT_LE(out.size(), 1025u) << c.name;
+    }
 }
 
 // --- settings -------------------------------------------------------------------

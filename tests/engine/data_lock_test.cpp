@@ -1,6 +1,7 @@
-// One copy per data folder: whatever is in the lock file's place, a second
-// lock on the folder is refused while the first is held, and taken once the
-// first is gone; the entry itself is never changed.
+// One copy per data folder: whatever is in the old lock file's place, or
+// is done to it while the lock is held, a second lock on the folder is
+// refused while the first is held, and taken once the first is gone; the
+// entry itself is never changed.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,22 +32,30 @@ TEST(DataLock, OneHolderPerFolderWhateverStandsAtTheLockFile) {
         const char* name;
         std::function<void(const std::string& dir)> plant;
         const char* logged;  // expected in the first holder's log, "" for nothing
+        std::function<void(const std::string& dir)> whileHeld = [](const std::string&) {};
     };
     const Case cases[] = {
         {"no lock file yet", [](const std::string&) {}, ""},
         {"a lock file left by an earlier run", [](const std::string& d) { qm_test::writeFile(d + "/data.lock", ""); },
          ""},
-        {"a folder", [](const std::string& d) { fs::create_directory(d + "/data.lock"); }, "locking the folder itself"},
-        {"a FIFO", [](const std::string& d) { ::mkfifo((d + "/data.lock").c_str(), 0644); },
-         "locking the folder itself"},
-        {"a dead link", [](const std::string& d) { fs::create_symlink(d + "/nowhere", d + "/data.lock"); },
-         "locking the folder itself"},
+        {"a folder", [](const std::string& d) { fs::create_directory(d + "/data.lock"); }, ""},
+        {"a FIFO", [](const std::string& d) { ::mkfifo((d + "/data.lock").c_str(), 0644); }, ""},
+        {"a dead link", [](const std::string& d) { fs::create_symlink(d + "/nowhere", d + "/data.lock"); }, ""},
         {"a link to a file elsewhere",
          [](const std::string& d) {
              qm_test::writeFile(d + "/../victim", "keep");
              fs::create_symlink(d + "/../victim", d + "/data.lock");
          },
-         "locking the folder itself"},
+         ""},
+        // A second copy used to take a new file at the name of a deleted one.
+        {"the lock file deleted while held", [](const std::string& d) { qm_test::writeFile(d + "/data.lock", ""); }, "",
+         [](const std::string& d) { fs::remove(d + "/data.lock"); }},
+        {"the lock file replaced while held", [](const std::string& d) { qm_test::writeFile(d + "/data.lock", ""); },
+         "",
+         [](const std::string& d) {
+             qm_test::writeFile(d + "/new.lock", "");
+             fs::rename(d + "/new.lock", d + "/data.lock");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,12 +63,12 @@ TEST(DataLock, OneHolderPerFolderWhateverStandsAtTheLockFile) {
         const std::string dir = scratch.file("data");
         fs::create_directories(dir);
         c.plant(dir);
-        struct stat before {};
-        const bool had = ::lstat((dir + "/data.lock").c_str(), &before) == 0;
-
         engine::StderrLog log{false, true};
         auto first = std::make_unique<DataLock>();
         ASSERT_EQ(first->take(dir, log), DataLock::Result::Taken);
+        c.whileHeld(dir);
+        struct stat before {};
+        const bool had = ::lstat((dir + "/data.lock").c_str(), &before) == 0;
         EXPECT_TRUE(first->held());
         if (*c.logged) {
             ASSERT_EQ(log.lines().size(), 1u);

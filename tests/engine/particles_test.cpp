@@ -222,6 +222,21 @@ TEST_F(ParticleWorld, CountsFollowTheEmissionRateAndCapacity) {
     }
 }
 
+// A full emitter that sat through one long frame (an idle stretch, a
+// stop) owes nothing: moved to a new place it builds up there from the
+// next frame on, as a new one would, instead of pouring out at once.
+TEST_F(ParticleWorld, ALongFrameLeavesNoBacklogOfEmissions) {
+    ParticleSystem* s = addFile(steady());  // one particle every 1/30 s
+    h.step(120);
+    h.director().mainLoop(20.0);
+    s->setPosition({300, 300});
+    h.step(1);
+    EXPECT_LE(s->particleCount(), 2u);
+    h.step(30);  // half a second: about 15 more
+    EXPECT_GE(s->particleCount(), 14u);
+    EXPECT_LE(s->particleCount(), 17u);
+}
+
 TEST_F(ParticleWorld, ForeverKeepsEmittingFiniteDurationFinishes) {
     ParticleSystem* forever = addFile(steady());
     ParticleSystem* burst = addFile(with(steady(), {{"duration", 0.1}}));
@@ -479,6 +494,26 @@ TEST_F(ParticleWorld, BadFilesGiveAnEmptySystemAndOneLogLine) {
     EXPECT_EQ(linesMentioning("missing key maxParticles"), 1);
     // Drawing an empty system draws nothing.
     EXPECT_EQ(h.platform().countingRenderer().particleSystems, 0u);
+}
+
+// A particle file is read as a settings file is (see the assets' own test
+// for FIFOs and devices): one beyond the size limit is refused unread, and
+// a texture name that leaves the asset folder is never looked up.
+TEST_F(ParticleWorld, HugeFilesAndTexturesOutsideTheFolderAreRefused) {
+    write("huge.plist", plist(steady()) + std::string(std::size_t{2} << 20, ' '));
+    ParticleSystem* huge = add("huge.plist");
+    EXPECT_FALSE(huge->isValid());
+    EXPECT_EQ(linesMentioning("unreadable particle file: huge.plist (larger than 1 MiB)"), 1);
+
+    for (const std::string texture : {"../../../../etc/passwd", "/etc/passwd"}) {
+        const std::string name = "outside" + std::to_string(++files_) + ".plist";
+        write(name, plist(steady(), texture));
+        ParticleSystem* s = add(name);
+        EXPECT_TRUE(s->isValid()) << texture;
+        EXPECT_EQ(s->textureName(), "") << texture;  // drawn with the plain dot
+        EXPECT_EQ(linesMentioning("particle file " + name + ": its texture name leaves the asset folder (" + texture),
+                  1);
+    }
 }
 
 }  // namespace

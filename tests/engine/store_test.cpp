@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,6 +124,7 @@ TEST_F(StoreTest, ReadsPendingWritesAndReopen) {
     EXPECT_TRUE(s->getBool("ISFristTime"));
     EXPECT_EQ(s->writeCount(), 0u);
     EXPECT_TRUE(log.lines().empty());
+    s.reset();  // the store keeps its file to itself while open
 
     RawDb raw(file());
     EXPECT_EQ(raw.scalar("SELECT value FROM kv WHERE key = 'ISFristTime'"), "1");
@@ -417,12 +419,16 @@ TEST_F(StoreTest, UnwritableFolderKeepsValuesUntilItCanSave) {
 /// The read-only story, step by step; returns 0 or the number of the step
 /// that went wrong (run in a child process when root needs a mount).
 int readOnlyStory(const std::string& data, const std::function<bool()>& makeReadOnly,
-                  const std::function<bool()>& makeWritable) {
+                  const std::function<bool()>& makeWritable, const std::string& reason) {
     engine::StderrLog l(false, true);
     if (!makeReadOnly()) return 100;  // cannot set the scene up here
     auto s = Store::open(data, l);
     if (s->isOnDisk()) return 1;
-    if (l.lines().size() != 1 || l.lines()[0].find(data) == std::string::npos) return 2;
+    // The line gives the folder and the true reason (once SQLite's last
+    // attempt, a read-only open, said "No such file or directory").
+    if (l.lines().size() != 1 || l.lines()[0].find(data) == std::string::npos ||
+        l.lines()[0].find(reason) == std::string::npos)
+        return 2;
     s->setInteger("SCORE", 10);
     if (s->flush()) return 3;
     if (s->getInteger("SCORE") != 10) return 4;
@@ -450,7 +456,8 @@ TEST_F(StoreTest, ReadOnlyFolderKeepsValuesUntilItCanSave) {
             [&] {
                 fs::permissions(data, fs::perms::owner_all);
                 return true;
-            });
+            },
+            "Permission denied");
         EXPECT_EQ(step, 0);
         return;
     }
@@ -463,7 +470,7 @@ TEST_F(StoreTest, ReadOnlyFolderKeepsValuesUntilItCanSave) {
                    ::mount(nullptr, data.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
         };
         const auto writable = [&] { return ::umount(data.c_str()) == 0; };
-        ::_exit(readOnlyStory(data, readOnly, writable));
+        ::_exit(readOnlyStory(data, readOnly, writable, "Read-only file system"));
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -555,6 +562,161 @@ TEST_F(StoreTest, FlushListenerHearsOnlyFlushesThatWrote) {
     memory->setInteger("SCORE", 1);
     EXPECT_TRUE(memory->flush());
     EXPECT_EQ(heard, 2) << "no file behind it";
+}
+
+// The log's index lives in the process, never in a file SQLite maps: on a
+// nearly full disk of small blocks a write into a mapped page that cannot be
+// backed killed the game with SIGBUS, losing what it had not saved.
+TEST_F(StoreTest, NoSharedMemoryFileIsMapped) {
+    auto s = open();
+    s->setInteger("SCORE", 100);
+    ASSERT_TRUE(s->flush());
+    s->setInteger("SCORE", 150);
+    ASSERT_TRUE(s->flush());
+    EXPECT_FALSE(fs::exists(file() + "-shm"));
+    EXPECT_TRUE(fs::exists(file() + "-wal"));
+    s.reset();
+    EXPECT_EQ(open()->getInteger("SCORE"), 150);
+    EXPECT_TRUE(asideFiles(dir.str()).empty());
+}
+
+// A database tool's ANALYZE (or PRAGMA optimize) adds SQLite's statistics
+// tables to our store: still ours, read and saved as before.
+TEST_F(StoreTest, SqliteStatisticsTablesAreAccepted) {
+    {
+        auto s = open();
+        s->setInteger("SCORE", 640);
+        s->setInteger("NHINTS", 5);
+        ASSERT_TRUE(s->flush());
+    }
+    {
+        RawDb raw(file());
+        ASSERT_TRUE(raw.exec("ANALYZE"));
+        ASSERT_EQ(raw.scalar("SELECT count(*) FROM sqlite_schema WHERE name = 'sqlite_stat1'"), "1");
+    }
+    auto s = open();
+    EXPECT_EQ(s->getInteger("SCORE"), 640);
+    s->setInteger("SCORE", 700);
+    EXPECT_TRUE(s->flush());
+    EXPECT_TRUE(asideFiles(dir.str()).empty());
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
+// Whatever stands at the move's note that is not a note of ours (left by
+// hand, by a full disk, by anything) is set aside whole, once, and saving
+// goes on; it used to block every save of every run.
+TEST_F(StoreTest, AnythingButANoteAtTheMovesNameIsSetAside) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& at)> plant;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"an empty file", [](const std::string& at) { qm_test::writeFile(at, ""); }, "is empty"},
+        {"text", [](const std::string& at) { qm_test::writeFile(at, "hello\nworld\n"); }, "is not a note of ours"},
+        {"a note naming a place outside", [](const std::string& at) { qm_test::writeFile(at, "../elsewhere\n.\n"); },
+         "is not a note of ours"},
+        {"a folder",
+         [](const std::string& at) {
+             fs::create_directory(at);
+             qm_test::writeFile(at + "/inside", "keep");
+         },
+         "is a folder"},
+        {"a FIFO", [](const std::string& at) { ::mkfifo(at.c_str(), 0644); }, "is a FIFO"},
+        {"a dead link", [](const std::string& at) { fs::create_symlink(at + "-nowhere", at); }, "is a link"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir d = qm_test::scratchForTest();
+        {
+            engine::StderrLog quiet(false, true);
+            auto s = Store::open(d.str(), quiet);
+            s->setInteger("SCORE", 640);
+            ASSERT_TRUE(s->flush());
+        }
+        const std::string note = d.file("store.sqlite.moving");
+        c.plant(note);
+        struct stat planted {};
+        ASSERT_EQ(::lstat(note.c_str(), &planted), 0);
+
+        engine::StderrLog l(false, true);
+        auto s = Store::open(d.str(), l);
+        EXPECT_TRUE(s->isOnDisk());
+        EXPECT_EQ(s->getInteger("SCORE"), 640);
+        s->setInteger("SCORE", 690);
+        EXPECT_TRUE(s->flush());
+        ASSERT_EQ(l.lines().size(), 1u);
+        EXPECT_NE(l.lines()[0].find(std::string("store.sqlite.moving ") + c.logged), std::string::npos) << l.lines()[0];
+        EXPECT_NE(l.lines()[0].find("moved it aside to store.sqlite.moving.corrupt-"), std::string::npos);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(note)));
+        // Kept whole under its new name: the same entry, not a copy.
+        bool kept = false;
+        for (const auto& e : fs::directory_iterator(d.str())) {
+            struct stat st {};
+            if (e.path().filename().string().rfind("store.sqlite.moving.corrupt-", 0) == 0 &&
+                ::lstat(e.path().c_str(), &st) == 0)
+                kept = st.st_ino == planted.st_ino;
+        }
+        EXPECT_TRUE(kept);
+        s.reset();
+        EXPECT_EQ(Store::open(d.str(), l)->getInteger("SCORE"), 690);
+    }
+}
+
+// A file under inspection is copied beside the store, not into the temporary
+// folder: a full or missing temporary folder does not stop saving, and what
+// a killed inspection leaves is swept by the next launch (and only that).
+TEST_F(StoreTest, InspectionCopiesStayInTheDataFolderAndAreSwept) {
+    {
+        auto s = open();
+        s->setInteger("SCORE", 640);
+        ASSERT_TRUE(s->flush());
+    }
+    // Our store with a log of content, as a crash leaves it: inspected on a copy.
+    {
+        RawDb raw(file());
+        ASSERT_TRUE(raw.exec("PRAGMA journal_mode=WAL; UPDATE kv SET value = 650 WHERE key = 'SCORE'"));
+        sqlite3_db_config(raw.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+    ASSERT_GT(fs::file_size(file() + "-wal"), 0u);
+    // Leftovers of a process that is gone (pid 999999999), and one of ours that is live.
+    for (const char* leftover : {"store.sqlite.inspect-999999999", "store.sqlite.inspect-999999999-wal",
+                                 "store.sqlite.inspect-999999999-journal"})
+        qm_test::writeFile(dir.file(leftover), "old copy");
+    const std::string live = dir.file("store.sqlite.inspect-1");
+    qm_test::writeFile(live, "a live process's copy");
+
+    const char* old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    ::setenv("TMPDIR", dir.file("no-such-folder/deeper").c_str(), 1);
+    auto s = open();
+    if (old)
+        ::setenv("TMPDIR", saved.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    EXPECT_TRUE(s->isOnDisk());
+    EXPECT_EQ(s->getInteger("SCORE"), 650);
+    s->setInteger("SCORE", 700);
+    EXPECT_TRUE(s->flush());
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir.str()))
+        if (e.path().filename().string().find(".inspect-") != std::string::npos)
+            left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"store.sqlite.inspect-1"});
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
+// A data folder that is a link to a folder that is gone says so (mkdir
+// alone would only say "File exists").
+TEST_F(StoreTest, ALinkToAMissingFolderIsNamedAsSuch) {
+    const std::string link = dir.file("data");
+    fs::create_symlink(dir.file("gone"), link);
+    auto s = Store::open(link, log);
+    EXPECT_FALSE(s->isOnDisk());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("the data folder is a link to " + dir.file("gone") + ", which does not exist"),
+              std::string::npos)
+        << log.lines()[0];
 }
 
 }  // namespace

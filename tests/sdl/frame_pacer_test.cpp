@@ -90,17 +90,25 @@ TEST(FramePacer, GameTimeIsRealTimeClampedExceptAfterAnIdleSleep) {
         const char* what;
         double gap;
         bool idleSleep;
+        double planned;  // the idle sleep's planned length from the last frame, -1: until input
         double expected;
     };
     const Case cases[] = {
-        {"normal frame", kFrame, false, kFrame},
-        {"a stall counts as a tenth of a second", 2.5, false, 0.1},
-        {"an idle sleep counts in full, so timers fire on time", 2.5, true, 2.5},
+        {"normal frame", kFrame, false, -1, kFrame},
+        {"a stall counts as a tenth of a second", 2.5, false, -1, 0.1},
+        {"an idle sleep counts in full, so timers fire on time", 2.5, true, 2.5, 2.5},
+        {"an idle sleep ended early by input", 0.7, true, 2.5, 0.7},
+        {"a sleep until input counts in full", 40, true, -1, 40},
+        // kill -STOP during a one-second wait, kill -CONT 20 s later: the
+        // countdown's timer gets its second, the stop is background time.
+        {"a stop inside a sleep is not game time", 21, true, 1.0, 1.1},
+        {"a wake-up a little late still counts", 1.05, true, 1.0, 1.05},
     };
     for (const Case& c : cases) {
         FramePacer pacer(kFrame);
         pacer.beginFrame(1.0, false);
-        EXPECT_NEAR(pacer.beginFrame(1.0 + c.gap, c.idleSleep), c.expected, 1e-9) << c.what;
+        const double wake = c.planned < 0 ? kNever : 1.0 + c.planned;
+        EXPECT_NEAR(pacer.beginFrame(1.0 + c.gap, c.idleSleep, wake), c.expected, 1e-9) << c.what;
     }
 }
 

@@ -619,7 +619,32 @@ TEST_F(SdlDrawing, AnImageTooLargeIsRefusedBeforeDecodingAndNamedOnce) {
     expectColour(at(5, 5), kWhite, "the rest still draws");
 }
 
-TEST_F(SdlDrawing, AnUnreadableImageDrawsNothingAndIsNamedOnce) {
+// Eight large menu pictures once took 3.6 GB: the textures held at once
+// stay within a pixel budget (here 40 pixels: two 4x4 pictures). A picture
+// beyond it is named once and not loaded while the others are drawn, and
+// is loaded once a picture no longer drawn has been released.
+TEST_F(SdlDrawing, PicturesBeyondTheBudgetAreNotLoaded) {
+    writePng(assets_ / "red.png", 4, 4, [](int, int) { return Rgba{255, 0, 0, 255}; });
+    renderer_->setPixelBudget(40);
+    sprite("quad.png", {16, 16}, 4);
+    engine::Sprite* white = sprite("white.png", {48, 16}, 4);
+    sprite("red.png", {48, 48}, 4);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(linesMentioning("image not loaded: red.png (the pictures on screen already hold 32 pixels, at most 40)"),
+              1);
+    EXPECT_FALSE(renderer_->hasImageTexture("red.png"));
+    expectColour(at(48, 16), kWhite, "held within the budget");
+    white->removeFromParent();
+    for (int i = 0; i < 700; ++i) drawFrame(true);  // white.png is released after 600 frames unused
+    EXPECT_FALSE(renderer_->hasImageTexture("white.png"));
+    EXPECT_TRUE(renderer_->hasImageTexture("red.png"));
+    expectColour(at(48, 48), Rgba{255, 0, 0, 255}, "loaded once there was room");
+    EXPECT_EQ(linesMentioning("red.png"), 1);
+}
+
+// Its box is drawn instead, as for a missing picture: a button made of it
+// can still be seen.
+TEST_F(SdlDrawing, AnUnreadableImageDrawsItsBoxAndIsNamedOnce) {
     // A valid header (so the sprite has a size) over a body cut short.
     std::ifstream in(assets_ / "quad.png", std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -632,7 +657,10 @@ TEST_F(SdlDrawing, AnUnreadableImageDrawsNothingAndIsNamedOnce) {
         frame();
     }
     EXPECT_EQ(linesMentioning("broken.png"), 1);
-    expectColour(at(32, 32), kBlack, "nothing where the broken image is");
+    const Rgba box = at(32, 32);
+    EXPECT_GT(box.r, 120);  // the placeholder's pink over the black, no picture
+    EXPECT_LT(box.g, 80);
+    EXPECT_GT(box.b, 90);
     expectColour(at(5, 5), kWhite, "the rest still draws");
 }
 

@@ -32,6 +32,9 @@ int boot(std::unique_ptr<Application> app, Platform& platform, Log& log, const R
     } else if (steps.frames) {
         code = steps.frames(director, *app);
     }
+    // A quit books what leaving the screen would (points still flying, a
+    // rating still growing) before the last flush.
+    director.quitting();
     director.store().flush();
     app.reset();
     return code;

@@ -19,13 +19,17 @@ bool FramePacer::skipFrame(double now, const PaceState& s) const {
     return now - last_ < std::min(s.untilTimer, s.untilQuit);
 }
 
-double FramePacer::beginFrame(double now, bool afterIdleSleep) {
-    double dt = last_ < 0 ? interval_ : now - last_;
+double FramePacer::beginFrame(double now, bool afterIdleSleep, double plannedWake) {
+    const double previous = last_;
+    double dt = previous < 0 ? interval_ : now - previous;
     last_ = now;
     nextDue_ += interval_;
     if (nextDue_ <= now) nextDue_ = now + interval_;  // late or after a sleep: new grid
     dt = std::max(0.0, dt);
-    return afterIdleSleep ? dt : std::min(dt, maxFrame_);
+    if (!afterIdleSleep) return std::min(dt, maxFrame_);
+    // A wait until input had nothing due in it: any length is idle time.
+    if (!std::isfinite(plannedWake) || previous < 0) return dt;
+    return std::min(dt, std::max(0.0, plannedWake - previous) + maxFrame_);
 }
 
 }  // namespace engine::sdl

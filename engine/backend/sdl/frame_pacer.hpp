@@ -9,7 +9,7 @@
 //   const double now = 12.5;  // seconds on the machine's clock
 //   double wait = pacer.timeout(now, state);   // <0: sleep until input arrives
 //   (void)wait;  // ... wait for events ...
-//   double dt = pacer.beginFrame(now, state.animating && state.idle);
+//   double dt = pacer.beginFrame(now, state.animating && state.idle, now + wait);
 //   engine::Director::instance().mainLoop(dt);
 // ```
 //
@@ -17,10 +17,15 @@
 // loop; a late frame restarts the grid rather than racing to catch up) and a
 // frame never advances the game by more than maxFrame (a stall is not a
 // jump). While nothing moves, the loop sleeps until the next timer, the quit
-// time or input, and the whole sleep is game time, so timers fire on time.
+// time or input, and the sleep is game time, so timers fire on time. A sleep
+// that ends more than maxFrame after its planned wake-up was not a sleep but
+// a stop (SIGSTOP, a debugger, a suspended machine): the overshoot counts as
+// time in the background, so a countdown loses nothing to it.
 // Input ends a sleep early; its frame runs in the same pass of the loop.
 // Where the loop cannot sleep (the browser calls it on every animation
 // frame), skipFrame says when a call may return at once, doing nothing.
+#include <limits>
+
 namespace engine::sdl {
 
 struct PaceState {
@@ -42,9 +47,10 @@ public:
     /// (counted from the last frame begun). Input always makes a frame.
     bool skipFrame(double now, const PaceState& state) const;
     /// Starts a frame at `now` and returns its game time. `afterIdleSleep`:
-    /// the loop slept through an idle wait, so the real time passed counts
-    /// in full.
-    double beginFrame(double now, bool afterIdleSleep);
+    /// the loop slept through an idle wait meant to end at `plannedWake`
+    /// (seconds on the same clock; infinity: until input), so the real time
+    /// passed counts in full, up to the planned wake-up plus maxFrame.
+    double beginFrame(double now, bool afterIdleSleep, double plannedWake = std::numeric_limits<double>::infinity());
     double interval() const { return interval_; }
 
 private:

@@ -121,7 +121,14 @@ DecodedImage ImageLoader::decode(const std::string& path) {
     const std::optional<Size> header = Assets::headerSize(path);
     if (!header || !Assets::withinLimit(*header)) return d;
     ++decodes_;
-    SurfacePtr raw(IMG_Load(path.c_str()));
+    // Read as every asset is (a regular file, within the size limit), then
+    // decoded from memory.
+    std::string bytes, why;
+    if (!Assets::readPath(path, Assets::kMaxFileBytes, bytes, why)) {
+        SDL_SetError("%s", why.c_str());
+        return d;
+    }
+    SurfacePtr raw(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (!raw) return d;
     if (raw->format->format == SDL_PIXELFORMAT_ARGB8888)
         d.surface = std::move(raw);

@@ -232,9 +232,17 @@ void Painter::paintSprite(const DrawList& list, std::size_t i, int width, int pi
         }
     }
     const CachedTexture* t = cache_.image(c.resource);
-    if (!t) return;
     Vec2 corners[4];
     spriteCorners(c, corners);
+    if (!t) {
+        // A picture whose header read but whose pixels did not (cut short,
+        // refused for the budget): the box it would fill, as a sprite
+        // without a picture shows one, so its button is still seen.
+        const SDL_Color box{217, 51, 166, static_cast<Uint8>(c.colour.a * 4 / 5)};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        quad(nullptr, corners, box, static_cast<float>(pixelHeight));
+        return;
+    }
     // A stretched full-screen picture: the copy scaled once is drawn 1:1,
     // which costs a plain copy instead of a filtered stretch.
     if (scaledCopiesOn_ && (t->width != width || t->height != pixelHeight) && coversScreen(corners, width, pixelHeight))

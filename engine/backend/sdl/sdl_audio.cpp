@@ -1,9 +1,11 @@
 #include "engine/backend/sdl/sdl_audio.hpp"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/platform/assets.hpp"
 #include "engine/platform/log.hpp"
@@ -16,16 +18,39 @@ constexpr int kChannels = 16;
 
 int mixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+// ALSA prints its own lines for every device it tries and cannot open (a
+// machine without a sound card: eight of them); the game says it once.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAlsa() {
+    void* lib = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!lib) lib = ::dlopen("libasound.so.2", RTLD_NOW);
+    if (!lib) return;  // no ALSA here: nothing to silence
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(::dlsym(lib, "snd_lib_error_set_handler"))) set(quietAlsa);
+    // Kept loaded: SDL uses the same library, whose handler must stay set.
+}
+#else
+void silenceAlsa() {}
+#endif
+
+void warnSilent(Log& log, const char* why) {
+    log.write("warning", std::string("no sound device, the game plays without sound (") + why + ")");
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio(Assets& assets, Log& log) : assets_(assets), log_(log) {
+    silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log_.errorf("audio unavailable, playing silently: %s", SDL_GetError());
+        warnSilent(log_, SDL_GetError());
         return;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        log_.errorf("audio unavailable, playing silently: %s", Mix_GetError());
+        warnSilent(log_, Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -90,8 +115,11 @@ Mix_Chunk* SdlAudio::chunk(const std::string& file) {
     auto it = chunks_.find(file);
     if (it != chunks_.end()) return it->second;
     Mix_Chunk* c = nullptr;
+    std::string why;
     if (!assets_.exists(file)) {
         assets_.reportMissing("missing sound", file);
+    } else if (!assets_.usable(file, Assets::kMaxFileBytes, why)) {
+        assets_.reportMissing("unreadable sound", file + " (" + why + ")");  // read whole: a size limit
     } else if (!(c = Mix_LoadWAV(assets_.path(file).c_str()))) {
         assets_.reportMissing("unreadable sound", file + " (" + Mix_GetError() + ")");
     }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/backend/sdl/web_platform.hpp"
+#include "engine/platform/assets.hpp"
 #include "engine/platform/log.hpp"
 
 namespace engine::sdl {
@@ -147,7 +148,13 @@ void SdlPlatform::requestContext() {
 void SdlPlatform::setIcon() {
     if (options_.windowIcon.empty() || !assets_) return;
     const std::string path = assets_->path(options_.windowIcon);
-    SDL_Surface* icon = IMG_Load(path.c_str());
+    // Read as every asset is: a small regular file inside the folder.
+    std::string bytes, why;
+    if (!assets_->readFile(options_.windowIcon, Assets::kMaxFileBytes, bytes, why)) {
+        log_.errorf("window icon %s: %s", path.c_str(), why.c_str());
+        return;
+    }
+    SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!icon) {
         log_.errorf("window icon %s: %s", path.c_str(), IMG_GetError());
         return;
@@ -218,6 +225,7 @@ bool SdlPlatform::openWindow() {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     log_.debugf("window %dx%d, frame %dx%d", ww, wh, static_cast<int>(size_.width), static_cast<int>(size_.height));
+    if (options_.windowOpened) options_.windowOpened(ww, wh, options_.fullscreen);
     if (drawing_) drawing_->setRenderer(sdl_);
     return true;
 }

@@ -75,6 +75,8 @@ public:
     bool hasImageTexture(const std::string& name) const { return cache_.hasImage(name); }
     /// Image files decoded so far, on any thread (each load, once or again).
     unsigned long long imageDecodes() const { return cache_.imageDecodes(); }
+    /// Most image pixels held at once (see TextureCache::kMaxHeldPixels; tests set less).
+    void setPixelBudget(double pixels) { cache_.setPixelBudget(pixels); }
 
     /// The renderer of the window, once it is open.
     void setRenderer(SDL_Renderer* renderer);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/backend/boot/boot.hpp"
@@ -42,6 +43,33 @@ bool envSet(const char* name) {
     return v && *v;
 }
 
+constexpr const char* kNoWindow = "without a window the game runs only headless: --headless --quit-after SECONDS";
+constexpr const char* kNoDisplayAdvice =
+    "no display: start the game from a desktop session (DISPLAY or WAYLAND_DISPLAY set), or name a video "
+    "driver in SDL_VIDEODRIVER; without a window the game runs only headless: --headless --quit-after SECONDS";
+
+/// " :0" style: the display the environment names, for the error lines.
+std::string displayName() {
+    const char* d = std::getenv("WAYLAND_DISPLAY");
+    if (!d || !*d) d = std::getenv("DISPLAY");
+    return d && *d ? std::string(" ") + d : std::string();
+}
+
+/// SDL falls back to drivers that draw nowhere when the named display
+/// cannot be reached; unless one was asked for by name that is a display
+/// that could not be opened (an invisible game would run for ever).
+bool displayIsReal(Log& log) {
+    if (web::inBrowser() || envSet("SDL_VIDEODRIVER")) return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+        std::strcmp(driver, "evdev") == 0) {
+        log.errorf("cannot open the display%s (only SDL's \"%s\" driver started, which shows nothing); %s",
+                   displayName().c_str(), driver ? driver : "no", kNoWindow);
+        return false;
+    }
+    return true;
+}
+
 class Loop {
 public:
     Loop(Application& app, const RunOptions& options, SdlPlatform& platform, Director& director, Log& log)
@@ -65,7 +93,12 @@ public:
             state.untilQuit = options_.quitAfter >= 0 ? options_.quitAfter - director_.elapsedTime()
                                                       : std::numeric_limits<double>::infinity();
             // The browser paces the frames itself and must get control back.
-            const double wait = web::inBrowser() ? 0.0 : pacer_.timeout(secondsNow(), state);
+            const double planAt = secondsNow();
+            const double planned = pacer_.timeout(planAt, state);
+            const double wait = web::inBrowser() ? 0.0 : planned;
+            // A stop (SIGSTOP, a debugger) inside the sleep wakes it late:
+            // what lies beyond the planned wake-up is not game time.
+            const double wakeAt = planned < 0 ? std::numeric_limits<double>::infinity() : planAt + planned;
             const bool idleSleep = state.animating && state.idle;
             waitForEvents(wait, events);
             // The browser's stand-in for that sleep: an animation frame with
@@ -73,7 +106,7 @@ public:
             // drawing, not even the comparison with the last picture).
             if (web::inBrowser() && events.empty() && pacer_.skipFrame(secondsNow(), state)) return !quit_;
 
-            const double dt = pacer_.beginFrame(secondsNow(), idleSleep);
+            const double dt = pacer_.beginFrame(secondsNow(), idleSleep, wakeAt);
             if (SdlRenderer* r = platform_.sdlRenderer()) r->setStatsVisible(director_.isDisplayStats());
             if (idleSleep && !events.empty()) {
                 // The time slept belongs before the input: timers due in it
@@ -226,8 +259,15 @@ int run(std::unique_ptr<Application> app, const RunOptions& options, const Confi
     // Without a display SDL would fall back to an off-screen driver and run
     // invisibly; a driver named on purpose is left to do its job.
     if (!web::inBrowser() && !envSet("SDL_VIDEODRIVER") && !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY")) {
-        log.error("no display: set DISPLAY or WAYLAND_DISPLAY, or use --headless");
+        log.error(kNoDisplayAdvice);
         return 1;
+    }
+    // The display the environment names, and only that: with a dead X
+    // display SDL would try the others (a Wayland library printing its own
+    // complaint, then an off-screen driver that shows nothing).
+    if (!web::inBrowser() && !envSet("SDL_VIDEODRIVER")) {
+        const bool x = envSet("DISPLAY"), wayland = envSet("WAYLAND_DISPLAY");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, x && wayland ? "wayland,x11" : wayland ? "wayland" : "x11");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // linear filtering of scaled images
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");    // the mouse is not a finger
@@ -238,7 +278,12 @@ int run(std::unique_ptr<Application> app, const RunOptions& options, const Confi
     // The display connection starts after the launch (see SdlPlatform), unless
     // the launch needs the desktop's size.
     if (SDL_Init(SDL_INIT_EVENTS | (options.fullscreen ? SDL_INIT_VIDEO : 0)) != 0) {
-        log.errorf("cannot start the desktop: %s", SDL_GetError());
+        log.errorf("cannot start the desktop%s: %s; %s", displayName().c_str(), SDL_GetError(), kNoWindow);
+        SDL_Quit();
+        return 1;
+    }
+    if (options.fullscreen && !displayIsReal(log)) {
+        SDL_Quit();
         return 1;
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -261,9 +306,10 @@ int run(std::unique_ptr<Application> app, const RunOptions& options, const Confi
             if (!platform.hasView()) director.createView("");
             if (Scene* first = director.runningScene()) platform.preload(*first);
             if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-                log.errorf("cannot open the display: %s", SDL_GetError());
+                log.errorf("cannot open the display%s: %s; %s", displayName().c_str(), SDL_GetError(), kNoWindow);
                 return 1;
             }
+            if (!displayIsReal(log)) return 1;
             if (!platform.openWindow()) return 1;  // the reason is logged
             return Loop(launched, options, platform, director, log).run();
         };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "engine/platform/assets.hpp"
@@ -30,7 +31,7 @@ template <class Map>
 void releaseUnused(Map& map, unsigned long long now, unsigned long long keep, bool keepMissing) {
     for (auto it = map.begin(); it != map.end();) {
         // A missing image stays known as missing, so it is named only once.
-        if ((!keepMissing || it->second.texture) && now - it->second.lastUsed > keep)
+        if ((!keepMissing || it->second.texture || it->second.overBudget) && now - it->second.lastUsed > keep)
             it = map.erase(it);
         else
             ++it;
@@ -70,6 +71,9 @@ const CachedTexture* TextureCache::image(const std::string& name) {
             assets_.reportMissing("missing image", name);
         } else if (!assets_.imageSize(name)) {
             // unreadable or oversized header: named once there, never decoded
+        } else if (!withinBudget(name)) {
+            t.overBudget = true;  // named there, tried again once released
+            t.lastUsed = frame_;
         } else if (CachedTexture made = textureFrom(loader_.decode(imagePath(name))); made.texture) {
             t = std::move(made);
         } else {
@@ -77,14 +81,37 @@ const CachedTexture* TextureCache::image(const std::string& name) {
         }
         it = images_.emplace(name, std::move(t)).first;
     }
-    it->second.lastUsed = frame_;
+    // A picture refused for the budget ages from its refusal, so that it is
+    // tried again once released.
+    if (!it->second.overBudget) it->second.lastUsed = frame_;
     return it->second.texture ? &it->second : nullptr;
+}
+
+double TextureCache::heldPixels() const {
+    double held = 0;
+    for (const auto& [name, t] : images_)
+        if (t.texture) held += static_cast<double>(t.width) * t.height;
+    return held;
+}
+
+bool TextureCache::withinBudget(const std::string& name) {
+    const std::optional<Size> px = Assets::headerSize(imagePath(name));
+    const double wanted = px ? static_cast<double>(px->width) * px->height : 0;
+    if (heldPixels() + wanted <= pixelBudget_) return true;
+    // Pictures of screens left behind go first.
+    releaseUnused(images_, frame_, 0, true);
+    if (heldPixels() + wanted <= pixelBudget_) return true;
+    assets_.reportMissing("image not loaded", name + " (the pictures on screen already hold " +
+                                                  std::to_string(static_cast<long long>(heldPixels())) +
+                                                  " pixels, at most " +
+                                                  std::to_string(static_cast<long long>(pixelBudget_)) + ")");
+    return false;
 }
 
 const CachedTexture* TextureCache::cachedImage(const std::string& name) {
     auto it = images_.find(name);
     if (it == images_.end()) return nullptr;
-    it->second.lastUsed = frame_;
+    if (!it->second.overBudget) it->second.lastUsed = frame_;
     return it->second.texture ? &it->second : nullptr;
 }
 
@@ -145,12 +172,32 @@ TTF_Font* TextureCache::font(const std::string& name, int pixelSize) {
     if (name.empty()) {
         assets_.reportMissing("missing font", "(no caption font)");
     } else {
-        // Caption fonts may be absolute paths outside the asset folder.
-        const std::string path = name.front() == '/' ? name : assets_.path(name);
-        f.reset(TTF_OpenFont(path.c_str(), pixelSize));
-        if (!f) assets_.reportMissing("missing font", name);
+        // Caption fonts may be absolute paths outside the asset folder; an
+        // asset font that cannot be read has a stand-in (Assets::fontFile).
+        const std::string& path = fontFile(name);
+        auto& bytes = fontBytes_[path];
+        if (!bytes && !path.empty()) {
+            auto read = std::make_shared<std::string>();
+            std::string why;
+            if (!Assets::readPath(path, Assets::kMaxFileBytes, *read, why)) read->clear();
+            bytes = std::move(read);
+        }
+        if (bytes && !bytes->empty())
+            f.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize));
+        if (!f && path.empty() && name.front() == '/') assets_.reportMissing("missing font", name);
     }
     return fonts_.emplace(key, std::move(f)).first->second.get();
+}
+
+const std::string& TextureCache::fontFile(const std::string& name) {
+    auto it = fontFiles_.find(name);
+    if (it == fontFiles_.end()) {
+        std::error_code ec;
+        const std::string file =
+            name.front() == '/' ? (std::filesystem::is_regular_file(name, ec) ? name : "") : assets_.fontFile(name);
+        it = fontFiles_.emplace(name, file).first;
+    }
+    return it->second;
 }
 
 SurfacePtr TextureCache::renderText(const TextKey& key) {
@@ -211,6 +258,10 @@ void TextureCache::collectImages() {
     loader_.collect([this](const ImageLoader::Request& r, DecodedImage decoded) {
         // A file that did not decode is tried again (and named) when drawn.
         if (images_.count(r.name) || !renderer_) return;
+        // Beyond the budget it waits until drawn, where it is named.
+        if (decoded.surface &&
+            heldPixels() + static_cast<double>(decoded.surface->w) * decoded.surface->h > pixelBudget_)
+            return;
         CachedTexture t = textureFrom(std::move(decoded));
         if (t.texture) images_.emplace(r.name, std::move(t));
     });
@@ -229,6 +280,9 @@ void TextureCache::preload(const std::vector<std::string>& images, const std::ve
     const std::size_t helpers = std::min(requests.size(), std::clamp<std::size_t>(cores(), 1, 8));
     preloadImages_ = loader_.add(std::move(requests), helpers);
     preloadTexts_.clear();
+    // Which file each font is drawn from is settled here: the helper only reads it.
+    for (const TextKey& key : texts)
+        if (!std::get<0>(key).empty()) fontFile(std::get<0>(key));
     for (const TextKey& key : texts)
         if (!texts_.count(key) && std::find(preloadTexts_.begin(), preloadTexts_.end(), key) == preloadTexts_.end())
             preloadTexts_.push_back(key);

@@ -17,8 +17,11 @@
 // it is still being decoded is waited for, never decoded twice. Texts are
 // rendered white (tinted per draw): a preload's on a helper thread, a
 // prepare's in slices of about 2 ms per frame. Entries unused for a while
-// are released (images after 600 frames, texts after 120). Missing or
-// unreadable images and fonts are named once and draw nothing.
+// are released (images after 600 frames, texts after 120), and the images
+// held at once stay within kMaxHeldPixels. Missing or unreadable images
+// and fonts are named once and draw nothing; a font that cannot be read
+// draws its texts in a system font (Assets::fontFile). Files are read as
+// Assets reads them: regular files within its size limit.
 // What this does not do: it draws nothing (see Painter) and never
 // decides what a frame needs.
 #include <SDL.h>
@@ -46,6 +49,7 @@ struct CachedTexture {
     int width = 0;       ///< pixels
     int height = 0;
     bool opaque = false;              ///< every pixel opaque: plain copies need no blending
+    bool overBudget = false;          ///< not loaded for the pixel budget: tried again once released
     unsigned long long lastUsed = 0;  ///< frame number
 };
 
@@ -119,11 +123,25 @@ public:
     /// Releases what was not used for a while (checked once a second).
     void evictUnused();
 
+    /// Most image pixels held as textures at once (256 MiB): a picture
+    /// beyond it first releases those not drawn this frame, else is not
+    /// loaded and named once. Every picture of the double-density set but
+    /// the levels' holds 16 million.
+    static constexpr double kMaxHeldPixels = 64.0 * 1024 * 1024;
+    /// Another budget than kMaxHeldPixels (tests).
+    void setPixelBudget(double pixels) { pixelBudget_ = pixels; }
+
 private:
     CachedTexture textureFrom(DecodedImage decoded);
+    double heldPixels() const;
+    /// True when the image `name` fits the budget (see kMaxHeldPixels).
+    bool withinBudget(const std::string& name);
     CachedTexture textureFromText(SurfacePtr surface);
     SurfacePtr renderText(const TextKey& key);
     TTF_Font* font(const std::string& name, int pixelSize);
+    /// The file a font's texts come from ("" when none); main thread, or
+    /// the preload's helper for names the preload settled first.
+    const std::string& fontFile(const std::string& name);
     /// When the loader holds `name`, waits for it and caches what it made.
     bool awaitLoading(const std::string& name);
     void collectImages();
@@ -139,9 +157,12 @@ private:
     std::string captionFont_;
     std::unordered_map<std::string, CachedTexture> images_;
     std::map<TextKey, CachedTexture> texts_;
-    std::map<std::tuple<std::string, int, int>, CachedTexture> scaled_;  ///< (image, width, height)
-    std::map<std::pair<std::string, int>, FontPtr> fonts_;
+    std::map<std::tuple<std::string, int, int>, CachedTexture> scaled_;    ///< (image, width, height)
+    std::map<std::string, std::string> fontFiles_;                         ///< font name -> file read
+    std::map<std::string, std::shared_ptr<const std::string>> fontBytes_;  ///< file -> its bytes, read once
+    std::map<std::pair<std::string, int>, FontPtr> fonts_;                 ///< after the bytes they read
     std::vector<TextKey> textsToPrepare_;
+    double pixelBudget_ = kMaxHeldPixels;
 
     // What a preload renders off the drawing thread; the text helper owns
     // fonts_ until it is joined.

@@ -185,6 +185,40 @@ TEST_F(Complete_Test, NextOpensFollowingLevel) {
     EXPECT_EQ(next->Level_Label->string(), "LEVEL : 11");
 }
 
+// A quit (Ctrl+Q, a closed window, SIGTERM or SIGINT all end in the
+// director's quitting) books what leaving the scene books: the points of a
+// find still flying to the read-out, and a rating whose board still grows.
+TEST_F(Complete_Test, AQuitBooksWhatASceneChangeBooks) {
+    struct Case {
+        const char* what;
+        double after_last_find;  // seconds from the tenth find's tap to the quit
+        int score, stars;
+    };
+    const Case cases[] = {
+        {"the tenth find's points still flying", 0.1, 1000, 0},
+        {"the board still growing", 1.9 + 0.2, 1000, 3},
+        {"before the panel: nothing completed, nothing rated", 1.5, 1000, 0},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        if (!first) {  // one quit per program: a fresh one for each case
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        Start(7);
+        for (int k = 1; k <= 5; ++k) Tap_Item(k);
+        h->advance(1.2);
+        for (int k = 6; k <= 10; ++k) Tap_Item(k);
+        h->advance(c.after_last_find);
+        ASSERT_EQ(store().getInteger(Store_Key::Lvl_Star(7)), 0) << c.what;
+        D().quitting();
+        EXPECT_EQ(store().getInteger(Store_Key::SCORE), c.score) << c.what;
+        EXPECT_EQ(store().getInteger(Store_Key::Lvl_Star(7)), c.stars) << c.what;
+        EXPECT_EQ(store().pendingWrites(), 0u) << c.what;
+    }
+}
+
 // Next pressed while the board is still growing: the rating is this level's
 // and lands on this level's record, not on the next one's.
 TEST_F(Complete_Test, NextDuringBoardGrowthRatesThisLevel) {

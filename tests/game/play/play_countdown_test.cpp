@@ -3,6 +3,7 @@
 #include "game/menus/level_screen.hpp"
 #include "game/menus/main_screen.hpp"
 #include "tests/game/play/play_fixture.hpp"
+#include "tests/support/test_scratch.hpp"
 
 namespace {
 
@@ -164,8 +165,13 @@ TEST_F(Countdown_Test, SwitchesToggleAndAreStored) {
     EXPECT_EQ(fresh->Pause->Music1_Switch->textureName(), "pause_sound_off.png");
     EXPECT_EQ(fresh->Pause->Music2_Switch->textureName(), "pause_sound_on.png");
     EXPECT_EQ(h->audio().backgroundMusicVolume(), 0.0f);
-    // And on disk, for the next launch of the game.
-    auto reopened = engine::Store::open(h->dataDir(), h->log());
+    // And on disk, for the next launch of the game: a copy of the files as
+    // they are now (a running game keeps its store to itself).
+    const qm_test::ScratchDir copy = qm_test::scratchForTest();
+    for (const char* file : {"/store.sqlite", "/store.sqlite-wal"})
+        std::filesystem::copy_file(h->dataDir() + file, copy.str() + file);
+    engine::StderrLog quiet(false, true);
+    auto reopened = engine::Store::open(copy.str(), quiet);
     EXPECT_EQ(reopened->getInteger(Store_Key::MUSIC1), 0);
     EXPECT_EQ(reopened->getInteger(Store_Key::MUSIC2), 1);
 }

@@ -33,7 +33,7 @@ TOOLCHAIN=$(dirname "$(readlink -f "$(command -v emcc)")")/cmake/Modules/Platfor
 say() { echo "web-libs: $*" >&2; }
 
 # --- machine cache -------------------------------------------------------------
-SCRIPT_KEY=$( (cat "$0"; emcc --version | head -1) | sha1sum | cut -c1-16)
+SCRIPT_KEY=$( (cat "$0"; emcc --version | sed -n 1p) | sha1sum | cut -c1-16)
 CACHE_ROOT=${QM_WEB_CACHE:-}
 if [ -z "$CACHE_ROOT" ]; then
   if [ -n "${XDG_CACHE_HOME:-}" ]; then CACHE_ROOT=$XDG_CACHE_HOME/quillmere-web

@@ -23,7 +23,6 @@
 #include "engine/backend/sdl/repaint_rects.hpp"
 #include "engine/backend/sdl/sdl_renderer.hpp"
 #include "engine/platform/assets.hpp"
-#include "engine/platform/assets.hpp"
 #include "engine/scene/label.hpp"
 #include "engine/scene/particle_system.hpp"
 #include "engine/scene/scene.hpp"

@@ -76,7 +76,7 @@ class PackRulesTest(unittest.TestCase):
 
     def test_the_real_list(self):
         rules, later = make_site.read_rules(os.path.join(HERE, "..", "..", "web", "packs.txt"))
-        self.assertEqual(later, [])
+        self.assertEqual(later, ["settings", "panels"])
         cases = [
             ("Main_Play.png", "start"),
             ("click.mp3", "start"),
@@ -84,9 +84,11 @@ class PackRulesTest(unittest.TestCase):
             # cannot sound before the first tap, and not a sound effect of the HUD's
             ("BG_Sound.mp3", "music"),
             ("wrong.mp3", "hud"),
-            # the menu builds its settings popup with itself
-            ("setting_board.png", "start"),
-            ("settings_title.png", "start"),
+            # the menu's settings popup, built hidden: it comes later
+            ("setting_board.png", "settings"),
+            ("settings_title.png", "settings"),
+            ("pause_close.png", "settings"),
+            ("pause_resume.png", "hud"),
             ("Play_Header.png", "hud"),
             ("Sel_bunch_3.png", "select"),
             ("Lvl_Satr_2.png", "select"),
@@ -95,6 +97,7 @@ class PackRulesTest(unittest.TestCase):
             ("Level50_obj_7.png", "level50"),
             ("LC_NewBoardG.png", "panels"),
             ("Play_Shop_Bord.png", "panels"),
+            ("try_again_title.png", "panels"),
             ("THIRD_PARTY.md", "ui"),
             ("icons/quillmere-512.png", None),
         ]

@@ -89,7 +89,12 @@ public:
 
     /// A picture drawn before its pack is in: the game waits for it (behind
     /// the page's bar) even when its pack is one a screen never waits for.
-    void drawnNow(const std::string& name) { ask({name}, nullptr, true, true); }
+    /// Its arrival wakes the frames (an idle page draws nothing, so the
+    /// renderer would not see the file until the next tap).
+    void drawnNow(const std::string& name) {
+        ask(
+            {name}, [] {}, true, true);
+    }
 
     void prefetch(const std::vector<std::string>& names) override {
         if (names.empty()) return;

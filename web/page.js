@@ -222,8 +222,19 @@
     idleCheck();
   }
 
+  // The packs no screen waits for (hidden panels' pictures) come once the
+  // game's own requests are in, before the offline cache's first fill.
+  var laterAsked = false;
   function idleCheck() {
     if (backgroundHeld || backgroundBusy || backgroundQueue.length || awaited()) return;
+    if (!laterAsked) {
+      laterAsked = true;
+      (set.later || []).forEach(function (name) {
+        var files = packByName[name].files.map(function (f) { return f[0].replace(/^2x\//, ''); });
+        window.Module.qmFetchAssets(0, files.join('\n'), false, true);
+      });
+      if (backgroundBusy || backgroundQueue.length) return;
+    }
     var run = onIdle;
     onIdle = [];
     run.forEach(function (fn) { fn(); });

@@ -54,14 +54,20 @@ function qmUnpack(name, buffer) {
  * 0: their packs are on their way; for id > 0 the program hears
  * qm_assets_arrived(id) once they are unpacked (wanted: the page shows the
  * download over the game and retries it until it succeeds; else it comes
- * in the background, and not at all when its download fails).
+ * in the background, and not at all when its download fails). The packs
+ * that come later (web/packs.txt) count only when `later`: a picture of
+ * theirs is about to be drawn (wanted), or the page's background fetches
+ * them; a screen asking for them does not wait for them.
  */
 Module['qmWaiting'] = 0;  // requests the game waits for (the page's tests watch it)
-Module['qmFetchAssets'] = function (id, list, wanted) {
+Module['qmDrawnEarly'] = [];  // pictures drawn before their later pack was in (the page's tests read it)
+Module['qmFetchAssets'] = function (id, list, wanted, later) {
   var need = {};
   list.split('\n').forEach(function (name) {
     var pack = Module['qmPackOfFile'][name];
-    if (pack && !qmUnpacked[pack]) need[pack] = true;
+    if (!pack || qmUnpacked[pack] || (Module['qmPackByName'][pack].later && !later)) return;
+    need[pack] = true;
+    if (later && wanted) Module['qmDrawnEarly'].push(name);
   });
   var names = Object.keys(need);
   if (!names.length) return 1;

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -359,6 +360,8 @@ std::optional<Size> Assets::imageSize(const std::string& name) const {
     const bool twin = !single && hasDouble(name);
     std::optional<Size> size;
     if (!single && !twin) {
+        // Not cached: once its file is in, the file answers.
+        if (auto coming = expected_.find(name); coming != expected_.end()) return coming->second;
         reportMissing("missing image", name);
     } else {
         const std::string file = twin ? path(std::string(kDoubleFolder) + "/" + name) : path(name);
@@ -377,6 +380,44 @@ std::optional<Size> Assets::imageSize(const std::string& name) const {
     }
     fonts_->images[name] = size;
     return size;
+}
+
+bool Assets::expectImages(const std::string& tableName) {
+    std::string text, why;
+    if (!readFile(tableName, std::size_t{1} << 20, text, why)) {
+        log_.error("image size table " + tableName + " not read (" + why + "): pictures that come later are missing");
+        return false;
+    }
+    std::size_t start = 0;
+    for (int line = 1; start < text.size(); ++line) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string row = text.substr(start, end - start);
+        start = end + 1;
+        if (row.empty()) continue;
+        // "W H NAME": the name is the rest of the line (spaces and all).
+        const char* p = row.c_str();
+        char* next = nullptr;
+        const float w = std::strtof(p, &next);
+        const bool wOk = next != p && *next == ' ';
+        p = next;
+        const float h = wOk ? std::strtof(p, &next) : 0;
+        const bool hOk = wOk && next != p && *next == ' ';
+        const std::string name = hOk ? std::string(next + 1) : std::string();
+        const Size size{w, h};
+        if (!hOk || !(w > 0) || !(h > 0) || !withinLimit(size) || !isInside(name)) {
+            log_.error("image size table " + tableName + ": line " + std::to_string(line) + " skipped (" + row + ")");
+            continue;
+        }
+        expected_[name] = size;
+    }
+    return true;
+}
+
+bool Assets::imageComing(const std::string& name) const { return expected_.count(name) && !imageExists(name); }
+
+void Assets::needImage(const std::string& name) const {
+    if (wanted_ && asked_.insert(name).second) wanted_(name);
 }
 
 namespace {

@@ -32,7 +32,20 @@
 // density; only the texture a renderer loads from imagePath() does. At
 // density 2 an image without a 2x twin is drawn from its 1x file: the first
 // such image is named in one warning, later ones in a debug line each.
+//
+// Images still on their way: a browser page downloads some pictures after
+// the screen that builds their sprites (a hidden panel's). The page's start
+// files hold a table of those images' sizes, which answers imageSize() while
+// a file is not here; a file that is here is always read.
+//
+//   assets.expectImages("image-sizes.txt");  // lines "W H NAME", design units
+//   assets.setImageWanted([](const std::string& n) { /* ask the host for n */ });
+//   assets.imageSize("LC_NewBoardG.png");    // from the table until it arrives
+//   assets.imageComing("LC_NewBoardG.png");  // true until then
+//   assets.needImage("LC_NewBoardG.png");    // a renderer draws it now: asked once
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -92,6 +105,16 @@ public:
         return s.width <= kMaxImageSide && s.height <= kMaxImageSide &&
                static_cast<double>(s.width) * s.height <= kMaxImagePixels;
     }
+    /// Reads the table of the sizes of images that come later (one line
+    /// "W H NAME" each, in design units); false, logged, when it cannot be
+    /// read. A malformed line is named by its number and skipped.
+    bool expectImages(const std::string& tableName);
+    /// Not here, but listed in the table: its file is on its way.
+    bool imageComing(const std::string& name) const;
+    /// Who brings an image that is coming when it is needed now.
+    void setImageWanted(std::function<void(const std::string&)> wanted) { wanted_ = std::move(wanted); }
+    /// Something draws `name`, which is coming: the host hears it once per name.
+    void needImage(const std::string& name) const;
     /// The file `fontName`'s texts are drawn from: its own, or, when it
     /// cannot be read (cut short, not a font), a system font (named once in
     /// an "unreadable font" line); empty when it is missing or nothing can
@@ -112,6 +135,9 @@ private:
     mutable bool fallbackWarned_ = false;
     mutable std::set<std::string> fallbacks_;
     mutable std::set<std::string> reported_;
+    std::map<std::string, Size> expected_;
+    std::function<void(const std::string&)> wanted_;
+    mutable std::set<std::string> asked_;
     struct Font;
     struct Fonts;
     std::unique_ptr<Fonts> fonts_;

@@ -79,6 +79,75 @@ TEST_F(AssetsTest, SpriteSizeComesFromThePngOrJpegHeader) {
     EXPECT_TRUE(h.log().lines().empty());
 }
 
+// Pictures a browser page brings after their screen: the table sizes their
+// sprites until the file is here, then the file does (a stale table must not
+// win, at 1x or through a 2x twin); a malformed line is named and skipped;
+// the host hears once per name that one is drawn.
+TEST_F(AssetsTest, ImagesOnTheirWayAreSizedFromTheTableUntilTheyArrive) {
+    engine::Assets& a = h.director().assets();
+    qm_test::writeFile(dir.file("sizes.txt"),
+                       "300 200 panel.png\n"
+                       "12.5 7 sub dir/with space.png\n"
+                       "40 30 here.png\n"
+                       "40 30 twin.png\n"
+                       "x 3 bad.png\n"
+                       "5 5\n"
+                       "0 4 zero.png\n"
+                       "9000 4 huge.png\n"
+                       "4 4 ../outside.png\n"
+                       "\n");
+    ASSERT_TRUE(qm_test::writePng(dir.file("here.png"), 8, 6));
+    fs::create_directories(dir.file("2x"));
+    ASSERT_TRUE(qm_test::writePng(dir.file("2x/twin.png"), 50, 20));
+    a.setDensity(2);
+    std::vector<std::string> wanted;
+    a.setImageWanted([&](const std::string& n) { wanted.push_back(n); });
+    ASSERT_TRUE(a.expectImages("sizes.txt"));
+    h.log().clear();
+
+    const struct {
+        const char* name;
+        std::optional<engine::Size> size;
+        bool coming;
+    } cases[] = {
+        {"panel.png", engine::Size{300, 200}, true},
+        {"sub dir/with space.png", engine::Size{12.5f, 7}, true},
+        {"here.png", engine::Size{8, 6}, false},    // present: its file, not the table
+        {"twin.png", engine::Size{25, 10}, false},  // half the twin's pixels
+        {"bad.png", std::nullopt, false},
+        {"zero.png", std::nullopt, false},
+        {"huge.png", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(a.imageSize(c.name), c.size) << c.name;
+        EXPECT_EQ(a.imageComing(c.name), c.coming) << c.name;
+    }
+    a.needImage("panel.png");
+    a.needImage("panel.png");
+    a.needImage("sub dir/with space.png");
+    EXPECT_EQ(wanted, (std::vector<std::string>{"panel.png", "sub dir/with space.png"}));
+
+    // Arrived (at another size than the table said): the file answers.
+    ASSERT_TRUE(qm_test::writePng(dir.file("panel.png"), 30, 20));
+    EXPECT_FALSE(a.imageComing("panel.png"));
+    EXPECT_EQ(a.imageSize("panel.png"), (engine::Size{30, 20}));
+    EXPECT_EQ(h.log().count("missing image: bad.png"), 1u);
+    EXPECT_EQ(h.log().count("missing image: panel.png"), 0u);
+}
+
+TEST_F(AssetsTest, AnImageSizeTableWithBadLinesOrNoFileIsNamed) {
+    engine::Assets& a = h.director().assets();
+    qm_test::writeFile(dir.file("sizes.txt"), "1 1 a.png\nnonsense\n5 x b.png\n2 2 c.png");
+    EXPECT_TRUE(a.expectImages("sizes.txt"));
+    EXPECT_EQ(h.log().lines(), (std::vector<std::string>{"image size table sizes.txt: line 2 skipped (nonsense)",
+                                                         "image size table sizes.txt: line 3 skipped (5 x b.png)"}));
+    EXPECT_EQ(a.imageSize("c.png"), (engine::Size{2, 2}));  // a last line without its newline counts
+    h.log().clear();
+    EXPECT_FALSE(a.expectImages("none.txt"));
+    ASSERT_EQ(h.log().lines().size(), 1u);
+    EXPECT_NE(h.log().lines()[0].find("image size table none.txt not read ("), std::string::npos);
+}
+
 // A picture that is gone leaves a box of its own size where it stood, so a
 // button made of it can still be seen and pressed; a blank name stays blank.
 TEST_F(AssetsTest, MissingImageLogsOneLineAndGivesAPlaceholder) {

@@ -22,11 +22,13 @@
 #include "engine/backend/headless/headless_platform.hpp"
 #include "engine/backend/sdl/repaint_rects.hpp"
 #include "engine/backend/sdl/sdl_renderer.hpp"
+#include "engine/platform/assets.hpp"
 #include "engine/scene/label.hpp"
 #include "engine/scene/particle_system.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
 #include "tests/sdl/surface_drawing.hpp"
+#include "tests/support/test_files.hpp"
 #include "tests/support/test_scratch.hpp"
 
 namespace {
@@ -440,6 +442,34 @@ TEST_F(SdlDrawing, ArtScaledToNothingIsNotLoadedUntilItGrows) {
     board->setScale(0.5f);
     frame();
     EXPECT_EQ(linesMentioning("board.png"), 1);
+}
+
+// A hidden panel whose picture a browser brings later: sized from the table,
+// asked for once when it first grows, blank (not named missing, not kept as
+// missing) until its file is in, and then painted on a still screen too.
+TEST_F(SdlDrawing, APictureDrawnBeforeItArrivesIsAskedForAndPaintedOnArrival) {
+    engine::Assets& assets = harness_->director().assets();
+    qm_test::writeFile(assets_.file("sizes.txt"), "4 4 later.png\n");
+    ASSERT_TRUE(assets.expectImages("sizes.txt"));
+    std::vector<std::string> asked;
+    assets.setImageWanted([&](const std::string& n) { asked.push_back(n); });
+    engine::Sprite* panel = sprite("later.png", {32, 32}, 0);
+    EXPECT_EQ(panel->contentSize(), (engine::Size{4, 4}));
+    frame();
+    EXPECT_TRUE(asked.empty());  // hidden: nothing needs it yet
+    panel->setScale(2);
+    frame();
+    frame();
+    EXPECT_EQ(asked, std::vector<std::string>{"later.png"});
+    expectColour(at(32, 32), kBlack, "before it arrives");
+    const unsigned long long painted = renderer_->presentedFrames();
+    frame();
+    EXPECT_EQ(renderer_->presentedFrames(), painted);  // still screen: not painted again meanwhile
+    fs::copy_file(assets_ / "white.png", assets_ / "later.png");
+    frame();
+    expectColour(at(32, 32), kWhite, "once it is in");
+    EXPECT_EQ(linesMentioning("later.png"), 0);
+    EXPECT_EQ(asked.size(), 1u);
 }
 
 TEST_F(SdlDrawing, LabelsDrawInTheirColourAndRenderTextOnce) {

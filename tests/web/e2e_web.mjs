@@ -16,7 +16,8 @@
 //    sound; store links open past the pop-up blocker (it is on), from a
 //    quick tap and from a press the game takes before the finger lifts. In
 //    portrait the "turn your phone" layer covers the game. The phone gets
-//    the 2x set; no start pack holds the music or the end-of-level art.
+//    the 2x set; no start pack holds the music, the settings art or the
+//    end-of-level art; a panel opened before its pack is in waits, then draws.
 // 2. In level 1 the first listed item is tapped at its catalogue position:
 //    the score changes and the store holds SCORE 100; a tap on an empty spot
 //    costs 50 exactly once. A hidden page stops its frames and its sound.
@@ -64,6 +65,7 @@ const REWARD_BUTTON = [73, 509];  // main menu
 const RATE_BUTTON = [511, 130];  // main menu
 const MORE_BUTTON = [813, 181];  // main menu
 const MENU_EMPTY_SPOT = [300, 200];  // main menu: no button
+const SETTING_BUTTON = [69, 633];  // main menu
 const LEVEL_2 = [386, 488];
 const LEVEL_3 = [627, 488];
 const PLAY_BACK = [62, 722];  // play screen: back to level selection
@@ -391,11 +393,11 @@ async function phoneSession() {
     check(density === 2 && site.sets['2'] && game.lines.some((l) => l.endsWith(`pictures at density ${density}`)),
       'the phone fetches the 2x pictures for its screen and the game draws at that density', `density ${density}`);
     // What cannot show before the first tap or a level's end is not in a start pack.
-    const late = /^(2x\/)?(BG_Sound\.mp3|LC_.*|Play_Shop_.*|congratulations_title\.png|lvl_completed\.png|level_next\.png)$/;
+    const late = /^(2x\/)?(BG_Sound\.mp3|LC_.*|Play_Shop_.*|congratulations_title\.png|lvl_completed\.png|level_next\.png|setting_.*|settings_title\.png)$/;
     const early = Object.entries(site.sets).flatMap(([d, st]) => st.packs[0].files.filter((f) => late.test(f[0]))
       .map((f) => `${d}x ${f[0]}`));
     check(Object.values(site.sets).every((st) => st.packs[0].name === 'start') && early.length === 0,
-      'no start pack holds the music or the end-of-level and shop art', early.join(' '));
+      'no start pack holds the music, the settings art or the end-of-level and shop art', early.join(' '));
     numbers.density = density;
     const startBytes = set.start.reduce((s, f) => s + f.bytes, 0);
     const loader = await page.evaluate(() => window.__qm.loader);
@@ -494,6 +496,8 @@ async function phoneSession() {
     numbers.bytesThroughLevel1 = await game.bytesBy(await game.artIn());
     const play = await game.settle(levels);
     await saveShot(play, '04-level1.png');
+    const drawnEarly = await page.evaluate(() => window.Module.qmDrawnEarly);
+    check(drawnEarly.length === 0, 'the menu and level 1 draw nothing of the packs that come later', drawnEarly.join());
     await page.waitForTimeout(2000);  // time for any background download to start
     check(JSON.stringify(game.levelPacks()) === '[1,2]', 'only level 1 and the next one are downloaded',
       game.levelPacks().join());
@@ -580,6 +584,38 @@ async function firstVisitSession() {
       'before level 1 plays the worker fetches nothing the page already fetched', twice.join(' ') || Object.keys(served).join(' '));
     check(game.problems.length === 0, 'no page errors (first visit)', game.problems.join('; '));
   } finally {
+    await browser.close();
+  }
+}
+
+// A panel opened before its pictures are in: the menu's settings popup
+// while the settings pack is held back. It waits behind the bar, then draws.
+async function earlyPanelSession() {
+  const browser = await chromium.launch(LAUNCH);
+  let release = () => {};
+  const held = new Promise((done) => { release = done; });
+  try {
+    const context = await browser.newContext({ viewport: VIEWPORT, hasTouch: true, isMobile: true, deviceScaleFactor: DPR });
+    await context.route(/packs\/(2x\/)?settings\./, async (route) => { await held; await route.continue(); });
+    const game = new GamePage(await context.newPage());
+    const page = game.page;
+    await game.open();
+    const menu = await game.settle();
+    await game.tap(SETTING_BUTTON);
+    await page.waitForFunction(() => window.Module.qmWaiting > 0, null, { timeout: 10000 }).catch(() => {});
+    await page.waitForTimeout(400);  // past the bar's quiet start
+    const early = await page.evaluate(() => ({ waiting: window.Module.qmWaiting, drawn: window.Module.qmDrawnEarly }));
+    const layer = await game.waitLayer();
+    check(early.waiting > 0 && early.drawn.includes('setting_board.png') && layer.shown && !layer.retry,
+      'the settings popup opened before its pictures waits for them behind the bar', JSON.stringify({ early, layer }));
+    release();
+    await game.artIn();
+    const popup = await game.settle(menu);
+    check(!(await game.waitLayer()).shown && changedShare(menu, popup) > 0.1,
+      'once its pack is in, the settings popup is drawn');
+    check(game.problems.length === 0, 'no page errors (a panel before its pictures)', game.problems.join('; '));
+  } finally {
+    release();
     await browser.close();
   }
 }
@@ -900,6 +936,7 @@ try {
   twinsDecode();
   await server.start();
   await firstVisitSession();
+  await earlyPanelSession();
   await phoneSession();
   await offlineSession();
   await updateSession();

@@ -32,7 +32,7 @@ class PackRulesTest(unittest.TestCase):
         with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
             f.write(text)
         try:
-            return make_site.read_rules(f.name)
+            return make_site.read_rules(f.name)[0]
         finally:
             os.remove(f.name)
 
@@ -56,13 +56,27 @@ class PackRulesTest(unittest.TestCase):
             with self.subTest(name=name):
                 self.assertEqual(make_site.pack_of(name, rules, set()), pack)
 
+    def test_later_packs_are_named_in_order_and_never_the_start(self):
+        with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+            f.write("later b a\nlater a c\nstart x\n")
+        try:
+            rules, later = make_site.read_rules(f.name)
+        finally:
+            os.remove(f.name)
+        self.assertEqual(later, ["b", "a", "c"])
+        self.assertEqual([r[0] for r in rules], ["start"])
+        for line in ("later start\n", "later level{n}\n"):
+            with self.subTest(line=line), self.assertRaises(SystemExit):
+                self.rules(line)
+
     def test_a_line_without_patterns_is_refused(self):
         with self.assertRaises(SystemExit) as e:
             self.rules("start\n")
         self.assertIn(":1:", str(e.exception))
 
     def test_the_real_list(self):
-        rules = make_site.read_rules(os.path.join(HERE, "..", "..", "web", "packs.txt"))
+        rules, later = make_site.read_rules(os.path.join(HERE, "..", "..", "web", "packs.txt"))
+        self.assertEqual(later, ["settings", "panels"])
         cases = [
             ("Main_Play.png", "start"),
             ("click.mp3", "start"),
@@ -70,9 +84,11 @@ class PackRulesTest(unittest.TestCase):
             # cannot sound before the first tap, and not a sound effect of the HUD's
             ("BG_Sound.mp3", "music"),
             ("wrong.mp3", "hud"),
-            # the menu builds its settings popup with itself
-            ("setting_board.png", "start"),
-            ("settings_title.png", "start"),
+            # the menu's settings popup, built hidden: it comes later
+            ("setting_board.png", "settings"),
+            ("settings_title.png", "settings"),
+            ("pause_close.png", "settings"),
+            ("pause_resume.png", "hud"),
             ("Play_Header.png", "hud"),
             ("Sel_bunch_3.png", "select"),
             ("Lvl_Satr_2.png", "select"),
@@ -81,6 +97,7 @@ class PackRulesTest(unittest.TestCase):
             ("Level50_obj_7.png", "level50"),
             ("LC_NewBoardG.png", "panels"),
             ("Play_Shop_Bord.png", "panels"),
+            ("try_again_title.png", "panels"),
             ("THIRD_PARTY.md", "ui"),
             ("icons/quillmere-512.png", None),
         ]
@@ -121,6 +138,26 @@ class PicturesTest(unittest.TestCase):
         sof = b"\xff\xc0" + struct.pack(">HBHH", 17, 8, 1536, 2048) + b"\0" * 10
         self.assertEqual(make_site.jpeg_size(b"\xff\xd8" + app0 + sof), (2048, 1536))
         self.assertIsNone(make_site.jpeg_size(b"\xff\xd8" + app0))
+
+
+class SizeTableTest(unittest.TestCase):
+    # The later packs' pictures in design units: a 2x twin counts half its
+    # pixels (odd ones too); a file that is no picture cannot come later.
+    def test_design_sizes_and_what_cannot_come_later(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            os.makedirs(os.path.join(tmp, "2x"))
+            pictures = {"a.png": png(2), "2x/b.png": png(6).replace(struct.pack(">II", 1, 1), struct.pack(">II", 5, 8), 1),
+                        "c.jpg": b"\xff\xd8\xff\xc0" + struct.pack(">HBHH", 17, 8, 30, 40) + b"\0" * 10,
+                        "d.plist": b"<plist/>"}
+            for name, data in pictures.items():
+                with open(os.path.join(tmp, name), "wb") as f:
+                    f.write(data)
+            packs = {"panels": ["a.png", "2x/b.png"], "other": ["c.jpg"], "hud": ["d.plist"]}
+            self.assertEqual(make_site.size_table(tmp, packs, ["panels", "other", "absent"]).decode(),
+                             "1 1 a.png\n2.5 4 b.png\n40 30 c.jpg\n")
+            with self.assertRaises(SystemExit) as stop:
+                make_site.size_table(tmp, packs, ["hud"])
+            self.assertIn("d.plist", str(stop.exception))
 
 
 class DensitySetsTest(unittest.TestCase):

@@ -2,6 +2,7 @@
 // Chromium: a benchmark that prints figures, not a test (nothing here passes
 // or fails).
 //   node tools/web/bench_load.mjs SITE_DIR [RUNS]        # make web-bench (RUNS 5)
+//   QM_BENCH_PROFILES=phone node tools/web/bench_load.mjs SITE_DIR   # one profile
 // Every byte goes through a shaping proxy on loopback, in front of
 // tools/web/serve.py: the page's downloads and its offline worker's alike
 // (DevTools throttling does not reach the worker's). The proxy is the link:
@@ -28,6 +29,8 @@ if (!SITE) {
   console.error('usage: node tools/web/bench_load.mjs SITE_DIR [RUNS]');
   process.exit(2);
 }
+// QM_BENCH_PROFILES=phone (or a comma list): only those profiles.
+const ONLY = (process.env.QM_BENCH_PROFILES || '').split(',').filter(Boolean);
 const HERE = path.dirname(new URL(import.meta.url).pathname);
 const LINKS = {
   fast4g: { bitsPerSecond: 9e6, rttMs: 40 },
@@ -178,6 +181,7 @@ const results = [];
 try {
   for (const [linkName, link] of Object.entries(LINKS)) {
     for (const [profileName, profile] of Object.entries(PROFILES)) {
+      if (ONLY.length && !ONLY.includes(profileName)) continue;
       const rs = [];
       for (let i = 0; i < RUNS; i++) {
         const r = await run(link, profile, server.port);

@@ -11,6 +11,11 @@
   SITE/packs/2x/, the same packs with each picture's twin in place of it
   (stored as 2x/<name>; a picture without a twin travels at 1x). The page
   fetches one set, the one that fits its screen.
+- Packs named on a "later" line of web/packs.txt hold pictures that no
+  screen waits for (hidden panels): the page fetches them in the
+  background once what the game asked for is in, and every start pack
+  carries image-sizes.txt, their pictures' sizes in design units, which
+  the game's sprites are built from until the files arrive.
 - index.html gets that description (the build, the program, and per set
   the files the start needs with their download sizes and the packs) and
   preload hints for the program.
@@ -48,6 +53,7 @@ import subprocess
 import sys
 
 START_LIMIT = 1024 * 1024  # the 1x start pack's budget, bytes
+SIZE_TABLE = "image-sizes.txt"  # in every start pack (engine/backend/sdl/web_platform.cpp reads it)
 DOUBLE = "2x"  # the twins' folder in the assets (engine::Assets::kDoubleFolder)
 IMAGE_EXTENSIONS = (".png", ".jpg", ".jpeg")
 COMPRESSIBLE_SAVING = 0.95  # compressed twins only when gzip gets at most this share of the file
@@ -79,7 +85,8 @@ def licences_text(root, assets, docs="/usr/share/doc", common="/usr/share/common
 
 
 def read_rules(path):
-    rules = []
+    """The pack rules, and the packs that come later (a "later" line names them, in fetching order)."""
+    rules, later = [], []
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             line = line.split("#", 1)[0].split()
@@ -87,8 +94,40 @@ def read_rules(path):
                 continue
             if len(line) < 2:
                 sys.exit(f"{path}:{number}: a pack name and at least one pattern")
+            if line[0] == "later":
+                if "start" in line[1:] or any("{" in n for n in line[1:]):
+                    sys.exit(f"{path}:{number}: the start pack and per-level packs cannot come later")
+                later += [n for n in line[1:] if n not in later]
+                continue
             rules.append((line[0], line[1:], f"{path}:{number}"))
-    return rules
+    return rules, later
+
+
+def image_size(data):
+    """(width, height) of a PNG or JPEG, or None."""
+    if data[:8] == b"\x89PNG\r\n\x1a\n" and data[12:16] == b"IHDR":
+        return struct.unpack(">II", data[16:24])
+    return jpeg_size(data) if data[:2] == b"\xff\xd8" else None
+
+
+def size_table(assets, packs, later):
+    """The start pack's table of the sizes of the later packs' pictures: "W H NAME" lines, design units.
+
+    A screen builds its sprites before those packs are in: the table gives
+    them their sizes (engine::Assets::expectImages reads it)."""
+    lines = []
+    for name in later:
+        for stored in packs.get(name, []):
+            if not stored.lower().endswith(IMAGE_EXTENSIONS):
+                sys.exit(f"web: {stored} is in the later pack '{name}': only pictures can come after their screen")
+            with open(os.path.join(assets, stored), "rb") as f:
+                size = image_size(f.read(64 * 1024))
+            if not size:
+                sys.exit(f"web: {stored}: no PNG or JPEG size in its header")
+            scale = 2 if stored.startswith(DOUBLE + "/") else 1
+            shown = stored[len(DOUBLE) + 1:] if scale == 2 else stored
+            lines.append(f"{size[0] / scale:g} {size[1] / scale:g} {shown}\n")
+    return "".join(lines).encode()
 
 
 def pack_name(template, n):
@@ -257,8 +296,10 @@ def main():
     args = ap.parse_args()
     coder = Coder(args.cache or os.path.normpath(args.out) + ".cache")
 
-    rules = read_rules(os.path.join(args.web, "packs.txt"))
+    rules, later = read_rules(os.path.join(args.web, "packs.txt"))
     names = asset_files(args.assets)
+    if SIZE_TABLE in names:
+        sys.exit(f"web: the asset folder holds a {SIZE_TABLE}, the name of the site's own table")
     densities = [1, 2] if any(n.startswith(DOUBLE + "/") for n in names) else [1]
     used = set()
     packs_of_set = {d: {} for d in densities}
@@ -273,6 +314,9 @@ def main():
                 print(f"web: {where}: '{pattern}' matches no asset file", file=sys.stderr)
     if "start" not in packs_of_set[1]:
         sys.exit("web: no file is in the start pack")
+    for name in later:
+        if name not in packs_of_set[1]:
+            print(f"web: the later pack '{name}' holds no file", file=sys.stderr)
 
     if os.path.isdir(args.out):
         shutil.rmtree(args.out)
@@ -290,9 +334,16 @@ def main():
                     data = coder.picture(f, src.read())
                 files.append([f, len(blob), len(data)])
                 blob += data
+            if name == "start":
+                table = size_table(args.assets, packs, later)
+                files.append([SIZE_TABLE, len(blob), len(table)])
+                blob += table
             url = f"{folder}/{name}.{short_hash(bytes(blob))}.bin"
             write(os.path.join(args.out, url), bytes(blob))
-            pack_list.append({"name": name, "url": url, "size": len(blob), "files": files})
+            entry = {"name": name, "url": url, "size": len(blob), "files": files}
+            if name in later:
+                entry["later"] = True
+            pack_list.append(entry)
         pack_lists[density] = pack_list
 
     # Every file but the page and its worker carries its content's hash, so a
@@ -381,7 +432,8 @@ def main():
             p["bytes"] = transfer[p["url"]]
         start_pack = pack_list[0]
         start = program + [{"url": start_pack["url"], "bytes": start_pack["bytes"], "size": start_pack["size"]}]
-        sets[str(density)] = {"start": start, "packs": pack_list}
+        sets[str(density)] = {"start": start, "packs": pack_list,
+                              "later": [n for n in later if any(p["name"] == n for p in pack_list)]}
     site = {"build": build, "sets": sets}
 
     with open(os.path.join(args.web, "index.html"), encoding="utf-8") as f:

@@ -235,6 +235,7 @@ void Painter::paintSprite(const DrawList& list, std::size_t i, int width, int pi
     Vec2 corners[4];
     spriteCorners(c, corners);
     if (!t) {
+        if (cache_.awaiting(c.resource)) return;  // on its way: blank, not a box, until it is in
         // A picture whose header read but whose pixels did not (cut short,
         // refused for the budget): the box it would fill, as a sprite
         // without a picture shows one, so its button is still seen.

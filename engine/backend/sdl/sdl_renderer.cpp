@@ -179,6 +179,7 @@ void SdlRenderer::endFrame() {
     cache_.finishPreload();
     cache_.collectPrepared();
     cache_.evictUnused();
+    if (cache_.comingArrived()) damaged_ = true;  // a picture drawn as blank until now
     // Nothing changed and the window still shows the last frame: skip the
     // paint and the present altogether.
     if (!damaged_ && recording_ == shown_) return;

@@ -65,6 +65,13 @@ CachedTexture TextureCache::textureFrom(DecodedImage decoded) {
 const CachedTexture* TextureCache::image(const std::string& name) {
     auto it = images_.find(name);
     if (it == images_.end() && awaitLoading(name)) it = images_.find(name);
+    if (it == images_.end() && assets_.imageComing(name)) {
+        // On its way (a browser downloads it later): the host is asked for
+        // it, and it is drawn once it is in; not kept as missing meanwhile.
+        assets_.needImage(name);
+        if (std::find(coming_.begin(), coming_.end(), name) == coming_.end()) coming_.push_back(name);
+        return nullptr;
+    }
     if (it == images_.end()) {
         CachedTexture t;
         if (!assets_.imageExists(name)) {
@@ -85,6 +92,14 @@ const CachedTexture* TextureCache::image(const std::string& name) {
     // tried again once released.
     if (!it->second.overBudget) it->second.lastUsed = frame_;
     return it->second.texture ? &it->second : nullptr;
+}
+
+bool TextureCache::comingArrived() {
+    const auto in = std::remove_if(coming_.begin(), coming_.end(),
+                                   [this](const std::string& name) { return !assets_.imageComing(name); });
+    const bool arrived = in != coming_.end();
+    coming_.erase(in, coming_.end());
+    return arrived;
 }
 
 double TextureCache::heldPixels() const {

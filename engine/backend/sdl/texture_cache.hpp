@@ -27,6 +27,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -80,6 +81,13 @@ public:
     bool hasImage(const std::string& name) const;
     /// True once the image was looked for, found or not.
     bool knowsImage(const std::string& name) const { return images_.count(name) != 0; }
+    /// True once an image drawn while it was still on its way (see
+    /// Assets::imageComing) has arrived: the frame must be painted again.
+    bool comingArrived();
+    /// Drawn while on its way and not arrived yet.
+    bool awaiting(const std::string& name) const {
+        return std::find(coming_.begin(), coming_.end(), name) != coming_.end();
+    }
 
     // --- copies scaled once
     /// `source` (the image `name`) scaled to width x height, made once, or
@@ -156,6 +164,7 @@ private:
     unsigned long long scaledCopiesMade_ = 0;
     std::string captionFont_;
     std::unordered_map<std::string, CachedTexture> images_;
+    std::vector<std::string> coming_;  ///< drawn before their files arrived
     std::map<TextKey, CachedTexture> texts_;
     std::map<std::tuple<std::string, int, int>, CachedTexture> scaled_;    ///< (image, width, height)
     std::map<std::string, std::string> fontFiles_;                         ///< font name -> file read

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/asset_fetcher.hpp"
+#include "engine/platform/assets.hpp"
 #include "engine/scene/director.hpp"
 #include "engine/store/store.hpp"
 
@@ -19,6 +20,9 @@ namespace engine::sdl::web {
 #ifdef __EMSCRIPTEN__
 
 namespace {
+
+// Written into every start pack by the site build.
+constexpr const char* kImageSizeTable = "image-sizes.txt";
 
 // The frame function lives for the page: the browser calls it each
 // animation frame until it asks to stop.
@@ -76,11 +80,20 @@ public:
     ~PageAssetFetcher() override { current() = nullptr; }
 
     void fetch(const std::vector<std::string>& names, std::function<void()> ready) override {
-        ask(names, std::move(ready), true);
+        ask(names, std::move(ready), true, false);
     }
 
     void whenPresent(const std::vector<std::string>& names, std::function<void()> ready) override {
-        ask(names, std::move(ready), false);
+        ask(names, std::move(ready), false, false);
+    }
+
+    /// A picture drawn before its pack is in: the game waits for it (behind
+    /// the page's bar) even when its pack is one a screen never waits for.
+    /// Its arrival wakes the frames (an idle page draws nothing, so the
+    /// renderer would not see the file until the next tap).
+    void drawnNow(const std::string& name) {
+        ask(
+            {name}, [] {}, true, true);
     }
 
     void prefetch(const std::vector<std::string>& names) override {
@@ -105,12 +118,13 @@ public:
     }
 
 private:
-    // wanted: the page shows the download over the game and retries it.
-    void ask(const std::vector<std::string>& names, std::function<void()> ready, bool wanted) {
+    // wanted: the page shows the download over the game and retries it;
+    // drawn: the packs that come later count too.
+    void ask(const std::vector<std::string>& names, std::function<void()> ready, bool wanted, bool drawn) {
         const int id = nextId_++;
         const std::string list = joinLines(names);
-        const int here = EM_ASM_INT({ return Module.qmFetchAssets($0, UTF8ToString($1), $2 != 0); }, id, list.c_str(),
-                                    wanted ? 1 : 0);
+        const int here = EM_ASM_INT({ return Module.qmFetchAssets($0, UTF8ToString($1), $2 != 0, $3 != 0); }, id,
+                                    list.c_str(), wanted ? 1 : 0, drawn ? 1 : 0);
         if (here) {
             if (ready) ready();
             return;
@@ -151,7 +165,19 @@ void keepStore(Store& store) {
     });
 }
 
-void fetchAssets(Director& director) { director.setAssetFetcher(std::make_unique<PageAssetFetcher>()); }
+void fetchAssets(Director& director) {
+    auto fetcher = std::make_unique<PageAssetFetcher>();
+    PageAssetFetcher* page = fetcher.get();
+    director.setAssetFetcher(std::move(fetcher));
+    // The start pack's table (tools/web/make_site.py) sizes the sprites of
+    // pictures whose packs come after their screens; one drawn before then
+    // is fetched at once.
+    Assets& assets = director.assets();
+    assets.expectImages(kImageSizeTable);
+    assets.setImageWanted([page](const std::string& name) {
+        if (PageAssetFetcher::current() == page) page->drawnNow(name);
+    });
+}
 
 void hostPage(Director& director) {
     director.bridge().registerStaticBool("Page", "showProgressButtons", "()Z", [] {

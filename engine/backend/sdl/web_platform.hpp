@@ -22,7 +22,10 @@
 //
 // fetchAssets installs the Director's asset fetcher that asks the page for
 // the packs holding the files named (the page downloads, unpacks them into
-// the asset folder and says when they are in); on a desktop it does nothing.
+// the asset folder and says when they are in), and gives the assets the
+// start pack's table of the pictures that come later (see Assets::
+// expectImages): one drawn before it is in is fetched at once, the game
+// waiting for it behind the page's bar. On a desktop it does nothing.
 // openLink opens a web address from the page (at the end of the gesture
 // that asked for it, so a pop-up blocker lets it through). In the browser a
 // hidden page stops the frames and the sound until it is shown again.

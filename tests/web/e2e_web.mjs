@@ -45,6 +45,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
+import { check, chromiumPath, summary } from './web_lib.mjs';
 
 const SITE = process.argv[2];
 const SHOTS = process.argv[3] || '';
@@ -79,22 +80,6 @@ const STORE_PAGE = 'https://play.google.com/store/apps/details?id=com.quillmere.
 const PUBLISHER_PAGE = 'https://play.google.com/store/apps/dev?id=Quillmere';
 const NEW_SCREEN_SHARE = 0.25;
 const STILL_SHARE = 0.05;
-
-let passed = 0, failed = 0;
-function check(ok, what, detail = '') {
-  if (ok) { passed++; console.log(`ok: ${what}`); }
-  else { failed++; console.log(`FAIL: ${what}${detail ? ' (' + detail + ')' : ''}`); }
-  return ok;
-}
-
-function chromiumPath() {
-  if (process.env.QM_CHROMIUM) return process.env.QM_CHROMIUM;
-  try {
-    return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-  } catch {
-    throw new Error('no chromium on PATH (apt-get install chromium, or set QM_CHROMIUM)');
-  }
-}
 
 // --- PNG pixels (Chromium's screenshots: 8-bit RGB or RGBA, not interlaced) ---
 function decodePng(buf) {
@@ -949,5 +934,4 @@ try {
   fs.rmSync(profile, { recursive: true, force: true });
 }
 console.log('numbers: ' + JSON.stringify(numbers));
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+process.exit(summary());

@@ -24,10 +24,11 @@
 // The desktop program is build/bin/quillmere, or QM_DESKTOP.
 // Prints a closing "N passed, N failed" line.
 import { chromium } from 'playwright-core';
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { check, chromiumPath, serveSite, summary } from './web_lib.mjs';
 
 const SITE = process.argv[2];
 const SHOTS = process.argv[3] || '';
@@ -52,34 +53,6 @@ const LEVEL_1 = [144, 488];
 const EMPTY_SPOT = [450, 450];  // level 1: no item there
 const BUTTERFLY = [788.99688702, 636.49633802];  // level 1, item 1
 const PLAYED = 100;  // SCORE of the played store
-
-let passed = 0, failed = 0;
-function check(ok, what, detail = '') {
-  if (ok) { passed++; console.log(`ok: ${what}`); }
-  else { failed++; console.log(`FAIL: ${what}${detail ? ' (' + detail + ')' : ''}`); }
-  return ok;
-}
-
-function chromiumPath() {
-  if (process.env.QM_CHROMIUM) return process.env.QM_CHROMIUM;
-  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-}
-
-// --- the server (tools/web/serve.py on a free port of 127.0.0.1) ---------------------------
-async function startServer() {
-  const child = spawn('python3', [path.join(ROOT, 'tools/web/serve.py'), '--port', '0', SITE],
-    { stdio: ['ignore', 'pipe', 'inherit'] });
-  const port = await new Promise((resolve, reject) => {
-    let out = '';
-    child.stdout.on('data', (d) => {
-      out += d;
-      const m = /127\.0\.0\.1:(\d+)\//.exec(out);
-      if (m) resolve(Number(m[1]));
-    });
-    child.on('exit', (code) => reject(new Error('the web server stopped (' + code + ')')));
-  });
-  return { child, url: `http://127.0.0.1:${port}/`, origin: `http://127.0.0.1:${port}` };
-}
 
 const LAUNCH = {
   executablePath: chromiumPath(),
@@ -504,7 +477,7 @@ c.executemany('update kv set value=? where key=?',[(v,k) for k,v in rows.items()
 }
 
 try {
-  server = await startServer();
+  server = await serveSite(SITE);
   const started = Date.now();
   const played = await playedRecords();
   await damagedStore(played);
@@ -519,5 +492,4 @@ try {
   if (server) server.child.kill();
   fs.rmSync(scratch, { recursive: true, force: true });
 }
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+process.exit(summary());

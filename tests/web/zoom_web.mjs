@@ -16,9 +16,9 @@
 //    after its pop-up starts), for presses held 40 to 500 ms (reported).
 // No console errors or page errors. Prints "N passed, N failed".
 import { chromium } from 'playwright-core';
-import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+import { check, chromiumPath, serveSite, summary } from './web_lib.mjs';
 
 const SITE = process.argv[2];
 const TIMING_ONLY = process.argv[3] === '--timing';
@@ -27,7 +27,6 @@ if (!SITE) {
   console.error('usage: node tests/web/zoom_web.mjs SITE_DIR [SHOTS_DIR | --timing]');
   process.exit(2);
 }
-const HERE = path.dirname(new URL(import.meta.url).pathname);
 
 const DESIGN = { w: 1024, h: 768 };
 const MENU_EMPTY_SPOT = [300, 200];
@@ -49,34 +48,6 @@ const WITH_TOOLBAR = { width: 780, height: 304 };
 const DPR = 3;
 const POPUP_TO_SCORE_MS = 700;  // the pop-up's flight and fade before the points land
 
-let passed = 0, failed = 0;
-function check(ok, what, detail = '') {
-  if (ok) { passed++; console.log(`ok: ${what}`); }
-  else { failed++; console.log(`FAIL: ${what}${detail ? ' (' + detail + ')' : ''}`); }
-  return ok;
-}
-
-function chromiumPath() {
-  if (process.env.QM_CHROMIUM) return process.env.QM_CHROMIUM;
-  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-}
-
-/** tools/web/serve.py on a free port of 127.0.0.1. */
-async function serve(site) {
-  const child = spawn('python3', [path.join(HERE, '../../tools/web/serve.py'), '--port', '0', site],
-    { stdio: ['ignore', 'pipe', 'inherit'] });
-  const url = await new Promise((resolve, reject) => {
-    let out = '';
-    child.stdout.on('data', (d) => {
-      out += d;
-      const m = /127\.0\.0\.1:(\d+)\//.exec(out);
-      if (m) resolve(`http://127.0.0.1:${m[1]}/`);
-    });
-    child.on('exit', (code) => reject(new Error('the web server stopped (' + code + ')')));
-  });
-  return { url, stop: () => new Promise((resolve) => { child.on('exit', resolve); child.kill(); }) };
-}
-
 // Seen from inside the page: when a finger went down, and when the score
 // changed (polled every animation frame).
 function probe() {
@@ -96,7 +67,7 @@ function probe() {
 }
 
 async function main() {
-  const server = await serve(SITE);
+  const server = await serveSite(SITE);
   const browser = await chromium.launch({
     executablePath: chromiumPath(),
     headless: true,
@@ -276,8 +247,7 @@ async function main() {
     await server.stop();
   }
   for (const p of problems) check(false, p);
-  console.log(`zoom-web: ${passed} passed, ${failed} failed`);
-  process.exit(failed ? 1 : 0);
+  process.exit(summary('zoom-web'));
 }
 
 main().catch((e) => { console.error(e); process.exit(1); });

@@ -126,24 +126,19 @@ cairo_surface_t* Surface_Of(const Bg_Image& picture) {
 
 /// The stand-out figures over a group of levels, every item pooled.
 std::string Stand_Out_Pool_Line(const char* what, const std::vector<Stand_Out_Figures>& figures, int first, int last) {
-    std::vector<double> score, edges, sharp, contrast, clutter;
-    int over = 0;
+    std::vector<Stand_Out> items;
+    std::vector<double> clutter;
     for (int n = first; n <= last; ++n) {
         const Stand_Out_Figures& f = figures[Idx(n - 1)];
-        for (const Stand_Out& s : f.Items) {
-            score.push_back(s.Score);
-            edges.push_back(s.Edges);
-            sharp.push_back(s.Sharpness);
-            contrast.push_back(s.Contrast);
-            over += s.Score > 90;
-        }
+        items.insert(items.end(), f.Items.begin(), f.Items.end());
         clutter.push_back(f.Clutter_Score);
     }
+    Stand_Out_Figures pool;
+    Summarise_Stand_Out(items, pool);
     char line[200];
     std::snprintf(line, sizeof line,
                   "%-8s | stand-out %3.0f | edges %3.0f sharp %3.0f contrast %3.0f | >90 %3.0f%% | clutter %3.0f", what,
-                  Median(score), Median(edges), Median(sharp), Median(contrast),
-                  score.empty() ? 0.0 : 100.0 * over / static_cast<double>(score.size()), Median(clutter));
+                  pool.Score, pool.Edges, pool.Sharpness, pool.Contrast, 100.0 * pool.Over_90, Median(clutter));
     return line;
 }
 

@@ -164,14 +164,10 @@ std::vector<Stand_Out> Measure_Stand_Out(const Bg_Image& view, const std::vector
     return Measure(Analyse(view), boxes, clutter, items);
 }
 
-Stand_Out_Figures Measure_Level_Stand_Out(const Bg_Image& view, const std::vector<Review_Box>& items,
-                                          const std::vector<Review_Box>& clutter) {
-    const Maps maps = Analyse(view);
-    Stand_Out_Figures f;
-    f.Items = Measure(maps, items, clutter, items);
+void Summarise_Stand_Out(const std::vector<Stand_Out>& items, Stand_Out_Figures& f) {
     std::vector<double> score, edges, sharp, contrast;
     int over = 0;
-    for (const Stand_Out& s : f.Items) {
+    for (const Stand_Out& s : items) {
         score.push_back(s.Score);
         edges.push_back(s.Edges);
         sharp.push_back(s.Sharpness);
@@ -182,7 +178,15 @@ Stand_Out_Figures Measure_Level_Stand_Out(const Bg_Image& view, const std::vecto
     f.Edges = Median(edges);
     f.Sharpness = Median(sharp);
     f.Contrast = Median(contrast);
-    f.Over_90 = f.Items.empty() ? 0 : static_cast<double>(over) / static_cast<double>(f.Items.size());
+    f.Over_90 = items.empty() ? 0 : static_cast<double>(over) / static_cast<double>(items.size());
+}
+
+Stand_Out_Figures Measure_Level_Stand_Out(const Bg_Image& view, const std::vector<Review_Box>& items,
+                                          const std::vector<Review_Box>& clutter) {
+    const Maps maps = Analyse(view);
+    Stand_Out_Figures f;
+    f.Items = Measure(maps, items, clutter, items);
+    Summarise_Stand_Out(f.Items, f);
     // Every fifth clutter piece clear of the items, against the others.
     std::vector<Review_Box> sample;
     for (size_t j = 0; j < clutter.size(); j += 5) {

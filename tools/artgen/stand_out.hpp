@@ -53,6 +53,9 @@ struct Stand_Out_Figures {
     double Clutter_Score = 0;
     std::vector<Stand_Out> Items;
 };
+/// The medians and the share over 90 of `items`, into `f` (its Items and
+/// Clutter_Score untouched): one level's or a pool of levels'.
+void Summarise_Stand_Out(const std::vector<Stand_Out>& items, Stand_Out_Figures& f);
 Stand_Out_Figures Measure_Level_Stand_Out(const Bg_Image& view, const std::vector<Review_Box>& items,
                                           const std::vector<Review_Box>& clutter);
 /// "level 07 | stand-out 58 | edges 61 sharp 55 contrast 57 | >90 10% | clutter 50".

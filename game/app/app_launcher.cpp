@@ -52,6 +52,7 @@ bool App_Launcher::onLaunched() {
     Compute_Scaling(director.visibleSize());
     Choose_Density(director.assets());                                                // before any picture is looked at
     is_Reduced_Motion = Reduced_Motion_Setting(director.settings(), director.log());  // before any scene
+    if (is_Reduced_Motion) director.log().debug("reduced motion: on");
 
     if (!director.store().getBool(Store_Key::IS_FIRST_TIME)) First_Run_Init();
     Load_Globals();

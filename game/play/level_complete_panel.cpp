@@ -124,8 +124,18 @@ void Level_Complete_Panel::Show_Stars(int stars) {
 
 void Level_Complete_Panel::Start_Claim(std::function<void()> awarded) {
     Lc_Claim_Btn->stopAllActions();
-    auto go = is_Reduced_Motion ? engine::fadeTo(CLAIM_SHRINK_SECONDS, 0) : engine::scaleTo(CLAIM_SHRINK_SECONDS, 0.0f);
-    Lc_Claim_Btn->runAction(engine::sequence(std::move(go), engine::callFunc(std::move(awarded))));
+    if (is_Reduced_Motion) {
+        // Faded out, it is gone as a shrunk one is: at scale 0.
+        Lc_Claim_Btn->runAction(engine::sequence(engine::fadeTo(CLAIM_SHRINK_SECONDS, 0),
+                                                 engine::callFuncN([](engine::Node* n) {
+                                                     n->setScale(0.0f);
+                                                     n->setOpacity(255);
+                                                 }),
+                                                 engine::callFunc(std::move(awarded))));
+        return;
+    }
+    Lc_Claim_Btn->runAction(
+        engine::sequence(engine::scaleTo(CLAIM_SHRINK_SECONDS, 0.0f), engine::callFunc(std::move(awarded))));
 }
 
 void Level_Complete_Panel::Show_Claimed() {

@@ -82,6 +82,7 @@ void Game_Play3::Find_Item(int k) {
     // place and size on screen takes the flight above the footer.
     engine::Sprite* seen = Obj_Sprite[k - 1];
     const engine::Vec2 at = On_Screen(seen);
+    const float unzoomed = seen->scaleX();  // `seen` goes below
     auto twin = engine::Sprite::create(Level_Item_File(Level, k));
     twin->setScale(seen->scaleX() * View.Zoom(), seen->scaleY() * View.Zoom());
     twin->setPosition(at);
@@ -104,7 +105,7 @@ void Game_Play3::Find_Item(int k) {
         // It fades where it was, shows in its slot as its name fades, and
         // fades there, in the time of the flight.
         const engine::Vec2 slot = Obj_Name[k - 1]->position();
-        const float slot_scale = seen->scaleX() * SLOT_ITEM_FACTOR;
+        const float slot_scale = unzoomed * SLOT_ITEM_FACTOR;
         item->runAction(engine::sequence(engine::fadeTo(FLY_SECONDS, 0),
                                          engine::callFuncN([slot, slot_scale](engine::Node* n) {
                                              n->setPosition(slot);

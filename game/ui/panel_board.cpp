@@ -31,10 +31,11 @@ engine::Sprite* Add_Panel_Board(engine::Scene& scene, const char* image) {
 void Open_Board(engine::Node* board, engine::Node* dimmer, float scale) {
     dimmer->setScale(SCALE_X, SCALE_Y);
     if (is_Reduced_Motion) {
-        // At its size at once, coming up out of the dimmer in the same time.
-        board->setScale(scale);
+        // At its size from the frame a growth would start, coming up out
+        // of the dimmer in the same time.
         board->setOpacity(0);
-        board->runAction(engine::fadeTo(PANEL_SECONDS, 255));
+        board->runAction(engine::sequence(engine::callFuncN([scale](engine::Node* b) { b->setScale(scale); }),
+                                          engine::fadeTo(PANEL_SECONDS, 255)));
         return;
     }
     board->runAction(engine::easeBackOut(engine::scaleTo(PANEL_SECONDS, scale)));

@@ -20,6 +20,10 @@ struct Moment {
     std::size_t writes;
     std::string clock, score_text, hint_text;
     bool playing, paused, shop, complete;
+    // Which of the boards and the gift's claim button are shut (scale 0, so
+    // out of reach of taps and keys): a fade must open and shut them on the
+    // frames the growth and the shrinking do.
+    std::string shut;
     bool operator==(const Moment&) const = default;
 };
 
@@ -28,7 +32,8 @@ std::string Describe(const Moment& m) {
     out << "SCORE " << m.score << " (level " << m.level_score << ") NHINTS " << m.hints << " DEFAULT_LEVEL "
         << m.default_level << " stars " << m.stars << " completed " << m.completed << " writes " << m.writes
         << " clock \"" << m.clock << "\" score \"" << m.score_text << "\" hints \"" << m.hint_text << "\" playing "
-        << m.playing << " paused " << m.paused << " shop " << m.shop << " complete " << m.complete;
+        << m.playing << " paused " << m.paused << " shop " << m.shop << " complete " << m.complete << " shut "
+        << m.shut;
     return out.str();
 }
 
@@ -50,7 +55,15 @@ protected:
                 play->is_Playing,
                 play->is_Pause_Shown,
                 play->is_Shop_Shown,
-                play->is_Lc_Shown};
+                play->is_Lc_Shown,
+                Shut()};
+    }
+    std::string Shut() const {
+        const engine::Node* nodes[] = {play->Pause->Board, play->Game_Over->Board, play->Shop->Board,
+                                       play->Level_Complete->Board, play->Level_Complete->Lc_Claim_Btn};
+        std::string out;
+        for (const engine::Node* n : nodes) out += n->scaleX() == 0.0f ? 'x' : '-';
+        return out;
     }
     /// `seconds` of frames, each one recorded.
     void Wait(double seconds) {

@@ -36,6 +36,9 @@ if (!Module['arguments']) {
   if (Module['qmSize']) Module['arguments'].push('--size', Module['qmSize']());
   // The set of pictures the page fetches; the game draws from the same one.
   if (Module['qmDensity']) Module['arguments'].push('--density', String(Module['qmDensity']));
+  // The player's wish for less motion, as the browser holds it, at start.
+  if (window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches)
+    Module['arguments'].push('--reduced-motion');
 }
 
 var qmUnpacked = {};  // pack name -> true once its files are in the asset folder

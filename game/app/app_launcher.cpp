@@ -4,7 +4,9 @@
 #include "game/app/density.hpp"
 #include "game/app/first_run.hpp"
 #include "game/app/first_scene.hpp"
+#include "game/app/globals.hpp"
 #include "game/app/load_globals.hpp"
+#include "game/app/motion_setting.hpp"
 #include "game/app/progress_bridge.hpp"
 #include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
@@ -48,7 +50,9 @@ bool App_Launcher::onLaunched() {
     director.setAnimationInterval(static_cast<double>(FRAME_INTERVAL));
 
     Compute_Scaling(director.visibleSize());
-    Choose_Density(director.assets());  // before any picture is looked at
+    Choose_Density(director.assets());                                                // before any picture is looked at
+    is_Reduced_Motion = Reduced_Motion_Setting(director.settings(), director.log());  // before any scene
+    if (is_Reduced_Motion) director.log().debug("reduced motion: on");
 
     if (!director.store().getBool(Store_Key::IS_FIRST_TIME)) First_Run_Init();
     Load_Globals();

@@ -9,6 +9,10 @@ extern float SCALE_Y;   // visible height / 768
 extern float SCALE_XY;  // (SCALE_X + SCALE_Y) * 0.5
 extern bool is_Iphone;  // width / height > 1.4: a wide screen
 
+// The player's wish for less motion (game/app/motion_setting.hpp), read at
+// launch: panels and found items fade, the hint and the finds get still marks.
+extern bool is_Reduced_Motion;
+
 // Mirrors of stored keys (the store stays the authority).
 extern int FINAL_SCORE;
 extern int Normal_Hints;

@@ -18,6 +18,7 @@
 #include "game/ads/desktop_connectivity.hpp"
 #include "game/app/app_launcher.hpp"
 #include "game/app/density.hpp"
+#include "game/app/motion_setting.hpp"
 #include "game/app/options.hpp"
 #include "game/app/progress_command.hpp"
 
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
                                            : o.connectivity == 1 ? Answer::Online
                                                                  : Answer::AskTheMachine);
         Register_Desktop_Connectivity(director.bridge(), director.networkStatus());
+        if (o.reducedMotion) director.settings().set(SETTING_REDUCED_MOTION, "yes");  // over the file's value
     };
 
     Forced_Density = o.density;

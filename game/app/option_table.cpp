@@ -10,6 +10,9 @@ const Option_Info OPTIONS[] = {
      "lay out in a frame of that many pixels and open the window at that size (default: a 1024x768 frame in the "
      "largest 4:3 window that fits the screen)"},
     {"--fullscreen", nullptr, "fill the screen"},
+    {"--reduced-motion", nullptr,
+     "fade panels and found items instead of moving them, and mark the hint and each find with still stars (also "
+     "reduced_motion = yes in settings.ini)"},
     {"--density", "1|2",
      "draw the pictures at 1x or from their double-density twins in assets/2x (default: 2 when the picture is "
      "drawn at more than 1.3 times its 1024x768 design size, else 1)"},

@@ -140,6 +140,8 @@ Options_Result Parse_Options(const std::vector<std::string>& args, const Option_
             o.verbose = true;
         } else if (name == "--fullscreen") {
             o.fullscreen = true;
+        } else if (name == "--reduced-motion") {
+            o.reducedMotion = true;
         } else if (name == "--data-dir") {
             if (value.empty()) return fail("--data-dir needs a folder");
             o.dataDir = value;

@@ -25,7 +25,7 @@ void Board_Panel::Close(std::function<void()> closed) { Close_Board(Board, &Dimm
 
 void Board_Panel::Shrink() {
     Board->stopAllActions();
-    Board->runAction(engine::easeBackIn(engine::scaleTo(PANEL_SECONDS, 0.0f)));
+    Shrink_Board(Board);
 }
 
 std::optional<engine::Vec2> Board_Panel::Board_Point(engine::Vec2 world) const { return ::Board_Point(Board, world); }

@@ -170,7 +170,10 @@ public:
     engine::Sprite* Back_Btn = nullptr;
     engine::Label* Obj_Name[Play_Layout::ITEMS] = {};
     engine::Sprite* Obj_Sprite[Play_Layout::ITEMS] = {};
-    engine::ParticleSystem* Hint_Particle = nullptr;
+    /// The hint's stars: the circling particles, or with reduced motion a
+    /// still ring (game/ui/still_marker.hpp). Parked off the picture when
+    /// no hint is shown.
+    engine::Node* Hint_Particle = nullptr;
     /// At the picture's edge, pointing at the hint's star when it is out of view.
     engine::Sprite* Hint_Marker = nullptr;
     /// The dimmer under every panel.
@@ -231,6 +234,8 @@ private:
     bool Is_Findable(int k) const;
     bool All_Found() const;
     void Find_Item(int k);
+    /// The stars where a find was made: a burst, or a still ring that fades.
+    void Add_Find_Burst(engine::Vec2 at);
     void Miss(engine::Vec2 screen);
     engine::Label* Add_Score_Popup(const Play_Points& points, engine::Vec2 at);
     void Run_Score_Popup(engine::Label* popup, int delta);

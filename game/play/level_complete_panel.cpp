@@ -89,7 +89,9 @@ Level_Complete_Panel::Level_Complete_Panel(engine::Scene& scene, engine::Sprite&
     Lc_Next_Btn = Add_Board_Sprite(Board, LC_NEXT);
     Lc_Gift_Box = Add_Board_Sprite(Board, LC_GIFT_BOX);
 
-    // They run from the start, unseen while the board is at scale 0.
+    // They run from the start, unseen while the board is at scale 0; with
+    // reduced motion the two stand still.
+    if (is_Reduced_Motion) return;
     Lc_Claim_Btn->runAction(Pulse(1.1f, 0.5f));
     Lc_Gift_Box->runAction(Gift_Wiggle());
 }
@@ -109,7 +111,12 @@ void Level_Complete_Panel::Show_Stars(int stars) {
     const Star_Fill& fill = STAR_FILL[stars - 1];
     if (stars == 3) Lc_Ribbon->setVisible(true);
     for (int i = 0; i < stars; ++i) {
-        auto grow = engine::scaleTo(fill.Seconds, 1.0f);
+        // With reduced motion a star fades in at its size, on the same beat.
+        if (is_Reduced_Motion) {
+            Lc_Star[i]->setScale(1.0f);
+            Lc_Star[i]->setOpacity(0);
+        }
+        auto grow = is_Reduced_Motion ? engine::fadeTo(fill.Seconds, 255) : engine::scaleTo(fill.Seconds, 1.0f);
         if (fill.Delay[i] > 0) grow = engine::sequence(engine::delayTime(fill.Delay[i]), std::move(grow));
         Lc_Star[i]->runAction(std::move(grow));
     }
@@ -117,6 +124,16 @@ void Level_Complete_Panel::Show_Stars(int stars) {
 
 void Level_Complete_Panel::Start_Claim(std::function<void()> awarded) {
     Lc_Claim_Btn->stopAllActions();
+    if (is_Reduced_Motion) {
+        // Faded out, it is gone as a shrunk one is: at scale 0.
+        Lc_Claim_Btn->runAction(engine::sequence(engine::fadeTo(CLAIM_SHRINK_SECONDS, 0),
+                                                 engine::callFuncN([](engine::Node* n) {
+                                                     n->setScale(0.0f);
+                                                     n->setOpacity(255);
+                                                 }),
+                                                 engine::callFunc(std::move(awarded))));
+        return;
+    }
     Lc_Claim_Btn->runAction(
         engine::sequence(engine::scaleTo(CLAIM_SHRINK_SECONDS, 0.0f), engine::callFunc(std::move(awarded))));
 }
@@ -124,10 +141,11 @@ void Level_Complete_Panel::Start_Claim(std::function<void()> awarded) {
 void Level_Complete_Panel::Show_Claimed() {
     Lc_Gift_Box->setOpacity(GIFT_CLAIMED);
     Lc_Gift_Label->setString(LC_GIFT_CLAIMED_TEXT);
-    Lc_Gift_Label->runAction(Pulse(0.9f, 1.0f));
-    Lc_Next_Btn->runAction(Pulse(0.9f, 1.0f));
     Lc_Next_Btn->setTexture(LC_NEXT_CLAIMED_IMAGE);
     Lc_Next_Btn->setPosition(LC_NEXT.x, LC_NEXT_CLAIMED_Y);
+    if (is_Reduced_Motion) return;
+    Lc_Gift_Label->runAction(Pulse(0.9f, 1.0f));
+    Lc_Next_Btn->runAction(Pulse(0.9f, 1.0f));
 }
 
 void Level_Complete_Panel::Touch(engine::Vec2 world) {

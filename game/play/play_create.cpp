@@ -15,6 +15,7 @@
 #include "game/ui/button_press.hpp"
 #include "game/ui/panel_board.hpp"
 #include "game/ui/sound_effects.hpp"
+#include "game/ui/still_marker.hpp"
 #include "game/ui/str_format.hpp"
 #include "game/ui/switch_volumes.hpp"
 
@@ -263,7 +264,12 @@ void Game_Play3::Set_Items() {
     }
 
     // The hint's star waits off the picture; the dimmer waits at scale 0.
-    auto marker = engine::ParticleSystem::create("StarRoundParticle.plist");
+    // With reduced motion the circling stars are a still ring.
+    std::unique_ptr<engine::Node> marker;
+    if (is_Reduced_Motion)
+        marker = Still_Star_Ring();
+    else
+        marker = engine::ParticleSystem::create("StarRoundParticle.plist");
     marker->setScale(SCALE_XY);
     marker->setPosition(PARKED, PARKED);
     Hint_Particle = Picture->addChild(std::move(marker), HINT_PARTICLE_Z);

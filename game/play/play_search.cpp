@@ -13,6 +13,7 @@
 #include "game/play/play_rules.hpp"
 #include "game/ui/button_hit.hpp"
 #include "game/ui/sound_effects.hpp"
+#include "game/ui/still_marker.hpp"
 #include "game/ui/str_format.hpp"
 
 namespace {
@@ -31,6 +32,10 @@ constexpr float FLY_SECONDS = 0.5f;
 constexpr float SHRINK_SECONDS = 0.2f;
 constexpr float SHRINK_FACTOR = 0.1f;  // times SCALE_XY
 constexpr float ITEM_FADE_SECONDS = 0.5f;
+// With reduced motion the item shows in its slot at this part of its size
+// in the picture, and the burst's still ring fades over the burst's life.
+constexpr float SLOT_ITEM_FACTOR = 0.6f;
+constexpr float FIND_MARK_SECONDS = 0.8f;
 // Its name fades after the item has arrived; the slot's next text shows at 1.2 s.
 constexpr float NAME_WAIT_SECONDS = 0.7f;
 constexpr float NAME_FADE_SECONDS = 0.2f;
@@ -77,6 +82,7 @@ void Game_Play3::Find_Item(int k) {
     // place and size on screen takes the flight above the footer.
     engine::Sprite* seen = Obj_Sprite[k - 1];
     const engine::Vec2 at = On_Screen(seen);
+    const float unzoomed = seen->scaleX();  // `seen` goes below
     auto twin = engine::Sprite::create(Level_Item_File(Level, k));
     twin->setScale(seen->scaleX() * View.Zoom(), seen->scaleY() * View.Zoom());
     twin->setPosition(at);
@@ -84,10 +90,7 @@ void Game_Play3::Find_Item(int k) {
     Obj_Sprite[k - 1] = item;
     seen->removeFromParent();
 
-    auto burst = engine::ParticleSystem::create("dressParticle.plist");
-    burst->setScale(SCALE_XY);
-    burst->setPosition(at);
-    addChild(std::move(burst), FIND_PARTICLE_Z);
+    Add_Find_Burst(at);
 
     // Any find uses up the hint shown, whichever item it marked.
     is_Hint_Pending = false;
@@ -98,9 +101,22 @@ void Game_Play3::Find_Item(int k) {
     Score_Pluse(Add_Score_Popup(FIND_POINTS, at));
     Place_Hint_Marker();
 
-    item->runAction(engine::sequence(engine::moveTo(FLY_SECONDS, Obj_Name[k - 1]->position()),
-                                     engine::scaleBy(SHRINK_SECONDS, SCALE_XY * SHRINK_FACTOR),
-                                     engine::fadeTo(ITEM_FADE_SECONDS, 0)));
+    if (is_Reduced_Motion) {
+        // It fades where it was, shows in its slot as its name fades, and
+        // fades there, in the time of the flight.
+        const engine::Vec2 slot = Obj_Name[k - 1]->position();
+        const float slot_scale = unzoomed * SLOT_ITEM_FACTOR;
+        item->runAction(engine::sequence(engine::fadeTo(FLY_SECONDS, 0),
+                                         engine::callFuncN([slot, slot_scale](engine::Node* n) {
+                                             n->setPosition(slot);
+                                             n->setScale(slot_scale);
+                                         }),
+                                         engine::fadeTo(SHRINK_SECONDS, 255), engine::fadeTo(ITEM_FADE_SECONDS, 0)));
+    } else {
+        item->runAction(engine::sequence(engine::moveTo(FLY_SECONDS, Obj_Name[k - 1]->position()),
+                                         engine::scaleBy(SHRINK_SECONDS, SCALE_XY * SHRINK_FACTOR),
+                                         engine::fadeTo(ITEM_FADE_SECONDS, 0)));
+    }
     Obj_Name[k - 1]->runAction(
         engine::sequence(engine::delayTime(NAME_WAIT_SECONDS), engine::fadeTo(NAME_FADE_SECONDS, 0)));
 
@@ -112,6 +128,23 @@ void Game_Play3::Find_Item(int k) {
                                                               engine::fadeTo(0.0f, 255),
                                                               engine::callFunc([this] { Completion_Check(); })));
     }
+}
+
+void Game_Play3::Add_Find_Burst(engine::Vec2 at) {
+    if (is_Reduced_Motion) {
+        // A ring of still stars that fades in the burst's time.
+        auto ring = Still_Star_Ring();
+        ring->setScale(SCALE_XY);
+        ring->setPosition(at);
+        engine::Node* mark = addChild(std::move(ring), FIND_PARTICLE_Z);
+        mark->runAction(engine::sequence(engine::fadeTo(FIND_MARK_SECONDS, 0),
+                                         engine::callFuncN([](engine::Node* n) { n->removeFromParent(); })));
+        return;
+    }
+    auto burst = engine::ParticleSystem::create("dressParticle.plist");
+    burst->setScale(SCALE_XY);
+    burst->setPosition(at);
+    addChild(std::move(burst), FIND_PARTICLE_Z);
 }
 
 void Game_Play3::Miss(engine::Vec2 screen) {
@@ -136,13 +169,16 @@ void Game_Play3::Run_Score_Popup(engine::Label* popup, int delta) {
     const std::size_t index = Score_Popups.size();
     Score_Popups.push_back({popup, delta, false});
     // The label stays in the scene, transparent, once it has delivered.
-    popup->runAction(engine::sequence(engine::moveTo(POPUP_FLY_SECONDS, Design_Pos(POPUP_TARGET_X, POPUP_TARGET_Y)),
-                                      engine::fadeTo(POPUP_FADE_SECONDS, 0), engine::callFunc([this, index] {
-                                          Score_Popup& pending = Score_Popups[index];
-                                          if (pending.Booked) return;
-                                          pending.Booked = true;
-                                          Add_Points(pending.Delta);
-                                      })));
+    // With reduced motion it stays where the tap was for the flight's time.
+    auto fly = is_Reduced_Motion ? engine::delayTime(POPUP_FLY_SECONDS)
+                                 : engine::moveTo(POPUP_FLY_SECONDS, Design_Pos(POPUP_TARGET_X, POPUP_TARGET_Y));
+    popup->runAction(
+        engine::sequence(std::move(fly), engine::fadeTo(POPUP_FADE_SECONDS, 0), engine::callFunc([this, index] {
+                             Score_Popup& pending = Score_Popups[index];
+                             if (pending.Booked) return;
+                             pending.Booked = true;
+                             Add_Points(pending.Delta);
+                         })));
 }
 
 void Game_Play3::Add_Points(int delta) {

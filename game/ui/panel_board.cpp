@@ -1,5 +1,7 @@
 #include "game/ui/panel_board.hpp"
 
+#include <vector>
+
 #include "engine/action/action.hpp"
 #include "engine/scene/director.hpp"
 #include "game/app/globals.hpp"
@@ -28,16 +30,37 @@ engine::Sprite* Add_Panel_Board(engine::Scene& scene, const char* image) {
 
 void Open_Board(engine::Node* board, engine::Node* dimmer, float scale) {
     dimmer->setScale(SCALE_X, SCALE_Y);
+    if (is_Reduced_Motion) {
+        // At its size from the frame a growth would start, coming up out
+        // of the dimmer in the same time.
+        board->setOpacity(0);
+        board->runAction(engine::sequence(engine::callFuncN([scale](engine::Node* b) { b->setScale(scale); }),
+                                          engine::fadeTo(PANEL_SECONDS, 255)));
+        return;
+    }
     board->runAction(engine::easeBackOut(engine::scaleTo(PANEL_SECONDS, scale)));
 }
 
 void Close_Board(engine::Node* board, engine::Node* dimmer, std::function<void()> on_closed) {
     dimmer->setScale(0.0f, 0.0f);
-    auto shrink = engine::easeBackIn(engine::scaleTo(PANEL_SECONDS, 0.0f));
-    if (on_closed)
-        board->runAction(engine::sequence(std::move(shrink), engine::callFunc(std::move(on_closed))));
-    else
-        board->runAction(std::move(shrink));
+    Shrink_Board(board, std::move(on_closed));
+}
+
+void Shrink_Board(engine::Node* board, std::function<void()> on_closed) {
+    std::vector<engine::ActionPtr> steps;
+    if (is_Reduced_Motion) {
+        // Faded out, it closes as a shrunk board does: at scale 0, at full
+        // opacity for the next opening.
+        steps.push_back(engine::fadeTo(PANEL_SECONDS, 0));
+        steps.push_back(engine::callFuncN([](engine::Node* b) {
+            b->setScale(0.0f);
+            b->setOpacity(255);
+        }));
+    } else {
+        steps.push_back(engine::easeBackIn(engine::scaleTo(PANEL_SECONDS, 0.0f)));
+    }
+    if (on_closed) steps.push_back(engine::callFunc(std::move(on_closed)));
+    board->runAction(steps.size() == 1 ? std::move(steps.front()) : engine::sequence(std::move(steps)));
 }
 
 std::optional<engine::Vec2> Board_Point(const engine::Node* board, engine::Vec2 world) {

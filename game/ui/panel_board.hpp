@@ -30,13 +30,18 @@ engine::Sprite* Add_Panel_Board(engine::Scene& scene, const char* image);
 
 /// The dimmer covers the screen at once (x SCALE_X, y SCALE_Y); the board
 /// grows to `scale` (usually SCALE_XY) over PANEL_SECONDS under a back-out
-/// ease, overshooting slightly before it settles.
+/// ease, overshooting slightly before it settles. With is_Reduced_Motion it
+/// is at `scale` at once and fades in over PANEL_SECONDS instead.
 void Open_Board(engine::Node* board, engine::Node* dimmer, float scale);
-/// The dimmer goes at once; the board shrinks to 0 over PANEL_SECONDS under
-/// a back-in ease, then `on_closed` runs (when given). Actions already
-/// running on the board go on: a caller whose board may still be closing
-/// stops them first.
+/// The dimmer goes at once; then Shrink_Board. Actions already running on
+/// the board go on: a caller whose board may still be closing stops them
+/// first.
 void Close_Board(engine::Node* board, engine::Node* dimmer, std::function<void()> on_closed = {});
+/// The board alone, the dimmer left as it is: it shrinks to 0 over
+/// PANEL_SECONDS under a back-in ease (with is_Reduced_Motion it fades out
+/// over that time and is then set to scale 0), then `on_closed` runs (when
+/// given).
+void Shrink_Board(engine::Node* board, std::function<void()> on_closed = {});
 
 /// `world` in the board's own coordinates; none while the board is hidden
 /// (scale 0 on either axis), whose children can then not be hit.

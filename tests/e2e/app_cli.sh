@@ -2,8 +2,9 @@
 # The desktop program from the outside: --help, refused options, a missing
 # asset folder, a headless first and second run, a store that cannot be
 # written, a store file that is not ours, and the options that reach the
-# connectivity stand-in and the simulated ad networks; quiet logs by default,
-# --version, and the error without a display. Usage: app_cli.sh BUILD_DIR
+# connectivity stand-in, the simulated ad networks and reduced motion
+# (option and settings.ini); quiet logs by default, --version, and the error
+# without a display. Usage: app_cli.sh BUILD_DIR
 set -u
 BUILD=${1:?build folder}
 export QM_LOG=debug  # the checks below read the debug lines
@@ -71,6 +72,15 @@ run 0 --headless --quit-after 2 --data-dir "$WORK/net" --script "$WORK/reward.tx
 grep -q "is connected: 1" "$WORK/out" || fail "--online did not reach the connectivity check"
 run 0 --headless --quit-after 3 --data-dir "$WORK/net" --ads all=none
 grep -q "admob: .*(0 filled" "$WORK/out" || fail "--ads did not reach the simulated networks"
+
+# Reduced motion reaches the game from the option and from settings.ini.
+run 0 --headless --quit-after 1 --data-dir "$WORK/motion"
+grep -q "reduced motion: on" "$WORK/out" && fail "reduced motion on without being asked for"
+run 0 --headless --quit-after 1 --data-dir "$WORK/motion" --reduced-motion
+grep -q "reduced motion: on" "$WORK/out" || fail "--reduced-motion did not reach the game"
+printf 'reduced_motion = yes\n' >"$WORK/motion/settings.ini"
+run 0 --headless --quit-after 1 --data-dir "$WORK/motion"
+grep -q "reduced motion: on" "$WORK/out" || fail "reduced_motion in settings.ini did not reach the game"
 
 # Quiet by default: the start-up line and no debug lines (ad statistics
 # included); --verbose turns them on.

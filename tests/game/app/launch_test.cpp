@@ -4,6 +4,7 @@
 // background / foreground hooks touching nothing but the frame loop.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -267,6 +268,36 @@ TEST(App_Launcher_Test, Background_And_Foreground_Only_Stop_And_Start) {
     EXPECT_TRUE(l.Inits().empty());
     EXPECT_EQ(l.store().writeCount(), writes);
     EXPECT_EQ(l.h.director().runningScene(), menu);
+}
+
+// The player's reduced-motion key in settings.ini is read once at launch;
+// a value that is neither yes nor no is named and leaves the motion alone.
+TEST(App_Launcher_Test, Reduced_Motion_From_The_Settings) {
+    struct Case {
+        const char* file;  // settings.ini, nullptr for none
+        bool reduced;
+        bool named;  // a log line names the key
+    };
+    const Case cases[] = {
+        {nullptr, false, false},
+        {"reduced_motion = yes\n", true, false},
+        {"reduced_motion = On\n", true, false},
+        {"reduced_motion = 1\n", true, false},
+        {"reduced_motion = no\n", false, false},
+        {"reduced_motion = 0\n", false, false},
+        {"reduced_motion = sometimes\n", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "no file");
+        qm_test::ScratchDir data = qm_test::scratchForTest();
+        if (c.file) std::ofstream(data.str() + "/settings.ini") << c.file;
+        Launch l(data.str());
+        is_Reduced_Motion = !c.reduced;  // launch must set it either way
+        l.Run();
+        EXPECT_EQ(is_Reduced_Motion, c.reduced);
+        EXPECT_EQ(l.h.log().mentions("reduced_motion"), c.named);
+    }
+    Reset_Globals();
 }
 
 // The application going away shuts the audio engine down.

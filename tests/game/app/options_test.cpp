@@ -23,6 +23,7 @@ TEST(Options_Test, Good_Command_Lines) {
              EXPECT_EQ(o.size.width, 1024);
              EXPECT_EQ(o.size.height, 768);
              EXPECT_FALSE(o.fullscreen);
+             EXPECT_FALSE(o.reducedMotion);
              EXPECT_FALSE(o.headless);
              EXPECT_LT(o.quitAfter, 0);
              EXPECT_EQ(o.connectivity, -1);
@@ -55,6 +56,7 @@ TEST(Options_Test, Good_Command_Lines) {
         {{"--ads=chartboost.Level Complete=none"},
          [](const Launch_Options& o) { EXPECT_EQ(o.ads, "chartboost.Level Complete=none"); }},
         {{"--offline"}, [](const Launch_Options& o) { EXPECT_EQ(o.connectivity, 0); }},
+        {{"--reduced-motion"}, [](const Launch_Options& o) { EXPECT_TRUE(o.reducedMotion); }},
         {{"--online"}, [](const Launch_Options& o) { EXPECT_EQ(o.connectivity, 1); }},
         {{"--size", "800x600"}, [](const Launch_Options& o) { EXPECT_EQ(o.density, 0); }},
         {{"--density", "2"}, [](const Launch_Options& o) { EXPECT_EQ(o.density, 2); }},

@@ -117,4 +117,50 @@ TEST_F(At_Rest_Test, LevelCompletePanelPaintsOnlyItsOwnAnimations) {
     EXPECT_EQ(still.awakeFrames, 0);
 }
 
+// With reduced motion the moving marks stand still: a hint shown and the
+// level-complete panel (before and after its gift) paint no more than a
+// screen left alone, once their fades are over.
+TEST_F(At_Rest_Test, ReducedMotionMarksAndPanelsStandStill) {
+    struct Screen {
+        const char* name;
+        std::function<void()> open;
+    };
+    const std::vector<Screen> screens = {
+        {"play with a hint shown",
+         [&] {
+             Start(7);
+             h->step();
+             Tap(play->Hint_Btn);
+             ASSERT_TRUE(play->is_Hint_Pending);
+         }},
+        {"level-complete panel",
+         [&] {
+             Start(7);
+             h->step();
+             Find_All();
+             h->advance(2.5);
+             ASSERT_TRUE(play->is_Lc_Shown);
+         }},
+        {"level-complete panel, gift claimed",
+         [&] {
+             Start(7);
+             h->step();
+             Find_All();
+             h->advance(4.0);
+             Tap(play->Level_Complete->Lc_Gift_Box);
+             h->advance(0.2);
+             ASSERT_EQ(play->Level_Complete->Lc_Gift_Box->opacity(), 254);
+             ads->payReward("rewarded");  // ends the wait for the video's reward
+         }},
+    };
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.name);
+        is_Reduced_Motion = true;
+        s.open();
+        const Rest rest = Watch();
+        EXPECT_LE(rest.paints, 10u);
+        EXPECT_LE(rest.awakeFrames, 60);
+    }
+}
+
 }  // namespace

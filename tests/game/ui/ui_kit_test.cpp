@@ -106,7 +106,11 @@ TEST_F(Switch_Volumes_Test, AppliesEachMirrorToItsOwnChannel) {
     EXPECT_EQ(D().audio().effectsVolume(), 1.0f);
 }
 
-class Panel_Board_Test : public Game_Test {
+// Both ways of opening and closing a board: grown under its ease, or with
+// reduced motion faded at its full size. Either way the board is open and
+// hit at the same time, and shut (scale 0, as a hidden board is) when the
+// call-back runs.
+class Panel_Board_Test : public Game_Test, public ::testing::WithParamInterface<bool> {
 protected:
     Panel_Board_Test() : Game_Test({1136, 640}) {
         auto scene = std::make_unique<engine::Scene>();
@@ -120,7 +124,9 @@ protected:
     engine::Sprite* board = nullptr;
 };
 
-TEST_F(Panel_Board_Test, OpensOverTheDimmerAndClosesThenCallsBack) {
+TEST_P(Panel_Board_Test, OpensOverTheDimmerAndClosesThenCallsBack) {
+    const bool reduced = GetParam();
+    is_Reduced_Motion = reduced;
     EXPECT_EQ(board->scaleX(), 0.0f);
     EXPECT_EQ(dimmer->scaleX(), 0.0f);
     EXPECT_GT(board->zOrder(), 0);
@@ -130,8 +136,18 @@ TEST_F(Panel_Board_Test, OpensOverTheDimmerAndClosesThenCallsBack) {
     Open_Board(board, dimmer, SCALE_XY);
     EXPECT_EQ(dimmer->scaleX(), SCALE_X);
     EXPECT_EQ(dimmer->scaleY(), SCALE_Y);
-    h.advance(PANEL_SECONDS);
+    h.advance(PANEL_SECONDS / 2);
+    if (reduced) {
+        EXPECT_EQ(board->scaleX(), SCALE_XY);  // never bigger, never smaller
+        EXPECT_GT(board->opacity(), 0);
+        EXPECT_LT(board->opacity(), 255);
+    } else {
+        EXPECT_NE(board->scaleX(), SCALE_XY);
+        EXPECT_EQ(board->opacity(), 255);
+    }
+    h.advance(PANEL_SECONDS / 2);
     EXPECT_FLOAT_EQ(board->scaleX(), SCALE_XY);
+    EXPECT_EQ(board->opacity(), 255);
     // The board sits at the design centre: that point is the board's centre.
     const std::optional<engine::Vec2> centre = Board_Point(board, Design_Pos(512, 384));
     ASSERT_TRUE(centre.has_value());
@@ -144,9 +160,16 @@ TEST_F(Panel_Board_Test, OpensOverTheDimmerAndClosesThenCallsBack) {
     h.advance(PANEL_SECONDS - 0.05);
     EXPECT_EQ(closed, 0);
     EXPECT_NE(board->scaleX(), 0.0f);
+    if (reduced) {
+        EXPECT_LT(board->opacity(), 255);
+    }
     h.advance(0.1);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(board->scaleX(), 0.0f);
+    EXPECT_EQ(board->opacity(), 255);  // ready to open again
+    EXPECT_FALSE(Board_Point(board, Design_Pos(512, 384)).has_value());
 }
+
+INSTANTIATE_TEST_SUITE_P(Motion, Panel_Board_Test, ::testing::Bool());
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// The still marker that stands in for a moving particle effect when the
+// player asked for reduced motion: a ring of gold stars that does not move,
+// where the hint's stars circle and a find's stars burst.
+//
+//   auto ring = Still_Star_Ring();
+//   ring->setScale(SCALE_XY);  // as the particle system it replaces
+//   ring->setPosition(item->position());
+//   parent.addChild(std::move(ring), z);
+//
+// The ring is in the particle files' units: centred on its position, as
+// wide as the hint's circling stars. Fade it to make it go; it never moves.
+#include <memory>
+
+#include "engine/scene/node.hpp"
+
+/// A node with the ring's stars as children, at opacity 255.
+std::unique_ptr<engine::Node> Still_Star_Ring();

@@ -225,7 +225,7 @@ TEST(Scenes, ThingsInFrontHideOnlyPartOfAnItem) {
     struct Case {
         int level, fewest, most;  // items with a thing in front
     };
-    for (const Case c : {Case{1, 0, 0}, Case{24, 2, 8}, Case{50, 6, 10}}) {
+    for (const Case c : {Case{1, 0, 0}, Case{24, 1, 8}, Case{50, 6, 10}}) {
         const std::vector<Decoy> plan = Plan_Decoys(c.level);
         const std::vector<Clutter_Item> items = Level_Item_Boxes(c.level);
         int covered = 0;

@@ -273,7 +273,7 @@ TEST(Review, PlayerViewIsThePictureAsTheGameDrawsIt) {
     std::vector<std::vector<double>> bunch(LEVEL_COUNT / 10);
     for (int n = 1; n <= LEVEL_COUNT; ++n) {
         const Stand_Out_Figures& f = figures[static_cast<size_t>(n - 1)];
-        EXPECT_LE(f.Score, 66) << "level " << n << ": its items stand out of the clutter";
+        EXPECT_LE(f.Score, 64) << "level " << n << ": its items stand out of the clutter";
         // The measure's own check, on a sample of some twenty pieces a level.
         EXPECT_NEAR(f.Clutter_Score, 50, 25) << "level " << n << ": the measure's own check";
         clutter.push_back(f.Clutter_Score);
@@ -290,10 +290,10 @@ TEST(Review, PlayerViewIsThePictureAsTheGameDrawsIt) {
     // clearly less than the first's.
     for (size_t b = 1; b < bunch.size(); ++b)
         EXPECT_LE(Median(bunch[b]), Median(bunch[b - 1]) + 1) << "bunch " << b + 1 << " is easier than bunch " << b;
-    EXPECT_GE(Median(bunch.front()), Median(bunch.back()) + 5) << "the last bunch hides its items no better";
+    EXPECT_GE(Median(bunch.front()), Median(bunch.back()) + 8) << "the last bunch hides its items no better";
     EXPECT_NEAR(Median(clutter), 50, 8) << "the measure's own check over all levels";
-    EXPECT_LE(Median(score), 52) << "items stand out of their clutter";
-    EXPECT_LE(Median(sharpness), 55) << "items are crisper than the clutter around them";
+    EXPECT_LE(Median(score), 50) << "items stand out of their clutter";
+    EXPECT_LE(Median(sharpness), 52) << "items are crisper than the clutter around them";
     EXPECT_GE(Median(contrast_first), Median(contrast_last) + 5) << "the first bunch is no calmer than the last";
 }
 

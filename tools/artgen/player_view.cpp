@@ -34,14 +34,35 @@ void Add_Grain(Item_Art_Image& img, int level, Pixel_Spot at, int density) {
 }
 
 // An item drawn whole and alone shows more steps of light, and crisper
-// ones, than a clutter glyph seen among others. Drawn down by `amount`
-// (0..1), its colours move part of the way to its own mean colour and its
+// ones, than a clutter glyph seen among others, and often its own colour
+// against what is around it. Drawn down by `amount` (0..1), its colours
+// move part of the way to its own mean colour and, a smaller part, to the
+// mean colour around it (as if lit by what stands about it), and its
 // inside takes a part of a three-pixel blur; its outline, the alpha, stays
 // as drawn.
-constexpr double ITEM_FLATTEN_MOST = 0.35, ITEM_SOFTEN_MOST = 1.0;
+constexpr double ITEM_FLATTEN_MOST = 0.35, ITEM_SOFTEN_MOST = 1.0, ITEM_AMBIENT_MOST = 0.25;
+constexpr int AMBIENT_RING = 10;  // design pixels around the item
 
-void Draw_Down(Item_Art_Image& img, double amount, int density) {
+// The mean colour (0..1 of full) of the picture in a ring around a box of
+// real pixels.
+Rgb Around(const Bg_Image& picture, Pixel_Spot at, int width, int height, int density) {
+    const int r = AMBIENT_RING * density;
+    double sum[3] = {0, 0, 0}, n = 0;
+    for (int y = std::max(0, at.Y - r); y < std::min(picture.Height, at.Y + height + r); ++y)
+        for (int x = std::max(0, at.X - r); x < std::min(picture.Width, at.X + width + r); ++x) {
+            if (x >= at.X && x < at.X + width && y >= at.Y && y < at.Y + height) continue;
+            const uint8_t* c = &picture.Rgb[Idx(x, y, picture.Width) * 3];
+            for (int i = 0; i < 3; ++i) sum[i] += c[i];
+            n += 1;
+        }
+    if (n <= 0) return {-1, -1, -1};
+    return {sum[0] / n / 255, sum[1] / n / 255, sum[2] / n / 255};
+}
+
+void Draw_Down(Item_Art_Image& img, double amount, int density, Rgb around) {
     const double flatten = ITEM_FLATTEN_MOST * amount, soften = ITEM_SOFTEN_MOST * amount;
+    const double ambient = around.r < 0 ? 0 : ITEM_AMBIENT_MOST * amount;
+    const double near_colour[3] = {around.r, around.g, around.b};
     if (flatten <= 0 && soften <= 0) return;
     const int w = img.Width, h = img.Height;
     double mean[3] = {0, 0, 0}, alpha = 0;
@@ -73,11 +94,20 @@ void Draw_Down(Item_Art_Image& img, double amount, int density) {
                     for (int c = 0; c < 3; ++c) near[c] += wq * ((q >> (16 - 8 * c)) & 255) / (q >> 24);
                     weight += wq;
                 }
+            double u[3];
+            for (int c = 0; c < 3; ++c) {
+                u[c] = own[c] + soften * (near[c] / weight - own[c]);
+                u[c] += flatten * (mean[c] - u[c]);
+            }
+            // The colour around tints the item without lighting it: the
+            // pull keeps the pixel's sum of channels.
+            const double before = u[0] + u[1] + u[2];
+            double after = 0;
+            for (int c = 0; c < 3; ++c) after += u[c] += ambient * (near_colour[c] - u[c]);
             std::uint32_t v = static_cast<std::uint32_t>(a) << 24;
             for (int c = 0; c < 3; ++c) {
-                double u = own[c] + soften * (near[c] / weight - own[c]);
-                u += flatten * (mean[c] - u);
-                v |= static_cast<std::uint32_t>(std::clamp(std::lround(u * a), 0L, static_cast<long>(a)))
+                if (after > 0) u[c] *= before / after;
+                v |= static_cast<std::uint32_t>(std::clamp(std::lround(u[c] * a), 0L, static_cast<long>(a)))
                      << (16 - 8 * c);
             }
             out[Idx(x, y, w)] = v;
@@ -169,7 +199,7 @@ Item_Art_Image Level_Item_Image(int level, int k, const Bg_Layout& layout, const
                          img.Pixels, density);
     const Pixel_Spot at = Item_Top_Left(level, k, img.Width, img.Height, density);
     Cut_Covered_Pixels(img, clutter, k, at, density);
-    Draw_Down(img, draw_down, density);
+    Draw_Down(img, draw_down, density, Around(picture, at, img.Width, img.Height, density));
     Add_Grain(img, level, at, density);
     Code_Like_The_Picture(img, picture, at, Item_Coding_Quality(level));
     return img;

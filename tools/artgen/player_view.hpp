@@ -40,9 +40,11 @@ Item_Art_Image Level_Item_Image(int level, int k, const Bg_Layout& layout, const
 /// The most an item of a level may stand out (the stand-out score, 50 is
 /// like the clutter): calm levels let their items stand out somewhat, hard
 /// ones not beyond the clutter's own middle.
-inline constexpr double STAND_OUT_ALLOWED_CALM = 62, STAND_OUT_ALLOWED_HARD = 40;
+/// The allowance falls fastest over the first bunches.
+inline constexpr double STAND_OUT_ALLOWED_CALM = 68, STAND_OUT_ALLOWED_HARD = 40;
 inline double Stand_Out_Allowed(int level) {
-    return Lerp_Difficulty(level, STAND_OUT_ALLOWED_CALM, STAND_OUT_ALLOWED_HARD);
+    return STAND_OUT_ALLOWED_CALM +
+           (STAND_OUT_ALLOWED_HARD - STAND_OUT_ALLOWED_CALM) * std::pow(Level_Difficulty(level), 0.7);
 }
 inline constexpr int DRAW_DOWN_STEPS = 4;
 /// How far each of a level's items is drawn down: measured on `picture`

@@ -202,6 +202,7 @@ TEST(Scenes, ItemImagesAreLitWhereTheyStand) {
                     uint32_t a =
                         raw.Pixels[static_cast<size_t>(y) * static_cast<size_t>(raw.Width) + static_cast<size_t>(x)];
                     uint32_t b = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
+                    if ((a >> 24) != (b >> 24)) continue;  // behind a thing standing in front
                     plain += ((a >> 16) & 255) + ((a >> 8) & 255) + (a & 255);
                     lit += ((b >> 16) & 255) + ((b >> 8) & 255) + (b & 255);
                 }
@@ -213,6 +214,51 @@ TEST(Scenes, ItemImagesAreLitWhereTheyStand) {
                 EXPECT_LT(lit / plain, 0.85) << "level " << n << " item " << k << " glows";
             }
         }
+    }
+}
+
+// Things stand in front of items the more often the harder the level, and
+// hide no more than the limits; the written image leaves out what they
+// cover, so the picture shows them there, and keeps its size (the hit box).
+TEST(Scenes, ThingsInFrontHideOnlyPartOfAnItem) {
+    const fs::path assets = fs::path(QM_BINARY_DIR) / "assets";
+    struct Case {
+        int level, fewest, most;  // items with a thing in front
+    };
+    for (const Case c : {Case{1, 0, 0}, Case{24, 1, 8}, Case{50, 6, 10}}) {
+        const std::vector<Decoy> plan = Plan_Decoys(c.level);
+        const std::vector<Clutter_Item> items = Level_Item_Boxes(c.level);
+        int covered = 0;
+        for (int k = 1; k <= ITEMS_PER_LEVEL; ++k) {
+            const Clutter_Item& it = items[static_cast<size_t>(k - 1)];
+            const int x0 = static_cast<int>(std::lround(it.Box.X0)), y0 = static_cast<int>(std::lround(it.Box.Y0));
+            const std::vector<unsigned char> mask = Cover_Mask(plan, k, x0, y0, it.Width, it.Height, 1);
+            cairo_surface_t* s =
+                cairo_image_surface_create_from_png((assets / Level_Item_File(c.level, k)).string().c_str());
+            ASSERT_EQ(cairo_image_surface_get_width(s), it.Width) << Level_Item_File(c.level, k);
+            ASSERT_EQ(cairo_image_surface_get_height(s), it.Height) << Level_Item_File(c.level, k);
+            double all = 0, hid = 0, top = 0, top_hid = 0, kept = 0;
+            for (int y = 0; y < it.Height; ++y)
+                for (int x = 0; x < it.Width; ++x) {
+                    const size_t i = static_cast<size_t>(y) * static_cast<size_t>(it.Width) + static_cast<size_t>(x);
+                    const double a = it.Alpha[i], h = a * mask[i] / 255.0;
+                    const uint32_t written = reinterpret_cast<const uint32_t*>(
+                        cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s))[x];
+                    if (mask[i] == 255) {
+                        EXPECT_EQ(written >> 24, 0u) << "level " << c.level << " item " << k;
+                    }
+                    all += a, hid += h, kept += written >> 24;
+                    if (y < it.Height / 2) top += a, top_hid += h;
+                }
+            cairo_surface_destroy(s);
+            ASSERT_GT(all, 0);
+            covered += hid > 0;
+            EXPECT_LE(hid / all, ITEM_COVER_MAX + 0.005) << "level " << c.level << " item " << k;
+            EXPECT_LE(top_hid / top, ITEM_COVER_TOP_MAX + 0.005) << "level " << c.level << " item " << k;
+            EXPECT_GE(kept / all, 1 - ITEM_COVER_MAX - 0.02) << "level " << c.level << " item " << k;
+        }
+        EXPECT_GE(covered, c.fewest) << "level " << c.level;
+        EXPECT_LE(covered, c.most) << "level " << c.level;
     }
 }
 

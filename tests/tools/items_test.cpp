@@ -18,6 +18,7 @@
 #include "game/play/level_catalogue.hpp"
 #include "tests/support/test_scratch.hpp"
 #include "tools/artgen/bg_item_spots.hpp"
+#include "tools/artgen/item_art.hpp"
 
 namespace {
 
@@ -76,16 +77,25 @@ TEST_F(Item_Images, Every_Item_Is_A_Trimmed_Rgba_Image_Of_The_Expected_Size) {
             EXPECT_LE(longer, 90) << name;
             // The size the scene gave the item at its depth.
             EXPECT_NEAR(longer, Item_Side(n, k), 1) << name;
-            // Trimmed: every edge row and column carries some ink, or the
-            // hit box would be bigger than the item.
+            // Trimmed: every edge row and column of the drawn item carries
+            // some ink, or the hit box would be bigger than the item. (The
+            // written image may leave an edge out where a thing stands in
+            // front of the item; its box is the whole item's.)
+            const Item_Art_Image drawn =
+                Render_Item_Art(Level_Catalogue(n)->Items[k - 1].Display_Name, n, k, Item_Side(n, k));
+            ASSERT_EQ(drawn.Width, img.width) << name;
+            ASSERT_EQ(drawn.Height, img.height) << name;
+            auto inked = [&](int x, int y) {
+                return (drawn.Pixels[static_cast<size_t>(y * drawn.Width + x)] >> 24) != 0;
+            };
             auto row_inked = [&](int y) {
                 for (int x = 0; x < img.width; ++x)
-                    if (img.alpha(x, y)) return true;
+                    if (inked(x, y)) return true;
                 return false;
             };
             auto column_inked = [&](int x) {
                 for (int y = 0; y < img.height; ++y)
-                    if (img.alpha(x, y)) return true;
+                    if (inked(x, y)) return true;
                 return false;
             };
             EXPECT_TRUE(row_inked(0) && row_inked(img.height - 1)) << name;

@@ -225,7 +225,10 @@ TEST(Review, NeedsTheGeneratedAssets) {
 // the item images over it, and the stand-out figures hold the items to
 // looking like their clutter. Before the items shared their picture's
 // coding and way of drawing, the items' median was 69, four levels were
-// over 80 (up to 85) and the items' sharpness sat at the 98th percentile.
+// over 80 (up to 85) and the items' sharpness sat at the 98th percentile;
+// before they were drawn down to their level's allowance and partly hidden
+// in hard levels, the median was 58, three levels were over 70 (up to 75),
+// and the bunches' medians went 49, 63, 54, 57, 61 instead of falling.
 // The calm first bunch gives its items more contrast than the last.
 TEST(Review, PlayerViewIsThePictureAsTheGameDrawsIt) {
     if (!fs::exists(ASSETS / Level_Item_File(LEVEL_COUNT, ITEMS_PER_LEVEL))) GTEST_SKIP() << "assets are not built";
@@ -267,9 +270,10 @@ TEST(Review, PlayerViewIsThePictureAsTheGameDrawsIt) {
     EXPECT_EQ(different, 0) << "pixels of the player's view that are not the game's picture";
 
     std::vector<double> score, sharpness, contrast_first, contrast_last, clutter;
+    std::vector<std::vector<double>> bunch(LEVEL_COUNT / 10);
     for (int n = 1; n <= LEVEL_COUNT; ++n) {
         const Stand_Out_Figures& f = figures[static_cast<size_t>(n - 1)];
-        EXPECT_LE(f.Score, 80) << "level " << n << ": its items stand out of the clutter";
+        EXPECT_LE(f.Score, 64) << "level " << n << ": its items stand out of the clutter";
         // The measure's own check, on a sample of some twenty pieces a level.
         EXPECT_NEAR(f.Clutter_Score, 50, 25) << "level " << n << ": the measure's own check";
         clutter.push_back(f.Clutter_Score);
@@ -278,11 +282,18 @@ TEST(Review, PlayerViewIsThePictureAsTheGameDrawsIt) {
             sharpness.push_back(s.Sharpness);
             if (n <= 10) contrast_first.push_back(s.Contrast);
             if (n > 40) contrast_last.push_back(s.Contrast);
+            bunch[static_cast<size_t>((n - 1) / 10)].push_back(s.Score);
         }
     }
+    // The difficulty curve as the player meets it: no bunch's items stand
+    // out more than the bunch's before (a point of slack), and the last's
+    // clearly less than the first's.
+    for (size_t b = 1; b < bunch.size(); ++b)
+        EXPECT_LE(Median(bunch[b]), Median(bunch[b - 1]) + 1) << "bunch " << b + 1 << " is easier than bunch " << b;
+    EXPECT_GE(Median(bunch.front()), Median(bunch.back()) + 8) << "the last bunch hides its items no better";
     EXPECT_NEAR(Median(clutter), 50, 8) << "the measure's own check over all levels";
-    EXPECT_LE(Median(score), 60) << "items stand out of their clutter";
-    EXPECT_LE(Median(sharpness), 65) << "items are crisper than the clutter around them";
+    EXPECT_LE(Median(score), 50) << "items stand out of their clutter";
+    EXPECT_LE(Median(sharpness), 52) << "items are crisper than the clutter around them";
     EXPECT_GE(Median(contrast_first), Median(contrast_last) + 5) << "the first bunch is no calmer than the last";
 }
 

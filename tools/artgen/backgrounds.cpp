@@ -36,6 +36,9 @@ std::vector<Clutter_Item> Level_Item_Boxes(int level) {
             a += p >> 24;
         }
         if (a > 0) c.Colour = {r / a, g / a, b / a};
+        c.Width = img.Width;
+        c.Height = img.Height;
+        for (std::uint32_t p : img.Pixels) c.Alpha.push_back(static_cast<unsigned char>(p >> 24));
         boxes.push_back(c);
     }
     return boxes;

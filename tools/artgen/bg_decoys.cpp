@@ -571,6 +571,78 @@ std::set<std::string> Names_Exclusions(const std::vector<std::string>& names) {
 
 namespace {
 
+// ---- Things in front of the items ------------------------------------------------
+// In a pile the things hide parts of each other's outlines; an item that
+// always shows its whole outline in front of everything is found by it.
+// So, the harder the level the more often, a thing stands in front of an
+// item's lower corner, a little nearer than the item, hiding a part of it
+// within the limits (ITEM_COVER_MAX, ITEM_COVER_TOP_MAX) and never reaching
+// another item. Calm levels show their items whole.
+constexpr double COVER_CHANCE_CALM = 0.0, COVER_CHANCE_HARD = 1.0;  // per item
+constexpr double COVER_SHARE_CALM = 0.1, COVER_SHARE_HARD = ITEM_COVER_MAX;
+
+struct Cover_Share {
+    double whole = 0, top = 0;  // of the item's drawn pixels, of its upper half's
+};
+
+Cover_Share Covered_Share(const std::vector<Decoy>& plan, int k, const Clutter_Item& it) {
+    Cover_Share s;
+    if (it.Alpha.empty()) return s;
+    const int x0 = static_cast<int>(std::lround(it.Box.X0)), y0 = static_cast<int>(std::lround(it.Box.Y0));
+    const std::vector<unsigned char> mask = Cover_Mask(plan, k, x0, y0, it.Width, it.Height, 1);
+    double all = 0, hid = 0, top_all = 0, top_hid = 0;
+    for (int y = 0; y < it.Height; ++y)
+        for (int x = 0; x < it.Width; ++x) {
+            const double a = it.Alpha[Idx(x, y, it.Width)], h = a * mask[Idx(x, y, it.Width)] / 255.0;
+            all += a, hid += h;
+            if (y < it.Height / 2) top_all += a, top_hid += h;
+        }
+    if (all > 0) s.whole = hid / all;
+    if (top_all > 0) s.top = top_hid / top_all;
+    return s;
+}
+
+void Stand_In_Front(std::vector<Decoy>& plan, const Bg_Layout& l, const std::vector<std::string>& names,
+                    const std::vector<Clutter_Item>& items) {
+    const double chance = Lerp_Difficulty(l.Level, COVER_CHANCE_CALM, COVER_CHANCE_HARD);
+    const double most = Lerp_Difficulty(l.Level, COVER_SHARE_CALM, COVER_SHARE_HARD);
+    Bg_Rng rng(Bg_Seed(l.Level, 4));
+    Picker pick(l, names, rng, plan);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Clutter_Item& it = items[i];
+        const int k = static_cast<int>(i) + 1;
+        if (!rng.Chance(chance) || it.Alpha.empty()) continue;
+        const std::string g = pick.Pick_Beside(it.Colour, 4);
+        if (g.empty()) break;
+        const Bg_Rect e = Emoji_Extent(g);
+        const double h = it.Box.Y1 - it.Box.Y0;
+        // As tall as the item's lower half or a little more: the top stays clear.
+        const double size = std::clamp(h * rng.Range(0.42, 0.6) / std::max(0.2, e.Y1 - e.Y0), 24.0,
+                                       pick.tune.natural_max * Depth_Scale(it.Depth));
+        const double cover_w = size * (e.X1 - e.X0);
+        const bool left = rng.Chance(0.5);
+        double reach = rng.Range(0.3, 0.55) * cover_w;  // how far it reaches over the item's side
+        const double base = it.Box.Y1 + rng.Range(1, 4);
+        const double angle = rng.Range(-8, 8);
+        for (int step = 0; step < 10 && reach > 2; ++step, reach -= 0.08 * cover_w) {
+            const double cx = left ? it.Box.X0 + reach - cover_w / 2 : it.Box.X1 - reach + cover_w / 2;
+            Decoy d = Stand(g, cx, base, size, angle, std::min(1.0, it.Depth + 0.02), 3, 1.0);
+            d.Covers = k;
+            bool on_other = false;
+            for (size_t j = 0; j < items.size(); ++j)
+                if (j != i && d.Box.Overlaps(items[j].Box)) on_other = true;
+            if (on_other) continue;
+            plan.push_back(d);
+            const Cover_Share s = Covered_Share(plan, k, it);
+            if (s.whole <= most && s.top <= ITEM_COVER_TOP_MAX) {
+                if (s.whole < 0.03) plan.pop_back();  // too little to matter
+                break;
+            }
+            plan.pop_back();
+        }
+    }
+}
+
 std::vector<Decoy> Plan_With(const Bg_Layout& l, const std::vector<std::string>& names, const Clutter_Tuning& tune) {
     std::vector<Decoy> out;
     Bg_Rng rng(Bg_Seed(l.Level, 2));
@@ -736,6 +808,7 @@ void Fit_Clutter_To_Items(std::vector<Decoy>& plan, const Bg_Layout& l, const st
         }
     }
     drop_hidden();
+    Stand_In_Front(plan, l, names, items);
     Sort_Back_To_Front(plan);
 }
 
@@ -786,4 +859,27 @@ void Draw_Clutter(cairo_t* cr, const std::vector<Decoy>& plan) {
         style.Brightness = d.Brightness;
         Draw_Emoji(cr, d.Emoji, d.X, d.Y, d.Size, d.Angle, style);
     }
+}
+
+std::vector<unsigned char> Cover_Mask(const std::vector<Decoy>& plan, int k, int x0, int y0, int width, int height,
+                                      int density) {
+    std::vector<unsigned char> mask(Idx(std::max(0, width)) * Idx(std::max(0, height)), 0);
+    if (mask.empty()) return mask;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(s);
+    // The picture's own transform, moved to the image's corner.
+    cairo_translate(cr, -x0, -y0);
+    if (density != 1) cairo_scale(cr, density, density);
+    for (const Decoy& d : plan)
+        if (d.Covers == k) Draw_Emoji(cr, d.Emoji, d.X, d.Y, d.Size, d.Angle);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < width; ++x) mask[Idx(x, y, width)] = static_cast<unsigned char>(row[x] >> 24);
+    }
+    cairo_surface_destroy(s);
+    return mask;
 }

@@ -39,6 +39,9 @@ struct Decoy {
     int Layer = 0;       // within a pile: 0 back row, 1 on top, 2 front row
     double Brightness = 1;
     Bg_Rect Box{0, 0, 0, 0};  // the drawn pixels (rotation included)
+    /// The item (1..10) this thing stands in front of, 0 for none: the
+    /// item's image leaves out what it covers (see Cut_Covered_Pixels).
+    int Covers = 0;
 };
 
 /// An item as the clutter sees it: its image box, the surface it is on and
@@ -48,7 +51,17 @@ struct Clutter_Item {
     Bg_Rect Box;
     double Depth = 0.5;
     Rgb Colour{-1, -1, -1};
+    /// The item image's alpha (Box's size rounded, rows packed); empty when
+    /// unknown, and then nothing stands in front of the item.
+    int Width = 0, Height = 0;
+    std::vector<unsigned char> Alpha;
 };
+
+/// At most this share of an item's drawn pixels is covered by the things
+/// standing in front of it, and at most ITEM_COVER_TOP_MAX of its upper
+/// half, where the look that names it is (a head, a dial, a handle's end).
+inline constexpr double ITEM_COVER_MAX = 0.3;
+inline constexpr double ITEM_COVER_TOP_MAX = 0.06;
 
 /// Things in a picture before its items are fitted in: the first level's
 /// few, the last level's many (the difficulty curve in between).
@@ -80,11 +93,19 @@ std::set<std::string> Names_Exclusions(const std::vector<std::string>& names);
 /// The clutter of a place before its items are known, in drawing order.
 std::vector<Decoy> Plan_Clutter(const Bg_Layout& layout, const std::vector<std::string>& names);
 /// Lets the clutter touch and run under each item: drops what an item would
-/// all but cover and adds neighbours beside items that stand too free.
+/// all but cover, adds neighbours beside items that stand too free and, the
+/// harder the level the more often, a thing in front of an item's lower
+/// corner (Decoy::Covers, within ITEM_COVER_MAX).
 void Fit_Clutter_To_Items(std::vector<Decoy>& plan, const Bg_Layout& layout, const std::vector<std::string>& names,
                           const std::vector<Clutter_Item>& items);
 /// Paints the plan: contact shadows, then the glyphs.
 void Draw_Clutter(cairo_t* cr, const std::vector<Decoy>& plan);
+/// The coverage (0..255) of the glyphs of `plan` that cover item k, over an
+/// image of width x height real pixels whose top-left corner is the real
+/// pixel (x0, y0) of a picture at `density`: the same pixels the picture
+/// paints them on.
+std::vector<unsigned char> Cover_Mask(const std::vector<Decoy>& plan, int k, int x0, int y0, int width, int height,
+                                      int density);
 /// How far an item's bottom sinks into the surface it stands on (pixels).
 inline constexpr double ITEM_SINK = 3;
 /// The contact shadows of the items, drawn into the picture under the

@@ -69,16 +69,26 @@ void Light_And_Grain(cairo_surface_t* s, const Bg_Layout& l, int density) {
     cairo_surface_mark_dirty(s);
 }
 
-// Items whose authored spots leave them little room: their longest side is
-// kept to this many pixels (two neighbours, or the picture's edge).
+// Items kept to a longest side of so many pixels: where an authored spot
+// leaves little room (two neighbours, or the picture's edge), and where a
+// player found an item for being among the biggest things in its picture.
 struct Size_Cap {
     int Level, Item, Max_Side;
 };
+// clang-format off
 const Size_Cap CAPS[] = {
-    {1, 6, 44},  // magnifier and wallet of level 1 sit 55 units apart
+    {1, 6, 44},   // magnifier and wallet of level 1 sit 55 units apart
     {1, 10, 44},
-    {7, 6, 62},  // 35 units from the left edge
+    {4, 3, 58},   // the diamond and the fox of level 4
+    {4, 4, 58},
+    {6, 3, 70},   // the globe and the watch of level 6, its biggest things
+    {6, 10, 70},
+    {7, 1, 58},   // the red apple on the rug and the fox on the sofa
+    {7, 4, 58},
+    {7, 6, 62},   // 35 units from the left edge
+    {17, 8, 56},  // the raccoon
 };
+// clang-format on
 
 int Capped_Side(int level, int k, int side) {
     for (const Size_Cap& c : CAPS)
@@ -105,7 +115,7 @@ int Item_Side_At(int level, int k, double depth) {
     // minimum a finger needs).
     double natural = Lerp_Difficulty(level, 80, 48) + Lerp_Difficulty(level, 18, 12) * 0.5 * (a + b);
     int side = static_cast<int>(std::lround(natural * Depth_Scale(std::clamp(depth, 0.0, 1.0))));
-    return std::clamp(side, ITEM_SIDE_MIN, ITEM_SIDE_MAX);
+    return std::clamp(Capped_Side(level, k, side), ITEM_SIDE_MIN, ITEM_SIDE_MAX);
 }
 
 double Ground_Depth(const Bg_Layout& l, double y) {
@@ -131,7 +141,7 @@ std::vector<Fixed_Item> Fixed_Items(int level) {
         f.X = std::strtod(a->X, nullptr);
         f.Y = BG_H - std::strtod(a->Y, nullptr);
         double depth = f.Y < bare.Horizon ? 0.3 : Ground_Depth(bare, f.Y);
-        f.Side = Capped_Side(level, k, Item_Side_At(level, k, depth));
+        f.Side = Item_Side_At(level, k, depth);
         Item_Art_Size size = Measure_Item_Art(Level_Names[level - 1][k - 1], level, k, f.Side);
         f.Width = size.Width;
         f.Height = size.Height;

@@ -14,6 +14,7 @@
 #include "tools/artgen/artgen.hpp"
 #include "tools/artgen/bg_items.hpp"
 #include "tools/artgen/emoji.hpp"
+#include "tools/artgen/index.hpp"
 #include "tools/artgen/item_art.hpp"
 #include "tools/artgen/jpeg_code.hpp"
 #include "tools/artgen/level_loop.hpp"
@@ -68,9 +69,14 @@ void Generate_Level_Art(const Artgen_Context& ctx, bool items, bool backgrounds)
                        const Bg_Layout layout = Level_Layout(n);
                        const std::vector<Decoy> clutter = Plan_Decoys(n);
                        const std::vector<Clutter_Item> boxes = Level_Item_Boxes(n);
+                       // The items are measured on the design picture; every density draws them alike.
+                       const Bg_Image design = Render_Picture(layout, clutter, 1, boxes);
+                       const std::vector<double> draw_down =
+                           items ? Item_Draw_Downs(n, layout, clutter, design) : std::vector<double>(ITEMS_PER_LEVEL);
                        for (int density : ctx.densities) {
                            const std::filesystem::path dir = Density_Dir(ctx, density);
-                           const Bg_Image picture = Render_Picture(layout, clutter, density, boxes);
+                           const Bg_Image picture =
+                               density == 1 ? design : Render_Picture(layout, clutter, density, boxes);
                            if (backgrounds) {
                                const std::string path = (dir / Level_Bg_File(n)).string();
                                if (!Write_Jpeg(picture, path, BG_JPEG_QUALITY)) fail(path + " (cannot write)");
@@ -78,7 +84,8 @@ void Generate_Level_Art(const Artgen_Context& ctx, bool items, bool backgrounds)
                            if (!items) continue;
                            for (int k = 1; k <= ITEMS_PER_LEVEL; ++k) {
                                const std::string path = (dir / Level_Item_File(n, k)).string();
-                               const Item_Art_Image img = Level_Item_Image(n, k, layout, picture, density);
+                               const Item_Art_Image img =
+                                   Level_Item_Image(n, k, layout, clutter, picture, density, draw_down[Idx(k - 1)]);
                                if (img.Width <= 0 || img.Height <= 0)
                                    fail(path + " (\"" + Level_Catalogue(n)->Items[k - 1].Display_Name +
                                         "\" drew nothing: is its glyph missing from the emoji font?)");

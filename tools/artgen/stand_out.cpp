@@ -118,10 +118,10 @@ bool Same(const Review_Box& a, const Review_Box& b) {
     return a.X0 == b.X0 && a.Y0 == b.Y0 && a.X1 == b.X1 && a.Y1 == b.Y1;
 }
 
-std::vector<Stand_Out> Measure(const Maps& maps, const std::vector<Review_Box>& boxes,
-                               const std::vector<Review_Box>& clutter, const std::vector<Review_Box>& items) {
-    std::vector<Stand_Out> out;
-    for (const Review_Box& box : boxes) {
+Stand_Out_Reference Reference(const Maps& maps, const Review_Box& box, const std::vector<Review_Box>& clutter,
+                              const std::vector<Review_Box>& items) {
+    Stand_Out_Reference ref;
+    {
         const double bw = box.X1 - box.X0, bh = box.Y1 - box.Y0;
         const double cx = (box.X0 + box.X1) / 2, cy = (box.Y0 + box.Y1) / 2;
         // The nearest clutter centres whose box of this size is not mostly an item.
@@ -130,30 +130,43 @@ std::vector<Stand_Out> Measure(const Maps& maps, const std::vector<Review_Box>& 
             const Review_Box& c = clutter[j];
             if (Same(c, box)) continue;
             const double ccx = (c.X0 + c.X1) / 2, ccy = (c.Y0 + c.Y1) / 2;
-            const Review_Box ref{ccx - bw / 2, ccy - bh / 2, ccx + bw / 2, ccy + bh / 2};
+            const Review_Box there{ccx - bw / 2, ccy - bh / 2, ccx + bw / 2, ccy + bh / 2};
             bool on_item = false;
             for (const Review_Box& it : items)
-                if (Covered_Share(ref, it) > 0.25) on_item = true;
+                if (Covered_Share(there, it) > 0.25) on_item = true;
             if (!on_item) near.push_back({std::hypot(ccx - cx, ccy - cy), j});
         }
         std::sort(near.begin(), near.end());
         if (near.size() > Idx(STAND_OUT_NEIGHBOURS)) near.resize(Idx(STAND_OUT_NEIGHBOURS));
-        std::vector<double> edges, sharp, contrast;
         for (const auto& [dist, j] : near) {
             const Review_Box& c = clutter[j];
             Features f = Features_Of(maps, (c.X0 + c.X1) / 2, (c.Y0 + c.Y1) / 2, bw, bh);
-            edges.push_back(f.edges);
-            sharp.push_back(f.sharpness);
-            contrast.push_back(f.contrast);
+            ref.Edges.push_back(f.edges);
+            ref.Sharpness.push_back(f.sharpness);
+            ref.Contrast.push_back(f.contrast);
         }
-        const Features f = Features_Of(maps, cx, cy, bw, bh);
-        Stand_Out s;
-        s.Edges = Percentile(f.edges, edges);
-        s.Sharpness = Percentile(f.sharpness, sharp);
-        s.Contrast = Percentile(f.contrast, contrast);
-        s.Score = (s.Edges + s.Sharpness + s.Contrast) / 3;
-        out.push_back(s);
     }
+    return ref;
+}
+
+Stand_Out Rank(const Features& f, const Stand_Out_Reference& ref) {
+    Stand_Out s;
+    s.Edges = Percentile(f.edges, ref.Edges);
+    s.Sharpness = Percentile(f.sharpness, ref.Sharpness);
+    s.Contrast = Percentile(f.contrast, ref.Contrast);
+    s.Score = (s.Edges + s.Sharpness + s.Contrast) / 3;
+    return s;
+}
+
+Features Box_Features(const Maps& maps, const Review_Box& box, double dx = 0, double dy = 0) {
+    return Features_Of(maps, (box.X0 + box.X1) / 2 - dx, (box.Y0 + box.Y1) / 2 - dy, box.X1 - box.X0, box.Y1 - box.Y0);
+}
+
+std::vector<Stand_Out> Measure(const Maps& maps, const std::vector<Review_Box>& boxes,
+                               const std::vector<Review_Box>& clutter, const std::vector<Review_Box>& items) {
+    std::vector<Stand_Out> out;
+    for (const Review_Box& box : boxes)
+        out.push_back(Rank(Box_Features(maps, box), Reference(maps, box, clutter, items)));
     return out;
 }
 
@@ -162,6 +175,33 @@ std::vector<Stand_Out> Measure(const Maps& maps, const std::vector<Review_Box>& 
 std::vector<Stand_Out> Measure_Stand_Out(const Bg_Image& view, const std::vector<Review_Box>& boxes,
                                          const std::vector<Review_Box>& clutter, const std::vector<Review_Box>& items) {
     return Measure(Analyse(view), boxes, clutter, items);
+}
+
+std::vector<Stand_Out_Reference> Stand_Out_References(const Bg_Image& view, const std::vector<Review_Box>& boxes,
+                                                      const std::vector<Review_Box>& clutter,
+                                                      const std::vector<Review_Box>& items) {
+    const Maps maps = Analyse(view);
+    std::vector<Stand_Out_Reference> out;
+    for (const Review_Box& box : boxes) out.push_back(Reference(maps, box, clutter, items));
+    return out;
+}
+
+Stand_Out Rank_Against(const Bg_Image& view, const Review_Box& box, const Stand_Out_Reference& ref) {
+    // The box and its ring, with the pixels the steps beside them need.
+    const int m = STAND_OUT_RING_PX + 2;
+    const int x0 = std::max(0, static_cast<int>(std::floor(box.X0)) - m);
+    const int y0 = std::max(0, static_cast<int>(std::floor(box.Y0)) - m);
+    const int x1 = std::min(view.Width, static_cast<int>(std::ceil(box.X1)) + m);
+    const int y1 = std::min(view.Height, static_cast<int>(std::ceil(box.Y1)) + m);
+    if (x1 <= x0 || y1 <= y0) return {};
+    Bg_Image patch;
+    patch.Width = x1 - x0;
+    patch.Height = y1 - y0;
+    patch.Rgb.resize(Idx(patch.Width) * Idx(patch.Height) * 3);
+    for (int y = y0; y < y1; ++y)
+        std::copy_n(&view.Rgb[Idx(x0, y, view.Width) * 3], Idx(patch.Width) * 3,
+                    &patch.Rgb[Idx(0, y - y0, patch.Width) * 3]);
+    return Rank(Box_Features(Analyse(patch), box, x0, y0), ref);
 }
 
 void Summarise_Stand_Out(const std::vector<Stand_Out>& items, Stand_Out_Figures& f) {

@@ -44,6 +44,21 @@ struct Stand_Out {
 std::vector<Stand_Out> Measure_Stand_Out(const Bg_Image& view, const std::vector<Review_Box>& boxes,
                                          const std::vector<Review_Box>& clutter, const std::vector<Review_Box>& items);
 
+/// What a box is ranked against: the features of the same-size boxes on
+/// the clutter around it, in a view. Worked out once, it ranks the box
+/// again after the view changed inside it alone (an item drawn another
+/// way), which only needs the pixels about the box.
+struct Stand_Out_Reference {
+    std::vector<double> Edges, Sharpness, Contrast;
+};
+/// One reference per box of `boxes` (as Measure_Stand_Out ranks them).
+std::vector<Stand_Out_Reference> Stand_Out_References(const Bg_Image& view, const std::vector<Review_Box>& boxes,
+                                                      const std::vector<Review_Box>& clutter,
+                                                      const std::vector<Review_Box>& items);
+/// The box of `view` (its pixels within STAND_OUT_RING_PX + 2 of the box
+/// are read) ranked against `ref`.
+Stand_Out Rank_Against(const Bg_Image& view, const Review_Box& box, const Stand_Out_Reference& ref);
+
 /// The figures of one level: medians of the items' percentiles, the share
 /// of items scoring over 90, and the median score of a sample of its
 /// clutter pieces measured the same way.

@@ -20,8 +20,8 @@ namespace {
 // colour follow the difficulty: a calm level puts its items where they
 // stand out a little (quieter spots, a colour unlike the ring's: a negative
 // weight), a hard one among busy things of their own colour.
-constexpr double W_BUSY_CALM = 0.5, W_BUSY_HARD = 1.2;
-constexpr double W_COLOUR_CALM = -0.6, W_COLOUR_HARD = 2.2;
+constexpr double W_BUSY_CALM = 0.1, W_BUSY_HARD = 1.2;
+constexpr double W_COLOUR_CALM = -1.6, W_COLOUR_HARD = 2.2;
 constexpr double W_SPREAD = 1.4;
 constexpr int RING = 12;             // pixels around the box, as the review figures
 constexpr int EDGE_STEP = 24;        // luminance step that makes an edge

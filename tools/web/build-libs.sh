@@ -26,7 +26,9 @@ SRC=$OUT/src
 STAMPS=$OUT/stamps
 JOBS=${JOBS:-4}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs:/usr/lib/nodejs}
-CFLAGS_WASM="-O2"
+# Small over fast: the program's bytes are the start's largest download,
+# and none of these libraries is hot in a frame.
+CFLAGS_WASM="-Os"
 TOOLCHAIN=$(dirname "$(readlink -f "$(command -v emcc)")")/cmake/Modules/Platform/Emscripten.cmake
 [ -f "$TOOLCHAIN" ] || TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 
@@ -117,13 +119,14 @@ fetch() {
 
 # step NAME: true when the library must be (re)built; its recipe is the
 # function build_NAME.
+recipe() { declare -f "build_$1"; echo "$CFLAGS_WASM"; }
 needs() {
   local hash
-  hash=$(declare -f "build_$1" | sha1sum | cut -c1-16)
+  hash=$(recipe "$1" | sha1sum | cut -c1-16)
   [ -f "$STAMPS/$1" ] && [ "$(cat "$STAMPS/$1")" = "$hash" ] && return 1
   return 0
 }
-done_step() { declare -f "build_$1" | sha1sum | cut -c1-16 > "$STAMPS/$1"; }
+done_step() { recipe "$1" | sha1sum | cut -c1-16 > "$STAMPS/$1"; }
 
 # compile_lib NAME OUTDIR FLAGS... -- SOURCES...: each source to an object, one archive.
 compile_lib() {
@@ -197,6 +200,14 @@ build_jpeg() {
 
 build_freetype() {
   local d; d=$(fetch freetype)
+  # Only the modules a TrueType font needs (and the auto-hinter, which
+  # FreeType takes for an unhinted one): the others are never linked.
+  cat > "$d/include/freetype/config/ftmodule.h" <<'EOF2'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+EOF2
   # Our zlib, not FreeType's own copy of it (which would clash at link time).
   cmake_build "$d" "$OUT/obj/freetype" -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$PREFIX/lib/libz.a" \
     -DZLIB_INCLUDE_DIR="$PREFIX/include" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
@@ -205,7 +216,9 @@ build_freetype() {
 
 build_harfbuzz() {
   local d; d=$(fetch harfbuzz)
-  compile_lib libharfbuzz.a "$OUT/obj/harfbuzz" $CFLAGS_WASM -fno-exceptions -fno-rtti -DHAVE_FREETYPE=1 \
+  # HB_LEAN: shaping and advances only (no drawing, colour, variations,
+  # CFF outlines, names or metrics tables; the engine asks for advances).
+  compile_lib libharfbuzz.a "$OUT/obj/harfbuzz" $CFLAGS_WASM -fno-exceptions -fno-rtti -DHAVE_FREETYPE=1 -DHB_LEAN \
     -I"$PREFIX/include/freetype2" -- "$d/src/harfbuzz.cc"
   mkdir -p "$PREFIX/include/harfbuzz"
   cp "$d"/src/hb.h "$d"/src/hb-*.h "$PREFIX/include/harfbuzz/"
@@ -214,17 +227,26 @@ build_harfbuzz() {
 
 build_sqlite() {
   local d; d=$(fetch sqlite3)
-  # The amalgamation is generated on the host (tclsh, cc), then compiled once.
-  if [ ! -f "$OUT/obj/sqlite-gen/sqlite3.c" ]; then
-    rm -rf "$OUT/obj/sqlite-gen"; mkdir -p "$OUT/obj/sqlite-gen"
-    (cd "$OUT/obj/sqlite-gen" && CC=cc "$d/configure" --disable-tcl >configure.log 2>&1 && make sqlite3.c >make.log 2>&1) ||
-      { tail -20 "$OUT/obj/sqlite-gen/"*.log >&2; exit 1; }
-  fi
   # No write-ahead log in the browser: its shared-memory index has no use in
   # a single page, and a plain rollback journal leaves one complete file to
-  # copy into the browser's storage after each commit.
-  compile_lib libsqlite3.a "$OUT/obj/sqlite" $CFLAGS_WASM -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION \
-    -DSQLITE_OMIT_WAL -DSQLITE_DEFAULT_MEMSTATUS=0 -- "$OUT/obj/sqlite-gen/sqlite3.c"
+  # copy into the browser's storage after each commit. Left out too: what
+  # the game's store never asks for (one key-value table, an upsert, a
+  # table-valued pragma, the integrity check). Some of these change the SQL
+  # grammar, so the amalgamation is generated with them.
+  local opts="-DSQLITE_OMIT_WAL -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_WINDOWFUNC -DSQLITE_OMIT_TRIGGER
+    -DSQLITE_OMIT_ALTERTABLE -DSQLITE_OMIT_EXPLAIN -DSQLITE_OMIT_AUTHORIZATION
+    -DSQLITE_OMIT_DATETIME_FUNCS -DSQLITE_OMIT_JSON -DSQLITE_OMIT_UTF16 -DSQLITE_OMIT_DEPRECATED
+    -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_COMPLETE
+    -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_INCRBLOB -DSQLITE_OMIT_FOREIGN_KEY
+    -DSQLITE_OMIT_REINDEX -DSQLITE_OMIT_ANALYZE -DSQLITE_OMIT_AUTOVACUUM"
+  opts=$(echo $opts)
+  # The amalgamation is generated on the host (tclsh, cc), then compiled once.
+  rm -rf "$OUT/obj/sqlite-gen"; mkdir -p "$OUT/obj/sqlite-gen"
+  (cd "$OUT/obj/sqlite-gen" && CC=cc "$d/configure" --disable-tcl >configure.log 2>&1 &&
+    make sqlite3.c OPTS="$opts" >make.log 2>&1) || { tail -20 "$OUT/obj/sqlite-gen/"*.log >&2; exit 1; }
+  # shellcheck disable=SC2086  # one word per option
+  compile_lib libsqlite3.a "$OUT/obj/sqlite" $CFLAGS_WASM -DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_MEMSTATUS=0 \
+    $opts -- "$OUT/obj/sqlite-gen/sqlite3.c"
   cp "$OUT/obj/sqlite-gen/sqlite3.h" "$d/src/sqlite3ext.h" "$PREFIX/include/" 2>/dev/null ||
     cp "$OUT/obj/sqlite-gen/sqlite3.h" "$PREFIX/include/"
   pc sqlite3 SQLite 3.40.1 "-lsqlite3"

@@ -26,9 +26,11 @@ SRC=$OUT/src
 STAMPS=$OUT/stamps
 JOBS=${JOBS:-4}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs:/usr/lib/nodejs}
-# Small over fast: the program's bytes are the start's largest download,
-# and none of these libraries is hot in a frame.
+# Small over fast: the program's bytes are the start's largest download.
+# But for the decoders and SDL's pixel copies, which every screen's
+# pictures go through (about 15 KB as brotli for the four).
 CFLAGS_WASM="-Os"
+CFLAGS_HOT="-O2"
 TOOLCHAIN=$(dirname "$(readlink -f "$(command -v emcc)")")/cmake/Modules/Platform/Emscripten.cmake
 [ -f "$TOOLCHAIN" ] || TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 
@@ -119,7 +121,7 @@ fetch() {
 
 # step NAME: true when the library must be (re)built; its recipe is the
 # function build_NAME.
-recipe() { declare -f "build_$1"; echo "$CFLAGS_WASM"; }
+recipe() { declare -f "build_$1"; echo "$CFLAGS_WASM $CFLAGS_HOT"; }
 needs() {
   local hash
   hash=$(recipe "$1" | sha1sum | cut -c1-16)
@@ -160,10 +162,10 @@ Cflags: -I\${includedir} ${5:-}
 EOF
 }
 
-cmake_build() {  # cmake_build SRCDIR BUILDDIR ARGS...
+cmake_build() {  # cmake_build SRCDIR BUILDDIR ARGS... (-DCMAKE_BUILD_TYPE=Release for a hot one)
   local s=$1 b=$2; shift 2
   rm -rf "$b"
-  cmake -S "$s" -B "$b" -G "Unix Makefiles" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
+  cmake -S "$s" -B "$b" -G "Unix Makefiles" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS="$CFLAGS_WASM" -DCMAKE_CXX_FLAGS="$CFLAGS_WASM" "$@" >"$b.log" 2>&1 ||
     { tail -30 "$b.log" >&2; exit 1; }
@@ -176,7 +178,7 @@ build_zlib() {
   local d; d=$(fetch zlib)
   # What zlib's own configure does on a system with unistd.h and stdarg.h.
   sed -i -e 's|^#ifdef HAVE_UNISTD_H .*|#if 1|' -e 's|^#ifdef HAVE_STDARG_H .*|#if 1|' "$d/zconf.h"
-  compile_lib libz.a "$OUT/obj/zlib" $CFLAGS_WASM -- \
+  compile_lib libz.a "$OUT/obj/zlib" $CFLAGS_HOT -- \
     "$d"/{adler32,compress,crc32,deflate,gzclose,gzlib,gzread,gzwrite,infback,inffast,inflate,inftrees,trees,uncompr,zutil}.c
   cp "$d/zlib.h" "$d/zconf.h" "$PREFIX/include/"
   pc zlib zlib 1.2.13 "-lz"
@@ -185,7 +187,7 @@ build_zlib() {
 build_png() {
   local d; d=$(fetch libpng1.6)
   cp "$d/scripts/pnglibconf.h.prebuilt" "$d/pnglibconf.h"
-  compile_lib libpng16.a "$OUT/obj/png" $CFLAGS_WASM -I"$PREFIX/include" -DPNG_ARM_NEON_OPT=0 -- \
+  compile_lib libpng16.a "$OUT/obj/png" $CFLAGS_HOT -I"$PREFIX/include" -DPNG_ARM_NEON_OPT=0 -- \
     "$d"/{png,pngerror,pngget,pngmem,pngpread,pngread,pngrio,pngrtran,pngrutil,pngset,pngtrans,pngwio,pngwrite,pngwtran,pngwutil}.c
   cp "$d/png.h" "$d/pngconf.h" "$d/pnglibconf.h" "$PREFIX/include/"
   pc libpng libpng 1.6.39 "-lpng16 -lz"
@@ -193,7 +195,7 @@ build_png() {
 
 build_jpeg() {
   local d; d=$(fetch libjpeg-turbo)
-  cmake_build "$d" "$OUT/obj/jpeg" -DWITH_SIMD=OFF -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF \
+  cmake_build "$d" "$OUT/obj/jpeg" -DCMAKE_BUILD_TYPE=Release -DWITH_SIMD=OFF -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF \
     -DWITH_JAVA=OFF -DCMAKE_INSTALL_LIBDIR="$PREFIX/lib" -DCMAKE_INSTALL_INCLUDEDIR="$PREFIX/include" \
     -DHAVE_SIZE_T=TRUE -DSIZE_T=4  # the type-size probe misreads wasm32
 }
@@ -265,7 +267,7 @@ build_sdl2() {
   # its CMake probe would link a test program with emcc for each of some
   # hundreds of checks, many minutes for answers that header already holds.
   local s=$d/src
-  compile_lib libSDL2.a "$OUT/obj/sdl2" $CFLAGS_WASM -I"$d/include" -I"$s" -- \
+  compile_lib libSDL2.a "$OUT/obj/sdl2" $CFLAGS_HOT -I"$d/include" -I"$s" -- \
     "$s"/*.c "$s"/atomic/*.c "$s"/audio/*.c "$s"/audio/{disk,dummy,emscripten}/*.c "$s"/cpuinfo/*.c \
     "$s"/dynapi/*.c "$s"/events/*.c "$s"/file/*.c "$s"/filesystem/emscripten/*.c "$s"/haptic/*.c \
     "$s"/haptic/dummy/*.c "$s"/joystick/*.c "$s"/joystick/emscripten/*.c "$s"/joystick/virtual/*.c \

@@ -24,37 +24,44 @@
   function download(url, onBytes) {
     return fetch(url).then(function (response) {
       if (!response.ok) throw new Error('HTTP ' + response.status + ' for ' + url);
-      if (!response.body || !response.body.getReader) {
-        return response.arrayBuffer().then(function (b) { onBytes(b.byteLength); return b; });
-      }
-      var reader = response.body.getReader(), parts = [], got = 0;
-      return (function pump() {
-        return reader.read().then(function (r) {
-          if (r.done) {
-            var all = new Uint8Array(got), at = 0;
-            parts.forEach(function (p) { all.set(p, at); at += p.length; });
-            return all.buffer;
-          }
-          parts.push(r.value);
-          got += r.value.length;
-          onBytes(got);
-          return pump();
-        });
-      })();
+      return readBody(response, onBytes);
     });
+  }
+
+  function readBody(response, onBytes) {
+    if (!response.body || !response.body.getReader) {
+      return response.arrayBuffer().then(function (b) { onBytes(b.byteLength); return b; });
+    }
+    var reader = response.body.getReader(), parts = [], got = 0;
+    return (function pump() {
+      return reader.read().then(function (r) {
+        if (r.done) {
+          var all = new Uint8Array(got), at = 0;
+          parts.forEach(function (p) { all.set(p, at); at += p.length; });
+          return all.buffer;
+        }
+        parts.push(r.value);
+        got += r.value.length;
+        onBytes(got);
+        return pump();
+      });
+    })();
   }
 
   /**
    * The compiled program (a WebAssembly.Module): the browser compiles the
    * bytes while the rest are still on their way (and keeps the compiled
-   * code for the next visit); a copy of the answer is read for the bar.
+   * code for the next visit); a copy of the answer is read for the bar. A
+   * host that does not send it as application/wasm (which streaming
+   * compilation insists on) gets it compiled once it is all in.
    */
   function compileAsItComes(url, onBytes) {
-    if (!WebAssembly.compileStreaming) {
-      return download(url, onBytes).then(function (bytes) { return WebAssembly.compile(bytes); });
-    }
     return fetch(url).then(function (response) {
       if (!response.ok) throw new Error('HTTP ' + response.status + ' for ' + url);
+      var wasm = /^application\/wasm\b/.test(response.headers.get('Content-Type') || '');
+      if (!WebAssembly.compileStreaming || !wasm) {
+        return readBody(response, onBytes).then(function (bytes) { return WebAssembly.compile(bytes); });
+      }
       var counted = response.clone();
       var compiled = WebAssembly.compileStreaming(response);
       if (counted.body && counted.body.getReader) {

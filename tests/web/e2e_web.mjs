@@ -862,6 +862,34 @@ async function lighthouseReport() {
   }
 }
 
+/**
+ * A host that sends the program as a plain download: streaming compilation
+ * refuses anything but application/wasm, so the page compiles it whole.
+ */
+async function plainProgramSession() {
+  const browser = await chromium.launch(LAUNCH);
+  try {
+    const context = await browser.newContext({ viewport: VIEWPORT, serviceWorkers: 'block' });
+    await keepOffTheNet(context);
+    let plain = 0;
+    await context.route(/quillmere\.[0-9a-f]{12}\.wasm$/, async (route) => {
+      const response = await route.fetch();
+      const headers = { ...response.headers(), 'content-type': 'application/octet-stream' };
+      delete headers['content-encoding'];  // the body handed over is decoded
+      delete headers['content-length'];
+      plain++;
+      await route.fulfill({ status: response.status(), headers, body: await response.body() });
+    });
+    const game = new GamePage(await context.newPage());
+    let started = true;
+    await game.open().catch(() => { started = false; });
+    check(plain === 1 && started && game.problems.length === 0,
+      'a program sent as application/octet-stream starts all the same', `${plain} sent so; ${game.problems.join('; ')}`);
+  } finally {
+    await browser.close();
+  }
+}
+
 async function desktopSession() {
   const context = await chromium.launchPersistentContext(profile, LAUNCH);
   try {
@@ -927,6 +955,7 @@ try {
   await offlineSession();
   await updateSession();
   await desktopSession();
+  await plainProgramSession();
   await lighthouseReport();
 } catch (e) {
   check(false, 'the road through the page', e.stack || String(e));

@@ -235,20 +235,18 @@ build_sqlite() {
   # the game's store never asks for (one key-value table, an upsert, a
   # table-valued pragma, the integrity check). Some of these change the SQL
   # grammar, so the amalgamation is generated with them.
-  local opts="-DSQLITE_OMIT_WAL -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_WINDOWFUNC -DSQLITE_OMIT_TRIGGER
+  local opts=(-DSQLITE_OMIT_WAL -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_WINDOWFUNC -DSQLITE_OMIT_TRIGGER
     -DSQLITE_OMIT_ALTERTABLE -DSQLITE_OMIT_EXPLAIN -DSQLITE_OMIT_AUTHORIZATION
     -DSQLITE_OMIT_DATETIME_FUNCS -DSQLITE_OMIT_JSON -DSQLITE_OMIT_UTF16 -DSQLITE_OMIT_DEPRECATED
     -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_COMPLETE
     -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_INCRBLOB -DSQLITE_OMIT_FOREIGN_KEY
-    -DSQLITE_OMIT_REINDEX -DSQLITE_OMIT_ANALYZE -DSQLITE_OMIT_AUTOVACUUM"
-  opts=$(echo $opts)
+    -DSQLITE_OMIT_REINDEX -DSQLITE_OMIT_ANALYZE -DSQLITE_OMIT_AUTOVACUUM)
   # The amalgamation is generated on the host (tclsh, cc), then compiled once.
   rm -rf "$OUT/obj/sqlite-gen"; mkdir -p "$OUT/obj/sqlite-gen"
   (cd "$OUT/obj/sqlite-gen" && CC=cc "$d/configure" --disable-tcl >configure.log 2>&1 &&
-    make sqlite3.c OPTS="$opts" >make.log 2>&1) || { tail -20 "$OUT/obj/sqlite-gen/"*.log >&2; exit 1; }
-  # shellcheck disable=SC2086  # one word per option
+    make sqlite3.c OPTS="${opts[*]}" >make.log 2>&1) || { tail -20 "$OUT/obj/sqlite-gen/"*.log >&2; exit 1; }
   compile_lib libsqlite3.a "$OUT/obj/sqlite" $CFLAGS_WASM -DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_MEMSTATUS=0 \
-    $opts -- "$OUT/obj/sqlite-gen/sqlite3.c"
+    "${opts[@]}" -- "$OUT/obj/sqlite-gen/sqlite3.c"
   cp "$OUT/obj/sqlite-gen/sqlite3.h" "$d/src/sqlite3ext.h" "$PREFIX/include/" 2>/dev/null ||
     cp "$OUT/obj/sqlite-gen/sqlite3.h" "$PREFIX/include/"
   pc sqlite3 SQLite 3.40.1 "-lsqlite3"

@@ -24,23 +24,58 @@
   function download(url, onBytes) {
     return fetch(url).then(function (response) {
       if (!response.ok) throw new Error('HTTP ' + response.status + ' for ' + url);
-      if (!response.body || !response.body.getReader) {
-        return response.arrayBuffer().then(function (b) { onBytes(b.byteLength); return b; });
+      return readBody(response, onBytes);
+    });
+  }
+
+  function readBody(response, onBytes) {
+    if (!response.body || !response.body.getReader) {
+      return response.arrayBuffer().then(function (b) { onBytes(b.byteLength); return b; });
+    }
+    var reader = response.body.getReader(), parts = [], got = 0;
+    return (function pump() {
+      return reader.read().then(function (r) {
+        if (r.done) {
+          var all = new Uint8Array(got), at = 0;
+          parts.forEach(function (p) { all.set(p, at); at += p.length; });
+          return all.buffer;
+        }
+        parts.push(r.value);
+        got += r.value.length;
+        onBytes(got);
+        return pump();
+      });
+    })();
+  }
+
+  /**
+   * The compiled program (a WebAssembly.Module): the browser compiles the
+   * bytes while the rest are still on their way (and keeps the compiled
+   * code for the next visit); a copy of the answer is read for the bar. A
+   * host that does not send it as application/wasm (which streaming
+   * compilation insists on) gets it compiled once it is all in.
+   */
+  function compileAsItComes(url, onBytes) {
+    return fetch(url).then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status + ' for ' + url);
+      var wasm = /^application\/wasm\b/.test(response.headers.get('Content-Type') || '');
+      if (!WebAssembly.compileStreaming || !wasm) {
+        return readBody(response, onBytes).then(function (bytes) { return WebAssembly.compile(bytes); });
       }
-      var reader = response.body.getReader(), parts = [], got = 0;
-      return (function pump() {
-        return reader.read().then(function (r) {
-          if (r.done) {
-            var all = new Uint8Array(got), at = 0;
-            parts.forEach(function (p) { all.set(p, at); at += p.length; });
-            return all.buffer;
-          }
-          parts.push(r.value);
-          got += r.value.length;
-          onBytes(got);
-          return pump();
-        });
-      })();
+      var counted = response.clone();
+      var compiled = WebAssembly.compileStreaming(response);
+      if (counted.body && counted.body.getReader) {
+        var reader = counted.body.getReader(), got = 0;
+        (function pump() {
+          reader.read().then(function (r) {
+            if (r.done) return;
+            got += r.value.length;
+            onBytes(got);
+            pump();
+          }, function () {});
+        })();
+      }
+      return compiled;
     });
   }
 
@@ -65,8 +100,10 @@
   var set = site.sets[String(density)];
   var loaderShown = function () {};
   var startProgress = new Progress(set.start, function (got, total) { loaderShown(got, total); });
+  // The program (the second start file) is compiled as it arrives.
   var startFiles = set.start.map(function (f, i) {
-    return download(f.url, function (n) { startProgress.report(i, n); });
+    var onBytes = function (n) { startProgress.report(i, n); };
+    return i === 1 ? compileAsItComes(f.url, onBytes) : download(f.url, onBytes);
   });
   var startPackName = set.packs[0].name;
   var packByName = {}, packOfFile = {};
@@ -175,14 +212,16 @@
   // --- packs on demand ------------------------------------------------------------
   // One entry per pack asked for: its download (retried while someone waits
   // for it) and whether the game waits for it. Packs nobody waits for yet
-  // download one at a time, in the order asked (the menu asks for the next
-  // screen's first), so each is in as early as it can be; they wait for the
-  // first frame, whose start files have the link to themselves till then,
-  // and none starts while the game waits for a pack (which starts at once
-  // and gets the link to itself, but for a background one under way).
+  // download two at a time, in the order asked (the menu asks for the next
+  // screen's first), so each is in as early as it can be and the link never
+  // idles through a request's round trip; they wait for the first frame,
+  // whose start files have the link to themselves till then, and none
+  // starts while the game waits for a pack (which starts at once and gets
+  // the link to itself, but for background ones under way).
   var packs = {};
   var backgroundQueue = [];
-  var backgroundBusy = false;
+  var BACKGROUND_AT_ONCE = 2;
+  var backgroundBusy = 0;  // background downloads under way
   var backgroundHeld = true;  // until the first frame
   var waitTimer = 0;
   var onIdle = [];  // run once when nothing is downloading or asked for
@@ -210,12 +249,12 @@
   }
 
   function nextInBackground() {
-    while (!backgroundHeld && !backgroundBusy && backgroundQueue.length && !awaited()) {
+    while (!backgroundHeld && backgroundBusy < BACKGROUND_AT_ONCE && backgroundQueue.length && !awaited()) {
       var p = backgroundQueue.shift();
       if (p.started) continue;  // the game asked for it meanwhile
-      backgroundBusy = true;
+      backgroundBusy++;
       attempt(p, function () {
-        backgroundBusy = false;
+        backgroundBusy--;
         nextInBackground();
       });
     }
@@ -436,6 +475,8 @@
     if (window.Module.qmFirstFrameMs === undefined && /first frame presented/.test(line)) {
       window.Module.qmFirstFrameMs = performance.now();  // since the page started loading
       if (el.loader) el.loader.style.display = 'none';
+      // Shown only now, at its final size: its fitting moves nothing on screen.
+      if (el.canvas) el.canvas.style.visibility = 'visible';
       backgroundHeld = false;
       nextInBackground();
       installWorker();
@@ -462,9 +503,9 @@
     qmLoadPack: loadPack,
     qmOpenLink: openLink,
     instantiateWasm: function (imports, receive) {
-      startFiles[1].then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
-        .then(function (r) { receive(r.instance, r.module); })
-        .catch(function (e) { stopped('Quillmere could not start: ' + e.message); });
+      startFiles[1].then(function (program) {
+        return WebAssembly.instantiate(program, imports).then(function (instance) { receive(instance, program); });
+      }).catch(function (e) { stopped('Quillmere could not start: ' + e.message); });
       return {};
     },
     onAbort: function (what) { stopped('Quillmere stopped: ' + what); },

@@ -28,7 +28,7 @@
 //    downloaded and leaves the store alone; with the server back, "Try
 //    again" brings level 3. One offline cache.
 // 4b. A new build (this one with a one-line change: the program and a
-//    start-pack picture changed) on the returning phone: it fetches the
+//    start-pack file changed) on the returning phone: it fetches the
 //    program once and the changed pack, nothing else; the cache keeps the
 //    files both builds use and drops the rest; offline, levels 1-3 play.
 // 5. The browser is closed and started again on the same profile: still 50.
@@ -676,7 +676,8 @@ function twinsDecode() {
 /**
  * Build B: this build with a one-line change, laid out by the build's own
  * tool: the program changed (a custom section more in the wasm: other bytes,
- * the same code) and one picture of the 2x start pack changed.
+ * the same code) and one file of the start packs changed (the click: a byte
+ * more at a picture's end would not survive its recoding for the page).
  */
 function buildB() {
   const game = path.join(SITE, '..', 'game');
@@ -689,7 +690,7 @@ function buildB() {
   const section = Buffer.from([0x00, 0x06, 0x04, ...Buffer.from('qm-b'), 0x01]);
   fs.writeFileSync(path.join(program, 'quillmere.wasm'),
     Buffer.concat([fs.readFileSync(path.join(game, 'program', 'quillmere.wasm')), section]));
-  const changed = path.join('2x', 'Main_Title.png');
+  const changed = 'click.mp3';
   const mirror = (from, to) => {
     fs.mkdirSync(to, { recursive: true });
     for (const e of fs.readdirSync(from, { withFileTypes: true })) {
@@ -861,6 +862,34 @@ async function lighthouseReport() {
   }
 }
 
+/**
+ * A host that sends the program as a plain download: streaming compilation
+ * refuses anything but application/wasm, so the page compiles it whole.
+ */
+async function plainProgramSession() {
+  const browser = await chromium.launch(LAUNCH);
+  try {
+    const context = await browser.newContext({ viewport: VIEWPORT, serviceWorkers: 'block' });
+    await keepOffTheNet(context);
+    let plain = 0;
+    await context.route(/quillmere\.[0-9a-f]{12}\.wasm$/, async (route) => {
+      const response = await route.fetch();
+      const headers = { ...response.headers(), 'content-type': 'application/octet-stream' };
+      delete headers['content-encoding'];  // the body handed over is decoded
+      delete headers['content-length'];
+      plain++;
+      await route.fulfill({ status: response.status(), headers, body: await response.body() });
+    });
+    const game = new GamePage(await context.newPage());
+    let started = true;
+    await game.open().catch(() => { started = false; });
+    check(plain === 1 && started && game.problems.length === 0,
+      'a program sent as application/octet-stream starts all the same', `${plain} sent so; ${game.problems.join('; ')}`);
+  } finally {
+    await browser.close();
+  }
+}
+
 async function desktopSession() {
   const context = await chromium.launchPersistentContext(profile, LAUNCH);
   try {
@@ -926,6 +955,7 @@ try {
   await offlineSession();
   await updateSession();
   await desktopSession();
+  await plainProgramSession();
   await lighthouseReport();
 } catch (e) {
   check(false, 'the road through the page', e.stack || String(e));

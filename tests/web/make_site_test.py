@@ -7,7 +7,9 @@ the game's start, selection screens and levels need where the page expects.
     python3 tests/web/make_site_test.py
 """
 import os
+import shutil
 import struct
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -138,6 +140,75 @@ class PicturesTest(unittest.TestCase):
         sof = b"\xff\xc0" + struct.pack(">HBHH", 17, 8, 1536, 2048) + b"\0" * 10
         self.assertEqual(make_site.jpeg_size(b"\xff\xd8" + app0 + sof), (2048, 1536))
         self.assertIsNone(make_site.jpeg_size(b"\xff\xd8" + app0))
+
+
+def rgba_png(width, height, pixel):
+    """An 8-bit RGBA PNG whose pixel (x, y) is pixel(x, y), a 4-tuple."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def pixels(data, kind):
+    """The picture's pixels as 8-bit RGBA, decoded by ImageMagick."""
+    done = subprocess.run([make_site.Coder(tempfile.mkdtemp()).convert, f"{kind}:-", "-depth", "8", "rgba:-"],
+                          input=data, stdout=subprocess.PIPE, check=True)
+    return done.stdout
+
+
+@unittest.skipUnless(shutil.which("pngquant") and shutil.which("jpegtran") and os.path.isfile("/usr/bin/convert"),
+                     "pngquant, jpegtran and ImageMagick (tools/install-web-deps.sh)")
+class RecodingTest(unittest.TestCase):
+    """What the pictures travel as: a palette PNG keeps the alpha, a picture
+    that cannot keep its look stays as it is, and a JPEG's new Huffman
+    tables change no pixel."""
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.coder = make_site.Coder(self.tmp.name)
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def test_a_painted_picture_with_soft_edges_keeps_its_alpha(self):
+        # A disc of a few shades with an anti-aliased rim over transparency.
+        def disc(x, y):
+            d = ((x - 31.5) ** 2 + (y - 31.5) ** 2) ** 0.5
+            alpha = max(0, min(255, round((28 - d) * 64)))
+            return (200 - x, 60 + y, 90, alpha) if alpha else (0, 0, 0, 0)
+        original = rgba_png(64, 64, disc)
+        travels = self.coder.picture("item.png", original)
+        self.assertEqual(travels[:8], original[:8])
+        self.assertEqual(travels[25], 3, "a palette PNG")
+        self.assertLess(len(travels), len(original))
+        before, after = pixels(original, "png"), pixels(travels, "png")
+        self.assertEqual(len(before), len(after))
+        worst_alpha = max(abs(before[i] - after[i]) for i in range(3, len(before), 4))
+        # The palette holds a few levels of the rim's alpha (off by up to
+        # about 5%); alpha flattened, or cut to on and off, is off by 100 or more.
+        self.assertLessEqual(worst_alpha, 24, "the rim's alpha survives the palette")
+
+    def test_what_cannot_keep_its_look_stays_as_it_is(self):
+        import random
+        rng = random.Random(7)
+        noise = rgba_png(48, 48, lambda x, y: (rng.randrange(256), rng.randrange(256), rng.randrange(256),
+                                               rng.randrange(256)))
+        self.assertEqual(self.coder.picture("noise.png", noise), noise)
+        # and the answer is kept: the next build asks no coder
+        self.coder.pngquant = "/nonexistent"
+        self.assertEqual(self.coder.picture("noise.png", noise), noise)
+
+    def test_a_jpeg_loses_bytes_not_pixels(self):
+        # As the art generator writes them: the standard Huffman tables.
+        made = subprocess.run([self.coder.convert, "png:-", "-quality", "90", "-define", "jpeg:optimize-coding=false",
+                               "jpg:-"],
+                              input=rgba_png(64, 48, lambda x, y: (x * 4, y * 5, (x * y) % 256, 255)),
+                              stdout=subprocess.PIPE, check=True).stdout
+        travels = self.coder.picture("Level_BG_1.jpg", made)
+        self.assertLess(len(travels), len(made))
+        self.assertEqual(pixels(travels, "jpg"), pixels(made, "jpg"))
 
 
 class SizeTableTest(unittest.TestCase):

@@ -3,6 +3,8 @@
 // or fails).
 //   node tools/web/bench_load.mjs SITE_DIR [RUNS]        # make web-bench (RUNS 5)
 //   QM_BENCH_PROFILES=phone node tools/web/bench_load.mjs SITE_DIR   # one profile
+//   QM_BENCH_TRACE=1 ...   also each link and profile's first run, file by
+//                          file: when its bytes went out, and how many
 // Every byte goes through a shaping proxy on loopback, in front of
 // tools/web/serve.py: the page's downloads and its offline worker's alike
 // (DevTools throttling does not reach the worker's). The proxy is the link:
@@ -31,6 +33,7 @@ if (!SITE) {
 }
 // QM_BENCH_PROFILES=phone (or a comma list): only those profiles.
 const ONLY = (process.env.QM_BENCH_PROFILES || '').split(',').filter(Boolean);
+const TRACE = !!process.env.QM_BENCH_TRACE;
 const HERE = path.dirname(new URL(import.meta.url).pathname);
 const LINKS = {
   fast4g: { bitsPerSecond: 9e6, rttMs: 40 },
@@ -120,6 +123,22 @@ function shaper(upstreamPort, link) {
   })));
 }
 
+/** Per file of a cold start: its first and last bytes on the link (s) and its bytes, in order sent. */
+function trace(sent, start, frame, playable, end) {
+  const files = new Map();
+  for (const [at, bytes, url] of sent) {
+    if (at > end) break;
+    const f = files.get(url) || { url, from: at, to: at, bytes: 0 };
+    f.to = at;
+    f.bytes += bytes;
+    files.set(url, f);
+  }
+  const s = (t) => ((t - start) / 1000).toFixed(2);
+  const lines = [...files.values()].map((f) => `  ${s(f.from)}-${s(f.to)} s ${(f.bytes / 1024).toFixed(0).padStart(6)} KiB ` +
+    `${f.to <= frame ? 'before the first frame' : f.to <= playable ? 'before level 1' : 'after level 1'}  ${f.url}`);
+  return `  first frame ${s(frame)} s, level 1 playable ${s(playable)} s\n` + lines.join('\n');
+}
+
 /** Epoch ms of the first menu frame. */
 async function firstFrame(page) {
   await page.waitForFunction(() => window.Module && window.Module.qmFirstFrameMs !== undefined, null, { timeout: 300000 });
@@ -169,6 +188,7 @@ async function run(link, profile, upstreamPort) {
     const again = await page.evaluate(() => performance.timeOrigin);
     r.reloadMs = Math.round((await firstFrame(page)) - again);
     r.reloadBytes = proxy.bytesSince(beforeReload);
+    r.trace = trace(proxy.sent, start, frame, playable, beforeReload);
     return r;
   } finally {
     await browser.close();
@@ -186,7 +206,9 @@ try {
       for (let i = 0; i < RUNS; i++) {
         const r = await run(link, profile, server.port);
         rs.push(r);
-        console.log(`${linkName} ${profileName} run ${i + 1}: ${JSON.stringify(r)}`);
+        const { trace: files, ...figures } = r;
+        console.log(`${linkName} ${profileName} run ${i + 1}: ${JSON.stringify(figures)}`);
+        if (TRACE && i === 0) console.log(files);
       }
       results.push({ linkName, profileName, rs });
     }

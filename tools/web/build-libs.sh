@@ -26,7 +26,11 @@ SRC=$OUT/src
 STAMPS=$OUT/stamps
 JOBS=${JOBS:-4}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs:/usr/lib/nodejs}
-CFLAGS_WASM="-O2"
+# Small over fast: the program's bytes are the start's largest download.
+# But for the decoders and SDL's pixel copies, which every screen's
+# pictures go through (about 15 KB as brotli for the four).
+CFLAGS_WASM="-Os"
+CFLAGS_HOT="-O2"
 TOOLCHAIN=$(dirname "$(readlink -f "$(command -v emcc)")")/cmake/Modules/Platform/Emscripten.cmake
 [ -f "$TOOLCHAIN" ] || TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 
@@ -117,13 +121,14 @@ fetch() {
 
 # step NAME: true when the library must be (re)built; its recipe is the
 # function build_NAME.
+recipe() { declare -f "build_$1"; echo "$CFLAGS_WASM $CFLAGS_HOT"; }
 needs() {
   local hash
-  hash=$(declare -f "build_$1" | sha1sum | cut -c1-16)
+  hash=$(recipe "$1" | sha1sum | cut -c1-16)
   [ -f "$STAMPS/$1" ] && [ "$(cat "$STAMPS/$1")" = "$hash" ] && return 1
   return 0
 }
-done_step() { declare -f "build_$1" | sha1sum | cut -c1-16 > "$STAMPS/$1"; }
+done_step() { recipe "$1" | sha1sum | cut -c1-16 > "$STAMPS/$1"; }
 
 # compile_lib NAME OUTDIR FLAGS... -- SOURCES...: each source to an object, one archive.
 compile_lib() {
@@ -157,10 +162,10 @@ Cflags: -I\${includedir} ${5:-}
 EOF
 }
 
-cmake_build() {  # cmake_build SRCDIR BUILDDIR ARGS...
+cmake_build() {  # cmake_build SRCDIR BUILDDIR ARGS... (-DCMAKE_BUILD_TYPE=Release for a hot one)
   local s=$1 b=$2; shift 2
   rm -rf "$b"
-  cmake -S "$s" -B "$b" -G "Unix Makefiles" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
+  cmake -S "$s" -B "$b" -G "Unix Makefiles" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS="$CFLAGS_WASM" -DCMAKE_CXX_FLAGS="$CFLAGS_WASM" "$@" >"$b.log" 2>&1 ||
     { tail -30 "$b.log" >&2; exit 1; }
@@ -173,7 +178,7 @@ build_zlib() {
   local d; d=$(fetch zlib)
   # What zlib's own configure does on a system with unistd.h and stdarg.h.
   sed -i -e 's|^#ifdef HAVE_UNISTD_H .*|#if 1|' -e 's|^#ifdef HAVE_STDARG_H .*|#if 1|' "$d/zconf.h"
-  compile_lib libz.a "$OUT/obj/zlib" $CFLAGS_WASM -- \
+  compile_lib libz.a "$OUT/obj/zlib" $CFLAGS_HOT -- \
     "$d"/{adler32,compress,crc32,deflate,gzclose,gzlib,gzread,gzwrite,infback,inffast,inflate,inftrees,trees,uncompr,zutil}.c
   cp "$d/zlib.h" "$d/zconf.h" "$PREFIX/include/"
   pc zlib zlib 1.2.13 "-lz"
@@ -182,7 +187,7 @@ build_zlib() {
 build_png() {
   local d; d=$(fetch libpng1.6)
   cp "$d/scripts/pnglibconf.h.prebuilt" "$d/pnglibconf.h"
-  compile_lib libpng16.a "$OUT/obj/png" $CFLAGS_WASM -I"$PREFIX/include" -DPNG_ARM_NEON_OPT=0 -- \
+  compile_lib libpng16.a "$OUT/obj/png" $CFLAGS_HOT -I"$PREFIX/include" -DPNG_ARM_NEON_OPT=0 -- \
     "$d"/{png,pngerror,pngget,pngmem,pngpread,pngread,pngrio,pngrtran,pngrutil,pngset,pngtrans,pngwio,pngwrite,pngwtran,pngwutil}.c
   cp "$d/png.h" "$d/pngconf.h" "$d/pnglibconf.h" "$PREFIX/include/"
   pc libpng libpng 1.6.39 "-lpng16 -lz"
@@ -190,13 +195,21 @@ build_png() {
 
 build_jpeg() {
   local d; d=$(fetch libjpeg-turbo)
-  cmake_build "$d" "$OUT/obj/jpeg" -DWITH_SIMD=OFF -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF \
+  cmake_build "$d" "$OUT/obj/jpeg" -DCMAKE_BUILD_TYPE=Release -DWITH_SIMD=OFF -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF \
     -DWITH_JAVA=OFF -DCMAKE_INSTALL_LIBDIR="$PREFIX/lib" -DCMAKE_INSTALL_INCLUDEDIR="$PREFIX/include" \
     -DHAVE_SIZE_T=TRUE -DSIZE_T=4  # the type-size probe misreads wasm32
 }
 
 build_freetype() {
   local d; d=$(fetch freetype)
+  # Only the modules a TrueType font needs (and the auto-hinter, which
+  # FreeType takes for an unhinted one): the others are never linked.
+  cat > "$d/include/freetype/config/ftmodule.h" <<'EOF2'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+EOF2
   # Our zlib, not FreeType's own copy of it (which would clash at link time).
   cmake_build "$d" "$OUT/obj/freetype" -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$PREFIX/lib/libz.a" \
     -DZLIB_INCLUDE_DIR="$PREFIX/include" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
@@ -205,7 +218,9 @@ build_freetype() {
 
 build_harfbuzz() {
   local d; d=$(fetch harfbuzz)
-  compile_lib libharfbuzz.a "$OUT/obj/harfbuzz" $CFLAGS_WASM -fno-exceptions -fno-rtti -DHAVE_FREETYPE=1 \
+  # HB_LEAN: shaping and advances only (no drawing, colour, variations,
+  # CFF outlines, names or metrics tables; the engine asks for advances).
+  compile_lib libharfbuzz.a "$OUT/obj/harfbuzz" $CFLAGS_WASM -fno-exceptions -fno-rtti -DHAVE_FREETYPE=1 -DHB_LEAN \
     -I"$PREFIX/include/freetype2" -- "$d/src/harfbuzz.cc"
   mkdir -p "$PREFIX/include/harfbuzz"
   cp "$d"/src/hb.h "$d"/src/hb-*.h "$PREFIX/include/harfbuzz/"
@@ -214,17 +229,24 @@ build_harfbuzz() {
 
 build_sqlite() {
   local d; d=$(fetch sqlite3)
-  # The amalgamation is generated on the host (tclsh, cc), then compiled once.
-  if [ ! -f "$OUT/obj/sqlite-gen/sqlite3.c" ]; then
-    rm -rf "$OUT/obj/sqlite-gen"; mkdir -p "$OUT/obj/sqlite-gen"
-    (cd "$OUT/obj/sqlite-gen" && CC=cc "$d/configure" --disable-tcl >configure.log 2>&1 && make sqlite3.c >make.log 2>&1) ||
-      { tail -20 "$OUT/obj/sqlite-gen/"*.log >&2; exit 1; }
-  fi
   # No write-ahead log in the browser: its shared-memory index has no use in
   # a single page, and a plain rollback journal leaves one complete file to
-  # copy into the browser's storage after each commit.
-  compile_lib libsqlite3.a "$OUT/obj/sqlite" $CFLAGS_WASM -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION \
-    -DSQLITE_OMIT_WAL -DSQLITE_DEFAULT_MEMSTATUS=0 -- "$OUT/obj/sqlite-gen/sqlite3.c"
+  # copy into the browser's storage after each commit. Left out too: what
+  # the game's store never asks for (one key-value table, an upsert, a
+  # table-valued pragma, the integrity check). Some of these change the SQL
+  # grammar, so the amalgamation is generated with them.
+  local opts=(-DSQLITE_OMIT_WAL -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_WINDOWFUNC -DSQLITE_OMIT_TRIGGER
+    -DSQLITE_OMIT_ALTERTABLE -DSQLITE_OMIT_EXPLAIN -DSQLITE_OMIT_AUTHORIZATION
+    -DSQLITE_OMIT_DATETIME_FUNCS -DSQLITE_OMIT_JSON -DSQLITE_OMIT_UTF16 -DSQLITE_OMIT_DEPRECATED
+    -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_COMPLETE
+    -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_INCRBLOB -DSQLITE_OMIT_FOREIGN_KEY
+    -DSQLITE_OMIT_REINDEX -DSQLITE_OMIT_ANALYZE -DSQLITE_OMIT_AUTOVACUUM)
+  # The amalgamation is generated on the host (tclsh, cc), then compiled once.
+  rm -rf "$OUT/obj/sqlite-gen"; mkdir -p "$OUT/obj/sqlite-gen"
+  (cd "$OUT/obj/sqlite-gen" && CC=cc "$d/configure" --disable-tcl >configure.log 2>&1 &&
+    make sqlite3.c OPTS="${opts[*]}" >make.log 2>&1) || { tail -20 "$OUT/obj/sqlite-gen/"*.log >&2; exit 1; }
+  compile_lib libsqlite3.a "$OUT/obj/sqlite" $CFLAGS_WASM -DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_MEMSTATUS=0 \
+    "${opts[@]}" -- "$OUT/obj/sqlite-gen/sqlite3.c"
   cp "$OUT/obj/sqlite-gen/sqlite3.h" "$d/src/sqlite3ext.h" "$PREFIX/include/" 2>/dev/null ||
     cp "$OUT/obj/sqlite-gen/sqlite3.h" "$PREFIX/include/"
   pc sqlite3 SQLite 3.40.1 "-lsqlite3"
@@ -243,7 +265,7 @@ build_sdl2() {
   # its CMake probe would link a test program with emcc for each of some
   # hundreds of checks, many minutes for answers that header already holds.
   local s=$d/src
-  compile_lib libSDL2.a "$OUT/obj/sdl2" $CFLAGS_WASM -I"$d/include" -I"$s" -- \
+  compile_lib libSDL2.a "$OUT/obj/sdl2" $CFLAGS_HOT -I"$d/include" -I"$s" -- \
     "$s"/*.c "$s"/atomic/*.c "$s"/audio/*.c "$s"/audio/{disk,dummy,emscripten}/*.c "$s"/cpuinfo/*.c \
     "$s"/dynapi/*.c "$s"/events/*.c "$s"/file/*.c "$s"/filesystem/emscripten/*.c "$s"/haptic/*.c \
     "$s"/haptic/dummy/*.c "$s"/joystick/*.c "$s"/joystick/emscripten/*.c "$s"/joystick/virtual/*.c \

@@ -25,7 +25,12 @@
   its content's hash in its name.
 - A picture without alpha (a PNG of colour type grey or RGB, no tRNS)
   travels as a JPEG under its own name when that is at least a quarter
-  smaller (the game's image loader reads a file by its content).
+  smaller (the game's image loader reads a file by its content). Every
+  other PNG travels as a palette PNG of at most 256 colours with their
+  alpha (pngquant) when that reaches PNG_QUALITY and is at least a tenth
+  smaller: the painted art keeps its look (PSNR 40 dB or more) at a third
+  to a half of the bytes. Every JPEG's Huffman tables are optimised
+  (jpegtran), which changes no pixel.
 - Every file that gzip makes at least 5% smaller gets a .gz and a .br
   (brotli) twin beside it; tools/web/serve.py sends the smallest one the
   browser accepts. zstd is not made: at its strongest it comes out larger
@@ -41,6 +46,7 @@
   page's loading screen links to it).
 """
 import argparse
+import concurrent.futures
 import fnmatch
 import gzip
 import hashlib
@@ -51,6 +57,7 @@ import shutil
 import struct
 import subprocess
 import sys
+import threading
 
 START_LIMIT = 1024 * 1024  # the 1x start pack's budget, bytes
 SIZE_TABLE = "image-sizes.txt"  # in every start pack (engine/backend/sdl/web_platform.cpp reads it)
@@ -59,6 +66,11 @@ IMAGE_EXTENSIONS = (".png", ".jpg", ".jpeg")
 COMPRESSIBLE_SAVING = 0.95  # compressed twins only when gzip gets at most this share of the file
 JPEG_SAVING = 0.75  # an opaque PNG travels as a JPEG when that is at most this share of it
 JPEG_QUALITY = 85  # no visible change on the game's painted backgrounds (PSNR about 46 dB)
+PNG_SAVING = 0.9  # a palette PNG only when it is at most this share of the PNG
+# pngquant's quality range (0-100): below the minimum it keeps the PNG as it
+# is; the art comes out between 40 and 52 dB PSNR.
+PNG_QUALITY = "80-98"
+JOBS = max(1, int(os.environ.get("JOBS") or os.cpu_count() or 1))  # coders run at once
 BROTLI_QUALITY = int(os.environ.get("QM_BROTLI_QUALITY", "11"))  # a test's throw-away site may ask less
 # The libraries linked into the program, with the Debian package whose
 # copyright file (/usr/share/doc/<package>/copyright) carries their licence.
@@ -211,6 +223,8 @@ class Coder:
         self.cache = cache
         self.convert = next((c for c in ("/usr/bin/convert", shutil.which("convert")) if c and os.path.isfile(c)), None)
         self.brotli = shutil.which("brotli")
+        self.pngquant = shutil.which("pngquant")
+        self.jpegtran = shutil.which("jpegtran")
         self.warned = set()
         os.makedirs(cache, exist_ok=True)
 
@@ -226,27 +240,56 @@ class Coder:
                 return f.read()
         out = make(data)
         if out is not None:
-            write(key + ".part", out)
-            os.replace(key + ".part", key)
+            part = f"{key}.{threading.get_ident()}.part"  # two coders may meet on the same picture
+            write(part, out)
+            os.replace(part, key)
         return out
 
-    def run(self, command, data):
-        done = subprocess.run(command, input=data, stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=False)
+    def run(self, command, data, quiet_codes=()):
+        done = subprocess.run(command, input=data, stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=False,
+                              env=dict(os.environ, OMP_NUM_THREADS="1"))
+        if done.returncode in quiet_codes:
+            return b""  # an answer kept like any other: the next build does not ask again
         if done.returncode != 0:
             self.warn(f"{command[0]} failed: {done.stderr.decode(errors='replace').strip()}")
             return None
         return done.stdout
 
     def picture(self, name, data):
-        """The bytes a picture travels as: a JPEG for an opaque PNG when that pays."""
-        if not name.lower().endswith(".png") or not png_without_alpha(data):
+        """The bytes a picture travels as: a JPEG for an opaque PNG when that pays, a palette PNG for the others."""
+        lower = name.lower()
+        if lower.endswith((".jpg", ".jpeg")):
+            return self.optimised_jpeg(data)
+        if not lower.endswith(".png"):
             return data
+        if not png_without_alpha(data):
+            return self.palette_png(data)
         if not self.convert:
             self.warn("no ImageMagick convert: pictures without alpha travel as PNG")
             return data
         jpeg = self.cached(f"q{JPEG_QUALITY}.jpg", data, lambda d: self.run(
             [self.convert, "png:-", "-strip", "-quality", str(JPEG_QUALITY), "-sampling-factor", "4:2:0", "jpg:-"], d))
-        return jpeg if jpeg and len(jpeg) <= len(data) * JPEG_SAVING else data
+        if not jpeg or len(jpeg) > len(data) * JPEG_SAVING:
+            return self.palette_png(data)
+        return self.optimised_jpeg(jpeg)
+
+    def palette_png(self, data):
+        """The PNG in at most 256 colours with alpha, when that keeps PNG_QUALITY and pays; else as it is."""
+        if not self.pngquant:
+            self.warn("no pngquant: pictures with alpha travel as they are")
+            return data
+        # pngquant exits 99 below the quality asked (kept as an empty answer).
+        small = self.cached(f"pq{PNG_QUALITY}.png", data, lambda d: self.run(
+            [self.pngquant, f"--quality={PNG_QUALITY}", "--speed=3", "--strip", "-"], d, quiet_codes=(99,)))
+        return small if small and small[:8] == data[:8] and len(small) <= len(data) * PNG_SAVING else data
+
+    def optimised_jpeg(self, data):
+        """The JPEG with optimised Huffman tables and no metadata: the same pixels, fewer bytes."""
+        if not self.jpegtran:
+            self.warn("no jpegtran: JPEGs travel as they are")
+            return data
+        small = self.cached("opt.jpg", data, lambda d: self.run([self.jpegtran, "-copy", "none", "-optimize"], d))
+        return small if small and small[:2] == b"\xff\xd8" and len(small) < len(data) else data
 
     def twins(self, path):
         """Writes path.gz and path.br when worth it; the bytes the smallest one a browser takes weighs."""
@@ -266,6 +309,12 @@ class Coder:
         else:
             self.warn("no brotli on PATH: the site has gzip twins only")
         return smallest
+
+
+def parallel(fn, items):
+    """fn of each item, in order, JOBS at a time (the coders are other processes)."""
+    with concurrent.futures.ThreadPoolExecutor(max_workers=JOBS) as pool:
+        return list(pool.map(fn, items))
 
 
 def png_without_alpha(data):
@@ -322,6 +371,14 @@ def main():
         shutil.rmtree(args.out)
     os.makedirs(args.out)
 
+    # Every picture is coded once (the two sets share their 1x files), the
+    # coders side by side.
+    def coded(stored):
+        with open(os.path.join(args.assets, stored), "rb") as src:
+            return coder.picture(stored, src.read())
+    stored_files = sorted({f for packs in packs_of_set.values() for files in packs.values() for f in files})
+    travels = dict(zip(stored_files, parallel(coded, stored_files)))
+
     pack_lists = {}
     for density, packs in packs_of_set.items():
         folder = "packs" if density == 1 else f"packs/{DOUBLE}"
@@ -330,8 +387,7 @@ def main():
             blob = bytearray()
             files = []
             for f in packs[name]:
-                with open(os.path.join(args.assets, f), "rb") as src:
-                    data = coder.picture(f, src.read())
+                data = travels[f]
                 files.append([f, len(blob), len(data)])
                 blob += data
             if name == "start":
@@ -411,11 +467,9 @@ def main():
     write(os.path.join(args.out, named["manifest.webmanifest"]), data)
 
     # Compressed twins first: the page shows the sizes a browser really downloads.
-    transfer = {}
-    for folder, _, files in os.walk(args.out):
-        for f in files:
-            path = os.path.join(folder, f)
-            transfer[os.path.relpath(path, args.out).replace(os.sep, "/")] = coder.twins(path)
+    paths = sorted(os.path.join(folder, f) for folder, _, files in os.walk(args.out) for f in files)
+    transfer = {os.path.relpath(path, args.out).replace(os.sep, "/"): sent
+                for path, sent in zip(paths, parallel(coder.twins, paths))}
 
     # The build: everything the page runs on.
     digest = hashlib.sha256()

@@ -8,6 +8,7 @@
 #include "game/app/progress_bridge.hpp"
 #include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
+#include "game/ui/pad_cursor.hpp"
 #include "game/ui/switch_volumes.hpp"
 
 namespace {
@@ -49,6 +50,7 @@ bool App_Launcher::onLaunched() {
 
     Compute_Scaling(director.visibleSize());
     Choose_Density(director.assets());  // before any picture is looked at
+    Install_Pad_Cursor(director);
 
     if (!director.store().getBool(Store_Key::IS_FIRST_TIME)) First_Run_Init();
     Load_Globals();

@@ -28,8 +28,9 @@ struct Launch_Options {
     engine::Size size{1024, 768};  ///< window or virtual screen, pixels
     bool sizeGiven = false;        ///< --size: the window opens at that size, else it fits the screen
     bool fullscreen = false;
-    int density = 0;      ///< --density: 1 or 2; 0: chosen at launch from the scaling
-    std::string dataDir;  ///< store and settings
+    int density = 0;        ///< --density: 1 or 2; 0: chosen at launch from the scaling
+    float cursorSpeed = 0;  ///< --cursor-speed: the controller's cursor; 0: the setting's
+    std::string dataDir;    ///< store and settings
     std::string assetsDir;
     /// Without --assets: the installed layout's folder, tried when assetsDir
     /// (the build layout) is missing; empty when there is none.

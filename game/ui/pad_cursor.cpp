@@ -9,9 +9,9 @@
 namespace {
 
 // The arrow's tip, where a tap lands, in the image's own 0..1 (y up): the
-// image is 56 design px square with the tip 6 px in from its top-left.
+// image is 64 design px square with the tip 8 px in from its top-left.
 constexpr const char* CURSOR_IMAGE = "Main_Pad_Cursor.png";
-constexpr engine::Vec2 CURSOR_TIP{6.0f / 56, 1 - 6.0f / 56};
+constexpr engine::Vec2 CURSOR_TIP{8.0f / 64, 1 - 8.0f / 64};
 
 }  // namespace
 

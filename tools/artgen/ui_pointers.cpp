@@ -16,9 +16,10 @@ const paint::Rgb kRing = paint::Hex(0xffd84a);    // the ring's gold
 const paint::Rgb kCursor = paint::Hex(0xffffff);  // the cursor's white
 
 // The corner: an L with its bend at the top-left (the game mirrors it for
-// the other three), arms kArm long, a stroke kStroke wide in a rim of kRim.
-constexpr int kCorner = 40;
-constexpr double kInset = 5, kArm = 30, kStroke = 7, kRim = 3;
+// the other three), arms kArm long, a stroke kStroke wide in a dark rim of
+// kRim, itself in a thin white one (for the night).
+constexpr int kCorner = 44;
+constexpr double kInset = 6, kArm = 32, kStroke = 8, kRim = 3;
 
 void L_Path(cairo_t* cr) {
     cairo_move_to(cr, kInset + kArm, kInset);
@@ -41,6 +42,10 @@ void Focus_Corner(const std::string& path) {
         },
         0, 0, 3, 0.6, kInk);
     L_Path(cr);
+    paint::Set(cr, kCursor);
+    cairo_set_line_width(cr, kStroke + 2 * kRim + 3);
+    cairo_stroke(cr);
+    L_Path(cr);
     paint::Set(cr, kInk);
     cairo_set_line_width(cr, kStroke + 2 * kRim);
     cairo_stroke(cr);
@@ -51,18 +56,19 @@ void Focus_Corner(const std::string& path) {
     c.Save(path);
 }
 
-// The cursor: an arrow with its tip 6 px in from the top-left of a 56 px
-// square (the game anchors it there), leaning as a desktop's does.
-constexpr int kCursorSize = 56;
+// The cursor: an arrow with its tip 8 px in from the top-left of a 64 px
+// square (the game anchors it there), leaning as a desktop's does, larger
+// than a desktop's: it moves over a picture made to hide things.
+constexpr int kCursorSize = 64;
 
 void Arrow_Path(cairo_t* cr) {
-    cairo_move_to(cr, 6, 6);
-    cairo_line_to(cr, 6, 44);
-    cairo_line_to(cr, 16, 35);
-    cairo_line_to(cr, 23, 50);
-    cairo_line_to(cr, 31, 46);
-    cairo_line_to(cr, 24, 32);
-    cairo_line_to(cr, 37, 31);
+    cairo_move_to(cr, 8, 8);
+    cairo_line_to(cr, 8, 53);
+    cairo_line_to(cr, 20, 42);
+    cairo_line_to(cr, 28, 59);
+    cairo_line_to(cr, 37, 55);
+    cairo_line_to(cr, 29, 38);
+    cairo_line_to(cr, 45, 37);
     cairo_close_path(cr);
 }
 
@@ -70,26 +76,31 @@ void Pad_Cursor(const std::string& path) {
     paint::Canvas c(kCursorSize, kCursorSize);
     cairo_t* cr = c.cr;
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // Outside in: a gold rim (it shows on the darkest night), a dark one
+    // (on the brightest day), the white body, a gold heart.
     paint::Soft_Shadow(
         c,
         [](cairo_t* m) {
             Arrow_Path(m);
-            cairo_set_line_width(m, 6);
+            cairo_set_line_width(m, 15);
             cairo_set_line_join(m, CAIRO_LINE_JOIN_ROUND);
             cairo_stroke_preserve(m);
             cairo_fill(m);
         },
-        1, 2, 4, 0.7, kInk);
+        0, 1, 3, 0.8, kInk);
+    Arrow_Path(cr);
+    paint::Set(cr, kRing);
+    cairo_set_line_width(cr, 14);
+    cairo_stroke(cr);
     Arrow_Path(cr);
     paint::Set(cr, kInk);
-    cairo_set_line_width(cr, 6);
+    cairo_set_line_width(cr, 9);
     cairo_stroke_preserve(cr);
     paint::Set(cr, kCursor);
     cairo_fill(cr);
-    // A gold heart to the arrow: white alone vanishes on snow and paper.
-    cairo_move_to(cr, 11, 19);
-    cairo_line_to(cr, 11, 33);
-    cairo_line_to(cr, 21, 26);
+    cairo_move_to(cr, 13, 23);
+    cairo_line_to(cr, 13, 39);
+    cairo_line_to(cr, 25, 31);
     cairo_close_path(cr);
     paint::Set(cr, kRing);
     cairo_fill(cr);

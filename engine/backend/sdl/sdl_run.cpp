@@ -155,7 +155,9 @@ private:
     }
 
     void handle(const SDL_Event& e) {
-        if (e.type == SDL_MOUSEMOTION && e.motion.which != SDL_TOUCH_MOUSEID) pads_.mouseMoved();
+        // A motion SDL makes up as the window takes the focus moves nothing.
+        if (e.type == SDL_MOUSEMOTION && e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.xrel || e.motion.yrel))
+            pads_.mouseMoved();
         if (input_.handle(e) || pads_.handle(e)) return;
         switch (e.type) {
             case SDL_QUIT:

@@ -220,8 +220,8 @@ TEST_F(Controller_Test, TheTriggersZoomAboutTheCursorAndTheRightStickPans) {
 }
 
 // Two pads add up and either one plays; pulled out while its A is held, a
-// pad's tap is taken back; with the last one gone the cursor hides and the
-// mouse plays on.
+// pad's touch ends, so the mouse is not held up behind it; with the last
+// one gone the cursor hides and the mouse plays on.
 TEST_F(Controller_Test, UnpluggingMidLevelLeavesTheGameToTheMouse) {
     Plug();
     ASSERT_EQ(pads->count(), 2);

@@ -12,11 +12,13 @@ namespace {
 
 constexpr float kAxisFull = 32767.0f;
 
-float unitAxis(Sint16 value) { return std::clamp(static_cast<float>(value) / kAxisFull, -1.0f, 1.0f); }
-
 float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 }  // namespace
+
+float ControllerInput::axis(const Pad& pad, SDL_GameControllerAxis a) {
+    return std::clamp(static_cast<float>(SDL_GameControllerGetAxis(pad.controller.get(), a)) / kAxisFull, -1.0f, 1.0f);
+}
 
 ControllerInput::ControllerInput(Director& director, ControllerSettings settings)
     : director_(director), settings_(settings) {
@@ -45,14 +47,13 @@ bool ControllerInput::handle(const SDL_Event& e) {
         case SDL_CONTROLLERDEVICEREMOVED:
             close(e.cdevice.which);
             return true;
-        case SDL_CONTROLLERAXISMOTION: {
-            auto pad = std::find_if(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.id == e.caxis.which; });
-            if (pad == pads_.end() || e.caxis.axis >= SDL_CONTROLLER_AXIS_MAX) return true;
-            pad->axis[e.caxis.axis] = unitAxis(e.caxis.value);
-            // Let go, the stick starts slow again next time.
+        case SDL_CONTROLLERAXISMOTION:
+            // The axes are read as they stand (step, isMoving): SDL keeps
+            // a stick's first lean to itself when it never saw it at rest
+            // (the browser's pads), yet its state has it. The event wakes
+            // the loop. Let go, the stick starts slow again next time.
             if (lean(length(stick(SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY))) == 0) heldFor_ = 0;
             return true;
-        }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             button(e.cbutton.which, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
@@ -88,7 +89,9 @@ void ControllerInput::close(SDL_JoystickID id) {
     pads_.erase(pad);
     director_.log().debugf("game controller %d disconnected", static_cast<int>(id));
     if (tapBy_ == id) {
-        // Its A never comes up: the tap is taken back, not finished.
+        // SDL lets go of a removed pad's buttons before it says it is gone;
+        // should its A still be down here, the tap is taken back, not
+        // finished, so the mouse's touches are not held up behind it.
         tapBy_ = -1;
         director_.dispatchTouch(TouchPhase::Cancelled, director_.pointer().position(), TouchSource::Mouse, kTouchId);
     }
@@ -148,7 +151,7 @@ void ControllerInput::button(SDL_JoystickID id, Uint8 button, bool down) {
 
 Vec2 ControllerInput::stick(SDL_GameControllerAxis x, SDL_GameControllerAxis y) const {
     Vec2 sum{};
-    for (const Pad& p : pads_) sum = sum + Vec2{p.axis[x], p.axis[y]};
+    for (const Pad& p : pads_) sum = sum + Vec2{axis(p, x), axis(p, y)};
     const float len = length(sum);
     return len > 1 ? sum * (1 / len) : sum;
 }
@@ -164,7 +167,8 @@ bool ControllerInput::isMoving() const {
     const Vec2 right = stick(SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY);
     if (lean(length(left)) > 0 || lean(length(right)) > 0) return true;
     return std::any_of(pads_.begin(), pads_.end(), [this](const Pad& p) {
-        return lean(p.axis[SDL_CONTROLLER_AXIS_TRIGGERLEFT]) > 0 || lean(p.axis[SDL_CONTROLLER_AXIS_TRIGGERRIGHT]) > 0;
+        return lean(axis(p, SDL_CONTROLLER_AXIS_TRIGGERLEFT)) > 0 ||
+               lean(axis(p, SDL_CONTROLLER_AXIS_TRIGGERRIGHT)) > 0;
     });
 }
 
@@ -207,8 +211,8 @@ void ControllerInput::step(double dt) {
     // Triggers: the wheel about the pointer, right in, left out.
     float in = 0, out = 0;
     for (const Pad& p : pads_) {
-        in = std::max(in, lean(p.axis[SDL_CONTROLLER_AXIS_TRIGGERRIGHT]));
-        out = std::max(out, lean(p.axis[SDL_CONTROLLER_AXIS_TRIGGERLEFT]));
+        in = std::max(in, lean(axis(p, SDL_CONTROLLER_AXIS_TRIGGERRIGHT)));
+        out = std::max(out, lean(axis(p, SDL_CONTROLLER_AXIS_TRIGGERLEFT)));
     }
     if (in != out) director_.dispatchWheel(showPointer(), (in - out) * settings_.zoomStepsPerSecond * seconds);
 }

@@ -20,7 +20,8 @@
 // after the d-pad, A presses the focused button (Enter) until a stick moves
 // the pointer again. The pointer shows while a controller is in use and
 // hides when the mouse moves or the last controller goes. A controller
-// pulled out while A is held cancels that touch.
+// pulled out while A is held ends that touch (SDL lets go of its buttons
+// first; failing that, the touch is cancelled).
 //
 // It opens SDL's controller subsystem for as long as it lives; when that
 // cannot start, one warning says so and the game goes on without.
@@ -82,8 +83,9 @@ private:
     struct Pad {
         std::unique_ptr<SDL_GameController, Close> controller;
         SDL_JoystickID id = -1;
-        float axis[SDL_CONTROLLER_AXIS_MAX] = {};  // -1..1 (triggers 0..1)
     };
+    /// -1..1 (a trigger 0..1), as SDL holds it now.
+    static float axis(const Pad& pad, SDL_GameControllerAxis a);
 
     void open(int deviceIndex);
     void close(SDL_JoystickID id);

@@ -20,8 +20,10 @@
 namespace engine {
 
 /// Plus is also "=" (the same key unshifted) and the keypad's +; Minus and
-/// Zero likewise take the keypad's.
-enum class Key { Escape, Space, P, Plus, Minus, Zero, Left, Right, Up, Down };
+/// Zero likewise take the keypad's. Enter is also the keypad's; BackTab is
+/// Shift+Tab. A controller's buttons arrive as these keys too (B as Escape,
+/// Start as P, the d-pad as Tab and BackTab).
+enum class Key { Escape, Space, P, Plus, Minus, Zero, Left, Right, Up, Down, Enter, Tab, BackTab, H };
 
 /// The one key listener a scene has; true when the scene used the key.
 struct KeyListener {

@@ -50,6 +50,7 @@ Director::~Director() {
     // Scenes go first, while the scheduler and action manager they unregister
     // from are still alive.
     touches_.clear();
+    pointer_.setNode(nullptr);
     graveyard_.clear();
     outgoing_.reset();
     running_.reset();
@@ -179,6 +180,7 @@ void Director::drawFrame() {
     }
     for (Overlay* o : overlays_)
         if (o->isActive()) o->draw(r, visibleSize());
+    if (pointer_.isShown() && pointer_.node()) pointer_.node()->visit(r, screen, 1.0f);
     if (stats_) {
         char text[64];
         std::snprintf(text, sizeof text, "%llu frames  %.1f s", frames_, elapsed_);

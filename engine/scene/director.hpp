@@ -29,6 +29,7 @@
 #include "engine/action/action_manager.hpp"
 #include "engine/ads/ad_plugins.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/input/pointer.hpp"
 #include "engine/input/touch.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/asset_fetcher.hpp"
@@ -145,6 +146,8 @@ public:
     bool dispatchKey(Key key);
     void addOverlay(Overlay* overlay);
     void removeOverlay(Overlay* overlay);
+    /// The controller's cursor (pointer.hpp), drawn above everything while shown.
+    Pointer& pointer() { return pointer_; }
 
     // --- services ---------------------------------------------------------
     Scheduler& scheduler() { return scheduler_; }
@@ -211,6 +214,7 @@ private:
     double fadeElapsed_ = 0, fadeDuration_ = 0;
     std::vector<std::unique_ptr<Node>> graveyard_;
     std::vector<Overlay*> overlays_;
+    Pointer pointer_;
 
     bool animating_ = true;
     bool stats_ = true;

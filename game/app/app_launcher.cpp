@@ -10,6 +10,7 @@
 #include "game/app/progress_bridge.hpp"
 #include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
+#include "game/ui/pad_cursor.hpp"
 #include "game/ui/switch_volumes.hpp"
 
 namespace {
@@ -53,6 +54,7 @@ bool App_Launcher::onLaunched() {
     Choose_Density(director.assets());                                                // before any picture is looked at
     is_Reduced_Motion = Reduced_Motion_Setting(director.settings(), director.log());  // before any scene
     if (is_Reduced_Motion) director.log().debug("reduced motion: on");
+    Install_Pad_Cursor(director);
 
     if (!director.store().getBool(Store_Key::IS_FIRST_TIME)) First_Run_Init();
     Load_Globals();

@@ -21,6 +21,7 @@
 #include "game/app/motion_setting.hpp"
 #include "game/app/options.hpp"
 #include "game/app/progress_command.hpp"
+#include "game/ui/pad_cursor.hpp"
 
 #ifdef QM_WITH_SDL
 #include "engine/backend/sdl/sdl_run.hpp"
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
     };
 
     Forced_Density = o.density;
+    Forced_Cursor_Speed = o.cursorSpeed;
     // The back end owns the application and destroys it before the engine.
     auto app = std::make_unique<App_Launcher>();
     if (o.headless) return engine::headless::run(std::move(app), run, configure);

@@ -16,6 +16,8 @@ const Option_Info OPTIONS[] = {
     {"--density", "1|2",
      "draw the pictures at 1x or from their double-density twins in assets/2x (default: 2 when the picture is "
      "drawn at more than 1.3 times its 1024x768 design size, else 1)"},
+    {"--cursor-speed", "X",
+     "speed of the game controller's cursor, 0.25 to 4 (default: controller.cursor_speed in settings.ini, else 1)"},
     {"--data-dir", "DIR", "keep progress in DIR (default: $XDG_DATA_HOME/quillmere, else ~/.local/share/quillmere)"},
     {"--assets", "DIR",
      "read the game's pictures and sounds from DIR (default: the assets beside the bin folder of a build, else "

@@ -8,6 +8,7 @@
 
 #include "engine/backend/simulated_ads/ads_option.hpp"
 #include "game/app/option_table.hpp"
+#include "game/ui/pad_cursor.hpp"
 
 namespace {
 
@@ -136,6 +137,9 @@ Options_Result Parse_Options(const std::vector<std::string>& args, const Option_
         } else if (name == "--density") {
             if (value != "1" && value != "2") return fail("--density wants 1 or 2, not \"" + value + "\"");
             o.density = value[0] - '0';
+        } else if (name == "--cursor-speed") {
+            o.cursorSpeed = Parse_Cursor_Speed(value);
+            if (o.cursorSpeed <= 0) return fail("--cursor-speed wants a number from 0.25 to 4, not \"" + value + "\"");
         } else if (name == "--verbose") {
             o.verbose = true;
         } else if (name == "--fullscreen") {

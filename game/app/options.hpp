@@ -30,6 +30,7 @@ struct Launch_Options {
     bool fullscreen = false;
     bool reducedMotion = false;  ///< --reduced-motion: fades and still markers for moving ones
     int density = 0;             ///< --density: 1 or 2; 0: chosen at launch from the scaling
+    float cursorSpeed = 0;       ///< --cursor-speed: the controller's cursor; 0: the setting's
     std::string dataDir;         ///< store and settings
     std::string assetsDir;
     /// Without --assets: the installed layout's folder, tried when assetsDir

@@ -1,5 +1,7 @@
 #include "game/menus/bunch_screen.hpp"
 
+#include <iterator>
+
 #include "engine/scene/director.hpp"
 #include "game/ads/ad_names.hpp"
 #include "game/ads/listeners.hpp"
@@ -76,6 +78,12 @@ bool Bunch_Screen::init() {
     MUSIC1 = store.getInteger(Store_Key::MUSIC1);
     Music_Btn = Add_Sprite(*this, Music_Switch(CORNER_SWITCH).Image(), MUSIC_POS, Resting_Scale(CORNER_WIDE));
 
+    Ring.Build(*this, [this] {
+        Focus_Ring::Buttons walk{Home_Btn, Music_Btn};
+        walk.insert(walk.end(), std::begin(Bunch_Btn), std::end(Bunch_Btn));
+        return walk;
+    });
+
     setTouchListener({.onBegan = [this](const engine::Touch& t) { return onTouchBegan(t); },
                       .onMoved = [](const engine::Touch&) {},
                       .onEnded = [this](const engine::Touch& t) { onTouchEnded(t); },
@@ -118,7 +126,10 @@ bool Bunch_Screen::onTouchBegan(const engine::Touch& touch) {
     return true;
 }
 
-bool Bunch_Screen::onKeyPressed(engine::Key key) { return key == engine::Key::Escape && Press_By_Key(Home_Btn); }
+bool Bunch_Screen::onKeyPressed(engine::Key key) {
+    if (key == engine::Key::Escape) return Press_By_Key(Home_Btn);
+    return Ring.Key(key);
+}
 
 void Bunch_Screen::onTouchEnded(const engine::Touch& touch) {
     const engine::Vec2 p = convertToNodeSpace(touch.location);

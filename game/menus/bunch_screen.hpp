@@ -8,6 +8,7 @@
 #include "engine/scene/sprite.hpp"
 #include "game/app/level_counts.hpp"
 #include "game/menus/hint_score_panel.hpp"
+#include "game/ui/focus_ring.hpp"
 
 class Bunch_Screen : public engine::Scene {
 public:
@@ -21,10 +22,13 @@ public:
     engine::Sprite* Bunch_Btn[BUNCH_COUNT] = {};
     engine::Sprite* Home_Btn = nullptr;
     engine::Sprite* Music_Btn = nullptr;
+    /// The keys' way through the buttons.
+    Focus_Ring Ring;
 
 private:
     bool onTouchBegan(const engine::Touch& touch);
-    /// Escape goes home, as the home button does (the way back from here).
+    /// Escape goes home, as the home button does (the way back from here);
+    /// the ring takes Tab, the arrows and Enter.
     bool onKeyPressed(engine::Key key);
     void onTouchEnded(const engine::Touch& touch);
 };

@@ -87,6 +87,13 @@ bool Level_Screen::init() {
     Home_Btn = Add_Corner(*this, "Main_Home.png", HOME_POS);
     Music_Btn = Add_Corner(*this, Music_Switch(CORNER_SWITCH).Image(), MUSIC_POS);
 
+    Ring.Build(*this, [this] {
+        Focus_Ring::Buttons walk{Back_Btn, Home_Btn, Music_Btn};
+        for (const engine::Sprite* level : Level_Btn)
+            if (level) walk.push_back(level);
+        return walk;
+    });
+
     setTouchListener({.onBegan = [this](const engine::Touch& t) { return onTouchBegan(t); },
                       .onMoved = [](const engine::Touch&) {},
                       .onEnded = [this](const engine::Touch& t) { onTouchEnded(t); },
@@ -132,7 +139,10 @@ bool Level_Screen::onTouchBegan(const engine::Touch& touch) {
     return true;
 }
 
-bool Level_Screen::onKeyPressed(engine::Key key) { return key == engine::Key::Escape && Press_By_Key(Back_Btn); }
+bool Level_Screen::onKeyPressed(engine::Key key) {
+    if (key == engine::Key::Escape) return Press_By_Key(Back_Btn);
+    return Ring.Key(key);
+}
 
 void Level_Screen::onTouchEnded(const engine::Touch& touch) {
     const engine::Vec2 p = convertToNodeSpace(touch.location);

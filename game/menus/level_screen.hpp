@@ -9,6 +9,7 @@
 #include "engine/scene/sprite.hpp"
 #include "game/app/level_counts.hpp"
 #include "game/menus/hint_score_panel.hpp"
+#include "game/ui/focus_ring.hpp"
 
 class Level_Screen : public engine::Scene {
 public:
@@ -24,10 +25,13 @@ public:
     engine::Sprite* Back_Btn = nullptr;
     engine::Sprite* Home_Btn = nullptr;
     engine::Sprite* Music_Btn = nullptr;
+    /// The keys' way through the buttons.
+    Focus_Ring Ring;
 
 private:
     bool onTouchBegan(const engine::Touch& touch);
-    /// Escape goes back to the bunch selection, as the back button does.
+    /// Escape goes back to the bunch selection, as the back button does;
+    /// the ring takes Tab, the arrows and Enter.
     bool onKeyPressed(engine::Key key);
     void onTouchEnded(const engine::Touch& touch);
 };

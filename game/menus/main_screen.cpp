@@ -87,6 +87,14 @@ bool Main_Screen::init() {
     Panel = Build_Hint_Score_Panel(*this);
 
     Set_Setting_Popup();
+    Ring.Build(
+        *this,
+        [this]() -> Focus_Ring::Buttons {
+            if (is_Setting_Open) return {Setting_Close, Music1_Switch, Music2_Switch};
+            // Reading order; the hidden share and leaderboard buttons are never shown, so never walked.
+            return {Setting_Btn, Share_Btn, Reward_Btn, Leader_Btn, Play_Btn, More_Btn, Rate_Btn};
+        },
+        [this]() -> const engine::Node* { return is_Setting_Open ? nullptr : Play_Btn; });
     // The screens past the menu, on their way while the player looks at it.
     D().assetFetcher().prefetch(Interface_Art());
     D().assetFetcher().prefetch(Next_Level_Art(store));

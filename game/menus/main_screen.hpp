@@ -13,6 +13,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
 #include "game/menus/hint_score_panel.hpp"
+#include "game/ui/focus_ring.hpp"
 
 class Main_Screen : public engine::Scene {
 public:
@@ -58,10 +59,13 @@ public:
 
     bool is_Touch_Lock = false;
     bool is_Setting_Open = false;
+    /// The keys' way through the menu's buttons, or the popup's while open.
+    Focus_Ring Ring;
 
 private:
     bool onTouchBegan(const engine::Touch& touch);
-    /// Escape closes the settings popup as its close button does.
+    /// Escape closes the settings popup as its close button does; the ring
+    /// takes Tab, the arrows and Enter (Play, when nothing is focused).
     bool onKeyPressed(engine::Key key);
     void onTouchEnded(const engine::Touch& touch);
     void Lock_Touch();

@@ -17,7 +17,7 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& more) 
 // The hint and score panel and the background every selection screen shares.
 std::vector<std::string> Selection_Common() {
     return {"Main_BG.png",   "Main_Hint_Panel.png", "Main_Score_Panel.png", "Main_Home.png",
-            "Main_Back.png", "Main_Sound_on.png",   "Main_Sound_off.png"};
+            "Main_Back.png", "Main_Sound_on.png",   "Main_Sound_off.png",   "Main_Focus_Corner.png"};
 }
 
 std::vector<std::string> Play_Interface() {
@@ -33,6 +33,7 @@ std::vector<std::string> Play_Interface() {
         "Hint_Btn1.png",
         "Pause_Btn.png",
         "Main_Back.png",
+        "Main_Focus_Corner.png",  // the keys' focus ring
         "black_layer.png",
         "StarRoundParticle.plist",
         "dressParticle.plist",

@@ -59,8 +59,8 @@ void Main_Screen::Hide_Setting_Panel() {
 void Main_Screen::Touch_disable(engine::Node*) { is_Setting_Open = false; }
 
 bool Main_Screen::onKeyPressed(engine::Key key) {
-    if (key != engine::Key::Escape || !is_Setting_Open) return false;
-    return Press_By_Key(Setting_Close);
+    if (key == engine::Key::Escape) return is_Setting_Open && Press_By_Key(Setting_Close);
+    return Ring.Key(key);
 }
 
 void Main_Screen::Setting_Touch(engine::Vec2 world) {

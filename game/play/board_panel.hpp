@@ -9,6 +9,7 @@
 //   public:
 //       Notice_Panel(engine::Scene& s, engine::Sprite& dim) : Board_Panel(s, dim, "setting_board.png") {}
 //       void Touch(engine::Vec2 world) override;
+//       Focus_Ring::Buttons Focus_Buttons() const override { return {}; }
 //   };
 //
 // The scene tree owns the nodes; a panel keeps non-owning handles, and the
@@ -19,6 +20,7 @@
 #include "engine/input/keys.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
+#include "game/ui/focus_ring.hpp"
 
 class Board_Panel {
 public:
@@ -31,6 +33,10 @@ public:
     /// The button `key` presses on this panel, or nullptr: a panel without a
     /// close button leaves the choice to the player's tap.
     virtual const engine::Node* Key_Button(engine::Key key) const;
+    /// The buttons the focus ring walks while this panel is open, in
+    /// reading order (game/ui/focus_ring.hpp); Enter with none focused
+    /// presses Key_Button(Enter), the panel's primary button.
+    virtual Focus_Ring::Buttons Focus_Buttons() const = 0;
 
     /// The board: scale 0 while closed.
     engine::Sprite* const Board;

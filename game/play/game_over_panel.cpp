@@ -63,3 +63,9 @@ void Game_Over_Panel::Touch(engine::Vec2 world) {
         Act.On_Levels();
     }
 }
+
+const engine::Node* Game_Over_Panel::Key_Button(engine::Key key) const {
+    return key == engine::Key::Enter ? Go_Restart_Btn : nullptr;
+}
+
+Focus_Ring::Buttons Game_Over_Panel::Focus_Buttons() const { return {Go_Home_Btn, Go_Restart_Btn, Go_Levels_Btn}; }

@@ -23,6 +23,9 @@ public:
     void Show();
 
     void Touch(engine::Vec2 world) override;
+    /// Only Enter: the restart button (another try), the panel's main choice.
+    const engine::Node* Key_Button(engine::Key key) const override;
+    Focus_Ring::Buttons Focus_Buttons() const override;
 
     engine::Sprite* Go_Title = nullptr;
     engine::Sprite* Go_Score_Back = nullptr;

@@ -41,6 +41,7 @@
 #include "game/play/pause_panel.hpp"
 #include "game/play/play_rules.hpp"
 #include "game/play/play_view.hpp"
+#include "game/ui/focus_ring.hpp"
 
 // Layout and timing of the scene itself. Each panel keeps the table of its
 // own children in its own file.
@@ -97,7 +98,9 @@ public:
     void onTouchMoved(const engine::Touch& touch);
     /// Keys press the buttons on screen (play_touch.cpp): Escape the open
     /// panel's close button or the back button, Space and P the pause button
-    /// (and resume on the pause panel); +, -, 0 and the arrows move the view.
+    /// (and resume on the pause panel), H the hint button; +, -, 0 and the
+    /// arrows move the view. Tab (and on a panel the arrows) moves the focus
+    /// ring, Enter presses the focused button or the panel's primary one.
     bool onKeyPressed(engine::Key key);
 
     // --- the picture's view (play_zoom.cpp) ------------------------------------
@@ -186,6 +189,8 @@ public:
     std::unique_ptr<Hint_Shop> Shop;
 
     // --- state ----------------------------------------------------------------
+    /// The keys' way through the HUD's and the open panel's buttons.
+    Focus_Ring Ring;
     Play_View View;
     /// The tap rule for fingers on the picture.
     std::unique_ptr<engine::GestureRecognizer> Gestures;

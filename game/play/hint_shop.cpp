@@ -43,5 +43,8 @@ void Hint_Shop::Touch(engine::Vec2 world) {
 }
 
 const engine::Node* Hint_Shop::Key_Button(engine::Key key) const {
-    return key == engine::Key::Escape ? Shop_Close_Btn : nullptr;
+    if (key == engine::Key::Escape) return Shop_Close_Btn;
+    return key == engine::Key::Enter ? Shop_Video_Btn : nullptr;
 }
+
+Focus_Ring::Buttons Hint_Shop::Focus_Buttons() const { return {Shop_Close_Btn, Shop_Video_Btn}; }

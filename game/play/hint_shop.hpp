@@ -23,7 +23,9 @@ public:
     void Hide(std::function<void()> closed);
 
     void Touch(engine::Vec2 world) override;
+    /// Escape is the close button, Enter the video button (the claim of a hint).
     const engine::Node* Key_Button(engine::Key key) const override;
+    Focus_Ring::Buttons Focus_Buttons() const override;
 
     engine::Sprite* Shop_Title = nullptr;
     engine::Sprite* Shop_Video_Btn = nullptr;

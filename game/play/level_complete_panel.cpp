@@ -164,3 +164,9 @@ void Level_Complete_Panel::Touch(engine::Vec2 world) {
         Act.On_Gift();
     }
 }
+
+const engine::Node* Level_Complete_Panel::Key_Button(engine::Key key) const {
+    return key == engine::Key::Enter ? Lc_Next_Btn : nullptr;
+}
+
+Focus_Ring::Buttons Level_Complete_Panel::Focus_Buttons() const { return {Lc_Claim_Btn, Lc_Next_Btn}; }

@@ -36,6 +36,9 @@ public:
     void Show_Claimed();
 
     void Touch(engine::Vec2 world) override;
+    /// Only Enter: the next button.
+    const engine::Node* Key_Button(engine::Key key) const override;
+    Focus_Ring::Buttons Focus_Buttons() const override;
 
     engine::Sprite* Lc_Ribbon = nullptr;
     engine::Sprite* Lc_Star_Back = nullptr;

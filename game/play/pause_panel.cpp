@@ -76,5 +76,10 @@ void Pause_Panel::Touch(engine::Vec2 world) {
 
 const engine::Node* Pause_Panel::Key_Button(engine::Key key) const {
     if (key == engine::Key::Escape) return Pause_Close_Btn;
-    return key == engine::Key::Space || key == engine::Key::P ? Pause_Resume_Btn : nullptr;
+    const bool resume = key == engine::Key::Space || key == engine::Key::P || key == engine::Key::Enter;
+    return resume ? Pause_Resume_Btn : nullptr;
+}
+
+Focus_Ring::Buttons Pause_Panel::Focus_Buttons() const {
+    return {Pause_Close_Btn, Music1_Switch, Music2_Switch, Pause_Home_Btn, Pause_Restart_Btn, Pause_Resume_Btn};
 }

@@ -29,8 +29,9 @@ public:
     void Shrink_Away();
 
     void Touch(engine::Vec2 world) override;
-    /// Escape is the close button, the pause keys the resume button.
+    /// Escape is the close button, the pause keys and Enter the resume button.
     const engine::Node* Key_Button(engine::Key key) const override;
+    Focus_Ring::Buttons Focus_Buttons() const override;
 
     engine::Sprite* Pause_Title = nullptr;
     engine::Sprite* Pause_Sound_Text = nullptr;

@@ -96,6 +96,18 @@ bool Game_Play3::init() {
     Set_Go_Panel();
     Set_Lc_Panel();
     Set_Hint_Shop();
+    // The keys' ring over the open panel's buttons, else the HUD's.
+    Ring.Build(
+        *this,
+        [this]() -> Focus_Ring::Buttons {
+            if (const Board_Panel* open = Open_Panel()) return open->Focus_Buttons();
+            if (!is_Playing) return {};
+            return {Hint_Btn, Pause_Btn, Back_Btn};  // the hint first: the one used most
+        },
+        [this]() -> const engine::Node* {
+            const Board_Panel* open = Open_Panel();
+            return open ? open->Key_Button(engine::Key::Enter) : nullptr;
+        });
 
     // The countdown starts now; the per-frame update waits for a rewarded video.
     Schedule_Timer();

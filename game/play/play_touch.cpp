@@ -96,10 +96,17 @@ bool Game_Play3::onTouchBegan(const engine::Touch& touch) {
 
 bool Game_Play3::onKeyPressed(engine::Key key) {
     using engine::Key;
-    // The game-over and level-complete panels have no close button: their
-    // choices stay with the player's tap.
-    if (const Board_Panel* open = Open_Panel()) return Press_By_Key(open->Key_Button(key));
+    // The game-over and level-complete panels have no close button: Escape
+    // leaves their choice to the player. Enter is the ring's: the focused
+    // button, else the panel's primary one.
+    if (const Board_Panel* open = Open_Panel()) {
+        if (key != Key::Enter)
+            if (const engine::Node* button = open->Key_Button(key)) return Press_By_Key(button);
+        return Ring.Key(key);
+    }
     if (!is_Playing) return false;
+    // While playing the arrows pan; Tab walks the HUD's buttons.
+    if (Ring.Key(key, false)) return true;
     const float pan = Play_Zoom::KEY_PAN_SHARE;
     const engine::Size screen = D().visibleSize();
     const engine::Vec2 centre{screen.width / 2, screen.height / 2};
@@ -111,6 +118,8 @@ bool Game_Play3::onKeyPressed(engine::Key key) {
         case Key::Space:
         case Key::P:
             return Press_By_Key(Pause_Btn);
+        case Key::H:
+            return Press_By_Key(Hint_Btn);
         case Key::Plus:
             Zoom_View(centre, Play_Zoom::STEP);
             return true;
@@ -132,6 +141,10 @@ bool Game_Play3::onKeyPressed(engine::Key key) {
         case Key::Down:
             Pan_View({0, screen.height * pan});
             return true;
+        case Key::Enter:
+        case Key::Tab:
+        case Key::BackTab:
+            return false;  // the ring's, above
     }
     return false;
 }

@@ -2,8 +2,9 @@
 # The keys press the buttons on screen, through real key presses in a virtual
 # X screen: Escape closes the settings popup, goes back from the level
 # selection, closes the pause panel and goes back from the play screen;
-# Space and P pause and resume; Ctrl+Q quits at once with the progress of
-# the attempt in the store (read with the sqlite3 tool).
+# Space and P pause and resume; Enter presses Play, Tab walks the focus ring
+# to level 1 and Enter opens it, H spends a hint; Ctrl+Q quits at once with
+# the progress of the attempt in the store (read with the sqlite3 tool).
 #   bash tests/e2e/desktop_keys.sh BUILD_DIR
 set -uo pipefail
 BUILD=${1:?usage: desktop_keys.sh BUILD_DIR}
@@ -37,7 +38,7 @@ tap_to 69 633 02-settings.png 01-main.png          # the settings button
 key_to Escape 03-main.png 02-settings.png
 same_screen 03-main.png 01-main.png
 
-tap_to 512 322 04-bunches.png 03-main.png           # play
+key_to Return 04-bunches.png 03-main.png           # Enter: the Play button
 tap_to 212 475 05-levels.png 04-bunches.png         # bunch 1
 key_to Escape 06-bunches.png 05-levels.png          # the back button's way
 same_screen 06-bunches.png 04-bunches.png
@@ -54,8 +55,13 @@ same_screen 12-level1.png 08-level1.png
 key_to Escape 13-levels.png 12-level1.png           # the play screen's back button
 same_screen 13-levels.png 07-levels.png
 
-# A find in level 1 (+100 once its pop-up lands), then Ctrl+Q.
-tap_to 144 488 14-level1.png 13-levels.png
+# The ring over back, home, music, then level 1; Enter opens it; H marks
+# an item (a hint spent). A find (+100 once its pop-up lands), then Ctrl+Q.
+for _ in 1 2 3 4; do key Tab; done
+settle "$QM_SCRATCH/13b-ring.png"  # the ring moves a few pixels only: no new screen
+key_to Return 14-level1.png 13-levels.png
+key h
+qm_wait_log "$LOG" "store: flushed.* NHINTS=2" 15
 qm_tap 789 636
 qm_wait_log "$LOG" "store: flushed.* SCORE=100" 15
 key ctrl+q
@@ -64,5 +70,7 @@ qm_wait_exit 15
 score=$(sqlite3 "$DATA/store.sqlite" "SELECT value FROM kv WHERE key = 'SCORE'") ||
   qm_fail "cannot read the store"
 [ "$score" = 100 ] || qm_fail "after Ctrl+Q the store holds SCORE=$score, not 100"
+hints=$(sqlite3 "$DATA/store.sqlite" "SELECT value FROM kv WHERE key = 'NHINTS'")
+[ "$hints" = 2 ] || qm_fail "after H the store holds NHINTS=$hints, not 2"
 [ "$(sqlite3 "$DATA/store.sqlite" "PRAGMA integrity_check")" = ok ] || qm_fail "the store fails its integrity check"
-echo "desktop keys: Escape, Space and P pressed their buttons; Ctrl+Q left with SCORE=100 saved"
+echo "desktop keys: Escape, Space, P, Enter, Tab and H pressed their buttons; Ctrl+Q left with SCORE=100 saved"

@@ -48,12 +48,19 @@ TEST(SdlKeys, MapsThePressesTheGameKnows) {
         {Press(SDLK_RIGHT), Kind::Scene, Key::Right, "Right"},
         {Press(SDLK_UP), Kind::Scene, Key::Up, "Up"},
         {Press(SDLK_DOWN), Kind::Scene, Key::Down, "Down"},
+        // The buttons' keys: the hint, the primary or focused button, the focus ring.
+        {Press(SDLK_h), Kind::Scene, Key::H, "H"},
+        {Press(SDLK_RETURN), Kind::Scene, Key::Enter, "Enter"},
+        {Press(SDLK_KP_ENTER), Kind::Scene, Key::Enter, "keypad Enter"},
+        {Press(SDLK_TAB), Kind::Scene, Key::Tab, "Tab"},
+        {Press(SDLK_TAB, KMOD_RSHIFT), Kind::Scene, Key::BackTab, "Shift+Tab"},
+        {Press(SDLK_TAB, KMOD_LALT), Kind::None, Key::Escape, "Alt+Tab (the desktop's)"},
+        {Press(SDLK_RETURN, KMOD_NONE, true), Kind::None, Key::Escape, "repeated Enter (presses once)"},
         {Press(SDLK_0, KMOD_NONE, true), Kind::None, Key::Escape, "repeated 0 (a reset presses once)"},
         {Press(SDLK_MINUS, KMOD_LCTRL), Kind::None, Key::Escape, "Ctrl+- (the desktop's)"},
-        // Nobody's: plain Q and Enter, the game's keys with Ctrl or Alt,
-        // held keys repeating, releases.
+        // Nobody's: plain Q, the game's keys with Ctrl or Alt, held keys
+        // repeating, releases.
         {Press(SDLK_q), Kind::None, Key::Escape, "Q"},
-        {Press(SDLK_RETURN), Kind::None, Key::Escape, "Enter"},
         {Press(SDLK_p, KMOD_LCTRL), Kind::None, Key::Escape, "Ctrl+P"},
         {Press(SDLK_SPACE, KMOD_LALT), Kind::None, Key::Escape, "Alt+Space"},
         {Press(SDLK_ESCAPE, KMOD_NONE, true), Kind::None, Key::Escape, "repeated Escape"},

@@ -26,3 +26,4 @@ done
 "$NODE" tests/web/e2e_web.mjs "$SITE" "$SHOTS"
 "$NODE" tests/web/saves_web.mjs "$SITE" "$SHOTS"
 "$NODE" tests/web/zoom_web.mjs "$SITE"
+"$NODE" tests/web/gamepad_web.mjs "$SITE"

@@ -291,4 +291,5 @@ void Paint_Ui_Menus(const std::string& dir) {
     Save_Title(dir + "/level_title.png", 460, 96, "Choose a Level", kOrange, 42);
     for (int n = 1; n <= 50; ++n) Level_Tile(dir + "/Level_Num_" + std::to_string(n) + ".png", n);
     for (int s = 0; s <= 3; ++s) Star_Strip(dir + "/Lvl_Satr_" + std::to_string(s) + ".png", s);
+    Paint_Ui_Pointers(dir);
 }

@@ -6,9 +6,10 @@
 
 #include "tools/artgen/paint_widgets.hpp"
 
-void Paint_Ui_Hud(const std::string& dir);     // play screen strips, plates, HUD buttons
-void Paint_Ui_Boards(const std::string& dir);  // pause, game over, settings, level complete, hint shop
-void Paint_Ui_Menus(const std::string& dir);   // main menu, bunch and level selection
+void Paint_Ui_Hud(const std::string& dir);       // play screen strips, plates, HUD buttons
+void Paint_Ui_Boards(const std::string& dir);    // pause, game over, settings, level complete, hint shop
+void Paint_Ui_Menus(const std::string& dir);     // main menu, bunch and level selection
+void Paint_Ui_Pointers(const std::string& dir);  // the focus ring's corner, the controller's cursor
 
 /// Whole design units an image must grow by on each side for a shadow that
 /// reaches `beyond` past its edge (nothing when it stays inside).

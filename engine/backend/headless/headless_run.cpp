@@ -33,10 +33,11 @@ constexpr struct {
     const char* name;
     engine::Key key;
 } kKeyNames[] = {
-    {"escape", engine::Key::Escape}, {"space", engine::Key::Space}, {"p", engine::Key::P},
-    {"plus", engine::Key::Plus},     {"minus", engine::Key::Minus}, {"0", engine::Key::Zero},
-    {"left", engine::Key::Left},     {"right", engine::Key::Right}, {"up", engine::Key::Up},
-    {"down", engine::Key::Down},
+    {"escape", engine::Key::Escape},   {"space", engine::Key::Space}, {"p", engine::Key::P},
+    {"plus", engine::Key::Plus},       {"minus", engine::Key::Minus}, {"0", engine::Key::Zero},
+    {"left", engine::Key::Left},       {"right", engine::Key::Right}, {"up", engine::Key::Up},
+    {"down", engine::Key::Down},       {"enter", engine::Key::Enter}, {"tab", engine::Key::Tab},
+    {"backtab", engine::Key::BackTab}, {"h", engine::Key::H},
 };
 
 /// The fingers of a gesture, moving from `from` to `to` in straight lines

@@ -23,7 +23,8 @@ namespace engine::headless {
 ///                                    going from d1 to d2 while c moves by (dx, dy)
 ///   <t> wheel <x> <y> <steps>        the wheel turned with the cursor at x, y
 ///   <t> key <name>                   escape, space, p, plus, minus, 0, left,
-///                                    right, up or down pressed
+///                                    right, up, down, enter, tab, backtab
+///                                    (Shift+Tab) or h pressed
 ///   <t> finger down|move|up <id> <x> <y>   one finger's own event
 ///   <t> background | foreground      the application's hooks
 /// Gestures move their fingers once a frame. Lines starting with '#' are

@@ -17,7 +17,14 @@ KeyCommand keyCommand(const SDL_KeyboardEvent& e) {
     if (k == SDLK_q && ctrl && !alt) return {Kind::Quit};
     // The game's keys only bare: Ctrl+P or Alt+Space belong to someone else.
     if (ctrl || alt || gui) return {};
+    // Shift only tells Tab from Shift+Tab; the other keys take it as it comes.
+    if (k == SDLK_TAB) return {Kind::Scene, (mod & KMOD_SHIFT) ? Key::BackTab : Key::Tab};
     switch (k) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return {Kind::Scene, Key::Enter};
+        case SDLK_h:
+            return {Kind::Scene, Key::H};
         case SDLK_ESCAPE:
             return {Kind::Scene, Key::Escape};
         case SDLK_SPACE:

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/backend/boot/boot.hpp"
+#include "engine/backend/sdl/controller_input.hpp"
 #include "engine/backend/sdl/frame_pacer.hpp"
 #include "engine/backend/sdl/key_input.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
@@ -74,7 +75,7 @@ class Loop {
 public:
     Loop(Application& app, const RunOptions& options, SdlPlatform& platform, Director& director, Log& log)
         : app_(app), options_(options), platform_(platform), director_(director), log_(log), input_(platform, director),
-          pacer_(director.animationInterval()) {}
+          pads_(director), pacer_(director.animationInterval()) {}
 
     int run() {
         return web::runFrames([this] { return frame(); });
@@ -88,7 +89,8 @@ public:
             // until a timer, the quit time or input.
             PaceState state;
             state.animating = director_.isAnimating();
-            state.idle = director_.isIdle();
+            // A stick or a trigger held sends no events: its frames keep coming.
+            state.idle = director_.isIdle() && !pads_.isMoving();
             state.untilTimer = director_.scheduler().timeToNextEvent();
             state.untilQuit = options_.quitAfter >= 0 ? options_.quitAfter - director_.elapsedTime()
                                                       : std::numeric_limits<double>::infinity();
@@ -116,6 +118,7 @@ public:
                 director_.mainLoop(0);
             } else {
                 for (const SDL_Event& e : events) handle(e);
+                pads_.step(dt);
                 director_.mainLoop(dt);
             }
 
@@ -152,7 +155,10 @@ private:
     }
 
     void handle(const SDL_Event& e) {
-        if (input_.handle(e)) return;
+        // A motion SDL makes up as the window takes the focus moves nothing.
+        if (e.type == SDL_MOUSEMOTION && e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.xrel || e.motion.yrel))
+            pads_.mouseMoved();
+        if (input_.handle(e) || pads_.handle(e)) return;
         switch (e.type) {
             case SDL_QUIT:
                 quit_ = true;
@@ -244,6 +250,7 @@ private:
     Director& director_;
     Log& log_;
     TouchInput input_;
+    ControllerInput pads_;
     FramePacer pacer_;
     bool quit_ = false;
     bool background_ = false;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/backend/sdl/turned_copies.hpp"
+
 namespace engine::sdl {
 
 namespace {
@@ -149,8 +151,13 @@ void Painter::measure(DrawList& list, int width, int pixelHeight, bool copyStret
                 break;
             }
             case DrawKind::Particles:
-                list.wholeOnly[i] = false;  // triangles, filled pixel by pixel
+                // Triangles are filled pixel by pixel, which a clip cuts
+                // exactly; scaled copies are sampled differently when cut.
+                list.wholeOnly[i] = turnedParticlesOn_;
                 cache_.cachedImage(c.resource);
+                // Made here, before painting, as it switches the render target.
+                if (turnedParticlesOn_)
+                    if (SDL_Texture* tex = particleTexture(c)) cache_.turnedCopies(c.resource, tex);
                 for (std::uint32_t q = 0; q < c.quadCount; ++q)
                     for (Vec2 p : list.quads[c.firstQuad + q].corners) add(p);
                 break;
@@ -254,11 +261,49 @@ void Painter::paintSprite(const DrawList& list, std::size_t i, int width, int pi
     quad(t->texture.get(), corners, c.colour, static_cast<float>(pixelHeight));
 }
 
-void Painter::paintParticles(const DrawList& list, const DrawCommand& c, float height) {
-    SDL_Texture* tex = nullptr;
+SDL_Texture* Painter::particleTexture(const DrawCommand& c) {
     if (!c.resource.empty())
-        if (const CachedTexture* t = cache_.image(c.resource)) tex = t->texture.get();
-    if (!tex) tex = dotTexture();
+        if (const CachedTexture* t = cache_.image(c.resource)) return t->texture.get();
+    return dotTexture();
+}
+
+bool Painter::paintTurnedParticles(const DrawList& list, const DrawCommand& c, SDL_Texture* source, float height) {
+    const CachedTexture* atlas = cache_.madeTurnedCopies(c.resource);
+    int side = 0;
+    if (!atlas || SDL_QueryTexture(source, nullptr, nullptr, &side, nullptr) != 0 || side <= 0) return false;
+    // Every quad an unmirrored square, or the whole system as triangles (a
+    // skewing parent), so the drawing order never mixes the two.
+    for (std::uint32_t i = 0; i < c.quadCount; ++i) {
+        const Vec2(&q)[4] = list.quads[c.firstQuad + i].corners;
+        const Vec2 across = q[1] - q[0], up = q[3] - q[0];
+        const float a2 = across.x * across.x + across.y * across.y, u2 = up.x * up.x + up.y * up.y;
+        const float cross = across.x * up.y - across.y * up.x, dot = across.x * up.x + across.y * up.y;
+        if (cross < 0 || std::fabs(a2 - u2) > 1e-3f * (a2 + u2) || std::fabs(dot) > 1e-3f * (a2 + u2)) return false;
+    }
+    SDL_Texture* tex = atlas->texture.get();
+    SDL_SetTextureBlendMode(tex, c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    ++drawCalls_;
+    const float cellScale = static_cast<float>(atlas->width) / static_cast<float>(side);
+    for (std::uint32_t i = 0; i < c.quadCount; ++i) {
+        const ParticleQuad& p = list.quads[c.firstQuad + i];
+        const SDL_Color colour = toSdlColour(p.colour);
+        if (colour.a == 0) continue;
+        const Vec2 across = p.corners[1] - p.corners[0];
+        const float drawn = std::hypot(across.x, across.y) * cellScale;
+        if (drawn < 0.5f) continue;
+        const Vec2 centre = (p.corners[0] + p.corners[2]) * 0.5f;
+        const SDL_Rect from = turnedCell(nearestTurn(std::atan2(across.y, across.x)), atlas->width);
+        const SDL_FRect to{centre.x - drawn * 0.5f, height - centre.y - drawn * 0.5f, drawn, drawn};
+        SDL_SetTextureColorMod(tex, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(tex, colour.a);
+        SDL_RenderCopyF(renderer_, tex, &from, &to);
+    }
+    return true;
+}
+
+void Painter::paintParticles(const DrawList& list, const DrawCommand& c, float height) {
+    SDL_Texture* tex = particleTexture(c);
+    if (turnedParticlesOn_ && tex && paintTurnedParticles(list, c, tex, height)) return;
     if (tex) {
         SDL_SetTextureBlendMode(tex, c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(tex, 255, 255, 255);

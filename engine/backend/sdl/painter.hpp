@@ -10,7 +10,9 @@
 // Sprites, labels and particles are quads under their full world transform
 // (engine y-up, flipped to SDL's y-down here): square-cornered quads (any
 // turn, scale or mirror) are rotated copies, skewed ones two textured
-// triangles. Opaque pictures at full strength are copied without blending.
+// triangles; particles are triangles too, or, with turned particles on (the
+// software renderer), copies of their picture turned once. Opaque pictures
+// at full strength are copied without blending.
 // Text is rasterised at the size the screen needs, in quarter-octave steps.
 // With scaled copies on (the software renderer), a picture stretched over
 // the whole screen, and an upright stretched sprite still at the size it had
@@ -36,6 +38,10 @@ public:
 
     void setRenderer(SDL_Renderer* renderer);
     void setScaledCopies(bool on) { scaledCopiesOn_ = on; }
+    /// Particles drawn as scaled copies of their picture turned once to the
+    /// nearest of 64 angles (see turned_copies.hpp), not as triangles: the
+    /// software renderer fills triangles pixel by pixel at many times the cost.
+    void setTurnedParticles(bool on) { turnedParticlesOn_ = on; }
 
     /// Fills the list's bounds, wholeOnly and copyAt for a width x height
     /// picture, stamping its textures as used; `copyStretched`: still
@@ -57,11 +63,17 @@ private:
     void quad(SDL_Texture* tex, const Vec2 (&corners)[4], SDL_Color colour, float height);
     void paintSprite(const DrawList& list, std::size_t i, int width, int height);
     void paintParticles(const DrawList& list, const DrawCommand& c, float height);
+    /// The command's particles as turned copies; false (nothing drawn) when
+    /// some quad is not an unmirrored square or no atlas was made.
+    bool paintTurnedParticles(const DrawList& list, const DrawCommand& c, SDL_Texture* source, float height);
+    /// The picture a particle command draws, its file's or the dot; null when none.
+    SDL_Texture* particleTexture(const DrawCommand& c);
     SDL_Texture* dotTexture();
 
     SDL_Renderer* renderer_;
     TextureCache& cache_;
     bool scaledCopiesOn_ = false;
+    bool turnedParticlesOn_ = false;
     unsigned drawCalls_ = 0;
     /// Stretched sprites of the last measured frame (image, width, height):
     /// one still at the same size in the next frame is scaled once from then on.

@@ -39,8 +39,11 @@ SurfacePtr turnedAtlas(const SDL_Surface& source, int& cell) {
     SDL_UnlockSurface(argb.get());
     const auto at = [&](int x, int y) { return x < 0 || y < 0 || x >= n || y >= n ? Premul{} : px[index(x, y)]; };
 
-    // Room for the diagonal whichever way it points, and a pixel of fringe.
-    const int side = static_cast<int>(std::ceil(static_cast<float>(n) * std::sqrt(2.0f))) + 2;
+    // Room for the diagonal whichever way it points and a pixel of fringe,
+    // with as much on each side, so that the unturned cell is the picture
+    // pixel for pixel.
+    const int margin = static_cast<int>(std::ceil(static_cast<float>(n) * (std::sqrt(2.0f) - 1) / 2)) + 1;
+    const int side = n + 2 * margin;
     const int rows = (kTurns + kTurnColumns - 1) / kTurnColumns;
     SurfacePtr atlas(SDL_CreateRGBSurfaceWithFormat(0, side * kTurnColumns, side * rows, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!atlas) return nullptr;

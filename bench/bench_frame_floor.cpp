@@ -1,7 +1,7 @@
 // The software frame against its floor: the real play screen in a desktop
-// window of its own virtual X screen (Xvfb), on the renderer SDL_RENDER_DRIVER
-// names (software by default, or opengl), at the density the game would
-// choose for the size. Two phases:
+// window of its own virtual X screen (Xvfb; or the one DISPLAY names), on the
+// renderer SDL_RENDER_DRIVER names (software by default, or opengl), at the
+// density the game would choose for the size. Two phases:
 //   play   level 7 played by a script, frames back to back, 1/60 s of game
 //          time each (misses every second, three hints with their stars, all
 //          ten finds with their bursts), until the level-complete panel opens;
@@ -12,15 +12,14 @@
 // were painted in part. With --record FILE it also writes every painted play
 // frame's drawing (pictures, texts, particles, fills, y down) for
 // min_sdl_window_replay, the plain SDL2 program that draws the same frames
-// whole, the floor this is compared with.
+// whole, the floor this is compared with; with --shot FRAME FILE a PNG of
+// the window as that play frame left it (to look at the particles).
 //   bench/bench_frame_floor 2560x1600
 //   bench/bench_frame_floor 1024x768 --panel 10 --record /tmp/play.draws
 //   SDL_RENDER_DRIVER=opengl bench/bench_frame_floor 1024x768
 // A benchmark run by hand; it checks nothing but that the script played out.
 #include <SDL.h>
-#include <dirent.h>
-#include <sys/resource.h>
-#include <unistd.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_cpu.hpp"
 #include "bench/bench_desktop_play.hpp"
 #include "bench/bench_play_points.hpp"
 #include "bench/bench_startup_screen.hpp"
@@ -58,42 +58,6 @@ constexpr int MOST_PLAY_FRAMES = 60 * 30;
 void Tap(engine::Director& d, engine::Vec2 p) {
     d.dispatchTouch(engine::TouchPhase::Began, p);
     d.dispatchTouch(engine::TouchPhase::Ended, p);
-}
-
-double cpuSelf() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-// CPU seconds of the X server this program started (a child named Xvfb); 0
-// when the display is someone else's.
-double cpuServer() {
-    DIR* d = opendir("/proc");
-    if (!d) return 0;
-    double total = 0;
-    while (dirent* e = readdir(d)) {
-        const int pid = std::atoi(e->d_name);
-        if (pid <= 0) continue;
-        char path[64];
-        std::snprintf(path, sizeof path, "/proc/%d/stat", pid);
-        std::ifstream in(path);
-        std::string line;
-        if (!std::getline(in, line)) continue;
-        const std::size_t open = line.find('('), close = line.rfind(')');
-        if (open == std::string::npos || close == std::string::npos) continue;
-        if (line.substr(open + 1, close - open - 1) != "Xvfb") continue;
-        int ppid = 0;
-        unsigned long utime = 0, stime = 0;
-        if (std::sscanf(line.c_str() + close + 2, "%*c %d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &ppid, &utime,
-                        &stime) != 3 ||
-            ppid != getpid())
-            continue;
-        total += static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    }
-    closedir(d);
-    return total;
 }
 
 // The frame's drawing as min_sdl_window_replay reads it, y down.
@@ -188,8 +152,19 @@ void setInterval(S& state, double step) {
 
 double secondsNow() { return bench::nowMs() / 1000.0; }
 
+// Painting and sending, where the renderer tells them apart.
+template <class R>
+double sendMs(const R& r) {
+    if constexpr (requires { r.lastSendSeconds(); })
+        return r.lastSendSeconds() * 1000;
+    else
+        return -1;
+}
+
 struct Phase {
-    std::vector<double> cost;  // ms, per frame
+    std::vector<double> cost;   // ms, per frame
+    std::vector<double> paint;  // ms, per painted frame: drawing and sending
+    std::vector<double> send;   // ms, per painted frame: sending alone
     unsigned long long painted = 0, partial = 0;
     double cpu = 0, server = 0, wall = 0;  // seconds
 
@@ -198,6 +173,8 @@ struct Phase {
         std::printf("%s: %zu frames, %llu painted (%llu in part) in %.2f s\n", name, cost.size(), painted, partial,
                     wall);
         std::printf("  %s frame ms: median %.3f p90 %.3f\n", name, bench::median(cost), bench::percentile(cost, 0.9));
+        std::printf("  %s paint ms (median, painted frames): draw and send %.3f, send alone %.3f\n", name,
+                    bench::median(paint), bench::median(send));
         std::printf("  %s cpu ms per painted frame: process %.3f, X server %.3f\n", name, cpu * 1000 / n,
                     server * 1000 / n);
         std::printf("  %s cpu %% of a core: process %.2f, X server %.2f\n", name, cpu / wall * 100,
@@ -211,16 +188,24 @@ int main(int argc, char** argv) {
     int width = 1024, height = 768;
     double panelSeconds = 5;
     const char* record = nullptr;
+    const char* shot = nullptr;
+    int shotFrame = -1;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--panel") && i + 1 < argc) {
             panelSeconds = std::atof(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--shot") && i + 2 < argc) {
+            shotFrame = std::atoi(argv[++i]);
+            shot = argv[++i];
         } else if (!std::strcmp(argv[i], "--record") && i + 1 < argc) {
             record = argv[++i];
         } else if (std::sscanf(argv[i], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
-            std::printf("bench_frame_floor: WIDTHxHEIGHT [--panel SECONDS] [--record FILE]\n");
+            std::printf("bench_frame_floor: WIDTHxHEIGHT [--panel SECONDS] [--record FILE] [--shot FRAME FILE]\n");
             return 2;
         }
     }
+    const char* shown = std::getenv("DISPLAY");
+    const std::string givenDisplay = shown ? shown : "";
+    setenv("SDL_VIDEODRIVER", "x11", 0);  // a display that cannot be reached fails, never draws nowhere
     bench::VirtualScreen screen(width, height);
     if (!screen.ok()) {
         std::printf("bench_frame_floor: no X display (install Xvfb)\n");
@@ -257,7 +242,7 @@ int main(int argc, char** argv) {
     Phase playing;
     int found = 0, hints = 0, settled = -1;
     const unsigned long long paintedAt = renderer.presentedFrames(), partialAt = renderer.partialFrames();
-    double cpuAt = cpuSelf(), serverAt = cpuServer(), wallAt = secondsNow();
+    double cpuAt = bench::cpuSelf(), serverAt = bench::cpuServer(givenDisplay.c_str()), wallAt = secondsNow();
     for (int f = 0; f < MOST_PLAY_FRAMES && (settled < 0 || f < settled); ++f) {
         const double t0 = bench::nowMs();
         SDL_Event e;
@@ -272,17 +257,27 @@ int main(int argc, char** argv) {
         const unsigned long long before = renderer.presentedFrames();
         director.mainLoop(1.0 / 60.0);
         playing.cost.push_back(bench::nowMs() - t0);
+        if (renderer.presentedFrames() > before) {
+            playing.paint.push_back(renderer.lastPaintSeconds() * 1000);
+            playing.send.push_back(sendMs(renderer));
+        }
         if (out && renderer.presentedFrames() > before) {
             recorder.beginFrame();
             director.runningScene()->visit(recorder, engine::AffineTransform::identity(), 1.0f);
+        }
+        if (f == shotFrame && shot) {
+            SDL_Renderer* sdl = SDL_GetRenderer(desk.platform.window());
+            engine::sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+            if (s && SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0)
+                IMG_SavePNG(s.get(), shot);
         }
         // Three seconds after the last find the panel has grown and filled its stars.
         if (found == 10 && settled < 0) settled = f + 180;
     }
     playing.painted = renderer.presentedFrames() - paintedAt;
     playing.partial = renderer.partialFrames() - partialAt;
-    playing.cpu = cpuSelf() - cpuAt;
-    playing.server = cpuServer() - serverAt;
+    playing.cpu = bench::cpuSelf() - cpuAt;
+    playing.server = bench::cpuServer(givenDisplay.c_str()) - serverAt;
     playing.wall = secondsNow() - wallAt;
     if (out) std::fclose(out);
     playing.print("play");
@@ -295,7 +290,7 @@ int main(int argc, char** argv) {
     Phase panel;
     engine::sdl::FramePacer pacer(director.animationInterval());
     const unsigned long long panelPainted = renderer.presentedFrames(), panelPartial = renderer.partialFrames();
-    cpuAt = cpuSelf(), serverAt = cpuServer(), wallAt = secondsNow();
+    cpuAt = bench::cpuSelf(), serverAt = bench::cpuServer(givenDisplay.c_str()), wallAt = secondsNow();
     while (secondsNow() - wallAt < panelSeconds) {
         engine::sdl::PaceState state;
         state.idle = director.isIdle();
@@ -310,13 +305,18 @@ int main(int argc, char** argv) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {}
         const double dt = beginPacedFrame(pacer, secondsNow(), state.idle, planAt + std::max(0.0, wait), step);
+        const unsigned long long before = renderer.presentedFrames();
         director.mainLoop(dt);
         panel.cost.push_back(bench::nowMs() - t0);
+        if (renderer.presentedFrames() > before) {
+            panel.paint.push_back(renderer.lastPaintSeconds() * 1000);
+            panel.send.push_back(sendMs(renderer));
+        }
     }
     panel.painted = renderer.presentedFrames() - panelPainted;
     panel.partial = renderer.partialFrames() - panelPartial;
-    panel.cpu = cpuSelf() - cpuAt;
-    panel.server = cpuServer() - serverAt;
+    panel.cpu = bench::cpuSelf() - cpuAt;
+    panel.server = bench::cpuServer(givenDisplay.c_str()) - serverAt;
     panel.wall = secondsNow() - wallAt;
     panel.print("panel");
     return 0;

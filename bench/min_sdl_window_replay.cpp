@@ -7,6 +7,7 @@
 // its own would draw them.
 //   bench/min_sdl_window_replay /tmp/play.draws
 //   SDL_RENDER_DRIVER=opengl bench/min_sdl_window_replay /tmp/play.draws
+//   bench/min_sdl_window_replay /tmp/play.draws P      # the particles alone (kinds: S T P R)
 // Prints the frame cost (median, p90) and the CPU of this process and of the
 // X server per frame.
 //
@@ -20,9 +21,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <dirent.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +33,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bench/bench_cpu.hpp"
 #include "bench/bench_startup_screen.hpp"
 
 namespace {
@@ -55,39 +54,6 @@ struct Draw {
 };
 
 using Frame = std::vector<Draw>;
-
-double cpuSelf() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-// CPU seconds of the Xvfb this program started.
-double cpuServer() {
-    DIR* d = opendir("/proc");
-    if (!d) return 0;
-    double total = 0;
-    while (dirent* e = readdir(d)) {
-        const int pid = std::atoi(e->d_name);
-        if (pid <= 0) continue;
-        std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-        std::string line;
-        if (!std::getline(in, line)) continue;
-        const std::size_t open = line.find('('), close = line.rfind(')');
-        if (open == std::string::npos || close == std::string::npos ||
-            line.substr(open + 1, close - open - 1) != "Xvfb")
-            continue;
-        int ppid = 0;
-        unsigned long ut = 0, st = 0;
-        if (std::sscanf(line.c_str() + close + 2, "%*c %d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &ppid, &ut,
-                        &st) == 3 &&
-            ppid == getpid())
-            total += static_cast<double>(ut + st) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    }
-    closedir(d);
-    return total;
-}
 
 bool readQuad(std::istream& in, Quad& q) {
     int r = 0, g = 0, b = 0, a = 0;
@@ -154,6 +120,15 @@ int main(int argc, char** argv) {
         std::printf("min_sdl_window_replay: FILE written by bench_frame_floor --record\n");
         return 2;
     }
+    // Only some kinds of drawing: where a whole frame's time goes.
+    const std::string only = argc > 2 ? argv[2] : "STPR";
+    for (Frame& f : frames)
+        f.erase(std::remove_if(f.begin(), f.end(),
+                               [&](const Draw& d) { return only.find(d.kind) == std::string::npos; }),
+                f.end());
+    const char* shown = std::getenv("DISPLAY");
+    const std::string givenDisplay = shown ? shown : "";
+    setenv("SDL_VIDEODRIVER", "x11", 0);  // a display that cannot be reached fails, never draws nowhere
     bench::VirtualScreen screen(width, height);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);  // as the game's benchmarks
@@ -271,7 +246,8 @@ int main(int argc, char** argv) {
             for (const Draw& d : f)
                 if (d.kind == 'S' || d.kind == 'P') image(d.path);
         std::vector<double> cost;
-        const double cpuAt = cpuSelf(), serverAt = cpuServer(), wallAt = bench::nowMs();
+        const double cpuAt = bench::cpuSelf(), serverAt = bench::cpuServer(givenDisplay.c_str()),
+                     wallAt = bench::nowMs();
         for (const Frame& f : frames) {
             const double t0 = bench::nowMs();
             SDL_Event e;
@@ -281,11 +257,11 @@ int main(int argc, char** argv) {
         }
         const double n = static_cast<double>(frames.size());
         const double wall = (bench::nowMs() - wallAt) / 1000.0;
-        std::printf("%dx%d, renderer %s: %zu frames drawn whole in %.2f s\n", width, height, info.name, frames.size(),
-                    wall);
+        std::printf("%dx%d, renderer %s: %zu frames drawn whole (%s) in %.2f s\n", width, height, info.name,
+                    frames.size(), only.c_str(), wall);
         std::printf("  floor frame ms: median %.3f p90 %.3f\n", median(cost), median(cost, 0.9));
-        std::printf("  floor cpu ms per frame: process %.3f, X server %.3f\n", (cpuSelf() - cpuAt) * 1000 / n,
-                    (cpuServer() - serverAt) * 1000 / n);
+        std::printf("  floor cpu ms per frame: process %.3f, X server %.3f\n", (bench::cpuSelf() - cpuAt) * 1000 / n,
+                    (bench::cpuServer(givenDisplay.c_str()) - serverAt) * 1000 / n);
         for (auto& [k, t] : images)
             if (t) SDL_DestroyTexture(t);
         for (auto& [k, t] : texts)

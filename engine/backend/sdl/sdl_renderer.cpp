@@ -243,12 +243,15 @@ void SdlRenderer::present() {
     // rest of the window, unchanged, would cost the display server as much
     // again. Anything else is presented whole.
     const Uint32 unseen = SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED;
-    if (partial && window_ && !(SDL_GetWindowFlags(window_) & unseen) && SDL_RenderFlush(renderer_) == 0 &&
+    const bool flushed = SDL_RenderFlush(renderer_) == 0;  // the queued drawing is done here
+    const double drawn = seconds();
+    if (partial && window_ && flushed && !(SDL_GetWindowFlags(window_) & unseen) &&
         SDL_UpdateWindowSurfaceRects(window_, dirty.data(), static_cast<int>(dirty.size())) == 0)
         ++partialUpdates_;
     else
         SDL_RenderPresent(renderer_);
     paintSeconds_ = seconds() - start;
+    sendSeconds_ = seconds() - drawn;
     ++presented_;
     damaged_ = false;
     shownOutput_ = output;

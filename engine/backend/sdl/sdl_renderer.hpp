@@ -98,6 +98,9 @@ public:
     unsigned lastDrawCalls() const { return painter_.drawCalls(); }
     /// Seconds the last painted frame took from its first draw to the present.
     double lastPaintSeconds() const { return paintSeconds_; }
+    /// Of those, the seconds spent handing the picture to the window (the
+    /// present, or the changed rectangles sent), after the drawing was done.
+    double lastSendSeconds() const { return sendSeconds_; }
     /// Texts rendered into textures so far (each distinct text and size once).
     unsigned long long textRenders() const { return cache_.textRenders(); }
     /// A picture stretched over the whole screen (a background) is scaled
@@ -149,6 +152,7 @@ private:
     unsigned long long partialFrames_ = 0;
     unsigned long long partialUpdates_ = 0;
     double paintSeconds_ = 0;
+    double sendSeconds_ = 0;
     double paintedShare_ = 0;
     std::vector<ParticleQuad> scratchQuads_;
 

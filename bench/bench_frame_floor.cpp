@@ -13,7 +13,9 @@
 // frame's drawing (pictures, texts, particles, fills, y down) for
 // min_sdl_window_replay, the plain SDL2 program that draws the same frames
 // whole, the floor this is compared with; with --shot FRAME FILE a PNG of
-// the window as that play frame left it (to look at the particles).
+// the window as that play frame left it (to look at the particles); with
+// --times, where the play frames' painting goes, by kind of drawing (each
+// command flushed and timed, so the play figures are a little higher).
 //   bench/bench_frame_floor 2560x1600
 //   bench/bench_frame_floor 1024x768 --panel 10 --record /tmp/play.draws
 //   SDL_RENDER_DRIVER=opengl bench/bench_frame_floor 1024x768
@@ -29,6 +31,7 @@
 #include <fstream>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "bench/bench_cpu.hpp"
@@ -145,6 +148,27 @@ double beginPacedFrame(P& pacer, double now, bool idleSleep, double wake, double
         return pacer.beginFrame(now, idleSleep, wake);
 }
 
+// Painting timed by kind, where the renderer can; false where it cannot.
+template <class R>
+bool timePainting(R& r) {
+    if constexpr (requires { r.setPaintTiming(true); }) {
+        r.setPaintTiming(true);
+        return true;
+    } else {
+        return false;
+    }
+}
+template <class R>
+void printPaintTimes(const R& r, double painted) {
+    if constexpr (requires { r.paintTimes(); }) {
+        using Times = std::decay_t<decltype(r.paintTimes())>;
+        std::printf("  play painting by kind, ms per painted frame:");
+        for (int k = 0; k < Times::kKinds; ++k)
+            std::printf("%s %s %.3f", k ? "," : "", Times::kNames[k], r.paintTimes().seconds[k] * 1000 / painted);
+        std::printf("\n");
+    }
+}
+
 template <class S>
 void setInterval(S& state, double step) {
     if constexpr (requires { state.interval = step; }) state.interval = step;
@@ -189,6 +213,7 @@ int main(int argc, char** argv) {
     double panelSeconds = 5;
     const char* record = nullptr;
     const char* shot = nullptr;
+    bool times = false;
     int shotFrame = -1;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--panel") && i + 1 < argc) {
@@ -196,6 +221,8 @@ int main(int argc, char** argv) {
         } else if (!std::strcmp(argv[i], "--shot") && i + 2 < argc) {
             shotFrame = std::atoi(argv[++i]);
             shot = argv[++i];
+        } else if (!std::strcmp(argv[i], "--times")) {
+            times = true;
         } else if (!std::strcmp(argv[i], "--record") && i + 1 < argc) {
             record = argv[++i];
         } else if (std::sscanf(argv[i], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
@@ -238,6 +265,7 @@ int main(int argc, char** argv) {
     if (out) std::fprintf(out, "%d %d\n", width, height);
     Recorder recorder(out, director.assets(), static_cast<float>(height));
 
+    if (times && !timePainting(renderer)) std::printf("(this renderer cannot time its painting by kind)\n");
     // --- play: back to back until the panel is up and has settled
     Phase playing;
     int found = 0, hints = 0, settled = -1;
@@ -281,6 +309,7 @@ int main(int argc, char** argv) {
     playing.wall = secondsNow() - wallAt;
     if (out) std::fclose(out);
     playing.print("play");
+    if (times) printPaintTimes(renderer, static_cast<double>(std::max<unsigned long long>(1, playing.painted)));
     if (found < 10 || play->Level_Score <= 0) {
         std::printf("the script did not play out: %d finds, level score %d\n", found, play->Level_Score);
         return 1;

@@ -11,6 +11,10 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kDotSize = 32;
+
+double seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 // Filtering and rounding reach a little past a command's exact corners.
 constexpr int kBoundsMargin = 2;
 // Image rows run top to bottom, hence v = 1 at the bottom.
@@ -334,6 +338,8 @@ void Painter::paint(const DrawList& list, int width, int pixelHeight, const SDL_
         // Outside the clip it would draw nothing, yet a turned copy or a
         // stretch would still be worked out whole.
         if (only && (i >= list.bounds.size() || !SDL_HasIntersection(&list.bounds[i], only))) continue;
+        const double since = timing_ ? seconds() : 0;
+        const PaintTimes::Kind kind = timing_ ? timedKind(list, i, width, pixelHeight) : PaintTimes::Fill;
         switch (c.kind) {
             case DrawKind::Sprite:
                 paintSprite(list, i, width, pixelHeight);
@@ -363,6 +369,7 @@ void Painter::paint(const DrawList& list, int width, int pixelHeight, const SDL_
                 break;
             }
         }
+        if (timing_) timed(kind, since);
     }
 }
 
@@ -370,12 +377,45 @@ void Painter::repaint(const DrawList& list, int width, int height, const std::ve
     drawCalls_ = 0;
     for (const SDL_Rect& r : rects) {
         SDL_RenderSetClipRect(renderer_, &r);
+        const double since = timing_ ? seconds() : 0;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderFillRect(renderer_, nullptr);  // the clear, under the clip
+        if (timing_) timed(PaintTimes::Clear, since);
         paint(list, width, height, &r);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+PaintTimes::Kind Painter::timedKind(const DrawList& list, std::size_t i, int width, int pixelHeight) {
+    const DrawCommand& c = list.commands[i];
+    switch (c.kind) {
+        case DrawKind::Label:
+        case DrawKind::Text:
+            return PaintTimes::Text;
+        case DrawKind::Particles:
+            return PaintTimes::Particles;
+        case DrawKind::Fill:
+            return PaintTimes::Fill;
+        case DrawKind::Sprite:
+            break;
+    }
+    const CachedTexture* t = cache_.cachedImage(c.resource);
+    const bool copied = i < list.copyAt.size() && list.copyAt[i].w > 0;
+    Vec2 q[4];
+    spriteCorners(c, q);
+    if (t && t->opaque && c.colour.a == 255 && (copied || coversScreen(q, width, pixelHeight)))
+        return PaintTimes::Block;
+    if (copied) return PaintTimes::Copy;
+    if (!(q[0].x == q[3].x && q[0].y == q[1].y)) return PaintTimes::Turn;
+    const bool own =
+        t && q[1].x - q[0].x == static_cast<float>(t->width) && q[3].y - q[0].y == static_cast<float>(t->height);
+    return own ? PaintTimes::Copy : PaintTimes::Stretch;
+}
+
+void Painter::timed(PaintTimes::Kind kind, double since) {
+    SDL_RenderFlush(renderer_);
+    times_.seconds[kind] += seconds() - since;
 }
 
 SDL_Texture* Painter::dotTexture() {

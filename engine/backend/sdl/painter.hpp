@@ -32,6 +32,16 @@
 
 namespace engine::sdl {
 
+/// Where painting goes (benchmarks, see Painter::setTiming): seconds per
+/// kind of drawing, summed over the frames painted while timing was on.
+struct PaintTimes {
+    enum Kind { Clear, Block, Copy, Stretch, Turn, Particles, Text, Fill, kKinds };
+    static constexpr const char* kNames[kKinds] = {"clears",    "opaque blocks", "blended 1:1 copies",
+                                                   "stretches", "turned copies", "particles",
+                                                   "texts",     "fills"};
+    double seconds[kKinds] = {};
+};
+
 class Painter {
 public:
     Painter(SDL_Renderer* renderer, TextureCache& cache);
@@ -55,6 +65,10 @@ public:
     std::optional<TextKey> textKey(const DrawCommand& c) const;
     /// Draw calls since the last full paint() or repaint().
     unsigned drawCalls() const { return drawCalls_; }
+    /// Each command drawn at once and timed by its kind (benchmarks: the
+    /// drawing queue is flushed after every command, which costs a little).
+    void setTiming(bool on) { timing_ = on; }
+    const PaintTimes& times() const { return times_; }
 
 private:
     /// The text texture of a label or caption command and its corners on
@@ -69,12 +83,18 @@ private:
     /// The picture a particle command draws, its file's or the dot; null when none.
     SDL_Texture* particleTexture(const DrawCommand& c);
     SDL_Texture* dotTexture();
+    /// The kind a command's drawing is timed as.
+    PaintTimes::Kind timedKind(const DrawList& list, std::size_t i, int width, int height);
+    /// Flushes the queue and adds the time since `since` to `kind`.
+    void timed(PaintTimes::Kind kind, double since);
 
     SDL_Renderer* renderer_;
     TextureCache& cache_;
     bool scaledCopiesOn_ = false;
     bool turnedParticlesOn_ = false;
     unsigned drawCalls_ = 0;
+    bool timing_ = false;
+    PaintTimes times_;
     /// Stretched sprites of the last measured frame (image, width, height):
     /// one still at the same size in the next frame is scaled once from then on.
     std::vector<std::tuple<std::string, int, int>> stretched_, stretchedNext_;

@@ -96,6 +96,9 @@ public:
     unsigned long long presentedFrames() const { return presented_; }
     /// Draw calls of the last painted frame (benchmarks).
     unsigned lastDrawCalls() const { return painter_.drawCalls(); }
+    /// Times every command by its kind from now on (benchmarks; see Painter::setTiming).
+    void setPaintTiming(bool on) { painter_.setTiming(on); }
+    const PaintTimes& paintTimes() const { return painter_.times(); }
     /// Seconds the last painted frame took from its first draw to the present.
     double lastPaintSeconds() const { return paintSeconds_; }
     /// Of those, the seconds spent handing the picture to the window (the

@@ -1,6 +1,8 @@
 #include "engine/action/action_manager.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/scene/node.hpp"
 
@@ -38,6 +40,17 @@ std::size_t ActionManager::count() const {
 bool ActionManager::anyCouldShow() const {
     return std::any_of(entries_.begin(), entries_.end(),
                        [](const auto& e) { return !e->dead && e->target->changeCouldShow(e->action->changes()); });
+}
+
+double ActionManager::frameWait(double interval) const {
+    double wait = std::numeric_limits<double>::infinity();
+    for (const auto& e : entries_) {
+        if (e->dead || !e->target->changeCouldShow(e->action->changes())) continue;
+        const float rate = e->target->loopFrameRate();
+        const bool slow = rate > 0 && std::isinf(e->action->duration());
+        wait = std::min(wait, slow ? std::max(interval, 1.0 / rate) : interval);
+    }
+    return wait;
 }
 
 void ActionManager::step(double dt) {

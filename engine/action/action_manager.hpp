@@ -21,6 +21,11 @@ public:
     /// True when some running action could change the picture (see
     /// Node::changeCouldShow); actions on nodes nobody can see do not count.
     bool anyCouldShow() const;
+    /// Seconds the next frame may wait for the running actions that could
+    /// change the picture: `interval` (seconds, usually 1/60), or longer when
+    /// each of them is endless on a node with a slower loop frame rate
+    /// (Node::setLoopFrameRate). Infinity when none could show.
+    double frameWait(double interval) const;
     void step(double dt);
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/scene/director.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -198,6 +199,15 @@ bool Director::isIdle() const {
     for (const Overlay* o : overlays_)
         if (o->isActive()) return false;
     return true;
+}
+
+double Director::frameInterval() const {
+    if (outgoing_ || !graveyard_.empty()) return interval_;
+    for (const Overlay* o : overlays_)
+        if (o->isActive()) return interval_;
+    const double wait = std::min(actions_.frameWait(interval_), scheduler_.timeToNextEvent());
+    // Nothing moving at all: the pacer sleeps anyway (see isIdle).
+    return std::isfinite(wait) ? std::max(interval_, wait) : interval_;
 }
 
 // --- input ---------------------------------------------------------------------

@@ -125,6 +125,11 @@ public:
     double elapsedTime() const { return elapsed_; }
     /// True when the next frame could change nothing on screen.
     bool isIdle() const;
+    /// Seconds the next frame may come after the last: the animation
+    /// interval, or longer while all that moves are endless actions of nodes
+    /// with a slower loop frame rate (Node::setLoopFrameRate) and no timer is
+    /// due sooner.
+    double frameInterval() const;
 
     // --- view -------------------------------------------------------------
     bool hasView() const { return platform_.hasView(); }

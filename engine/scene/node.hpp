@@ -124,6 +124,12 @@ public:
     /// Safe at any time, also from inside one of this node's call-backs.
     void stopAllActions();
     std::size_t numberOfRunningActions() const;
+    /// Frames a second this node's endless actions (repeatForever) need to
+    /// look smooth: a slow pulse or wiggle looks the same at 30, for half the
+    /// painting. The frame loop then waits longer while they are all that
+    /// moves (Director::frameInterval). 0, the default: every frame.
+    void setLoopFrameRate(float framesPerSecond) { loopFrameRate_ = framesPerSecond; }
+    float loopFrameRate() const { return loopFrameRate_; }
 
     // --- scheduling (through the director's scheduler) ---------------------
     /// Seconds. Repeats `repeat` more times after the first call, forever by
@@ -177,6 +183,7 @@ private:
     Size contentSize_;
     float scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
     std::uint8_t opacity_ = 255;
+    float loopFrameRate_ = 0;
     Color3B color_ = Color3B::white();
     bool visible_ = true;
     bool counted_ = false;  // counted in the director's live nodes

@@ -2,6 +2,7 @@
 // two buttons.
 #include "game/play/level_complete_panel.hpp"
 
+#include <initializer_list>
 #include <vector>
 
 #include "engine/action/action.hpp"
@@ -44,6 +45,9 @@ constexpr float WIDE_BOARD_FACTOR = 0.9f;
 constexpr std::uint8_t GIFT_UNCLAIMED = 255;
 constexpr std::uint8_t GIFT_CLAIMED = 254;
 constexpr float CLAIM_SHRINK_SECONDS = 0.1f;
+// The endless pulses and the wiggle are slow enough to look the same at
+// half the frames, and the panel stays open as long as the player likes.
+constexpr float LOOP_FRAME_RATE = 30;
 
 engine::ActionPtr Pulse(float low, float seconds) {
     return engine::repeatForever(engine::sequence(engine::scaleTo(seconds, low), engine::scaleTo(seconds, 1.0f)));
@@ -94,6 +98,8 @@ Level_Complete_Panel::Level_Complete_Panel(engine::Scene& scene, engine::Sprite&
     if (is_Reduced_Motion) return;
     Lc_Claim_Btn->runAction(Pulse(1.1f, 0.5f));
     Lc_Gift_Box->runAction(Gift_Wiggle());
+    const std::initializer_list<engine::Node*> looping = {Lc_Claim_Btn, Lc_Gift_Box, Lc_Next_Btn, Lc_Gift_Label};
+    for (engine::Node* node : looping) node->setLoopFrameRate(LOOP_FRAME_RATE);
 }
 
 void Level_Complete_Panel::Show(std::function<void(engine::Node*)> grown) {

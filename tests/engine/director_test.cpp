@@ -399,6 +399,67 @@ TEST_F(DirectorTest, ActionsOnWhatNobodyCanSeeLetTheLoopSleep) {
     EXPECT_TRUE(d.isIdle());
 }
 
+// Slow endless loops of nodes that ask for fewer frames let the next frame
+// wait longer, unless anything else moves at full rate or a timer is due
+// sooner.
+TEST_F(DirectorTest, SlowLoopsAloneLetTheNextFrameWait) {
+    using engine::Node;
+    constexpr double kFrame = 1.0 / 60, kSlow = 1.0 / 30;
+    auto pulse = [] {
+        return engine::repeatForever(engine::sequence(engine::scaleTo(0.5f, 1.1f), engine::scaleTo(0.5f, 1.0f)));
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Node& slow, Node& other)> start;
+        double interval;
+    };
+    const std::vector<Case> cases = {
+        {"nothing moves", [](Node&, Node&) {}, kFrame},
+        {"a slow loop alone", [&](Node& slow, Node&) { slow.runAction(pulse()); }, kSlow},
+        {"a slow node's short action runs at full rate",
+         [&](Node& slow, Node&) {
+             slow.runAction(pulse());
+             slow.runAction(engine::moveTo(0.2f, {3, 3}));
+         },
+         kFrame},
+        {"another node's loop runs at full rate",
+         [&](Node& slow, Node& other) {
+             slow.runAction(pulse());
+             other.runAction(pulse());
+         },
+         kFrame},
+        {"a hidden full-rate loop does not count",
+         [&](Node& slow, Node& other) {
+             slow.runAction(pulse());
+             other.setVisible(false);
+             other.runAction(pulse());
+         },
+         kSlow},
+        {"a timer due sooner than the slow frame",
+         [&](Node& slow, Node&) {
+             slow.runAction(pulse());
+             slow.scheduleOnce([](float) {}, 0.025f, "soon");
+         },
+         0.025},
+        {"a fade runs at full rate",
+         [&](Node& slow, Node&) {
+             slow.runAction(pulse());
+             d.replaceScene(make("b"));
+         },
+         kFrame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.runWithScene(make("a"));
+        h.step();
+        Node* slow = d.runningScene()->addChild(std::make_unique<qm_test::Box>());
+        slow->setLoopFrameRate(30);
+        Node* other = d.runningScene()->addChild(std::make_unique<qm_test::Box>());
+        c.start(*slow, *other);
+        EXPECT_NEAR(d.frameInterval(), c.interval, 1e-6);
+    }
+}
+
 // Hidden or not, an action runs in game time: shown after 1.25 s, the pulse
 // stands where it would have stood had it been on screen all along.
 TEST_F(DirectorTest, HiddenActionsKeepGameTime) {

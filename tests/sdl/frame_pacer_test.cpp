@@ -58,6 +58,26 @@ TEST(FramePacer, KeepsAFixedGridAndRestartsItAfterAStall) {
     EXPECT_NEAR(pacer.timeout(11.0, busy()), kFrame, 1e-9);
 }
 
+// Slow endless loops alone (PaceState::interval 1/30) take every second grid
+// point; input in between gets its frame, and the grid goes on from there.
+TEST(FramePacer, SlowLoopsTakeEverySecondGridPoint) {
+    constexpr double kSlow = 2 * kFrame;
+    PaceState slow = busy();
+    slow.interval = kSlow;
+    FramePacer pacer(kFrame);
+    pacer.beginFrame(10.0, false, kNever, kSlow);
+    EXPECT_NEAR(pacer.timeout(10.0, slow), kSlow, 1e-9);
+    pacer.beginFrame(10.0 + kSlow + 0.002, false, kNever, kSlow);  // woke 2 ms late: still on the grid
+    EXPECT_NEAR(pacer.timeout(10.0 + kSlow + 0.003, slow), kSlow - 0.003, 1e-9);
+    pacer.beginFrame(10.0 + kSlow + 0.005, false, kNever, kSlow);  // a tap: its frame at once
+    EXPECT_NEAR(pacer.timeout(10.0 + kSlow + 0.006, busy()), 2 * kFrame - 0.006, 1e-9);
+    // The browser skips the animation frames between.
+    pacer.beginFrame(20.0, false, kNever, kSlow);
+    EXPECT_TRUE(pacer.skipFrame(20.0 + kFrame, slow));
+    EXPECT_FALSE(pacer.skipFrame(20.0 + kSlow - 0.001, slow));
+    EXPECT_FALSE(pacer.skipFrame(20.0 + kFrame, busy()));
+}
+
 // The browser's loop cannot sleep; it skips the animation frames in which
 // the desktop loop would still be asleep.
 TEST(FramePacer, SkipsExactlyTheFramesASleepWouldCover) {

@@ -10,6 +10,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -20,8 +21,10 @@
 #include <vector>
 
 #include "engine/backend/headless/headless_platform.hpp"
+#include "engine/backend/sdl/painter.hpp"
 #include "engine/backend/sdl/repaint_rects.hpp"
 #include "engine/backend/sdl/sdl_renderer.hpp"
+#include "engine/backend/sdl/texture_cache.hpp"
 #include "engine/platform/assets.hpp"
 #include "engine/scene/label.hpp"
 #include "engine/scene/particle_system.hpp"
@@ -548,6 +551,91 @@ TEST_F(SdlDrawing, ParticleBlendFollowsTheFileBlendFactors) {
         system->removeFromParent();
         harness_->step(1);
     }
+}
+
+// The software renderer draws particles as copies of their picture turned
+// once to the nearest of 64 angles; to the eye they must be the triangles
+// they replace: the same pixels lit, in the same colour, the same way round.
+TEST_F(SdlDrawing, TurnedParticlesLookLikeTheTriangles) {
+    // An L: a turn the wrong way round or a mirror shows.
+    writePng(assets_ / "ell.png", 16, 16, [](int x, int y) {
+        return x < 5 || y > 10 ? Rgba{255, 255, 255, 255} : Rgba{0, 0, 0, 0};
+    });
+    engine::sdl::DrawList list;
+    engine::sdl::DrawCommand c;
+    c.kind = engine::sdl::DrawKind::Particles;
+    c.resource = "ell.png";
+    struct Particle {
+        float x, y, side, degrees;
+        engine::Color4F colour;
+    };
+    const Particle particles[] = {{14, 14, 20, 0, {1, 1, 1, 1}},
+                                  {44, 16, 18, 33, {1, 0.5f, 0.2f, 1}},
+                                  {18, 46, 22, 100, {0.3f, 1, 0.6f, 0.8f}},
+                                  {46, 46, 16, 217, {1, 1, 1, 1}}};
+    for (const Particle& p : particles) {
+        engine::ParticleQuad q;
+        const float h = p.side / 2, t = p.degrees * 3.14159265f / 180, cs = std::cos(t), sn = std::sin(t);
+        const engine::Vec2 offsets[4] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
+        for (int k = 0; k < 4; ++k)
+            q.corners[k] = {p.x + offsets[k].x * cs - offsets[k].y * sn, p.y + offsets[k].x * sn + offsets[k].y * cs};
+        q.colour = p.colour;
+        list.quads.push_back(q);
+    }
+    c.quadCount = static_cast<std::uint32_t>(list.quads.size());
+    list.commands.push_back(c);
+
+    const auto paintWith = [&](bool turned) {
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+        {
+            engine::sdl::TextureCache cache(r, harness_->director().assets());
+            engine::sdl::Painter painter(r, cache);
+            painter.setTurnedParticles(turned);
+            cache.nextFrame();
+            engine::sdl::DrawList frame = list;
+            painter.measure(frame, kSide, kSide, true);
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);
+            painter.paint(frame, kSide, kSide);
+            SDL_RenderFlush(r);
+        }
+        SDL_DestroyRenderer(r);
+        return target;
+    };
+    SDL_Surface* copies = paintWith(true);
+    SDL_Surface* triangles = paintWith(false);
+    // Each particle has a 32 x 32 quarter of its own: there the light it
+    // gives (per colour) and where that light sits (the L's off-centre
+    // corner turns with it) must match.
+    struct Light {
+        double rgb[3] = {0, 0, 0}, x = 0, y = 0;
+    };
+    const auto light = [](const SDL_Surface* s, int qx, int qy) {
+        Light l;
+        double total = 0;
+        for (int y = qy; y < qy + 32; ++y)
+            for (int x = qx; x < qx + 32; ++x) {
+                const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+                for (int k = 0; k < 3; ++k) l.rgb[k] += p[k];
+                const double v = p[0] + p[1] + p[2];
+                total += v;
+                l.x += v * x;
+                l.y += v * y;
+            }
+        l.x /= std::max(total, 1.0);
+        l.y /= std::max(total, 1.0);
+        return l;
+    };
+    for (int qy : {0, 32})
+        for (int qx : {0, 32}) {
+            const Light a = light(copies, qx, qy), b = light(triangles, qx, qy);
+            for (int k = 0; k < 3; ++k) EXPECT_NEAR(a.rgb[k], b.rgb[k], b.rgb[k] * 0.12 + 255) << qx << "," << qy;
+            EXPECT_NEAR(a.x, b.x, 0.75) << qx << "," << qy;
+            EXPECT_NEAR(a.y, b.y, 0.75) << qx << "," << qy;
+        }
+    SDL_FreeSurface(copies);
+    SDL_FreeSurface(triangles);
 }
 
 TEST_F(SdlDrawing, FadeDarkensTheWholeScreen) {

@@ -37,6 +37,8 @@ protected:
         sdl_ = SDL_CreateSoftwareRenderer(surface_);
         ASSERT_NE(sdl_, nullptr) << SDL_GetError();
         renderer_ = std::make_unique<engine::sdl::SdlRenderer>(sdl_, harness_->director().assets(), harness_->log());
+        // As a window's renderer does: opaque pictures in the format drawn into.
+        renderer_->setSurfaceFormat(surface_->format->format);
     }
     void TearDown() override {
         renderer_.reset();

@@ -7,7 +7,7 @@ namespace engine::sdl {
 
 double FramePacer::timeout(double now, const PaceState& s) const {
     if (!s.animating) return -1.0;  // background: time stands still until shown again
-    if (!s.idle || last_ < 0) return std::max(0.0, nextDue_ - now);
+    if (!s.idle || last_ < 0) return std::max(0.0, lastDue_ + std::max(interval_, s.interval) - now);
     const double wake = std::min(s.untilTimer, s.untilQuit);
     if (!std::isfinite(wake)) return -1.0;
     return std::max(0.0, wake);
@@ -15,16 +15,22 @@ double FramePacer::timeout(double now, const PaceState& s) const {
 
 bool FramePacer::skipFrame(double now, const PaceState& s) const {
     if (!s.animating) return true;
-    if (!s.idle || last_ < 0) return false;
+    if (last_ < 0) return false;
+    // A slower rate skips the animation frames more than half a frame
+    // before its own is due.
+    if (!s.idle) return s.interval > interval_ * 1.5 && now - last_ < s.interval - interval_ * 0.5;
     return now - last_ < std::min(s.untilTimer, s.untilQuit);
 }
 
-double FramePacer::beginFrame(double now, bool afterIdleSleep, double plannedWake) {
+double FramePacer::beginFrame(double now, bool afterIdleSleep, double plannedWake, double step) {
     const double previous = last_;
     double dt = previous < 0 ? interval_ : now - previous;
     last_ = now;
-    nextDue_ += interval_;
-    if (nextDue_ <= now) nextDue_ = now + interval_;  // late or after a sleep: new grid
+    const double due = lastDue_ + std::max(interval_, step);
+    if (now >= due)
+        lastDue_ = now - due < interval_ ? due : now;  // on time or a little late: the grid; a stall: a new one
+    else                                               // early, for input: the grid point it takes
+        lastDue_ += interval_ * std::ceil((now - lastDue_) / interval_);
     dt = std::max(0.0, dt);
     if (!afterIdleSleep) return std::min(dt, maxFrame_);
     // A wait until input had nothing due in it: any length is idle time.

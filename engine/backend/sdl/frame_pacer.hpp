@@ -14,7 +14,9 @@
 // ```
 //
 // While something moves, frames land on a fixed 1/60 s grid (never a busy
-// loop; a late frame restarts the grid rather than racing to catch up) and a
+// loop; a late frame restarts the grid rather than racing to catch up), or
+// on every second grid point or so when all that moves asks for fewer frames
+// (PaceState::interval; input still gets its frame at once), and a
 // frame never advances the game by more than maxFrame (a stall is not a
 // jump). While nothing moves, the loop sleeps until the next timer, the quit
 // time or input, and the sleep is game time, so timers fire on time. A sleep
@@ -33,6 +35,10 @@ struct PaceState {
     bool idle = false;      ///< the director says the next frame changes nothing
     double untilTimer = 0;  ///< seconds to the next scheduled call-back (may be infinity)
     double untilQuit = 0;   ///< game seconds left before quitting (infinity: no limit)
+    /// Seconds the next frame may come after the last while something moves
+    /// (Director::frameInterval: longer for slow endless loops alone); at
+    /// least the pacer's own interval.
+    double interval = 0;
 };
 
 class FramePacer {
@@ -50,13 +56,16 @@ public:
     /// the loop slept through an idle wait meant to end at `plannedWake`
     /// (seconds on the same clock; infinity: until input), so the real time
     /// passed counts in full, up to the planned wake-up plus maxFrame.
-    double beginFrame(double now, bool afterIdleSleep, double plannedWake = std::numeric_limits<double>::infinity());
+    /// `step`: the state's interval the frame was waited for with.
+    double beginFrame(double now, bool afterIdleSleep, double plannedWake = std::numeric_limits<double>::infinity(),
+                      double step = 0);
     double interval() const { return interval_; }
 
 private:
     double interval_, maxFrame_;
     double last_ = -1;
-    double nextDue_ = 0;
+    /// The grid point of the last frame begun (a little before it, when it woke late).
+    double lastDue_ = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace engine::sdl

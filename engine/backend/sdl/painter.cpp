@@ -4,11 +4,17 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/backend/sdl/turned_copies.hpp"
+
 namespace engine::sdl {
 
 namespace {
 
 constexpr int kDotSize = 32;
+
+double seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 // Filtering and rounding reach a little past a command's exact corners.
 constexpr int kBoundsMargin = 2;
 // Image rows run top to bottom, hence v = 1 at the bottom.
@@ -149,8 +155,13 @@ void Painter::measure(DrawList& list, int width, int pixelHeight, bool copyStret
                 break;
             }
             case DrawKind::Particles:
-                list.wholeOnly[i] = false;  // triangles, filled pixel by pixel
+                // Triangles are filled pixel by pixel, which a clip cuts
+                // exactly; scaled copies are sampled differently when cut.
+                list.wholeOnly[i] = turnedParticlesOn_;
                 cache_.cachedImage(c.resource);
+                // Made here, before painting, as it switches the render target.
+                if (turnedParticlesOn_)
+                    if (SDL_Texture* tex = particleTexture(c)) cache_.turnedCopies(c.resource, tex);
                 for (std::uint32_t q = 0; q < c.quadCount; ++q)
                     for (Vec2 p : list.quads[c.firstQuad + q].corners) add(p);
                 break;
@@ -254,11 +265,49 @@ void Painter::paintSprite(const DrawList& list, std::size_t i, int width, int pi
     quad(t->texture.get(), corners, c.colour, static_cast<float>(pixelHeight));
 }
 
-void Painter::paintParticles(const DrawList& list, const DrawCommand& c, float height) {
-    SDL_Texture* tex = nullptr;
+SDL_Texture* Painter::particleTexture(const DrawCommand& c) {
     if (!c.resource.empty())
-        if (const CachedTexture* t = cache_.image(c.resource)) tex = t->texture.get();
-    if (!tex) tex = dotTexture();
+        if (const CachedTexture* t = cache_.image(c.resource)) return t->texture.get();
+    return dotTexture();
+}
+
+bool Painter::paintTurnedParticles(const DrawList& list, const DrawCommand& c, SDL_Texture* source, float height) {
+    const CachedTexture* atlas = cache_.madeTurnedCopies(c.resource);
+    int side = 0;
+    if (!atlas || SDL_QueryTexture(source, nullptr, nullptr, &side, nullptr) != 0 || side <= 0) return false;
+    // Every quad an unmirrored square, or the whole system as triangles (a
+    // skewing parent), so the drawing order never mixes the two.
+    for (std::uint32_t i = 0; i < c.quadCount; ++i) {
+        const Vec2(&q)[4] = list.quads[c.firstQuad + i].corners;
+        const Vec2 across = q[1] - q[0], up = q[3] - q[0];
+        const float a2 = across.x * across.x + across.y * across.y, u2 = up.x * up.x + up.y * up.y;
+        const float cross = across.x * up.y - across.y * up.x, dot = across.x * up.x + across.y * up.y;
+        if (cross < 0 || std::fabs(a2 - u2) > 1e-3f * (a2 + u2) || std::fabs(dot) > 1e-3f * (a2 + u2)) return false;
+    }
+    SDL_Texture* tex = atlas->texture.get();
+    SDL_SetTextureBlendMode(tex, c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    ++drawCalls_;
+    const float cellScale = static_cast<float>(atlas->width) / static_cast<float>(side);
+    for (std::uint32_t i = 0; i < c.quadCount; ++i) {
+        const ParticleQuad& p = list.quads[c.firstQuad + i];
+        const SDL_Color colour = toSdlColour(p.colour);
+        if (colour.a == 0) continue;
+        const Vec2 across = p.corners[1] - p.corners[0];
+        const float drawn = std::hypot(across.x, across.y) * cellScale;
+        if (drawn < 0.5f) continue;
+        const Vec2 centre = (p.corners[0] + p.corners[2]) * 0.5f;
+        const SDL_Rect from = turnedCell(nearestTurn(std::atan2(across.y, across.x)), atlas->width);
+        const SDL_FRect to{centre.x - drawn * 0.5f, height - centre.y - drawn * 0.5f, drawn, drawn};
+        SDL_SetTextureColorMod(tex, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(tex, colour.a);
+        SDL_RenderCopyF(renderer_, tex, &from, &to);
+    }
+    return true;
+}
+
+void Painter::paintParticles(const DrawList& list, const DrawCommand& c, float height) {
+    SDL_Texture* tex = particleTexture(c);
+    if (turnedParticlesOn_ && tex && paintTurnedParticles(list, c, tex, height)) return;
     if (tex) {
         SDL_SetTextureBlendMode(tex, c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
@@ -289,6 +338,8 @@ void Painter::paint(const DrawList& list, int width, int pixelHeight, const SDL_
         // Outside the clip it would draw nothing, yet a turned copy or a
         // stretch would still be worked out whole.
         if (only && (i >= list.bounds.size() || !SDL_HasIntersection(&list.bounds[i], only))) continue;
+        const double since = timing_ ? seconds() : 0;
+        const PaintTimes::Kind kind = timing_ ? timedKind(list, i, width, pixelHeight) : PaintTimes::Fill;
         switch (c.kind) {
             case DrawKind::Sprite:
                 paintSprite(list, i, width, pixelHeight);
@@ -318,6 +369,7 @@ void Painter::paint(const DrawList& list, int width, int pixelHeight, const SDL_
                 break;
             }
         }
+        if (timing_) timed(kind, since);
     }
 }
 
@@ -325,12 +377,45 @@ void Painter::repaint(const DrawList& list, int width, int height, const std::ve
     drawCalls_ = 0;
     for (const SDL_Rect& r : rects) {
         SDL_RenderSetClipRect(renderer_, &r);
+        const double since = timing_ ? seconds() : 0;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderFillRect(renderer_, nullptr);  // the clear, under the clip
+        if (timing_) timed(PaintTimes::Clear, since);
         paint(list, width, height, &r);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+PaintTimes::Kind Painter::timedKind(const DrawList& list, std::size_t i, int width, int pixelHeight) {
+    const DrawCommand& c = list.commands[i];
+    switch (c.kind) {
+        case DrawKind::Label:
+        case DrawKind::Text:
+            return PaintTimes::Text;
+        case DrawKind::Particles:
+            return PaintTimes::Particles;
+        case DrawKind::Fill:
+            return PaintTimes::Fill;
+        case DrawKind::Sprite:
+            break;
+    }
+    const CachedTexture* t = cache_.cachedImage(c.resource);
+    const bool copied = i < list.copyAt.size() && list.copyAt[i].w > 0;
+    Vec2 q[4];
+    spriteCorners(c, q);
+    if (t && t->opaque && c.colour.a == 255 && (copied || coversScreen(q, width, pixelHeight)))
+        return PaintTimes::Block;
+    if (copied) return PaintTimes::Copy;
+    if (!(q[0].x == q[3].x && q[0].y == q[1].y)) return PaintTimes::Turn;
+    const bool own =
+        t && q[1].x - q[0].x == static_cast<float>(t->width) && q[3].y - q[0].y == static_cast<float>(t->height);
+    return own ? PaintTimes::Copy : PaintTimes::Stretch;
+}
+
+void Painter::timed(PaintTimes::Kind kind, double since) {
+    SDL_RenderFlush(renderer_);
+    times_.seconds[kind] += seconds() - since;
 }
 
 SDL_Texture* Painter::dotTexture() {

@@ -54,8 +54,7 @@ void particleImages(const Node& node, std::vector<std::string>& out) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Assets& assets, Log& log)
     : renderer_(renderer), log_(log), cache_(renderer, assets), painter_(renderer, cache_) {
     statsSince_ = seconds();
-    painter_.setScaledCopies(isSoftware(renderer));
-    partialOn_ = isSoftware(renderer);
+    settleFor(renderer);
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -65,11 +64,26 @@ void SdlRenderer::setRenderer(SDL_Renderer* renderer) {
     cache_.setRenderer(renderer);
     painter_.setRenderer(renderer);
     damaged_ = true;
-    painter_.setScaledCopies(isSoftware(renderer));
+    settleFor(renderer);
+}
+
+void SdlRenderer::settleFor(SDL_Renderer* renderer) {
+    // What costs the software renderer and is free on a GPU: stretching,
+    // filling triangles, converting pixels.
+    const bool software = isSoftware(renderer);
+    painter_.setScaledCopies(software);
+    painter_.setTurnedParticles(software);
     // The software renderer draws into the window's surface (or the
     // surface it was given), which keeps its pixels between presents; a
     // GPU's back buffer is undefined after a swap.
-    partialOn_ = isSoftware(renderer);
+    partialOn_ = software;
+    window_ = software ? SDL_RenderGetWindow(renderer) : nullptr;
+    const SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    cache_.setOpaqueFormat(surface ? surface->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN));
+}
+
+void SdlRenderer::setSurfaceFormat(Uint32 format) {
+    if (isSoftware(renderer_) && !window_) cache_.setOpaqueFormat(format);
 }
 
 // --- recording ------------------------------------------------------------------
@@ -225,8 +239,19 @@ void SdlRenderer::present() {
         painter_.paint(recording_, w, h);
         paintedShare_ = 1;
     }
-    SDL_RenderPresent(renderer_);
+    // A window surface is sent to the display where it changed only: the
+    // rest of the window, unchanged, would cost the display server as much
+    // again. Anything else is presented whole.
+    const Uint32 unseen = SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED;
+    const bool flushed = SDL_RenderFlush(renderer_) == 0;  // the queued drawing is done here
+    const double drawn = seconds();
+    if (partial && window_ && flushed && !(SDL_GetWindowFlags(window_) & unseen) &&
+        SDL_UpdateWindowSurfaceRects(window_, dirty.data(), static_cast<int>(dirty.size())) == 0)
+        ++partialUpdates_;
+    else
+        SDL_RenderPresent(renderer_);
     paintSeconds_ = seconds() - start;
+    sendSeconds_ = seconds() - drawn;
     ++presented_;
     damaged_ = false;
     shownOutput_ = output;

@@ -21,8 +21,12 @@
 // the window needs repainting), so a still screen costs almost nothing.
 // Where the back buffer survives the present (the software renderer,
 // drawing 1:1 into the window's surface) a changed frame repaints only the
-// rectangles that differ (repaintRects); anything else repaints the whole
-// window. The textures live in a TextureCache, the drawing is a Painter's.
+// rectangles that differ (repaintRects) and sends only those to the window
+// (SDL_UpdateWindowSurfaceRects); anything else repaints the whole window.
+// On the software renderer particles are copies of their picture turned
+// once, and opaque pictures are kept in the window's pixel format, so that
+// a plain copy is a block copy. The textures live in a TextureCache, the
+// drawing is a Painter's.
 // What this does not do: no batching across nodes.
 #include <SDL.h>
 
@@ -92,8 +96,14 @@ public:
     unsigned long long presentedFrames() const { return presented_; }
     /// Draw calls of the last painted frame (benchmarks).
     unsigned lastDrawCalls() const { return painter_.drawCalls(); }
+    /// Times every command by its kind from now on (benchmarks; see Painter::setTiming).
+    void setPaintTiming(bool on) { painter_.setTiming(on); }
+    const PaintTimes& paintTimes() const { return painter_.times(); }
     /// Seconds the last painted frame took from its first draw to the present.
     double lastPaintSeconds() const { return paintSeconds_; }
+    /// Of those, the seconds spent handing the picture to the window (the
+    /// present, or the changed rectangles sent), after the drawing was done.
+    double lastSendSeconds() const { return sendSeconds_; }
     /// Texts rendered into textures so far (each distinct text and size once).
     unsigned long long textRenders() const { return cache_.textRenders(); }
     /// A picture stretched over the whole screen (a background) is scaled
@@ -109,6 +119,13 @@ public:
     void setPartialRepaints(bool on) { partialOn_ = on; }
     /// Painted frames that repainted only part of the window.
     unsigned long long partialFrames() const { return partialFrames_; }
+    /// Of those, the frames sent to the window as their changed rectangles
+    /// alone (a window surface on the software renderer).
+    unsigned long long partialUpdates() const { return partialUpdates_; }
+    /// The pixel format a software renderer made on a surface draws into,
+    /// which SDL does not tell (a window's renderer finds its own): opaque
+    /// pictures are kept in it, so that a plain copy is a block copy.
+    void setSurfaceFormat(Uint32 format);
     /// Share of the window the last painted frame repainted (1 for a full repaint).
     double lastPaintedShare() const { return paintedShare_; }
 
@@ -119,8 +136,11 @@ private:
     void prefetch(const DrawList& list);
     /// Paints the recorded frame into the window, whole or where it changed.
     void present();
+    /// Sets what the renderer's kind draws best (see the header comment).
+    void settleFor(SDL_Renderer* renderer);
 
     SDL_Renderer* renderer_;
+    SDL_Window* window_ = nullptr;  ///< whose surface the software renderer draws into, else null
     Log& log_;
     TextureCache cache_;
     Painter painter_;
@@ -133,7 +153,9 @@ private:
     SDL_Point shownOutput_{0, 0};  ///< the window's pixel size when shown_ was painted
     unsigned long long presented_ = 0;
     unsigned long long partialFrames_ = 0;
+    unsigned long long partialUpdates_ = 0;
     double paintSeconds_ = 0;
+    double sendSeconds_ = 0;
     double paintedShare_ = 0;
     std::vector<ParticleQuad> scratchQuads_;
 

@@ -92,6 +92,7 @@ public:
             // A stick or a trigger held sends no events: its frames keep coming.
             state.idle = director_.isIdle() && !pads_.isMoving();
             state.untilTimer = director_.scheduler().timeToNextEvent();
+            state.interval = director_.frameInterval();
             state.untilQuit = options_.quitAfter >= 0 ? options_.quitAfter - director_.elapsedTime()
                                                       : std::numeric_limits<double>::infinity();
             // The browser paces the frames itself and must get control back.
@@ -108,7 +109,7 @@ public:
             // drawing, not even the comparison with the last picture).
             if (web::inBrowser() && events.empty() && pacer_.skipFrame(secondsNow(), state)) return !quit_;
 
-            const double dt = pacer_.beginFrame(secondsNow(), idleSleep, wakeAt);
+            const double dt = pacer_.beginFrame(secondsNow(), idleSleep, wakeAt, state.interval);
             if (SdlRenderer* r = platform_.sdlRenderer()) r->setStatsVisible(director_.isDisplayStats());
             if (idleSleep && !events.empty()) {
                 // The time slept belongs before the input: timers due in it

@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/backend/sdl/turned_copies.hpp"
 #include "engine/platform/assets.hpp"
 
 namespace engine::sdl {
@@ -38,6 +39,23 @@ void releaseUnused(Map& map, unsigned long long now, unsigned long long keep, bo
     }
 }
 
+// An opaque picture as a texture of `format`. Decoded pictures are
+// ARGB8888, whose bytes an RGB888 texture takes as they are (it ignores the
+// alpha byte); any other format is converted. Null when SDL refuses.
+TexturePtr inFormat(SDL_Renderer* renderer, SDL_Surface& decoded, Uint32 format) {
+    SurfacePtr converted;
+    SDL_Surface* from = &decoded;
+    if (!(format == SDL_PIXELFORMAT_RGB888 && decoded.format->format == SDL_PIXELFORMAT_ARGB8888) &&
+        format != decoded.format->format) {
+        converted.reset(SDL_ConvertSurfaceFormat(&decoded, format, 0));
+        if (!converted) return nullptr;
+        from = converted.get();
+    }
+    TexturePtr t(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, decoded.w, decoded.h));
+    if (t && SDL_UpdateTexture(t.get(), nullptr, from->pixels, from->pitch) != 0) t.reset();
+    return t;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, Assets& assets)
@@ -54,7 +72,9 @@ std::string TextureCache::imagePath(const std::string& name) const { return asse
 CachedTexture TextureCache::textureFrom(DecodedImage decoded) {
     CachedTexture t;
     if (!decoded.surface) return t;
-    t.texture.reset(SDL_CreateTextureFromSurface(renderer_, decoded.surface.get()));
+    if (decoded.opaque && opaqueFormat_ != SDL_PIXELFORMAT_UNKNOWN)
+        t.texture = inFormat(renderer_, *decoded.surface, opaqueFormat_);
+    if (!t.texture) t.texture.reset(SDL_CreateTextureFromSurface(renderer_, decoded.surface.get()));
     t.width = decoded.surface->w;
     t.height = decoded.surface->h;
     t.opaque = decoded.opaque;
@@ -146,8 +166,10 @@ const CachedTexture* TextureCache::scaledCopy(const std::string& name, const Cac
         t.width = width;
         t.height = height;
         t.opaque = source.opaque;
-        t.texture.reset(
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+        const Uint32 format = source.opaque && opaqueFormat_ != SDL_PIXELFORMAT_UNKNOWN
+                                  ? opaqueFormat_
+                                  : Uint32{SDL_PIXELFORMAT_ARGB8888};
+        t.texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
         SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
         if (t.texture && SDL_SetRenderTarget(renderer_, t.texture.get()) == 0) {
             // The same filtered stretch a frame would do, once; alpha is copied as it is.
@@ -175,6 +197,53 @@ const CachedTexture* TextureCache::madeScaledCopy(const std::string& name, int w
 
 bool TextureCache::triedScaledCopy(const std::string& name, int width, int height) const {
     return scaled_.count({name, width, height}) != 0;
+}
+
+// --- turned copies ------------------------------------------------------------------
+
+const CachedTexture* TextureCache::turnedCopies(const std::string& name, SDL_Texture* source) {
+    auto it = turned_.find(name);
+    if (it == turned_.end()) {
+        CachedTexture t;
+        int w = 0, h = 0;
+        SDL_QueryTexture(source, nullptr, nullptr, &w, &h);
+        // The pixels are read back through a target of the texture's size:
+        // a texture keeps no copy of them that SDL would hand out.
+        TexturePtr canvas(w > 0 && w == h
+                              ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h)
+                              : nullptr);
+        SurfacePtr pixels(canvas ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr);
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        if (pixels && SDL_SetRenderTarget(renderer_, canvas.get()) == 0) {
+            SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(source, 255, 255, 255);
+            SDL_SetTextureAlphaMod(source, 255);
+            const bool read =
+                SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0 &&
+                SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
+            SDL_SetRenderTarget(renderer_, previous);
+            int cell = 0;
+            if (SurfacePtr atlas = read ? turnedAtlas(*pixels, cell) : nullptr) {
+                t.texture.reset(SDL_CreateTextureFromSurface(renderer_, atlas.get()));
+                t.width = t.height = cell;
+                if (t.texture) {
+                    SDL_SetTextureBlendMode(t.texture.get(), SDL_BLENDMODE_BLEND);
+                    // Scaled without filtering, as the triangles it replaces sample.
+                    SDL_SetTextureScaleMode(t.texture.get(), SDL_ScaleModeNearest);
+                }
+            }
+        }
+        it = turned_.emplace(name, std::move(t)).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+const CachedTexture* TextureCache::madeTurnedCopies(const std::string& name) {
+    auto it = turned_.find(name);
+    if (it == turned_.end()) return nullptr;
+    it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second : nullptr;
 }
 
 // --- texts --------------------------------------------------------------------------
@@ -374,6 +443,7 @@ void TextureCache::evictUnused() {
     if (frame_ % 60 != 0) return;
     releaseUnused(images_, frame_, kImageKeepFrames, true);
     releaseUnused(scaled_, frame_, kImageKeepFrames, false);
+    releaseUnused(turned_, frame_, kImageKeepFrames, false);
     releaseUnused(texts_, frame_, kTextKeepFrames, false);
 }
 

@@ -100,6 +100,22 @@ public:
     /// Copies scaled once so far.
     unsigned long long scaledCopiesMade() const { return scaledCopiesMade_; }
 
+    // --- turned copies (see turned_copies.hpp)
+    /// The atlas of `source` (a square picture, known as `name`) turned to
+    /// every angle, made once; its width and height are the side of a cell.
+    /// nullptr when it cannot be made (then the triangles are filled as before).
+    /// Switches the render target while it is made: call it before painting.
+    const CachedTexture* turnedCopies(const std::string& name, SDL_Texture* source);
+    /// The atlas when it was made already (stamped as used).
+    const CachedTexture* madeTurnedCopies(const std::string& name);
+
+    // --- kept in the target's format
+    /// Opaque pictures and their scaled copies are kept in this pixel format
+    /// (the window's, on the software renderer), so that drawing one at full
+    /// strength is a block copy, not a conversion pixel by pixel.
+    /// SDL_PIXELFORMAT_UNKNOWN (the default): as decoded.
+    void setOpaqueFormat(Uint32 format) { opaqueFormat_ = format; }
+
     // --- texts
     /// The rendered text, made now if need be; nullptr when the font is missing.
     const CachedTexture* text(const TextKey& key);
@@ -166,7 +182,9 @@ private:
     std::unordered_map<std::string, CachedTexture> images_;
     std::vector<std::string> coming_;  ///< drawn before their files arrived
     std::map<TextKey, CachedTexture> texts_;
-    std::map<std::tuple<std::string, int, int>, CachedTexture> scaled_;    ///< (image, width, height)
+    std::map<std::tuple<std::string, int, int>, CachedTexture> scaled_;  ///< (image, width, height)
+    std::map<std::string, CachedTexture> turned_;                        ///< image -> turned atlas
+    Uint32 opaqueFormat_ = SDL_PIXELFORMAT_UNKNOWN;
     std::map<std::string, std::string> fontFiles_;                         ///< font name -> file read
     std::map<std::string, std::shared_ptr<const std::string>> fontBytes_;  ///< file -> its bytes, read once
     std::map<std::pair<std::string, int>, FontPtr> fonts_;                 ///< after the bytes they read

@@ -110,6 +110,8 @@ TEST_F(At_Rest_Test, LevelCompletePanelPaintsOnlyItsOwnAnimations) {
     ASSERT_TRUE(play->is_Lc_Shown);
     const Rest moving = Watch();
     EXPECT_GE(moving.paints, 590u);
+    // Slow and endless: the desktop paints them 30 times a second.
+    EXPECT_NEAR(D().frameInterval(), 1.0 / 30, 1e-9);
     play->Level_Complete->Lc_Claim_Btn->stopAllActions();
     play->Level_Complete->Lc_Gift_Box->stopAllActions();
     const Rest still = Watch();

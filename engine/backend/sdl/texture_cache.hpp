@@ -139,7 +139,7 @@ public:
     /// stretched every frame). Texts are always rendered, counted, and
     /// released after 120 frames unused. Every picture of the
     /// double-density set but the levels' holds 16 million pixels; a play
-    /// screen at 2560x1600 holds about 20 million.
+    /// screen at 2560x1600 holds about 10 million (its copies included).
     static constexpr double kMaxHeldPixels = 64.0 * 1024 * 1024;
     /// Another budget than kMaxHeldPixels (tests).
     void setPixelBudget(double pixels) { pixelBudget_ = pixels; }

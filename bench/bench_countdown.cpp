@@ -1,9 +1,16 @@
-// A full three-minute countdown in the headless harness: a scene with a
-// one-second repeating timer that rewrites a label, a few sprites with
-// actions, stepped at 60 frames/s for 181 s of game time (10 860 frames).
-// Prints the median wall time of several runs; fails above the budget.
+// A full three-minute level in the headless harness, as the game runs it:
+// the play screen of a level (its picture, items, clutter, bar, buttons and
+// their actions) left alone for 181 s of game time at 60 frames/s (10 860
+// frames) until its clock reaches 00:00 and the game-over panel opens.
+// Beside it, the engine's floor: a bare scene with a one-second repeating
+// timer that rewrites a label and a few sprites with actions, stepped the
+// same way. Prints the medians of several runs of each, alternating, the
+// level over the floor, and how many times faster than real time the level
+// runs. Fails when the level's median passes the budget (100 ms: the soak's
+// simulated hour is twenty levels' worth of that), when the clock did not
+// run out as the player would see it, or when art is missing.
 //
-//   bench/bench_countdown            # default: 9 runs, budget 50 ms
+//   bench/bench_countdown            # default: 9 runs of each
 //   bench/bench_countdown 21         # more runs
 #include <algorithm>
 #include <chrono>
@@ -17,14 +24,18 @@
 #include "engine/scene/director.hpp"
 #include "engine/scene/label.hpp"
 #include "engine/scene/sprite.hpp"
+#include "game/app/globals.hpp"
+#include "game/play/game_play3.hpp"
+#include "tests/support/game/fresh_install.hpp"
 
 namespace {
 
-constexpr double kBudgetMs = 50.0;
+constexpr double kBudgetMs = 100.0;
+constexpr int kLevel = 7;
 constexpr int kFrames = 181 * 60;
 const char* const kFont = "fonts/WendyOne-Regular.ttf";
 
-/// The countdown as a play screen would run it, without the game's rules.
+/// The engine's floor: a countdown with a few sprites, without the game.
 class CountdownScene : public engine::Scene {
 public:
     bool init() override {
@@ -60,7 +71,18 @@ private:
     int ticks_ = 0;
 };
 
-double runOnce(int& ticks, std::size_t& problems) {
+/// Art or fonts missing make a run cheaper than the real thing.
+std::size_t assetProblems(engine::headless::Harness& h) {
+    std::size_t problems = 0;
+    for (const std::string& line : h.log().lines())
+        if (line.find("missing") != std::string::npos || line.find("unreadable") != std::string::npos) {
+            std::printf("asset problem: %s\n", line.c_str());
+            ++problems;
+        }
+    return problems;
+}
+
+double floorOnce(int& ticks, std::size_t& problems) {
     engine::headless::HarnessConfig c;
     c.inMemoryStore = true;
     engine::headless::Harness h(c);
@@ -73,41 +95,75 @@ double runOnce(int& ticks, std::size_t& problems) {
     h.step(kFrames);
     const auto end = std::chrono::steady_clock::now();
     ticks = raw->ticks();
-    // Missing art or font would make the run cheaper than the real thing.
-    problems = 0;
-    for (const std::string& line : h.log().lines())
-        if (line.find("missing") != std::string::npos || line.find("unreadable") != std::string::npos) {
-            std::printf("asset problem: %s\n", line.c_str());
-            ++problems;
-        }
+    problems += assetProblems(h);
     return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+/// The real level, from creating its scene to the game-over panel; `clock`
+/// gets the read-out at the end.
+double levelOnce(bool& over, std::string& clock, std::size_t& problems) {
+    engine::headless::HarnessConfig c;
+    c.inMemoryStore = true;
+    engine::headless::Harness h(c);
+    game_test::Start_Fresh_Install(h.director());
+    h.director().setDisplayStats(false);
+    SEL_LEVELS = kLevel;
+    const auto start = std::chrono::steady_clock::now();
+    h.director().runWithScene(Game_Play3::createScene());
+    h.step(kFrames);
+    const auto end = std::chrono::steady_clock::now();
+    const auto* play = dynamic_cast<const Game_Play3*>(h.director().runningScene());
+    over = play && play->is_Go_Shown;
+    clock = play && play->Timer_Label ? play->Timer_Label->string() : "";
+    problems += assetProblems(h);
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    std::vector<double> times;
+    std::vector<double> level, floor;
     int ticks = 0;
+    bool over = true;
+    std::string clock;
     std::size_t problems = 0;
-    for (int i = 0; i < runs; ++i) times.push_back(runOnce(ticks, problems));
-    std::sort(times.begin(), times.end());
-    const double median = times[times.size() / 2];
-    std::printf(
-        "countdown 181 s at 60 fps (%d frames, %d ticks): median %.2f ms over %d runs "
-        "(min %.2f, max %.2f), budget %.0f ms\n",
-        kFrames, ticks, median, runs, times.front(), times.back(), kBudgetMs);
+    for (int i = 0; i < runs; ++i) {
+        bool thisOver = false;
+        level.push_back(levelOnce(thisOver, clock, problems));
+        over &= thisOver && clock == "00:00";
+        floor.push_back(floorOnce(ticks, problems));
+    }
+    const double lv = median(level), fl = median(floor);
+    std::printf("181 s at 60 frames/s (%d frames), medians of %d alternating runs, wall clock:\n", kFrames, runs);
+    std::printf("  level %d, left alone to the game-over panel   %8.2f ms (min %.2f, max %.2f), budget %.0f ms\n",
+                kLevel, lv, *std::min_element(level.begin(), level.end()),
+                *std::max_element(level.begin(), level.end()), kBudgetMs);
+    std::printf("  the engine's floor (timer, label, 4 sprites)  %8.2f ms (min %.2f, max %.2f)\n", fl,
+                *std::min_element(floor.begin(), floor.end()), *std::max_element(floor.begin(), floor.end()));
+    std::printf("  level / floor %.1fx; the level runs %.0fx faster than real time\n", fl > 0 ? lv / fl : 0.0,
+                lv > 0 ? 181000.0 / lv : 0.0);
+    int code = 0;
     if (ticks != 181) {
-        std::printf("FAIL: expected 181 timer ticks, got %d\n", ticks);
-        return 1;
+        std::printf("FAIL: the floor's timer ticked %d times, not 181\n", ticks);
+        code = 1;
+    }
+    if (!over) {
+        std::printf("FAIL: the level's clock did not run out (read-out \"%s\", no game-over panel)\n", clock.c_str());
+        code = 1;
     }
     if (problems != 0) {
         std::printf("FAIL: the asset folder is incomplete (build the assets target first)\n");
-        return 1;
+        code = 1;
     }
-    if (median >= kBudgetMs) {
-        std::printf("FAIL: median above budget\n");
-        return 1;
+    if (lv >= kBudgetMs) {
+        std::printf("FAIL: the level's median is above the budget\n");
+        code = 1;
     }
-    return 0;
+    return code;
 }

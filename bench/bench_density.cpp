@@ -6,21 +6,22 @@
 // - the play screen, in a process of its own per run: its first frame (from
 //   creating the scene to the first present: the decodes are in it), then
 //   bench_frame_play's script (misses, hints, ten finds, the complete panel)
-//   with every frame's cost, and the texture memory of every picture it drew
-//   (its pixels at 4 bytes; the text textures are the same in both and left
-//   out), and the process's peak memory.
+//   with every frame's cost, the textures the renderer's cache holds at the
+//   end (pictures, their scaled copies and texts, as made: 4 bytes a
+//   pixel), the resident memory the play screen added (from before its
+//   scene was made to the end of the script) and the process's peak.
 // Prints the medians over the runs per density and the 2x/1x ratios.
 // Budget: the 2x play screen within the play benchmark's frame budget
 // (median 8 ms, p99 one 60 Hz frame).
 //   bench/bench_density                 # 5 runs of each at 2048x1536
 //   bench/bench_density 9 2560x1600
 #include <SDL.h>
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <set>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,7 @@ constexpr int FIRST_FIND = 40;
 constexpr int FIND_EVERY = 55;
 
 struct Figures {
-    double textureMb = 0, firstFrameMs = 0, medianMs = 0, p99Ms = 0, peakMb = 0, startupMs = 0;
+    double textureMb = 0, addedMb = 0, firstFrameMs = 0, medianMs = 0, p99Ms = 0, peakMb = 0, startupMs = 0;
 };
 
 void Tap(engine::Director& d, engine::Vec2 p) {
@@ -58,12 +59,12 @@ void Tap(engine::Director& d, engine::Vec2 p) {
     d.dispatchTouch(engine::TouchPhase::Ended, p);
 }
 
-/// Every image the tree draws now (sprites and particle textures).
-void Drawn_Images(const engine::Node& n, std::set<std::string>& out) {
-    if (const auto* s = dynamic_cast<const engine::Sprite*>(&n); s && s->hasImage()) out.insert(s->textureName());
-    if (const auto* p = dynamic_cast<const engine::ParticleSystem*>(&n); p && !p->textureName().empty())
-        out.insert(p->textureName());
-    for (const engine::Node* c : n.children()) Drawn_Images(*c, out);
+/// A "Vm...:" line of /proc/self/status, in MB.
+double Status_Mb(const char* key) {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(key, 0) == 0) return std::atof(line.c_str() + std::strlen(key)) / 1024.0;
+    return -1;
 }
 
 /// The play screen at `density`, in this process; prints one "figures:" line.
@@ -79,6 +80,7 @@ int Play_Once(int density, int width, int height) {
         director.assets().setDensity(density);
         First_Run_Init();
         SEL_LEVELS = LEVEL;
+        const double before = Status_Mb("VmRSS:");
         const double created = bench::nowMs();
         director.runWithScene(Game_Play3::createScene());
         auto* play = dynamic_cast<Game_Play3*>(director.runningScene());
@@ -88,7 +90,6 @@ int Play_Once(int density, int width, int height) {
         const engine::Vec2 miss = bench::Empty_Point(*play);
 
         std::vector<double> cost;
-        std::set<std::string> drawn;
         int found = 0, hints = 0;
         for (int f = 0; f < FRAMES; ++f) {
             const double t0 = bench::nowMs();
@@ -103,16 +104,10 @@ int Play_Once(int density, int width, int height) {
             }
             director.mainLoop(1.0 / 60.0);
             cost.push_back(bench::nowMs() - t0);
-            Drawn_Images(*director.runningScene(), drawn);  // outside the timed part
         }
-        double bytes = 0;
-        for (const std::string& name : drawn)
-            if (auto px = engine::Assets::headerSize(director.assets().imagePath(name)))
-                bytes += static_cast<double>(px->width) * static_cast<double>(px->height) * 4.0;
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        std::fprintf(stderr, "figures: %.3f %.3f %.3f %.3f %.3f\n", bytes / 1e6, firstFrame, bench::median(cost),
-                     bench::percentile(cost, 0.99), static_cast<double>(usage.ru_maxrss) / 1024.0);
+        const double textures = desk.renderer().heldPixels() * 4.0 / (1024.0 * 1024.0);
+        std::fprintf(stderr, "figures: %.3f %.3f %.3f %.3f %.3f %.3f\n", textures, Status_Mb("VmRSS:") - before,
+                     firstFrame, bench::median(cost), bench::percentile(cost, 0.99), Status_Mb("VmHWM:"));
         if (found < 10) code = 1;
     }
     return code;
@@ -161,8 +156,8 @@ int main(int argc, char** argv) {
         const int code = play.wait(300);
         const auto at = play.output().find("figures: ");
         if (code != 0 || at == std::string::npos || out.startupMs < 0 ||
-            std::sscanf(play.output().c_str() + at, "figures: %lf %lf %lf %lf %lf", &out.textureMb, &out.firstFrameMs,
-                        &out.medianMs, &out.p99Ms, &out.peakMb) != 5) {
+            std::sscanf(play.output().c_str() + at, "figures: %lf %lf %lf %lf %lf %lf", &out.textureMb, &out.addedMb,
+                        &out.firstFrameMs, &out.medianMs, &out.p99Ms, &out.peakMb) != 6) {
             std::printf("bench_density: a %dx run failed:\n%s\n", density, play.output().c_str());
             return false;
         }
@@ -178,12 +173,13 @@ int main(int argc, char** argv) {
     }
     std::printf("pictures at 1x and 2x on %s, software renderer, medians of %d alternating runs:\n", size.c_str(),
                 runs);
-    std::printf("  %-40s %10s %10s %7s\n", "", "1x", "2x", "2x/1x");
+    std::printf("  %-42s %10s %10s %7s\n", "", "1x", "2x", "2x/1x");
     const struct {
         const char* what;
         double Figures::*field;
     } rows[] = {
-        {"texture memory of the play screen, MB", &Figures::textureMb},
+        {"textures held at the end of play, MB", &Figures::textureMb},
+        {"resident memory the play screen added, MB", &Figures::addedMb},
         {"start-up to the first menu frame, ms", &Figures::startupMs},
         {"play screen's first frame, ms", &Figures::firstFrameMs},
         {"play frame median, ms", &Figures::medianMs},
@@ -192,7 +188,7 @@ int main(int argc, char** argv) {
     };
     for (const auto& r : rows) {
         const double a = Median_Of(single, r.field), b = Median_Of(dense, r.field);
-        std::printf("  %-40s %10.2f %10.2f %7.2f\n", r.what, a, b, a > 0 ? b / a : 0.0);
+        std::printf("  %-42s %10.2f %10.2f %7.2f\n", r.what, a, b, a > 0 ? b / a : 0.0);
     }
     const double med = Median_Of(dense, &Figures::medianMs), p99 = Median_Of(dense, &Figures::p99Ms);
     std::printf("  2x play frames against the budget: median %.2f ms (%.1f), p99 %.2f ms (%.1f)\n", med,

@@ -1,12 +1,16 @@
 // Idle cost: the game left alone on each of its screens, in a virtual X
 // screen with a dummy sound device (the music still plays into it), side by
 // side with the yardstick (bench/min_sdl_window) drawing the same pictures
+// (the files the game draws at that size: the 2x twins where it picks them)
 // and texts at 1 Hz and at 60 Hz. For each run, once the screen has settled
 // (3 s), the process's CPU time over the measured seconds as a share of one
 // core, and the frames painted in that time (600 would be every frame of
 // 10 s). Each figure is the median of several runs. Budget: each screen at
 // rest within 2x of the 1 Hz yardstick (plus 0.2 % of a core for the music
-// and the clock's wake-ups, which the yardstick only half shares).
+// and the clock's wake-ups, which the yardstick only half shares). A screen
+// that never rests (an endless animation: more than two frames painted a
+// second) is measured for its cost per second instead, beside the yardstick
+// drawing its list at the rate the game painted, and is not failed.
 //   bench/bench_frame_idle                      # the full table, 10 s a run, 3 runs
 //   bench/bench_frame_idle 20                   # 20 s a run
 //   bench/bench_frame_idle 10 play,pause 2560x1600 software,opengl 5
@@ -50,6 +54,8 @@ namespace {
 constexpr double SETTLE_SECONDS = 3.0;
 constexpr double BUDGET_RATIO = 2.0;
 constexpr double BUDGET_SLACK_PERCENT = 0.2;
+// More frames a second than a still screen's clock and music ever cause.
+constexpr double ANIMATED_FRAMES_PER_SECOND = 2.0;
 constexpr int LEVEL = 7;
 
 const std::vector<std::string> kScreens = {"menu",  "settings", "bunch", "levels",  "play",
@@ -72,7 +78,7 @@ public:
         const engine::Color3B c = s.color();
         out_ << "S " << r.minX() << ' ' << view_.height - r.maxY() << ' ' << r.size.width << ' ' << r.size.height << ' '
              << int(c.r) << ' ' << int(c.g) << ' ' << int(c.b) << ' ' << std::lround(opacity * 255) << ' '
-             << assets_.path(s.textureName()) << '\n';
+             << assets_.imagePath(s.textureName()) << '\n';
     }
     void drawLabel(const engine::Label& l, const engine::AffineTransform& world, float opacity) override {
         const engine::Size size = l.contentSize();
@@ -254,21 +260,31 @@ int main(int argc, char** argv) {
                 }
                 // The yardstick draws what this screen drew (the list of the
                 // last run), at 1 Hz and at 60 Hz.
-                Measured hz[2];
-                for (int k = 0; k < 2; ++k)
-                    hz[k] =
-                        medianOf(runs,
-                                 {anchor, "--list", list, "--hz", k ? "60" : "1", "--seconds", secs, "--music", music},
-                                 "first frame presented", "drew", seconds);
-                const double oneHz = hz[0].percent;
-                const bool within = oneHz >= 0 && game.percent <= oneHz * BUDGET_RATIO + BUDGET_SLACK_PERCENT;
-                std::printf(
-                    "  %-9s %6.2f %% %4.0f fr | yardstick 1 Hz %6.2f %%, 60 Hz %6.2f %% %4.0f fr | "
-                    "to 1 Hz x%.2f%s\n",
-                    name.c_str(), game.percent, game.frames, hz[0].percent, hz[1].percent, hz[1].frames,
-                    oneHz > 0 ? game.percent / oneHz : 0.0, within ? "" : " (over budget)");
+                auto yardstick = [&](double rate) {
+                    return medianOf(runs,
+                                    {anchor, "--list", list, "--hz", std::to_string(rate), "--seconds", secs, "--music",
+                                     music},
+                                    "first frame presented", "drew", seconds);
+                };
+                const Measured oneHz = yardstick(1), sixtyHz = yardstick(60);
+                std::printf("  %-9s %6.2f %% %4.0f fr | yardstick 1 Hz %6.2f %%, 60 Hz %6.2f %% %4.0f fr | ",
+                            name.c_str(), game.percent, game.frames, oneHz.percent, sixtyHz.percent, sixtyHz.frames);
+                const double rate = game.frames / seconds;
+                if (rate > ANIMATED_FRAMES_PER_SECOND) {
+                    // Never at rest: its cost per second beside a program
+                    // painting the same list as often.
+                    const Measured same = rate >= 59.5 ? sixtyHz : yardstick(std::round(rate));
+                    std::printf("animated, %.0f fr/s: yardstick at %.0f Hz %6.2f %%, x%.2f\n", rate,
+                                std::min(60.0, std::round(rate)), same.percent,
+                                same.percent > 0 ? game.percent / same.percent : 0.0);
+                } else {
+                    const bool within =
+                        oneHz.percent >= 0 && game.percent <= oneHz.percent * BUDGET_RATIO + BUDGET_SLACK_PERCENT;
+                    std::printf("to 1 Hz x%.2f%s\n", oneHz.percent > 0 ? game.percent / oneHz.percent : 0.0,
+                                within ? "" : " (over budget)");
+                    if (!within) code = 1;
+                }
                 std::fflush(stdout);
-                if (!within) code = 1;
             }
         }
     }

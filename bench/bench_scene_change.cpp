@@ -6,7 +6,13 @@
 //   rest   every later frame of the fade (median, max, and which frame of
 //          its change the max was: 2 is the one after the first, 16 the
 //          fade's midpoint, where the new screen is first drawn)
+//   full   a frame of that screen once the fade is over, drawn whole (on
+//          the desktop the window is repainted completely, as after an
+//          expose): what drawing the screen costs without a change
 // Budget: no frame after the first above 16.7 ms (one frame at 60/s).
+// Ratios compare like with like, each back end with itself: a change's
+// first frame and its later frames over a whole frame of the same screen
+// on the same back end, and (desktop) the cold first frame over the warm.
 //
 // Two back ends, side by side in one run:
 //   headless  the counting renderer; "cold" is the first pass in a fresh
@@ -89,7 +95,10 @@ struct Samples {
     std::vector<double> first[SCREEN_COUNT];
     std::vector<double> rest[SCREEN_COUNT];
     std::vector<int> rest_frame[SCREEN_COUNT];  // frame number in its change, 2 on
+    std::vector<double> full[SCREEN_COUNT];     // the screen drawn whole after its fade
 };
+
+constexpr int FULL_FRAMES = 5;  // after each change
 
 struct Result {
     Samples cold, warm;
@@ -106,9 +115,15 @@ double Median(std::vector<double> v) {
 
 double Max(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 
-/// One change to `screen`; `between` runs before each frame, outside the
-/// timing (the desktop's event pump).
-bool Change(engine::Director& d, int screen, Samples& into, const std::function<void()>& between) {
+/// What a back end does between frames, outside the timing.
+struct Hooks {
+    std::function<void()> between;  ///< before every frame (the desktop's event pump)
+    std::function<void()> repaint;  ///< before a "full" frame: draw it all again
+};
+
+/// One change to `screen`, then FULL_FRAMES whole frames of it.
+bool Change(engine::Director& d, int screen, Samples& into, const Hooks& hooks) {
+    const std::function<void()>& between = hooks.between;
     SEL_BUNCH = 1;
     SEL_LEVELS = 1;
     between();
@@ -124,13 +139,20 @@ bool Change(engine::Director& d, int screen, Samples& into, const std::function<
         into.rest[screen].push_back(Now_Ms() - t);
         into.rest_frame[screen].push_back(i + 2);
     }
+    for (int i = 0; i < FULL_FRAMES; ++i) {
+        between();
+        hooks.repaint();
+        const double t = Now_Ms();
+        d.mainLoop(FRAME_SECONDS);
+        into.full[screen].push_back(Now_Ms() - t);
+    }
     return true;
 }
 
 /// A fresh start in `d`: an empty first scene, the first-run store and the
 /// globals as the launcher leaves them; then one cold pass and `warm_passes`
 /// warm ones along the road.
-bool Road(engine::Director& d, int warm_passes, Result& r, const std::function<void()>& between) {
+bool Road(engine::Director& d, int warm_passes, Result& r, const Hooks& hooks) {
     game_test::Start_Fresh_Install(d);
     d.setDisplayStats(false);
     auto blank = std::make_unique<engine::Scene>();
@@ -138,9 +160,9 @@ bool Road(engine::Director& d, int warm_passes, Result& r, const std::function<v
     d.runWithScene(std::move(blank));
     d.mainLoop(FRAME_SECONDS);
     bool ok = true;
-    for (int s = 0; s < SCREEN_COUNT; ++s) ok &= Change(d, s, r.cold, between);
+    for (int s = 0; s < SCREEN_COUNT; ++s) ok &= Change(d, s, r.cold, hooks);
     for (int p = 0; p < warm_passes; ++p)
-        for (int s = 0; s < SCREEN_COUNT; ++s) ok &= Change(d, s, r.warm, between);
+        for (int s = 0; s < SCREEN_COUNT; ++s) ok &= Change(d, s, r.warm, hooks);
     return ok;
 }
 
@@ -148,7 +170,7 @@ Result Headless(int starts, int warm_passes, std::size_t& asset_problems) {
     Result r;
     for (int i = 0; i < starts; ++i) {
         engine::headless::Harness h;
-        r.fade_ended &= Road(h.director(), warm_passes, r, [] {});
+        r.fade_ended &= Road(h.director(), warm_passes, r, {[] {}, [] {}});
         for (const std::string& line : h.log().lines())
             if (line.find("missing") != std::string::npos || line.find("unreadable") != std::string::npos) {
                 if (asset_problems++ == 0) std::printf("asset problem: %s\n", line.c_str());
@@ -233,10 +255,13 @@ Result Desktop(int starts, int warm_passes, std::size_t& asset_problems) {
         }
         // The window's own events are taken between frames, as the real
         // loop does, but outside the timing.
-        r.fade_ended &= Road(director, warm_passes, r, [] {
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {}
-        });
+        engine::sdl::SdlRenderer* renderer = platform.sdlRenderer();
+        r.fade_ended &= Road(director, warm_passes, r,
+                             {[] {
+                                  SDL_Event e;
+                                  while (SDL_PollEvent(&e)) {}
+                              },
+                              [renderer] { renderer->invalidate(); }});
         for (const std::string& line : log.lines())
             if (line.find("missing") != std::string::npos || line.find("unreadable") != std::string::npos) {
                 if (asset_problems++ == 0) std::printf("asset problem: %s\n", line.c_str());
@@ -278,9 +303,9 @@ int Report(const char* backend, const Result& r) {
             const auto worst = std::max_element(rest.begin(), rest.end());
             const int worst_frame =
                 worst == rest.end() ? 0 : k.s.rest_frame[s][static_cast<std::size_t>(worst - rest.begin())];
-            std::printf("| %-8s | %-4s | %-12s | %5zu | %8.3f | %8.3f | %8.3f | %8.3f | %8d | %5zu |\n", backend,
-                        k.name, SCREENS[s].name, first.size(), Median(first), Max(first), Median(rest), Max(rest),
-                        worst_frame, rest.size());
+            std::printf("| %-8s | %-4s | %-12s | %5zu | %8.3f | %8.3f | %8.3f | %8.3f | %8d | %5zu | %8.3f |\n",
+                        backend, k.name, SCREENS[s].name, first.size(), Median(first), Max(first), Median(rest),
+                        Max(rest), worst_frame, rest.size(), Median(k.s.full[s]));
         }
     return over;
 }
@@ -297,20 +322,28 @@ int main(int argc, char** argv) {
     std::printf("scene changes: %d fresh starts (cold), %d warm passes each; times in ms of wall clock\n", starts,
                 warm_passes);
     std::printf(
-        "| back end | pass | screen       | count | first md | first mx | rest md  | rest max | max at # | rest# |\n");
+        "| back end | pass | screen       | count | first md | first mx | rest md  | rest max | max at # | rest# | "
+        "full md  "
+        "|\n");
     std::printf(
-        "|----------|------|--------------|-------|----------|----------|----------|----------|----------|-------|\n");
+        "|----------|------|--------------|-------|----------|----------|----------|----------|----------|-------|-----"
+        "-"
+        "----|\n");
     const int over = Report("headless", headless) + Report("desktop", desktop);
-    if (desktop.skipped.empty()) {
-        std::printf(
-            "ratios of medians, per screen: desktop first cold / warm, desktop / headless first warm, "
-            "desktop / headless rest warm\n");
-        for (int s = 0; s < SCREEN_COUNT; ++s) {
-            const double hw = Median(headless.warm.first[s]), dw = Median(desktop.warm.first[s]);
-            const double hr = Median(headless.warm.rest[s]), dr = Median(desktop.warm.rest[s]);
-            std::printf("  %-12s %6.2f %9.1f %9.1f\n", SCREENS[s].name, Median(desktop.cold.first[s]) / dw,
-                        hw > 0 ? dw / hw : 0.0, hr > 0 ? dr / hr : 0.0);
-        }
+    // Each back end against itself: the change over drawing that screen whole.
+    std::printf(
+        "ratios of medians, warm, each back end over its own whole frame of the screen "
+        "(first / full, rest / full), and the desktop's cold first frame over its warm one:\n");
+    for (int s = 0; s < SCREEN_COUNT; ++s) {
+        const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+        const double hf = Median(headless.warm.full[s]), df = Median(desktop.warm.full[s]);
+        std::printf("  %-12s headless %6.2f %6.2f", SCREENS[s].name, ratio(Median(headless.warm.first[s]), hf),
+                    ratio(Median(headless.warm.rest[s]), hf));
+        if (desktop.skipped.empty())
+            std::printf(" | desktop %6.2f %6.2f | desktop cold / warm first %6.2f",
+                        ratio(Median(desktop.warm.first[s]), df), ratio(Median(desktop.warm.rest[s]), df),
+                        ratio(Median(desktop.cold.first[s]), Median(desktop.warm.first[s])));
+        std::printf("\n");
     }
 
     int code = 0;

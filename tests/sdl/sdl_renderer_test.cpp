@@ -760,6 +760,24 @@ TEST_F(SdlDrawing, PicturesBeyondTheBudgetAreNotLoaded) {
     EXPECT_EQ(linesMentioning("red.png"), 1);
 }
 
+// A copy scaled once counts in the budget as its picture does: past it the
+// picture is stretched every frame instead (and still shows), and the copy
+// is made once there is room again.
+TEST_F(SdlDrawing, ScaledCopiesStayWithinTheBudget) {
+    renderer_->setPixelBudget(2000);  // quad.png's 16 pixels, not its 64 x 64 copy
+    sprite("quad.png", {32, 32}, 16);
+    frame();
+    EXPECT_EQ(renderer_->scaledCopiesMade(), 0u);
+    EXPECT_LE(renderer_->heldPixels(), 2000.0);
+    expectColour(at(8, 56), kGreen, "stretched instead");
+    expectColour(at(56, 8), kWhite, "stretched instead");
+    renderer_->setPixelBudget(engine::sdl::TextureCache::kMaxHeldPixels);
+    for (int i = 0; i < 70; ++i) drawFrame(true);
+    EXPECT_EQ(renderer_->scaledCopiesMade(), 1u);
+    EXPECT_EQ(renderer_->heldPixels(), 16.0 + kSide * kSide);
+    expectColour(at(8, 56), kGreen, "copied");
+}
+
 // Its box is drawn instead, as for a missing picture: a button made of it
 // can still be seen.
 TEST_F(SdlDrawing, AnUnreadableImageDrawsItsBoxAndIsNamedOnce) {

@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include "engine/platform/usable_cores.hpp"
 #include "tools/artgen/artgen.hpp"
 
 int main(int argc, char** argv) {
@@ -30,7 +31,8 @@ int main(int argc, char** argv) {
     Artgen_Context ctx;
     ctx.out_dir = argv[1];
     ctx.source_dir = ".";
-    ctx.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    // As many workers as processors this process may use (its CPU set), not the machine's.
+    ctx.jobs = static_cast<int>(engine::usableCores());
     std::string only, review;
     for (int i = 2; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--source"))

@@ -8,6 +8,7 @@
 
 #include "engine/backend/sdl/web_platform.hpp"
 #include "engine/platform/assets.hpp"
+#include "engine/platform/heap_release.hpp"
 #include "engine/platform/log.hpp"
 
 namespace engine::sdl {
@@ -56,6 +57,8 @@ private:
 SdlPlatform::SdlPlatform(const RunOptions& options, Log& log)
     : options_(options), log_(log), noDrawing_(std::make_unique<NoDrawing>(log)), silence_(std::make_unique<Silence>()),
       messages_(log), links_(log) {
+    // Before the first picture: what a left screen frees goes back to the system.
+    keepHeapReturnable();
     size_ = options.size;
     if (size_.width < 1 || size_.height < 1) size_ = {1024, 768};
     SDL_DisplayMode mode;

@@ -23,7 +23,9 @@
 // the video started first. The window is resizable and opens at that size, or
 // with options.fitWindow at the largest size of the frame's shape that fits
 // the screen's usable area; the frame is scaled into the window, letterboxed.
-// Without a sound device the audio is silent.
+// Without a sound device the audio is silent. Making it fixes the C
+// library's thresholds for handing freed memory back (keepHeapReturnable),
+// for the whole process: the desktop host is made once, before any picture.
 #include <SDL.h>
 
 #include <memory>

@@ -81,6 +81,8 @@ public:
     unsigned long long imageDecodes() const { return cache_.imageDecodes(); }
     /// Most image pixels held at once (see TextureCache::kMaxHeldPixels; tests set less).
     void setPixelBudget(double pixels) { cache_.setPixelBudget(pixels); }
+    /// Pixels held as textures now (images, scaled copies, texts; 4 bytes each).
+    double heldPixels() const { return cache_.heldPixels(); }
 
     /// The renderer of the window, once it is open.
     void setRenderer(SDL_Renderer* renderer);

@@ -9,6 +9,8 @@
 
 #include "engine/backend/sdl/turned_copies.hpp"
 #include "engine/platform/assets.hpp"
+#include "engine/platform/heap_release.hpp"
+#include "engine/platform/usable_cores.hpp"
 
 namespace engine::sdl {
 
@@ -26,17 +28,33 @@ double seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-std::size_t cores() { return std::thread::hardware_concurrency(); }
+// The processors this process may use, not the machine's: helpers beyond
+// them only take turns on the same cores.
+std::size_t cores() { return engine::usableCores(); }
 
+double pixelsOf(const CachedTexture& t) { return t.texture ? static_cast<double>(t.width) * t.height : 0.0; }
+
+/// Releases the entries not used for more than `keep` frames; returns the pixels let go.
 template <class Map>
-void releaseUnused(Map& map, unsigned long long now, unsigned long long keep, bool keepMissing) {
+double releaseUnused(Map& map, unsigned long long now, unsigned long long keep, bool keepMissing) {
+    double released = 0;
     for (auto it = map.begin(); it != map.end();) {
         // A missing image stays known as missing, so it is named only once.
-        if ((!keepMissing || it->second.texture || it->second.overBudget) && now - it->second.lastUsed > keep)
+        if ((!keepMissing || it->second.texture || it->second.overBudget) && now - it->second.lastUsed > keep) {
+            released += pixelsOf(it->second);
             it = map.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
+    return released;
+}
+
+template <class Map>
+double pixelsIn(const Map& map) {
+    double held = 0;
+    for (const auto& entry : map) held += pixelsOf(entry.second);
+    return held;
 }
 
 // An opaque picture as a texture of `format`. Decoded pictures are
@@ -122,20 +140,19 @@ bool TextureCache::comingArrived() {
     return arrived;
 }
 
-double TextureCache::heldPixels() const {
-    double held = 0;
-    for (const auto& [name, t] : images_)
-        if (t.texture) held += static_cast<double>(t.width) * t.height;
-    return held;
+double TextureCache::heldPixels() const { return pixelsIn(images_) + pixelsIn(scaled_) + pixelsIn(texts_); }
+
+bool TextureCache::makeRoom(double wanted) {
+    if (heldPixels() + wanted <= pixelBudget_) return true;
+    // Pictures and copies of screens left behind go first.
+    const double released = releaseUnused(images_, frame_, 0, true) + releaseUnused(scaled_, frame_, 0, false);
+    if (released > 0) returnFreedMemory();
+    return heldPixels() + wanted <= pixelBudget_;
 }
 
 bool TextureCache::withinBudget(const std::string& name) {
     const std::optional<Size> px = Assets::headerSize(imagePath(name));
-    const double wanted = px ? static_cast<double>(px->width) * px->height : 0;
-    if (heldPixels() + wanted <= pixelBudget_) return true;
-    // Pictures of screens left behind go first.
-    releaseUnused(images_, frame_, 0, true);
-    if (heldPixels() + wanted <= pixelBudget_) return true;
+    if (makeRoom(px ? static_cast<double>(px->width) * px->height : 0)) return true;
     assets_.reportMissing("image not loaded", name + " (the pictures on screen already hold " +
                                                   std::to_string(static_cast<long long>(heldPixels())) +
                                                   " pixels, at most " +
@@ -161,6 +178,11 @@ const CachedTexture* TextureCache::scaledCopy(const std::string& name, const Cac
                                               int height) {
     const auto key = std::make_tuple(name, width, height);
     auto it = scaled_.find(key);
+    // A copy refused for the budget is tried again a second after its refusal.
+    if (it != scaled_.end() && it->second.overBudget && frame_ - it->second.lastUsed >= 60) {
+        scaled_.erase(it);
+        it = scaled_.end();
+    }
     if (it == scaled_.end()) {
         CachedTexture t;
         t.width = width;
@@ -169,7 +191,10 @@ const CachedTexture* TextureCache::scaledCopy(const std::string& name, const Cac
         const Uint32 format = source.opaque && opaqueFormat_ != SDL_PIXELFORMAT_UNKNOWN
                                   ? opaqueFormat_
                                   : Uint32{SDL_PIXELFORMAT_ARGB8888};
-        t.texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
+        // Beyond the budget the picture is stretched every frame instead.
+        t.overBudget = !makeRoom(static_cast<double>(width) * height);
+        if (!t.overBudget)
+            t.texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
         SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
         if (t.texture && SDL_SetRenderTarget(renderer_, t.texture.get()) == 0) {
             // The same filtered stretch a frame would do, once; alpha is copied as it is.
@@ -186,7 +211,7 @@ const CachedTexture* TextureCache::scaledCopy(const std::string& name, const Cac
         t.lastUsed = frame_;
         it = scaled_.emplace(key, std::move(t)).first;
     }
-    it->second.lastUsed = frame_;
+    if (!it->second.overBudget) it->second.lastUsed = frame_;
     return it->second.texture ? &it->second : nullptr;
 }
 
@@ -441,10 +466,12 @@ void TextureCache::loadTogether(const std::vector<std::string>& names) {
 
 void TextureCache::evictUnused() {
     if (frame_ % 60 != 0) return;
-    releaseUnused(images_, frame_, kImageKeepFrames, true);
-    releaseUnused(scaled_, frame_, kImageKeepFrames, false);
-    releaseUnused(turned_, frame_, kImageKeepFrames, false);
+    const double pictures = releaseUnused(images_, frame_, kImageKeepFrames, true) +
+                            releaseUnused(scaled_, frame_, kImageKeepFrames, false) +
+                            releaseUnused(turned_, frame_, kImageKeepFrames, false);
     releaseUnused(texts_, frame_, kTextKeepFrames, false);
+    // A left screen's pictures are megabytes; a few texts are not worth the walk through the heaps.
+    if (pictures > 0) returnFreedMemory();
 }
 
 }  // namespace engine::sdl

@@ -17,8 +17,9 @@
 // it is still being decoded is waited for, never decoded twice. Texts are
 // rendered white (tinted per draw): a preload's on a helper thread, a
 // prepare's in slices of about 2 ms per frame. Entries unused for a while
-// are released (images after 600 frames, texts after 120), and the images
-// held at once stay within kMaxHeldPixels. Missing or unreadable images
+// are released (images after 600 frames, texts after 120), the memory of
+// released pictures handed back to the system (returnFreedMemory), and the
+// textures held at once stay within kMaxHeldPixels. Missing or unreadable images
 // and fonts are named once and draw nothing; a font that cannot be read
 // draws its texts in a system font (Assets::fontFile). Files are read as
 // Assets reads them: regular files within its size limit.
@@ -147,17 +148,25 @@ public:
     /// Releases what was not used for a while (checked once a second).
     void evictUnused();
 
-    /// Most image pixels held as textures at once (256 MiB): a picture
-    /// beyond it first releases those not drawn this frame, else is not
-    /// loaded and named once. Every picture of the double-density set but
-    /// the levels' holds 16 million.
+    /// Most pixels held as textures at once (256 MiB at 4 bytes a pixel),
+    /// images, their scaled copies and texts together: a picture beyond it
+    /// first releases the pictures and copies not drawn this frame, else is
+    /// not loaded and named once (a copy is not made: its picture is
+    /// stretched every frame). Texts are always rendered, counted, and
+    /// released after 120 frames unused. Every picture of the
+    /// double-density set but the levels' holds 16 million pixels; a play
+    /// screen at 2560x1600 holds about 10 million (its copies included).
     static constexpr double kMaxHeldPixels = 64.0 * 1024 * 1024;
     /// Another budget than kMaxHeldPixels (tests).
     void setPixelBudget(double pixels) { pixelBudget_ = pixels; }
+    /// Pixels held as textures now: images, scaled copies and texts.
+    double heldPixels() const;
 
 private:
     CachedTexture textureFrom(DecodedImage decoded);
-    double heldPixels() const;
+    /// True when `wanted` more pixels fit the budget, after releasing what
+    /// this frame does not draw if need be (and handing that memory back).
+    bool makeRoom(double wanted);
     /// True when the image `name` fits the budget (see kMaxHeldPixels).
     bool withinBudget(const std::string& name);
     CachedTexture textureFromText(SurfacePtr surface);

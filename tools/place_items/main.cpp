@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/platform/usable_cores.hpp"
 #include "tools/artgen/emoji.hpp"
 #include "tools/artgen/index.hpp"
 #include "tools/artgen/item_art.hpp"
@@ -151,7 +152,8 @@ int main(int argc, char** argv) {
         auto worker = [&] {
             for (int n = next++; n < TABLE_LEVELS; n = next++) placed[Idx(n)] = Place_In_Scene(n + 1, PLACEMENT_SEED);
         };
-        unsigned jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+        // The CPU set the process may use, not the machine: 2 workers under taskset -c 0,1.
+        unsigned jobs = std::clamp(engine::usableCores(), 1u, 8u);
         std::vector<std::thread> pool;
         for (unsigned t = 1; t < jobs; ++t) pool.emplace_back(worker);
         worker();

@@ -225,8 +225,9 @@ void Paint_Ui_Boards(const std::string& dir) {
     Save_Title(dir + "/lvl_completed.png", 500, 100, "Level Completed", kOrange, 42);
     Stars_Blank(dir + "/3_star_blank.png");
     Star_Filled(dir + "/fil_star.png");
-    Save_Word_Button(dir + "/congratulations_title.png", 260, 80, kGreen, "Claim Gift", 34, Icon_Kind::Star, false);
-    Save_Word_Button(dir + "/level_next.png", 200, 80, kOrange, "Next", 38, Icon_Kind::Next, true);
+    Save_Word_Button(dir + "/congratulations_title.png", 260, 80, kGreen, "Claim Gift", 34, Icon_Kind::Star, false, 0,
+                     true);
+    Save_Word_Button(dir + "/level_next.png", 200, 80, kOrange, "Next", 38, Icon_Kind::Next, true, 0, true);
     Save_Word_Button(dir + "/LC_NewNext.png", 228, 108, kGreen, "Next", 38, Icon_Kind::Next, true, 14);
     Gift(dir + "/LC_NewGift.png");
 

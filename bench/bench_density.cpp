@@ -47,17 +47,10 @@ constexpr double MEDIAN_BUDGET_MS = 8.0;
 constexpr double P99_BUDGET_MS = 1000.0 / 60.0;
 constexpr int LEVEL = 7;
 constexpr int FRAMES = 600;  // 10 s of play
-constexpr int FIRST_FIND = 40;
-constexpr int FIND_EVERY = 55;
 
 struct Figures {
     double textureMb = 0, addedMb = 0, firstFrameMs = 0, medianMs = 0, p99Ms = 0, peakMb = 0, startupMs = 0;
 };
-
-void Tap(engine::Director& d, engine::Vec2 p) {
-    d.dispatchTouch(engine::TouchPhase::Began, p);
-    d.dispatchTouch(engine::TouchPhase::Ended, p);
-}
 
 /// A "Vm...:" line of /proc/self/status, in MB.
 double Status_Mb(const char* key) {
@@ -90,25 +83,19 @@ int Play_Once(int density, int width, int height) {
         const engine::Vec2 miss = bench::Empty_Point(*play);
 
         std::vector<double> cost;
-        int found = 0, hints = 0;
+        bench::Scripted_Play script{LEVEL, miss};
         for (int f = 0; f < FRAMES; ++f) {
             const double t0 = bench::nowMs();
             SDL_Event e;
             while (SDL_PollEvent(&e)) {}
-            if (f >= FIRST_FIND && (f - FIRST_FIND) % FIND_EVERY == 0 && found < 10)
-                Tap(director, bench::Item_Point(LEVEL, ++found));
-            if (f % 60 == 27 && found < 10) Tap(director, miss);
-            if (f % 60 == 12 && hints < 3) {
-                Tap(director, play->Hint_Btn->position());
-                ++hints;
-            }
+            script.tapFor(director, *play, f);
             director.mainLoop(1.0 / 60.0);
             cost.push_back(bench::nowMs() - t0);
         }
         const double textures = desk.renderer().heldPixels() * 4.0 / (1024.0 * 1024.0);
         std::fprintf(stderr, "figures: %.3f %.3f %.3f %.3f %.3f %.3f\n", textures, Status_Mb("VmRSS:") - before,
                      firstFrame, bench::median(cost), bench::percentile(cost, 0.99), Status_Mb("VmHWM:"));
-        if (found < 10) code = 1;
+        if (script.found < 10) code = 1;
     }
     return code;
 }

@@ -54,14 +54,7 @@
 namespace {
 
 constexpr int LEVEL = 7;
-constexpr int FIRST_FIND = 40;  // frames
-constexpr int FIND_EVERY = 55;
 constexpr int MOST_PLAY_FRAMES = 60 * 30;
-
-void Tap(engine::Director& d, engine::Vec2 p) {
-    d.dispatchTouch(engine::TouchPhase::Began, p);
-    d.dispatchTouch(engine::TouchPhase::Ended, p);
-}
 
 // The frame's drawing as min_sdl_window_replay reads it, y down.
 class Recorder : public engine::Renderer {
@@ -268,20 +261,15 @@ int main(int argc, char** argv) {
     if (times && !timePainting(renderer)) std::printf("(this renderer cannot time its painting by kind)\n");
     // --- play: back to back until the panel is up and has settled
     Phase playing;
-    int found = 0, hints = 0, settled = -1;
+    bench::Scripted_Play script{LEVEL, miss};
+    int settled = -1;
     const unsigned long long paintedAt = renderer.presentedFrames(), partialAt = renderer.partialFrames();
     double cpuAt = bench::cpuSelf(), serverAt = bench::cpuServer(givenDisplay.c_str()), wallAt = secondsNow();
     for (int f = 0; f < MOST_PLAY_FRAMES && (settled < 0 || f < settled); ++f) {
         const double t0 = bench::nowMs();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {}
-        if (f >= FIRST_FIND && (f - FIRST_FIND) % FIND_EVERY == 0 && found < 10)
-            Tap(director, bench::Item_Point(LEVEL, ++found));
-        if (f % 60 == 27 && found < 10) Tap(director, miss);
-        if (f % 60 == 12 && hints < 3) {
-            Tap(director, play->Hint_Btn->position());
-            ++hints;
-        }
+        script.tapFor(director, *play, f);
         const unsigned long long before = renderer.presentedFrames();
         director.mainLoop(1.0 / 60.0);
         playing.cost.push_back(bench::nowMs() - t0);
@@ -300,7 +288,7 @@ int main(int argc, char** argv) {
                 IMG_SavePNG(s.get(), shot);
         }
         // Three seconds after the last find the panel has grown and filled its stars.
-        if (found == 10 && settled < 0) settled = f + 180;
+        if (script.found == 10 && settled < 0) settled = f + 180;
     }
     playing.painted = renderer.presentedFrames() - paintedAt;
     playing.partial = renderer.partialFrames() - partialAt;
@@ -310,8 +298,8 @@ int main(int argc, char** argv) {
     if (out) std::fclose(out);
     playing.print("play");
     if (times) printPaintTimes(renderer, static_cast<double>(std::max<unsigned long long>(1, playing.painted)));
-    if (found < 10 || play->Level_Score <= 0) {
-        std::printf("the script did not play out: %d finds, level score %d\n", found, play->Level_Score);
+    if (script.found < 10 || play->Level_Score <= 0) {
+        std::printf("the script did not play out: %d finds, level score %d\n", script.found, play->Level_Score);
         return 1;
     }
 

@@ -53,15 +53,6 @@ constexpr double MEDIAN_BUDGET_MS = 8.0;
 constexpr double P99_BUDGET_MS = 1000.0 / 60.0;
 constexpr double RSS_BUDGET_MB = 150.0;
 constexpr int LEVEL = 7;
-constexpr int FIRST_FIND = 40;  // frames
-constexpr int FIND_EVERY = 55;  // frames; a slot's second name shows 72 frames after its first find
-
-engine::Vec2 Item_Point(int k) { return bench::Item_Point(LEVEL, k); }
-
-void Tap(engine::Director& d, engine::Vec2 p) {
-    d.dispatchTouch(engine::TouchPhase::Began, p);
-    d.dispatchTouch(engine::TouchPhase::Ended, p);
-}
 
 /// One renderer's figures, as the child prints them on its "figures:" line.
 struct Figures {
@@ -108,17 +99,12 @@ int Run_Child(double seconds, int width, int height) {
     const unsigned long long partialBefore = renderer->partialFrames();
     const unsigned long long paintedBefore = renderer->presentedFrames();
     std::size_t mostParticles = 0;
-    int found = 0, hints = 0;
+    bench::Scripted_Play script{LEVEL, miss};
     for (int f = 0; f < frames; ++f) {
         const double t0 = bench::nowMs();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {}
-        if (f >= FIRST_FIND && (f - FIRST_FIND) % FIND_EVERY == 0 && found < 10) Tap(director, Item_Point(++found));
-        if (f % 60 == 27 && found < 10) Tap(director, miss);
-        if (f % 60 == 12 && hints < 3) {
-            Tap(director, play->Hint_Btn->position());
-            ++hints;
-        }
+        script.tapFor(director, *play, f);
         const unsigned long long shownBefore = renderer->presentedFrames();
         director.mainLoop(1.0 / 60.0);
         cost.push_back(bench::nowMs() - t0);
@@ -137,8 +123,8 @@ int Run_Child(double seconds, int width, int height) {
             std::printf("asset problem: %s\n", line.c_str());
             return 1;
         }
-    if (found < 10 || play->Level_Score <= 0) {
-        std::printf("the script did not play out: %d finds, level score %d\n", found, play->Level_Score);
+    if (script.found < 10 || play->Level_Score <= 0) {
+        std::printf("the script did not play out: %d finds, level score %d\n", script.found, play->Level_Score);
         return 1;
     }
     std::fprintf(stderr, "figures: %d %d %.3f %.3f %.3f %.3f %llu %llu %.2f %.2f %.2f %.2f %zu\n", density, frames,

@@ -58,11 +58,6 @@ double Status_Mb(const char* key) {
     return -1;
 }
 
-void Tap(engine::Director& d, engine::Vec2 p) {
-    d.dispatchTouch(engine::TouchPhase::Began, p);
-    d.dispatchTouch(engine::TouchPhase::Ended, p);
-}
-
 void Frame(engine::Director& d) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {}
@@ -95,9 +90,9 @@ int Run_Child(int width, int height, int levels) {
         const engine::Vec2 miss = bench::Empty_Point(*play);
         int found = 0;
         for (int f = 0; f < LEVEL_FRAMES; ++f) {
-            if (std::find(std::begin(MISS_AT), std::end(MISS_AT), f) != std::end(MISS_AT)) Tap(director, miss);
+            if (std::find(std::begin(MISS_AT), std::end(MISS_AT), f) != std::end(MISS_AT)) bench::Tap(director, miss);
             if (f >= FIRST_FIND && (f - FIRST_FIND) % FIND_EVERY == 0 && found < 10)
-                Tap(director, bench::Item_Point(level, ++found));
+                bench::Tap(director, bench::Item_Point(level, ++found));
             const double t0 = bench::nowMs();
             Frame(director);
             cost.push_back(bench::nowMs() - t0);
@@ -109,7 +104,7 @@ int Run_Child(int width, int height, int levels) {
         ends.push_back(Status_Mb("VmRSS:"));
         if (level == levels) break;
         const engine::Sprite* next = play->Level_Complete->Lc_Next_Btn;
-        Tap(director, next->parent()->convertToWorldSpace(next->position()));
+        bench::Tap(director, next->parent()->convertToWorldSpace(next->position()));
         for (int f = 0; director.runningScene() == play || director.isInTransition(); ++f) {
             if (f == FADE_LIMIT) {
                 std::printf("level %d: the next button led nowhere\n", level);

@@ -58,9 +58,12 @@ void Focus_Ring::Build(engine::Scene& scene, std::function<Buttons()> buttons,
 
 void Focus_Ring::Follow() {
     if (!Ring) return;
-    const Buttons offered = Offered ? Offered() : Buttons{};
-    if (Current && (std::find(offered.begin(), offered.end(), Current) == offered.end() || !Is_Shown_Button(Current)))
-        Current = nullptr;
+    if (Current) {
+        // Called every frame: the list is only built while something has the focus.
+        const Buttons offered = Offered ? Offered() : Buttons{};
+        if (std::find(offered.begin(), offered.end(), Current) == offered.end() || !Is_Shown_Button(Current))
+            Current = nullptr;
+    }
     if (!Current) {
         Ring->setVisible(false);
         return;

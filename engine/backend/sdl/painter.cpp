@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/backend/sdl/sdl_clock.hpp"
 #include "engine/backend/sdl/turned_copies.hpp"
 
 namespace engine::sdl {
@@ -12,9 +13,6 @@ namespace {
 
 constexpr int kDotSize = 32;
 
-double seconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
 // Filtering and rounding reach a little past a command's exact corners.
 constexpr int kBoundsMargin = 2;
 // Image rows run top to bottom, hence v = 1 at the bottom.
@@ -338,7 +336,7 @@ void Painter::paint(const DrawList& list, int width, int pixelHeight, const SDL_
         // Outside the clip it would draw nothing, yet a turned copy or a
         // stretch would still be worked out whole.
         if (only && (i >= list.bounds.size() || !SDL_HasIntersection(&list.bounds[i], only))) continue;
-        const double since = timing_ ? seconds() : 0;
+        const double since = timing_ ? secondsNow() : 0;
         const PaintTimes::Kind kind = timing_ ? timedKind(list, i, width, pixelHeight) : PaintTimes::Fill;
         switch (c.kind) {
             case DrawKind::Sprite:
@@ -377,7 +375,7 @@ void Painter::repaint(const DrawList& list, int width, int height, const std::ve
     drawCalls_ = 0;
     for (const SDL_Rect& r : rects) {
         SDL_RenderSetClipRect(renderer_, &r);
-        const double since = timing_ ? seconds() : 0;
+        const double since = timing_ ? secondsNow() : 0;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderFillRect(renderer_, nullptr);  // the clear, under the clip
@@ -415,7 +413,7 @@ PaintTimes::Kind Painter::timedKind(const DrawList& list, std::size_t i, int wid
 
 void Painter::timed(PaintTimes::Kind kind, double since) {
     SDL_RenderFlush(renderer_);
-    times_.seconds[kind] += seconds() - since;
+    times_.seconds[kind] += secondsNow() - since;
 }
 
 SDL_Texture* Painter::dotTexture() {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/backend/sdl/repaint_rects.hpp"
+#include "engine/backend/sdl/sdl_clock.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/replace_file.hpp"
 #include "engine/scene/label.hpp"
@@ -24,10 +25,6 @@ SDL_Color tint(Color3B c, float opacity) { return {c.r, c.g, c.b, colourByte(opa
 // Scaled to nothing (a panel waiting at scale 0): nothing to draw, and no
 // reason to load its image before it opens.
 bool collapsed(const AffineTransform& m) { return std::fabs(m.a * m.d - m.b * m.c) < 1e-6f; }
-
-double seconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
 
 bool isSoftware(SDL_Renderer* r) {
     SDL_RendererInfo info{};
@@ -53,7 +50,7 @@ void particleImages(const Node& node, std::vector<std::string>& out) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Assets& assets, Log& log)
     : renderer_(renderer), log_(log), cache_(renderer, assets), painter_(renderer, cache_) {
-    statsSince_ = seconds();
+    statsSince_ = secondsNow();
     settleFor(renderer);
 }
 
@@ -179,7 +176,7 @@ void SdlRenderer::drawText(const std::string& text, Vec2 centre, float fontSize,
 void SdlRenderer::endFrame() {
     if (stats_) {
         ++statsFrames_;
-        const double now = seconds();
+        const double now = secondsNow();
         if (now - statsSince_ >= 0.5) {
             char buf[32];
             std::snprintf(buf, sizeof buf, "fps %.1f", static_cast<double>(statsFrames_) / (now - statsSince_));
@@ -207,7 +204,7 @@ void SdlRenderer::present() {
     if (h <= 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Point output{0, 0};
     SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
-    const double start = seconds();
+    const double start = secondsNow();
     prefetch(recording_);
     // In a window scaled to another size SDL stretches every copy again, so
     // only pictures over the whole screen are scaled once there.
@@ -244,14 +241,14 @@ void SdlRenderer::present() {
     // again. Anything else is presented whole.
     const Uint32 unseen = SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED;
     const bool flushed = SDL_RenderFlush(renderer_) == 0;  // the queued drawing is done here
-    const double drawn = seconds();
+    const double drawn = secondsNow();
     if (partial && window_ && flushed && !(SDL_GetWindowFlags(window_) & unseen) &&
         SDL_UpdateWindowSurfaceRects(window_, dirty.data(), static_cast<int>(dirty.size())) == 0)
         ++partialUpdates_;
     else
         SDL_RenderPresent(renderer_);
-    paintSeconds_ = seconds() - start;
-    sendSeconds_ = seconds() - drawn;
+    paintSeconds_ = secondsNow() - start;
+    sendSeconds_ = secondsNow() - drawn;
     ++presented_;
     damaged_ = false;
     shownOutput_ = output;

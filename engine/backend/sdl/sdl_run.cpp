@@ -17,6 +17,7 @@
 #include "engine/backend/sdl/controller_input.hpp"
 #include "engine/backend/sdl/frame_pacer.hpp"
 #include "engine/backend/sdl/key_input.hpp"
+#include "engine/backend/sdl/sdl_clock.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/backend/sdl/touch_input.hpp"
 #include "engine/backend/sdl/web_platform.hpp"
@@ -29,10 +30,6 @@ namespace {
 // Read only by the QM_TIMING start-up line: taken while the program is
 // loaded, before main runs, as close to process start as the program sees.
 const std::chrono::steady_clock::time_point kProgramLoaded = std::chrono::steady_clock::now();
-
-double secondsNow() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
 
 bool envIs(const char* name, const char* value) {
     const char* v = std::getenv(name);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/backend/sdl/sdl_clock.hpp"
 #include "engine/backend/sdl/turned_copies.hpp"
 #include "engine/platform/assets.hpp"
 #include "engine/platform/heap_release.hpp"
@@ -23,10 +24,6 @@ constexpr unsigned long long kTextKeepFrames = 120;
 // Pending texts of a coming scene are rendered in slices of about this many
 // seconds per frame, so the frames of the fade stay short.
 constexpr double kTextSliceSeconds = 0.002;
-
-double seconds() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
 
 // The processors this process may use, not the machine's: helpers beyond
 // them only take turns on the same cores.
@@ -431,9 +428,9 @@ void TextureCache::collectPrepared() {
     collectImages();
     // Texts go through the fonts, which a running preload still owns.
     if (!renderer_ || preloading_ || textsToPrepare_.empty()) return;
-    const double start = seconds();
+    const double start = secondsNow();
     std::size_t done = 0;
-    while (done < textsToPrepare_.size() && (done == 0 || seconds() - start < kTextSliceSeconds)) {
+    while (done < textsToPrepare_.size() && (done == 0 || secondsNow() - start < kTextSliceSeconds)) {
         const TextKey& key = textsToPrepare_[done++];
         if (!texts_.count(key)) text(key);
     }

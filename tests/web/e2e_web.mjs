@@ -45,7 +45,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { check, chromiumPath, summary } from './web_lib.mjs';
+import { check, launchOptions, serverPort, summary } from './web_lib.mjs';
 
 const SITE = process.argv[2];
 const SHOTS = process.argv[3] || '';
@@ -161,15 +161,7 @@ class Server {
         else if (line.trim()) console.error(line);
       }
     });
-    const port = await new Promise((resolve, reject) => {
-      let out = '';
-      child.stdout.on('data', (d) => {
-        out += d;
-        const m = /127\.0\.0\.1:(\d+)\//.exec(out);
-        if (m) resolve(Number(m[1]));
-      });
-      child.on('exit', (code) => reject(new Error('the web server stopped (' + code + ')')));
-    });
+    const port = await serverPort(child);
     this.port = port;
     this.url = `http://127.0.0.1:${port}/`;
   }
@@ -330,19 +322,14 @@ async function saveShot(png, name) {
   fs.writeFileSync(path.join(SHOTS, name), png);
 }
 
-const LAUNCH = {
-  executablePath: chromiumPath(),
-  headless: true,
-  // Chromium's sandbox cannot run as root; anyone else keeps it.
-  chromiumSandbox: process.getuid() !== 0,
+const LAUNCH = launchOptions({
   // The pop-up blocker stays on: the store link must get through it.
   ignoreDefaultArgs: ['--disable-popup-blocking'],
-  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--no-first-run', '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+  args: ['--disable-sync', '--disable-quic',
     // More flags for measuring, e.g. "--disable-gpu-vsync --disable-frame-rate-limit".
     ...(process.env.QM_CHROMIUM_ARGS || '').split(' ').filter(Boolean)],
   viewport: VIEWPORT,
-};
+});
 const PHONE = { ...LAUNCH, hasTouch: true, isMobile: true, deviceScaleFactor: DPR };
 const numbers = {};
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'qm-web-profile-'));

@@ -11,7 +11,7 @@
 // passed, N failed".
 //   node tests/web/gamepad_web.mjs SITE_DIR
 import { chromium } from 'playwright-core';
-import { check, chromiumPath, serveSite, summary } from './web_lib.mjs';
+import { check, launchOptions, serveSite, summary } from './web_lib.mjs';
 
 const SITE = process.argv[2];
 if (!SITE) {
@@ -37,13 +37,7 @@ function standInPad() {
 
 async function main() {
   const server = await serveSite(SITE);
-  const browser = await chromium.launch({
-    executablePath: chromiumPath(),
-    headless: true,
-    chromiumSandbox: process.getuid() !== 0,
-    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run',
-      '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-  });
+  const browser = await chromium.launch(launchOptions());
   const problems = [];
   const lines = [];
   try {

@@ -28,7 +28,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { check, chromiumPath, serveSite, summary } from './web_lib.mjs';
+import { check, launchOptions, serveSite, summary } from './web_lib.mjs';
 
 const SITE = process.argv[2];
 const SHOTS = process.argv[3] || '';
@@ -54,15 +54,7 @@ const EMPTY_SPOT = [450, 450];  // level 1: no item there
 const BUTTERFLY = [788.99688702, 636.49633802];  // level 1, item 1
 const PLAYED = 100;  // SCORE of the played store
 
-const LAUNCH = {
-  executablePath: chromiumPath(),
-  headless: true,
-  chromiumSandbox: process.getuid() !== 0,
-  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--no-first-run', '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-  viewport: VIEWPORT,
-  acceptDownloads: true,
-};
+const LAUNCH = launchOptions({ args: ['--disable-sync', '--disable-quic'], viewport: VIEWPORT, acceptDownloads: true });
 let server;
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'qm-saves-web-'));
 let profiles = 0;

@@ -28,11 +28,27 @@ export function chromiumPath() {
   }
 }
 
-/** Serves `site` until `stop()`; `url` ends with a slash, `origin` has none. */
-export async function serveSite(site) {
-  const child = spawn('python3', [path.join(HERE, '../../tools/web/serve.py'), '--port', '0', site],
-    { stdio: ['ignore', 'pipe', 'inherit'] });
-  const port = await new Promise((resolve, reject) => {
+// The flags every check starts Chromium with: software drawing, no
+// background traffic of the browser's own.
+const BASE_ARGS = ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run',
+  '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+
+/** Chromium's launch options; `extra.args` join the shared flags, the rest of `extra` is merged in. */
+export function launchOptions(extra = {}) {
+  const { args = [], ...rest } = extra;
+  return {
+    executablePath: chromiumPath(),
+    headless: true,
+    // Chromium's sandbox cannot run as root; anyone else keeps it.
+    chromiumSandbox: process.getuid() !== 0,
+    args: [...BASE_ARGS, ...args],
+    ...rest,
+  };
+}
+
+/** The port a serve.py just started names on its standard output; rejects if it stops first. */
+export function serverPort(child) {
+  return new Promise((resolve, reject) => {
     let out = '';
     child.stdout.on('data', (d) => {
       out += d;
@@ -41,6 +57,13 @@ export async function serveSite(site) {
     });
     child.on('exit', (code) => reject(new Error('the web server stopped (' + code + ')')));
   });
+}
+
+/** Serves `site` until `stop()`; `url` ends with a slash, `origin` has none. */
+export async function serveSite(site) {
+  const child = spawn('python3', [path.join(HERE, '../../tools/web/serve.py'), '--port', '0', site],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  const port = await serverPort(child);
   const origin = `http://127.0.0.1:${port}`;
   return { child, origin, url: origin + '/', stop: () => new Promise((resolve) => { child.on('exit', resolve); child.kill(); }) };
 }

@@ -18,7 +18,7 @@
 import { chromium } from 'playwright-core';
 import fs from 'node:fs';
 import path from 'node:path';
-import { check, chromiumPath, serveSite, summary } from './web_lib.mjs';
+import { check, launchOptions, serveSite, summary } from './web_lib.mjs';
 
 const SITE = process.argv[2];
 const TIMING_ONLY = process.argv[3] === '--timing';
@@ -68,13 +68,7 @@ function probe() {
 
 async function main() {
   const server = await serveSite(SITE);
-  const browser = await chromium.launch({
-    executablePath: chromiumPath(),
-    headless: true,
-    chromiumSandbox: process.getuid() !== 0,
-    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--no-first-run',
-      '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-  });
+  const browser = await chromium.launch(launchOptions());
   const problems = [];
   try {
     const context = await browser.newContext({

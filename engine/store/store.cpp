@@ -18,16 +18,26 @@
 #include <vector>
 
 #include "engine/platform/log.hpp"
+#include "engine/store/plain_files.hpp"
+#include "engine/store/sqlite_handles.hpp"
 
 namespace engine {
 
 namespace {
 
 namespace fs = std::filesystem;
+using files::badEntry;
+using files::copyFile;
+using files::exists;
+using files::fileName;
+using files::placeWhole;
+using files::readHead;
+using files::syncFolder;
+using sqlite::Handle;
+using sqlite::readOnlyUri;
+using sqlite::Statement;
 
 constexpr const char* kFileName = "store.sqlite";
-// Files SQLite keeps beside a database; they belong to it and travel with it.
-constexpr const char* kSidecars[] = {"-wal", "-shm", "-journal"};
 // Infixes of the store's own temporary files, followed by a process number.
 constexpr const char* kMadeInfix = ".new-";
 constexpr const char* kInspectInfix = ".inspect-";
@@ -38,90 +48,6 @@ constexpr const char* kUpsert =
 constexpr const char* kSelectAll = "SELECT key, value FROM kv";
 constexpr const char* kColumns = "SELECT name, type, \"notnull\", pk FROM pragma_table_info('kv')";
 constexpr const char* kObjects = "SELECT type, name, sql FROM sqlite_schema";
-
-/// One prepared statement, finalised with its owner.
-class Statement {
-public:
-    Statement() = default;
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(stmt_); }
-    bool prepare(sqlite3* db, const char* sql) {
-        sqlite3_finalize(stmt_);
-        stmt_ = nullptr;
-        return sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) == SQLITE_OK;
-    }
-    sqlite3_stmt* get() const { return stmt_; }
-    /// Steps once and resets; true on SQLITE_DONE. On failure `error()` holds
-    /// the reason, read at once (a reset or a rollback would replace it).
-    bool run() {
-        const int rc = sqlite3_step(stmt_);
-        if (rc != SQLITE_DONE) error_ = describe(sqlite3_db_handle(stmt_), rc);
-        sqlite3_reset(stmt_);
-        return rc == SQLITE_DONE;
-    }
-    const std::string& error() const { return error_; }
-
-    /// SQLite's message for `rc` with the system's reason when it has one.
-    static std::string describe(sqlite3* db, int rc) {
-        std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        if (why.empty() || why == "not an error") why = sqlite3_errstr(rc);
-        const int sys = db ? sqlite3_system_errno(db) : 0;
-        if (sys != 0 && ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN))
-            why += std::string(": ") + std::strerror(sys);
-        return why;
-    }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-    std::string error_;
-};
-
-/// An open database handle, closed with its owner.
-class Handle {
-public:
-    Handle() = default;
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    ~Handle() { close(); }
-    void close() {
-        if (db_) sqlite3_close_v2(db_);
-        db_ = nullptr;
-    }
-    /// Opens `path`; false with the reason on failure.
-    bool open(const std::string& path, int flags, std::string& why) {
-        close();
-        const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
-        if (rc != SQLITE_OK) {
-            why = Statement::describe(db_, db_ ? sqlite3_extended_errcode(db_) : rc);
-            close();
-            return false;
-        }
-        sqlite3_extended_result_codes(db_, 1);
-        sqlite3_busy_timeout(db_, 200);
-        return true;
-    }
-    sqlite3* get() const { return db_; }
-    /// Keeps the log's index in this process's memory instead of a shared
-    /// file SQLite maps (store.sqlite-shm): on a nearly full disk a write
-    /// into a mapped page that cannot be backed kills the process with
-    /// SIGBUS. Other processes are kept out by the data lock anyway. Must
-    /// come before the first read of a database in log mode.
-    bool lockExclusively() { return exec("PRAGMA locking_mode=EXCLUSIVE"); }
-    /// The last failure's reason, with the system's when it has one.
-    std::string error() const { return db_ ? Statement::describe(db_, sqlite3_extended_errcode(db_)) : "no database"; }
-    /// Runs one fixed statement (never built from data).
-    bool exec(const char* sql) {
-        Statement s;
-        if (!s.prepare(db_, sql)) return false;
-        int rc;
-        while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {}
-        return rc == SQLITE_DONE;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
 
 /// A store file in use: the handle and the statements a flush needs.
 struct Connection {
@@ -155,47 +81,6 @@ std::string utcStamp() {
     std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
     return buf;
 }
-
-bool exists(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0;
-}
-
-const char* kindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISLNK(mode)) return "a link";
-    return "not a regular file";
-}
-
-/// Why the entry at `p` must not be opened ("" when it is a regular file or
-/// absent). A link is followed only where `linkAllowed`: the store itself may
-/// be a link to a file elsewhere, its side files may not.
-std::string badEntry(const std::string& p, bool linkAllowed) {
-    struct stat st;
-    if (::lstat(p.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
-    if (!S_ISLNK(st.st_mode) || !linkAllowed) return kindOf(st.st_mode);
-    struct stat target;
-    if (::stat(p.c_str(), &target) != 0) {
-        if (errno == ELOOP) return "a link loop";
-        if (errno == ENOENT) return "a link that leads nowhere";
-        return std::string("a link that cannot be followed (") + std::strerror(errno) + ")";
-    }
-    if (S_ISREG(target.st_mode)) return {};
-    return std::string("a link to ") + kindOf(target.st_mode);
-}
-
-/// Makes renames and new names in `dir` survive a power cut.
-void syncFolder(const std::string& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-std::string fileName(const std::string& p) { return fs::path(p).filename().string(); }
 
 /// Why the file at `path` (or its folder) cannot be written, in the system's words.
 std::string readOnlyReason(const std::string& path) {
@@ -243,24 +128,6 @@ std::string plainFolder(const std::string& dir) {
     return out;
 }
 
-/// A read-only "file:" address of an absolute path, every byte SQLite could
-/// read as part of the address itself percent-encoded.
-std::string readOnlyUri(const std::string& absolutePath) {
-    static const char* hex = "0123456789abcdef";
-    std::string uri = "file:";
-    for (const char ch : absolutePath) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (std::isalnum(c) || ch == '/' || ch == '.' || ch == '-' || ch == '_' || ch == '~') {
-            uri += ch;
-        } else {
-            uri += '%';
-            uri += hex[c >> 4];
-            uri += hex[c & 15];
-        }
-    }
-    return uri + "?immutable=1";
-}
-
 /// The tables ANALYZE makes; only SQLite itself may create names of this form.
 bool isStatisticsTable(const std::string& name) {
     return name == "sqlite_stat1" || name == "sqlite_stat2" || name == "sqlite_stat3" || name == "sqlite_stat4";
@@ -289,64 +156,6 @@ std::string squeezed(const std::string& sql) {
     return out;
 }
 
-/// Reads the first bytes of a regular file without following it into a FIFO
-/// or a device and without ever waiting; false with the reason otherwise.
-bool readHead(const std::string& path, char* head, std::size_t size, std::size_t& got, std::string& why) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        why = std::string("cannot read it: ") + std::strerror(errno);
-        return false;
-    }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        why = std::string("cannot read it: ") + (S_ISREG(st.st_mode) ? std::strerror(errno) : kindOf(st.st_mode));
-        ::close(fd);
-        return false;
-    }
-    got = 0;
-    while (got < size) {
-        const ssize_t n = ::read(fd, head + got, size - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    return true;
-}
-
-/// Copies a regular file byte for byte (the copy is made with O_EXCL).
-bool copyFile(const std::string& from, const std::string& to, std::string& why) {
-    const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (in < 0) {
-        why = fileName(from) + ": " + std::strerror(errno);
-        return false;
-    }
-    struct stat st;
-    const int out = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode)
-                        ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)
-                        : -1;
-    bool ok = out >= 0;
-    char buf[1 << 16];
-    while (ok) {
-        const ssize_t n = ::read(in, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        for (ssize_t done = 0; ok && done < n;) {
-            const ssize_t w = ::write(out, buf + done, static_cast<std::size_t>(n - done));
-            if (w < 0 && errno == EINTR) continue;
-            ok = w > 0;
-            if (ok) done += w;
-        }
-    }
-    if (!ok) why = fileName(from) + ": " + std::strerror(errno ? errno : EIO);
-    if (out >= 0 && ::close(out) != 0) ok = false;
-    ::close(in);
-    return ok;
-}
-
 /// Where a file under inspection is copied: beside it in the data folder
 /// ("store.sqlite.inspect-<pid>"), so the folder's own room is what counts
 /// and a kill leaves nothing elsewhere; the next launch sweeps what a dead
@@ -366,7 +175,7 @@ public:
 private:
     void removeAll() const {
         std::remove(path_.c_str());
-        for (const char* s : kSidecars) std::remove((path_ + s).c_str());
+        for (const char* s : sqlite::kSideFiles) std::remove((path_ + s).c_str());
     }
     std::string path_;
 };
@@ -545,20 +354,6 @@ Verdict inspect(const std::string& path, Connection& conn, std::map<std::string,
     return Verdict::Ours;
 }
 
-/// Puts the finished file `from` at `to` only when nothing stands there, so
-/// `to` is whole or absent. A link does both at once; a file system without
-/// links (the browser's) gets a rename after a look, which is as good there:
-/// one page is the only writer of its folder. False with errno set.
-bool placeWhole(const std::string& from, const std::string& to) {
-    if (::link(from.c_str(), to.c_str()) == 0) return true;
-    if (errno != EMLINK && errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP) return false;
-    if (exists(to)) {
-        errno = EEXIST;
-        return false;
-    }
-    return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
 /// Is process `pid` gone (its leftovers may go)?
 bool processGone(long pid) { return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
 
@@ -628,7 +423,7 @@ struct Store::Impl {
         for (int n = 1;; ++n) {
             const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
             bool taken = exists(candidate);
-            for (const char* s : kSidecars) taken = taken || exists(candidate + s);
+            for (const char* s : sqlite::kSideFiles) taken = taken || exists(candidate + s);
             if (!taken) return candidate;
         }
     }
@@ -732,7 +527,7 @@ struct Store::Impl {
     std::vector<std::string> presentEntries(bool withMain) const {
         std::vector<std::string> out;
         if (withMain && exists(path)) out.push_back("");
-        for (const char* s : kSidecars)
+        for (const char* s : sqlite::kSideFiles)
             if (exists(path + s)) out.push_back(s);
         return out;
     }
@@ -750,7 +545,7 @@ struct Store::Impl {
             std::string n = it->path().filename().string();
             const bool isMade = n.compare(0, made.size(), made) == 0;
             if (isMade || n.compare(0, inspecting.size(), inspecting) == 0) {
-                for (const char* s : kSidecars) {
+                for (const char* s : sqlite::kSideFiles) {
                     const std::size_t len = std::strlen(s);
                     if (n.size() > len && n.compare(n.size() - len, len, s) == 0) n.resize(n.size() - len);
                 }
@@ -772,7 +567,7 @@ struct Store::Impl {
     bool createFresh(std::string& why) {
         const std::string tmp = tempName();  // one per process: two never build in one file
         std::remove(tmp.c_str());
-        for (const char* s : kSidecars) std::remove((tmp + s).c_str());
+        for (const char* s : sqlite::kSideFiles) std::remove((tmp + s).c_str());
         // Made here first: SQLite's own attempt would end on a read-only
         // open and report its "No such file or directory", not the reason.
         const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -854,7 +649,7 @@ struct Store::Impl {
                            "); moved it aside to " + fileName(aside) + " and starting empty");
             return true;
         }
-        for (const char* s : kSidecars) {
+        for (const char* s : sqlite::kSideFiles) {
             const std::string bad = badEntry(path + s, false);
             if (bad.empty()) continue;
             std::string aside;

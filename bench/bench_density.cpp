@@ -43,6 +43,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using bench::Median_Of;
+
 constexpr double MEDIAN_BUDGET_MS = 8.0;
 constexpr double P99_BUDGET_MS = 1000.0 / 60.0;
 constexpr int LEVEL = 7;
@@ -98,12 +100,6 @@ int Play_Once(int density, int width, int height) {
         if (script.found < 10) code = 1;
     }
     return code;
-}
-
-double Median_Of(const std::vector<Figures>& runs, double Figures::*field) {
-    std::vector<double> v;
-    for (const Figures& f : runs) v.push_back(f.*field);
-    return bench::median(v);
 }
 
 }  // namespace

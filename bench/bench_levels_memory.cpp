@@ -42,6 +42,8 @@
 
 namespace {
 
+using bench::Median_Of;
+
 constexpr int LEVEL_FRAMES = 660;  // 11 s of play a level; the cache keeps a picture 600 frames
 constexpr int FIRST_FIND = 40;
 constexpr int FIND_EVERY = 45;
@@ -143,12 +145,6 @@ bool Run_Once(const std::string& program, const std::string& driver, const std::
         return false;
     }
     return true;
-}
-
-double Median_Of(const std::vector<Figures>& runs, double Figures::*field) {
-    std::vector<double> v;
-    for (const Figures& f : runs) v.push_back(f.*field);
-    return bench::median(v);
 }
 
 }  // namespace

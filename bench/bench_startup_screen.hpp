@@ -53,6 +53,14 @@ inline double percentile(std::vector<double> v, double p) {
     return v[i];
 }
 
+/// The median of one figure over several runs: `Median_Of(runs, &Figures::peak)`.
+template <class Figures>
+double Median_Of(const std::vector<Figures>& runs, double Figures::*field) {
+    std::vector<double> v;
+    for (const Figures& f : runs) v.push_back(f.*field);
+    return median(v);
+}
+
 /// A program started with its standard error piped back to us.
 class Child {
 public:

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -18,110 +17,36 @@
 #include <vector>
 
 #include "engine/platform/log.hpp"
+#include "engine/store/plain_files.hpp"
+#include "engine/store/sqlite_handles.hpp"
+#include "engine/store/store_inspection.hpp"
 
 namespace engine {
 
 namespace {
 
 namespace fs = std::filesystem;
+using files::badEntry;
+using files::exists;
+using files::fileName;
+using files::placeWhole;
+using files::readHead;
+using files::syncFolder;
+using inspection::Clamped;
+using inspection::kCreateTable;
+using inspection::readAll;
+using inspection::shown;
+using inspection::Verdict;
+using sqlite::Handle;
+using sqlite::readOnlyUri;
+using sqlite::Statement;
 
 constexpr const char* kFileName = "store.sqlite";
-// Files SQLite keeps beside a database; they belong to it and travel with it.
-constexpr const char* kSidecars[] = {"-wal", "-shm", "-journal"};
-// Infixes of the store's own temporary files, followed by a process number.
+// Infix of the store's own temporary files, followed by a process number.
 constexpr const char* kMadeInfix = ".new-";
-constexpr const char* kInspectInfix = ".inspect-";
 
-constexpr const char* kCreateTable = "CREATE TABLE kv(key TEXT PRIMARY KEY, value INTEGER NOT NULL)";
 constexpr const char* kUpsert =
     "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
-constexpr const char* kSelectAll = "SELECT key, value FROM kv";
-constexpr const char* kColumns = "SELECT name, type, \"notnull\", pk FROM pragma_table_info('kv')";
-constexpr const char* kObjects = "SELECT type, name, sql FROM sqlite_schema";
-
-/// One prepared statement, finalised with its owner.
-class Statement {
-public:
-    Statement() = default;
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(stmt_); }
-    bool prepare(sqlite3* db, const char* sql) {
-        sqlite3_finalize(stmt_);
-        stmt_ = nullptr;
-        return sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) == SQLITE_OK;
-    }
-    sqlite3_stmt* get() const { return stmt_; }
-    /// Steps once and resets; true on SQLITE_DONE. On failure `error()` holds
-    /// the reason, read at once (a reset or a rollback would replace it).
-    bool run() {
-        const int rc = sqlite3_step(stmt_);
-        if (rc != SQLITE_DONE) error_ = describe(sqlite3_db_handle(stmt_), rc);
-        sqlite3_reset(stmt_);
-        return rc == SQLITE_DONE;
-    }
-    const std::string& error() const { return error_; }
-
-    /// SQLite's message for `rc` with the system's reason when it has one.
-    static std::string describe(sqlite3* db, int rc) {
-        std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        if (why.empty() || why == "not an error") why = sqlite3_errstr(rc);
-        const int sys = db ? sqlite3_system_errno(db) : 0;
-        if (sys != 0 && ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN))
-            why += std::string(": ") + std::strerror(sys);
-        return why;
-    }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-    std::string error_;
-};
-
-/// An open database handle, closed with its owner.
-class Handle {
-public:
-    Handle() = default;
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    ~Handle() { close(); }
-    void close() {
-        if (db_) sqlite3_close_v2(db_);
-        db_ = nullptr;
-    }
-    /// Opens `path`; false with the reason on failure.
-    bool open(const std::string& path, int flags, std::string& why) {
-        close();
-        const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
-        if (rc != SQLITE_OK) {
-            why = Statement::describe(db_, db_ ? sqlite3_extended_errcode(db_) : rc);
-            close();
-            return false;
-        }
-        sqlite3_extended_result_codes(db_, 1);
-        sqlite3_busy_timeout(db_, 200);
-        return true;
-    }
-    sqlite3* get() const { return db_; }
-    /// Keeps the log's index in this process's memory instead of a shared
-    /// file SQLite maps (store.sqlite-shm): on a nearly full disk a write
-    /// into a mapped page that cannot be backed kills the process with
-    /// SIGBUS. Other processes are kept out by the data lock anyway. Must
-    /// come before the first read of a database in log mode.
-    bool lockExclusively() { return exec("PRAGMA locking_mode=EXCLUSIVE"); }
-    /// The last failure's reason, with the system's when it has one.
-    std::string error() const { return db_ ? Statement::describe(db_, sqlite3_extended_errcode(db_)) : "no database"; }
-    /// Runs one fixed statement (never built from data).
-    bool exec(const char* sql) {
-        Statement s;
-        if (!s.prepare(db_, sql)) return false;
-        int rc;
-        while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {}
-        return rc == SQLITE_DONE;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
 
 /// A store file in use: the handle and the statements a flush needs.
 struct Connection {
@@ -131,22 +56,6 @@ struct Connection {
     ino_t inode = 0;
 };
 
-enum class Verdict {
-    Ours,        // a store of ours; the connection is ready
-    NotOurs,     // something else: move it aside, never touch it
-    Unwritable,  // a store of ours this library can read but never write: keep its values, move it aside
-    CannotTell   // the folder or file cannot be used right now: try later
-};
-
-bool isReadProblem(int rc) {
-    // Out of memory is not among these: SQLite also reports it for damaged
-    // files whose sizes ask for absurd allocations, and waiting for such a
-    // file to get better would leave every save in memory for good.
-    const int primary = rc & 0xff;
-    return primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_BUSY ||
-           primary == SQLITE_LOCKED || primary == SQLITE_IOERR || primary == SQLITE_PERM || primary == SQLITE_FULL;
-}
-
 std::string utcStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
@@ -154,55 +63,6 @@ std::string utcStamp() {
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
     return buf;
-}
-
-bool exists(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0;
-}
-
-const char* kindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISLNK(mode)) return "a link";
-    return "not a regular file";
-}
-
-/// Why the entry at `p` must not be opened ("" when it is a regular file or
-/// absent). A link is followed only where `linkAllowed`: the store itself may
-/// be a link to a file elsewhere, its side files may not.
-std::string badEntry(const std::string& p, bool linkAllowed) {
-    struct stat st;
-    if (::lstat(p.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
-    if (!S_ISLNK(st.st_mode) || !linkAllowed) return kindOf(st.st_mode);
-    struct stat target;
-    if (::stat(p.c_str(), &target) != 0) {
-        if (errno == ELOOP) return "a link loop";
-        if (errno == ENOENT) return "a link that leads nowhere";
-        return std::string("a link that cannot be followed (") + std::strerror(errno) + ")";
-    }
-    if (S_ISREG(target.st_mode)) return {};
-    return std::string("a link to ") + kindOf(target.st_mode);
-}
-
-/// Makes renames and new names in `dir` survive a power cut.
-void syncFolder(const std::string& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-std::string fileName(const std::string& p) { return fs::path(p).filename().string(); }
-
-/// Why the file at `path` (or its folder) cannot be written, in the system's words.
-std::string readOnlyReason(const std::string& path) {
-    const std::string dir = fs::path(path).parent_path().string();
-    for (const std::string& p : {path, dir})
-        if (::access(p.c_str(), W_OK) != 0) return fileName(p) + ": " + std::strerror(errno);
-    return "it opens for reading only";
 }
 
 /// Why the data folder `dir` could not be made or used: the true reason for
@@ -241,322 +101,6 @@ std::string plainFolder(const std::string& dir) {
     }
     while (out.size() > 1 && out.back() == '/') out.pop_back();
     return out;
-}
-
-/// A read-only "file:" address of an absolute path, every byte SQLite could
-/// read as part of the address itself percent-encoded.
-std::string readOnlyUri(const std::string& absolutePath) {
-    static const char* hex = "0123456789abcdef";
-    std::string uri = "file:";
-    for (const char ch : absolutePath) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (std::isalnum(c) || ch == '/' || ch == '.' || ch == '-' || ch == '_' || ch == '~') {
-            uri += ch;
-        } else {
-            uri += '%';
-            uri += hex[c >> 4];
-            uri += hex[c & 15];
-        }
-    }
-    return uri + "?immutable=1";
-}
-
-/// The tables ANALYZE makes; only SQLite itself may create names of this form.
-bool isStatisticsTable(const std::string& name) {
-    return name == "sqlite_stat1" || name == "sqlite_stat2" || name == "sqlite_stat3" || name == "sqlite_stat4";
-}
-
-/// Printable text of a name read from a foreign file, short enough for a log line.
-std::string shown(const unsigned char* text) {
-    std::string out;
-    for (const unsigned char* p = text; p && *p && out.size() < 40; ++p) out += (*p >= 32 && *p < 127) ? char(*p) : '?';
-    return out;
-}
-
-/// Lower case, one space for each run of blanks: two spellings of one
-/// statement compare equal.
-std::string squeezed(const std::string& sql) {
-    std::string out;
-    for (const char ch : sql) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (std::isspace(c)) {
-            if (!out.empty() && out.back() != ' ') out += ' ';
-        } else {
-            out += static_cast<char>(std::tolower(c));
-        }
-    }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-
-/// Reads the first bytes of a regular file without following it into a FIFO
-/// or a device and without ever waiting; false with the reason otherwise.
-bool readHead(const std::string& path, char* head, std::size_t size, std::size_t& got, std::string& why) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        why = std::string("cannot read it: ") + std::strerror(errno);
-        return false;
-    }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        why = std::string("cannot read it: ") + (S_ISREG(st.st_mode) ? std::strerror(errno) : kindOf(st.st_mode));
-        ::close(fd);
-        return false;
-    }
-    got = 0;
-    while (got < size) {
-        const ssize_t n = ::read(fd, head + got, size - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    return true;
-}
-
-/// Copies a regular file byte for byte (the copy is made with O_EXCL).
-bool copyFile(const std::string& from, const std::string& to, std::string& why) {
-    const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (in < 0) {
-        why = fileName(from) + ": " + std::strerror(errno);
-        return false;
-    }
-    struct stat st;
-    const int out = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode)
-                        ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)
-                        : -1;
-    bool ok = out >= 0;
-    char buf[1 << 16];
-    while (ok) {
-        const ssize_t n = ::read(in, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        for (ssize_t done = 0; ok && done < n;) {
-            const ssize_t w = ::write(out, buf + done, static_cast<std::size_t>(n - done));
-            if (w < 0 && errno == EINTR) continue;
-            ok = w > 0;
-            if (ok) done += w;
-        }
-    }
-    if (!ok) why = fileName(from) + ": " + std::strerror(errno ? errno : EIO);
-    if (out >= 0 && ::close(out) != 0) ok = false;
-    ::close(in);
-    return ok;
-}
-
-/// Where a file under inspection is copied: beside it in the data folder
-/// ("store.sqlite.inspect-<pid>"), so the folder's own room is what counts
-/// and a kill leaves nothing elsewhere; the next launch sweeps what a dead
-/// process left. The copy and the side files SQLite makes for it go with
-/// their owner.
-class InspectionCopy {
-public:
-    explicit InspectionCopy(const std::string& storePath)
-        : path_(storePath + kInspectInfix + std::to_string(::getpid())) {
-        removeAll();
-    }
-    InspectionCopy(const InspectionCopy&) = delete;
-    InspectionCopy& operator=(const InspectionCopy&) = delete;
-    ~InspectionCopy() { removeAll(); }
-    const std::string& path() const { return path_; }
-
-private:
-    void removeAll() const {
-        std::remove(path_.c_str());
-        for (const char* s : kSidecars) std::remove((path_ + s).c_str());
-    }
-    std::string path_;
-};
-
-/// Values a read found outside int, clamped, by key.
-using Clamped = std::vector<std::string>;
-
-/// Every key and value of an open store file; values outside int are clamped
-/// to its range and their keys listed in `clamped`.
-bool readAll(sqlite3* db, std::map<std::string, int>& out, Clamped* clamped = nullptr) {
-    Statement all;
-    if (!all.prepare(db, kSelectAll)) return false;
-    int rc;
-    while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
-        const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
-        if (!k) continue;
-        const sqlite3_int64 v = sqlite3_column_int64(all.get(), 1);
-        if ((v < INT_MIN || v > INT_MAX) && clamped) clamped->push_back(k);
-        out[k] = static_cast<int>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v);
-    }
-    return rc == SQLITE_DONE;
-}
-
-/// The database checks of `inspect`, on `file` (a copy of the store, opened
-/// for writing so that its journal plays back, or the store itself through a
-/// read-only address that changes nothing). On Unwritable `kept` holds its values.
-Verdict inspectDatabase(const std::string& file, int flags, unsigned writeVersion, Connection& conn,
-                        std::map<std::string, int>& kept, std::string& why) {
-    std::string openWhy;
-    if (!conn.db.open(file, flags | SQLITE_OPEN_NOMUTEX, openWhy)) {
-        why = openWhy;
-        return Verdict::CannotTell;
-    }
-    sqlite3* db = conn.db.get();
-    // Closing must not fold a stranger's log into its file: we only look.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if ((flags & SQLITE_OPEN_READWRITE) && !conn.db.lockExclusively()) {
-        why = conn.db.error();
-        return Verdict::CannotTell;
-    }
-    const auto failed = [&] {
-        why = conn.db.error();
-        return isReadProblem(sqlite3_extended_errcode(db)) ? Verdict::CannotTell : Verdict::NotOurs;
-    };
-
-    Statement check;
-    if (!check.prepare(db, "PRAGMA integrity_check")) return failed();
-    int rc = sqlite3_step(check.get());
-    if (rc != SQLITE_ROW) return failed();
-    const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    if (!first || std::strcmp(first, "ok") != 0) {
-        why = std::string("damaged: ") + (first ? first : "?");
-        return Verdict::NotOurs;
-    }
-
-    Statement cols;
-    if (!cols.prepare(db, kColumns)) return failed();
-    bool key = false, value = false;
-    int count = 0;
-    while ((rc = sqlite3_step(cols.get())) == SQLITE_ROW) {
-        ++count;
-        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(cols.get(), 0));
-        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(cols.get(), 1));
-        const int notNull = sqlite3_column_int(cols.get(), 2);
-        const int pk = sqlite3_column_int(cols.get(), 3);
-        if (!name || !type) continue;
-        if (std::strcmp(name, "key") == 0 && strcasecmp(type, "TEXT") == 0 && pk == 1) key = true;
-        if (std::strcmp(name, "value") == 0 && strcasecmp(type, "INTEGER") == 0 && notNull && pk == 0) value = true;
-    }
-    if (rc != SQLITE_DONE) return failed();
-    if (count == 0) {
-        why = "it has no kv table";
-        return Verdict::NotOurs;
-    }
-    if (count != 2 || !key || !value) {
-        why = "its kv table has other columns";
-        return Verdict::NotOurs;
-    }
-
-    // Ours holds the kv table, its key index and nothing else: a trigger
-    // could refuse or rewrite every save, a CHECK could refuse values.
-    Statement objects;
-    if (!objects.prepare(db, kObjects)) return failed();
-    while ((rc = sqlite3_step(objects.get())) == SQLITE_ROW) {
-        const auto* type = sqlite3_column_text(objects.get(), 0);
-        const auto* name = sqlite3_column_text(objects.get(), 1);
-        const auto* sql = reinterpret_cast<const char*>(sqlite3_column_text(objects.get(), 2));
-        const std::string t = shown(type), n = shown(name);
-        if (t == "table" && n == "kv") {
-            if (!sql || squeezed(sql) != squeezed(kCreateTable)) {
-                why = "its kv table has constraints of its own";
-                return Verdict::NotOurs;
-            }
-        } else if (t == "table" && isStatisticsTable(n)) {
-            // ANALYZE (a database tool, PRAGMA optimize) leaves SQLite's own
-            // statistics: they only guide its query planner.
-        } else if (!(t == "index" && n == "sqlite_autoindex_kv_1" && !sql)) {
-            why = "it holds other things (" + t + " " + n + ")";
-            return Verdict::NotOurs;
-        }
-    }
-    if (rc != SQLITE_DONE) return failed();
-
-    if (writeVersion > 2) {
-        why = "its header asks for file format " + std::to_string(writeVersion) + " to write it";
-        readAll(db, kept);
-        return Verdict::Unwritable;
-    }
-    return Verdict::Ours;
-}
-
-/// Looks at an existing file without changing it or its side files. On
-/// Ours, `conn.db` is open on it for writing; on Unwritable `kept` holds its values.
-Verdict inspect(const std::string& path, Connection& conn, std::map<std::string, int>& kept, std::string& why) {
-    // Cheap first look: every SQLite database starts with this header.
-    static const char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-    char head[100] = {};
-    std::size_t got = 0;
-    if (!readHead(path, head, sizeof head, got, why)) return Verdict::CannotTell;
-    if (got < sizeof head || std::memcmp(head, kMagic, sizeof kMagic) != 0) {
-        why = "not a database";
-        return Verdict::NotOurs;
-    }
-    // Byte 18 is the format version needed to write the file (1 rollback
-    // journal, 2 write-ahead log). A higher one opens read-only for good,
-    // and every save would fail.
-    const unsigned writeVersion = static_cast<unsigned char>(head[18]);
-
-    // A rollback journal beside the file would be played back into it by the
-    // first read, a log's index rebuilt, and an open for writing makes a log
-    // and an index of its own. Until the file is known to be ours it is read
-    // through an immutable address (nothing is written, side files are never
-    // looked at), or, when it has a journal or a log with content, as a copy.
-    std::vector<std::string> sides;
-    for (const char* s : {"-wal", "-journal"}) {
-        struct stat st;
-        if (::lstat((path + s).c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) sides.push_back(s);
-    }
-    Connection probe;
-    Verdict v;
-    if (sides.empty()) {
-        v = inspectDatabase(readOnlyUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, writeVersion, probe, kept, why);
-    } else {
-        const InspectionCopy scratch(path);
-        const std::string& copy = scratch.path();
-        bool copied = copyFile(path, copy, why);
-        for (const std::string& s : sides) copied = copied && copyFile(path + s, copy + s, why);
-        if (!copied) {
-            why = "cannot copy it to look at it safely: " + why;
-            return Verdict::CannotTell;
-        }
-        v = inspectDatabase(copy, SQLITE_OPEN_READWRITE, writeVersion, probe, kept, why);
-    }
-    if (v != Verdict::Ours) return v;
-    probe.db.close();
-    // Ours: its own journal may be played back, its own log read. One read
-    // through the real connection tells a folder where the log cannot be
-    // made (read-only) from a usable one.
-    std::string openWhy;
-    if (!conn.db.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, openWhy)) {
-        why = openWhy;
-        return Verdict::CannotTell;
-    }
-    if (sqlite3_db_readonly(conn.db.get(), "main") == 1) {
-        // Opened for reading only (the file or its folder refuses writes):
-        // the saved values are read without it, saving waits.
-        why = readOnlyReason(path);
-        conn.db.close();
-        return Verdict::CannotTell;
-    }
-    if (!conn.db.lockExclusively() || !conn.db.exec("SELECT count(*) FROM kv")) {
-        why = conn.db.error();
-        conn.db.close();
-        return Verdict::CannotTell;
-    }
-    return Verdict::Ours;
-}
-
-/// Puts the finished file `from` at `to` only when nothing stands there, so
-/// `to` is whole or absent. A link does both at once; a file system without
-/// links (the browser's) gets a rename after a look, which is as good there:
-/// one page is the only writer of its folder. False with errno set.
-bool placeWhole(const std::string& from, const std::string& to) {
-    if (::link(from.c_str(), to.c_str()) == 0) return true;
-    if (errno != EMLINK && errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP) return false;
-    if (exists(to)) {
-        errno = EEXIST;
-        return false;
-    }
-    return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 /// Is process `pid` gone (its leftovers may go)?
@@ -628,7 +172,7 @@ struct Store::Impl {
         for (int n = 1;; ++n) {
             const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
             bool taken = exists(candidate);
-            for (const char* s : kSidecars) taken = taken || exists(candidate + s);
+            for (const char* s : sqlite::kSideFiles) taken = taken || exists(candidate + s);
             if (!taken) return candidate;
         }
     }
@@ -732,7 +276,7 @@ struct Store::Impl {
     std::vector<std::string> presentEntries(bool withMain) const {
         std::vector<std::string> out;
         if (withMain && exists(path)) out.push_back("");
-        for (const char* s : kSidecars)
+        for (const char* s : sqlite::kSideFiles)
             if (exists(path + s)) out.push_back(s);
         return out;
     }
@@ -744,13 +288,13 @@ struct Store::Impl {
     void removeLeftovers() {
         std::error_code ec;
         const std::string made = std::string(kFileName) + kMadeInfix, marking = std::string(kFileName) + ".moving-";
-        const std::string inspecting = std::string(kFileName) + kInspectInfix;
+        const std::string inspecting = std::string(kFileName) + inspection::kCopyInfix;
         std::vector<std::string> gone;
         for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
             std::string n = it->path().filename().string();
             const bool isMade = n.compare(0, made.size(), made) == 0;
             if (isMade || n.compare(0, inspecting.size(), inspecting) == 0) {
-                for (const char* s : kSidecars) {
+                for (const char* s : sqlite::kSideFiles) {
                     const std::size_t len = std::strlen(s);
                     if (n.size() > len && n.compare(n.size() - len, len, s) == 0) n.resize(n.size() - len);
                 }
@@ -772,7 +316,7 @@ struct Store::Impl {
     bool createFresh(std::string& why) {
         const std::string tmp = tempName();  // one per process: two never build in one file
         std::remove(tmp.c_str());
-        for (const char* s : kSidecars) std::remove((tmp + s).c_str());
+        for (const char* s : sqlite::kSideFiles) std::remove((tmp + s).c_str());
         // Made here first: SQLite's own attempt would end on a read-only
         // open and report its "No such file or directory", not the reason.
         const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -854,7 +398,7 @@ struct Store::Impl {
                            "); moved it aside to " + fileName(aside) + " and starting empty");
             return true;
         }
-        for (const char* s : kSidecars) {
+        for (const char* s : sqlite::kSideFiles) {
             const std::string bad = badEntry(path + s, false);
             if (bad.empty()) continue;
             std::string aside;
@@ -888,7 +432,7 @@ struct Store::Impl {
         std::string why;
         if (exists(path)) {
             std::map<std::string, int> kept;
-            const Verdict v = inspect(path, *c, kept, why);
+            const Verdict v = inspection::inspect(path, c->db, kept, why);
             if (v == Verdict::CannotTell) {
                 c->db.close();
                 cannotSave(fileName(path) + ": " + why);
@@ -943,7 +487,7 @@ struct Store::Impl {
                 return false;
             }
             std::map<std::string, int> none;
-            if (inspect(path, *c, none, why) != Verdict::Ours) {
+            if (inspection::inspect(path, c->db, none, why) != Verdict::Ours) {
                 cannotSave("the new store cannot be read back: " + why);
                 return false;
             }
@@ -1059,7 +603,8 @@ std::unique_ptr<Store> Store::open(const std::string& dataDir, Log& log) {
     // inspection (whatever the process number), with its journal.
     const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
     const std::size_t limit = vfs ? static_cast<std::size_t>(vfs->mxPathname) : 512;
-    const std::size_t longest = impl->path.size() + std::max(std::strlen(kMadeInfix), std::strlen(kInspectInfix)) + 10 +
+    const std::size_t longest = impl->path.size() +
+                                std::max(std::strlen(kMadeInfix), std::strlen(inspection::kCopyInfix)) + 10 +
                                 std::strlen("-journal");
     if (longest > limit)
         impl->refused = "the data folder's path is too long for the store (" + std::to_string(impl->dir.size()) +

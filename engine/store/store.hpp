@@ -27,7 +27,8 @@
 // A folder that cannot be written: one log line; values stay in memory and
 // the next flush tries again. Stored values outside int are read clamped
 // (logged once). Not thread-safe: the main thread owns it; one process per
-// folder (see DataLock).
+// folder (see DataLock). Its parts: sqlite_handles.hpp (the handles),
+// store_inspection.hpp (ours or not), plain_files.hpp (the file operations).
 #include <cstdint>
 #include <functional>
 #include <map>

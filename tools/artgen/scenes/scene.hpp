@@ -14,6 +14,10 @@
 //
 // The layout is planned apart from the painting so that the clutter planner
 // and the item placement can use the surfaces without painting anything.
+// Where each part lives: the palettes, layouts and times of day in
+// scene_tables.cpp, the planning in scene_layout.cpp, the planes and the
+// light in scene_paint.cpp, the pieces in scene_*_pieces.cpp and the
+// backdrops in scene_backdrops.cpp (with the shared shapes of scene_kit).
 #include <cairo/cairo.h>
 
 #include <cstdint>

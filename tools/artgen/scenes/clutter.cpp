@@ -12,6 +12,7 @@
 #include "tools/artgen/painting/emoji.hpp"
 #include "tools/artgen/painting/index.hpp"
 #include "tools/artgen/painting/rng.hpp"
+#include "tools/artgen/scenes/clutter_tables.hpp"
 #include "tools/artgen/scenes/difficulty.hpp"
 
 namespace {
@@ -48,106 +49,9 @@ Clutter_Tuning Tuning_For(int level) {
 }
 
 // ---- What belongs where -------------------------------------------------------
-// Per theme and layout the things on its surfaces; the pools overlap on
-// purpose, so items find look-alike neighbours in any place.
-const std::vector<std::string> ROOM_LIVING = {
-    "🕯", "🪴", "🎁",    "🎀",    "🧩", "🎲",    "♟",    "🧶", "📷",    "📻", "🎈", "🪀", "🪆", "📦",    "✉",
-    "🖍", "🧮", "🍩",    "🍬",    "🍭",    "🧁", "🍪",    "🎨",    "🥁", "⚽", "🏀", "🎾",    "🎱",    "👓",    "🧦",
-    "🧤", "🔮",    "🏺", "🪔", "🕰", "🔔",    "☕",    "🫖", "📚",    "📕", "📗", "📖",    "🧭", "🧿", "🎷",
-    "👞",    "🧸", "🍇",    "🍊",    "🥨", "🪁", "🧵", "🔑",    "🗝", "💡", "🎹", "🎻",    "🏆",    "🐚",    "🌵",
-};
-const std::vector<std::string> ROOM_LIBRARY = {
-    "📚",    "📕",    "📗",    "📘", "📙",    "📖", "📓",    "📔",    "📒",    "📜",    "🗺", "🧭", "🔭",    "🖋", "✒",
-    "🕯", "🪶", "🕰", "⌛", "🗝", "🔍", "🪔", "🎓",    "🏺", "🪴", "🗞", "✉",    "📦",    "♟",    "🎲",
-    "🧮", "☕",    "🫖", "👓", "🖊", "📏", "📐",    "🧿", "🔮",    "🎻",    "🪙", "💎",    "🦉", "🐚",    "🖼",
-};
-const std::vector<std::string> ROOM_BEDROOM = {
-    "🧸", "🪆", "🎀", "👗",    "👚", "👕",    "🧦", "🧤", "👒",    "🕶", "💄", "🪮", "🧴", "🪞", "🎁", "👠",
-    "🩰", "📔",    "🎈", "🧣", "👛", "💍",    "📿", "🌸",    "🪴", "🕯", "⏰", "📚",    "🧩", "🪀", "🎲", "🍬",
-    "🧁", "🦄", "🐰", "🐶",    "🐱", "🦋", "🌙",    "🧵", "🪡", "🧶", "👟", "🩴", "🥿", "💐",
-};
-const std::vector<std::string> GARDEN_PATCH = {
-    "🥕", "🥬", "🥦", "🍅", "🧅", "🧄", "🥔", "🌽",    "🎃",    "🍆", "🥒", "🫑", "🪣",
-    "🧤", "🌱",    "🐌",    "🐛", "🐞",    "🪱", "🍓",    "🫛", "🥜", "🌰", "🧺", "🍄",    "🪴",
-    "🌿",    "🍀",    "🐇",    "🐦", "🐿", "🪵", "🪨", "👢",    "🧢", "🍐", "🍋",
-};
-const std::vector<std::string> GARDEN_GREENHOUSE = {
-    "🪴", "🌵",    "🌱",    "🌿",    "🍀",    "🌸", "🌺",    "🌷",    "🌻",    "🌼",    "🍄", "🪻",
-    "🧤", "🪣", "🏺", "🌹",    "🥀", "💐", "🍅",    "🌶", "🫑", "🍓",    "🐌", "🐞",
-    "🐝",    "🦋", "🪲", "🧺", "🥕", "🍋", "🫙", "🧴", "✂",    "🪨",
-};
-const std::vector<std::string> GARDEN_POND = {
-    "🪨", "🐸", "🐢", "🦆", "🪷", "🍃", "🍂", "🍁",    "🐌", "🪵", "🍄",    "🦔", "🐿", "🐇", "🐞", "🦋",
-    "🐝",    "🌼", "🌸", "🌾",    "🐟",    "🐠", "🐚", "🥏", "⚽", "🪁", "🧺", "🍎",    "🧃", "🍓", "🐛", "🦗",
-};
-const std::vector<std::string> ATTIC_STORAGE = {
-    "📦", "🧳", "🗝", "🕯", "🪔", "🖼", "📻",    "📷", "📼", "💾",    "📀",    "🕹", "🧸", "🪆",
-    "🎲", "🧩", "♟",    "🃏",    "📜",    "🗺", "📯",    "🎩", "👢", "🧦", "🧣", "🧵", "🎻",    "🥁",
-    "📚", "🗞", "✉",    "🏺", "🪞", "🕰", "🧺", "🎁", "👞", "🧤", "💍",    "🔦",    "🏮",
-};
-const std::vector<std::string> ATTIC_WORKSHOP = {
-    "🔧",    "🔩",    "⚙",    "🪛", "🪚", "🔨",    "🪓", "🧰", "🔦",    "🧲", "🪤", "📏",
-    "📐",    "🖌", "🪣", "🧱", "🪵", "🔗",    "⛓",    "🪜", "🧯", "💡",    "🔋",    "🔌",
-    "🪝", "📦",    "🧪", "🧴", "🪙", "🗜", "🛢", "✂",    "🖍", "🎨",    "🧵",
-};
-const std::vector<std::string> ATTIC_NURSERY = {
-    "🪀", "🪁", "🎲", "🧩", "🪆", "🎎", "🧸", "🚂",    "🚗",    "🥁", "🎺",    "🎷",
-    "🪃", "⚽",    "🏀", "🎳",    "🪅", "🎨", "🖍", "🎈",    "🦆", "🐴",    "🦄", "🐰",
-    "🎠",    "🎁",    "🎀", "📚",    "🧦", "👒", "👟",    "🕯", "🪞", "🧶", "🃏",    "♟",
-};
-const std::vector<std::string> KITCHEN_COUNTERS = {
-    "🍅",    "🥕", "🧅", "🧄", "🥔", "🥦", "🥬", "🌶", "🫑", "🥒", "🍆",    "🍋",    "🍊",    "🍐",
-    "🍑",    "🍓",    "🍒",    "🍇",    "🍉",    "🍍",    "🥥", "🥝", "🫐", "🥑", "🧀", "🥚", "🍳",    "🥖",
-    "🥐", "🥨", "🥯", "🧇", "🍞",    "🍰",    "🧁", "🍩",    "🍪",    "🍫",    "🍯",    "🫙", "🥫", "🧂",
-    "🥄", "🍴",    "🔪",    "🥣", "🥛", "🫖", "🧈", "🥜", "🧽", "🧴", "⏲",    "🍎",    "🍌",
-};
-const std::vector<std::string> KITCHEN_ISLAND = {
-    "🍕", "🌮", "🍔",    "🥪", "🍜",    "🍲",    "🍝",    "🍙",    "🍘",    "🥟", "🥗", "🍳",    "🥞", "🧇", "🥓",
-    "🍗", "🍖",    "🌭", "🥩", "🧀", "🥚", "🥖", "🥐", "🍞",    "🧈", "🍯",    "🥫", "🧂", "🫙", "🍶",
-    "🍷", "🍾", "🥤", "🧃", "🧋", "☕",    "🍵",    "🥢", "🥄", "🧊", "🥥", "🍉",    "🍍",    "🍋",    "🍅",
-};
-const std::vector<std::string> KITCHEN_DRESSER = {
-    "🍽", "🥣", "🫖", "🍶",    "🫙", "🥫", "🧂", "🍯",    "☕", "🍵",    "🥛", "🍷",    "🍾",
-    "🧉", "🥄", "🍴",    "🥢", "🍰",    "🎂",    "🧁", "🍩",    "🍪", "🥧", "🍮",    "🍫",    "🍬",
-    "🍭",    "🍓",    "🍒",    "🍇",    "🍊",    "🍋",    "🥝", "🧺", "🌿", "🪴", "🕯", "🧀", "🥐",
-};
-const std::vector<std::string> SEA_HARBOUR = {
-    "⚓",    "🪝", "🛟", "🪢", "🎣", "🐟", "🦀", "🦞", "🦑", "🐙",    "🪣", "📦", "🧭", "🔭",    "🏮", "🪵",
-    "🛢", "🧰", "🐚",    "🦐", "🐡", "🐠", "🧤", "👢",    "🧢", "🪶", "🍾", "✉", "🗺", "🥫", "🔦", "🪨",
-};
-const std::vector<std::string> SEA_BEACH = {
-    "🐚",    "🦀", "⛱", "🏐", "🥏", "🪣", "🧴", "🕶", "👒",    "🧢", "👙", "🩱",
-    "🩴", "👡",    "🍉", "🍍",    "🥥", "🍹",    "🍦",    "🍧",    "🧃", "🥤", "⭐", "🪸",
-    "🏖", "🪁", "🎈", "⚽",    "🐢",    "🦩", "🌴",    "🥪", "🍌",    "📷",    "🎾", "🪨",
-};
-const std::vector<std::string> SEA_POOLS = {
-    "🪨", "🐚",    "🦀", "🦐", "🐙",    "🦑", "🪸", "🪼", "🐠",    "🐡",    "🐌",    "🌿", "⭐", "🦞",
-    "🐢",    "🦭", "🐟",    "🍃",    "🪵", "🪣", "🎣",    "🥽", "🩴", "🧢", "🦪", "🐸", "💎", "🔮",
-};
-// Things that hang on a wall or fly; the only ones allowed off a surface.
-// Indoors: what hangs on a nail or a hook. Outdoors: what flies by itself
-// or on a string (no streamer without its pole, no wing without its bird).
-const std::vector<std::string> HANGING_INDOOR = {
-    "🖼", "🕰", "⏰", "🪞", "🏮", "🎐", "🧿", "🪅", "🗓", "📅", "🗺", "🔔", "🎀", "🪝", "🕸",
-};
-const std::vector<std::string> HANGING_OUTDOOR = {
-    "🐦", "🕊", "🦋", "🪁", "🎈", "🦅", "🦆",
-};
-// What hangs on the pegs of a pegboard.
-const std::vector<std::string> PEGBOARD_TOOLS = {
-    "🔧", "🪛", "🔨", "🪚", "✂", "📏", "📐", "🪝", "🔗", "🖌", "🪓", "🗜", "🧵",
-};
-
-const std::vector<std::string>* const POOLS[5][BG_DESIGNS] = {
-    {&ROOM_LIVING, &ROOM_LIBRARY, &ROOM_BEDROOM},
-    {&GARDEN_PATCH, &GARDEN_GREENHOUSE, &GARDEN_POND},
-    {&ATTIC_STORAGE, &ATTIC_WORKSHOP, &ATTIC_NURSERY},
-    {&KITCHEN_COUNTERS, &KITCHEN_ISLAND, &KITCHEN_DRESSER},
-    {&SEA_HARBOUR, &SEA_BEACH, &SEA_POOLS},
-};
-
+// The pools themselves are data: clutter_tables.cpp.
 const std::vector<std::string>& Surface_Pool(const Bg_Layout& l) {
-    return *POOLS[static_cast<int>(l.Theme)][std::clamp(l.Design, 0, BG_DESIGNS - 1)];
+    return clutter::Place_Pool(l.Theme, std::clamp(l.Design, 0, BG_DESIGNS - 1));
 }
 
 /// What the theme's other layouts hold: where a picture takes more things
@@ -156,120 +60,12 @@ std::vector<std::string> Theme_Spare_Pool(const Bg_Layout& l) {
     std::vector<std::string> out;
     for (int d = 0; d < BG_DESIGNS; ++d)
         if (d != l.Design)
-            for (const std::string& g : *POOLS[static_cast<int>(l.Theme)][d])
+            for (const std::string& g : clutter::Place_Pool(l.Theme, d))
                 if (std::find(out.begin(), out.end(), g) == out.end()) out.push_back(g);
     return out;
 }
 
-// Long thin things look right lying on their side.
-const std::set<std::string> MAY_LIE = {"🖊", "🖋", "✒",    "🖍", "📏",    "🥖", "🔑",    "🗝", "🥄",
-                                       "🍴",    "🔪",    "🥢", "🔧",    "🪛", "🔨",    "🪚", "🪓", "🎣",
-                                       "🥕", "🌽",    "🍌",    "🥒", "🍆",    "🪶", "🧣", "👓",    "🕶",
-                                       "🪮", "🖌", "🔦",    "🪵", "🎺",    "🎷",    "🪃", "🥨", "📜"};
-
 // ---- What each name could mean ----------------------------------------------
-// Groups shared by several names.
-const std::set<std::string> BIRDS = {"🐦",    "🐤",    "🐥",    "🐣",    "🦅",       "🦆", "🦉", "🦜",
-                                     "🦚", "🦢", "🕊", "🐓",    "🐔",          "🦃", "🦩", "🐧",
-                                     "🦤", "🪶", "🪺", "🦇", "🐦‍⬛", "🪽"};
-const std::set<std::string> APPLES = {"🍎", "🍏", "🍐", "🍅", "🍒", "🍑"};
-const std::set<std::string> FRUIT = {"🧺", "🍇", "🍈", "🍉", "🍊", "🍋", "🍌",    "🍍",    "🥭",
-                                     "🍎",    "🍏", "🍐", "🍑", "🍒", "🍓", "🫐", "🥝", "🥥"};
-const std::set<std::string> MONEY = {"🪙", "💵",    "💴",    "💶",    "💷", "💰", "💸",    "💳",   "🏅",
-                                     "🥇", "🥈", "🥉", "🎖", "📀", "💿", "🟡", "🟠"};
-const std::set<std::string> HATS = {"🎩", "👒", "🧢", "🎓", "⛑", "🪖", "👑"};
-const std::set<std::string> BOOKS = {"📚", "📕", "📗", "📘", "📙", "📖", "📓", "📔", "📒", "🗒", "📰", "🗞", "📜"};
-const std::set<std::string> BAGS = {"👜", "👝", "🎒", "🛍", "💼", "👛", "🧳"};
-const std::set<std::string> COFFEE = {"☕", "🫘", "🌰", "🥜"};
-const std::set<std::string> CLOCKS = {"⌚", "⏰", "🕰", "⏱", "⏲", "⌛", "⏳"};
-const std::set<std::string> TOOLS = {"🔨", "⚒", "🛠", "⛏", "🪓", "🪛", "🔧", "🪚"};
-const std::set<std::string> GUITARS = {"🎸", "🎻", "🪕", "🪗"};
-const std::set<std::string> CUPS = {"☕", "🍺", "🍻", "🫖", "🥤", "🍵", "🥛", "🧋", "🍶"};
-
-std::map<std::string, std::set<std::string>> Build_Exclusions() {
-    auto join = [](std::initializer_list<std::set<std::string>> parts) {
-        std::set<std::string> all;
-        for (auto& p : parts) all.insert(p.begin(), p.end());
-        return all;
-    };
-    std::map<std::string, std::set<std::string>> m;
-    m["butterfly"] = {"🦋", "🐛", "🐝", "🦟"};
-    m["coin"] = MONEY;
-    m["money"] = MONEY;
-    m["frog"] = {"🐸", "🐢", "🦎"};
-    m["guitar"] = GUITARS;
-    m["lizard"] = {"🦎", "🐊", "🐍", "🐉", "🐲", "🦖", "🦕"};
-    m["magnifier"] = {"🔍", "🔎", "🔭"};
-    m["mask"] = {"🎭", "😷", "👺", "👹", "🤿", "🥽", "👽", "🤡"};
-    m["owl"] = BIRDS;
-    m["crow"] = BIRDS;
-    m["sparrow"] = BIRDS;
-    m["goldenbird"] = BIRDS;
-    m["star"] = {"⭐", "🌟", "✨", "💫", "🌠", "🔯", "✴", "🌃", "⛤", "🪄", "🎇", "🎆", "❇", "✳", "🏅", "🎖", "🔆"};
-    m["wallet"] = join({BAGS, {"💳", "💵"}});
-    m["anchor"] = {"⚓", "🪝", "🔱"};
-    m["apple"] = APPLES;
-    m["bag"] = join({BAGS, {"💰"}});
-    m["fish"] = {"🐟", "🐠", "🐡", "🦈", "🐬", "🐳", "🐋", "🎣"};
-    m["fishingrod"] = {"🎣", "🐟", "🐠", "🐡", "🦯"};
-    m["globe"] = {"🌍", "🌎", "🌏", "🌐", "🗺", "🧭", "🔮", "🪩"};
-    m["sandglass"] = CLOCKS;
-    m["teddybear"] = {"🧸", "🐻", "🐼", "🐨", "🐻‍❄", "🪆"};
-    m["torch"] = {"🔦", "🔥", "🕯", "🪔", "🏮", "🎆"};
-    m["banana"] = {"🍌"};
-    m["cookies"] = {"🍪", "🥠", "🧇", "🥮", "🍘", "🥯", "🍩"};
-    m["corn"] = {"🌽", "🌾"};
-    m["hammer"] = TOOLS;
-    m["inkbottle"] = {"🖋", "✒", "🧴", "🫙", "🍶", "🧪", "⚗"};
-    m["shoe"] = {"👞", "👟", "🥾", "👠", "👡", "👢", "🩴", "🥿", "🩰", "⛸"};
-    m["tomato"] = {"🍅", "🍎", "🍒", "🫑"};
-    m["belt"] = {"👖", "🩳", "⛓", "🪢", "🎀"};
-    m["broom"] = {"🧹", "🪮", "🪥"};
-    m["brush"] = {"🖌", "🪥", "🪮", "🧹", "🧽", "🖍"};
-    m["diamond"] = {"💎", "💍", "🔷", "🔶", "🔹", "🔸", "💠"};
-    m["paintbucket"] = {"🪣", "🎨", "🖌", "🥫", "🧴"};
-    m["pipe"] = {"🚬", "🪈", "🎺", "🎷"};
-    m["saw"] = {"🪚", "🔪", "🗡"};
-    m["scissor"] = {"✂", "🔪"};
-    m["trumpet"] = {"🎺", "📯", "🎷", "🪈"};
-    m["walnut"] = {"🌰", "🥜", "🥥", "🧠"};
-    m["bell"] = {"🔔", "🛎", "🔕", "🎐"};
-    m["cat"] = {"🐈", "🐱", "😺", "😸", "🦁", "🐯", "🐆", "🐅", "🦊"};
-    m["hat"] = join({HATS, {"🤠"}});
-    m["cap"] = HATS;
-    m["jar"] = {"🫙", "🏺", "🍯", "🧴", "🥫", "🧂"};
-    m["watch"] = CLOCKS;
-    m["chair"] = {"🪑", "💺", "🛋"};
-    m["skull"] = {"💀", "☠"};
-    m["rope"] = {"🪢", "🧶", "🧵", "➰", "⛓"};
-    m["burger"] = {"🍔", "🥪", "🌮", "🥯"};
-    m["kettle"] = {"🫖", "☕", "🍵", "⚗", "🍶", "🧉"};
-    m["scarf"] = {"🧣", "🧤"};
-    m["trophy"] = {"🏆", "🏅", "🥇", "🥈", "🥉", "🏺"};
-    m["warcannon"] = {"💣", "🧨", "🔫", "🛞"};
-    m["fox"] = {"🦊", "🐺", "🐕", "🐶", "🐈", "🐱", "🐿"};
-    m["crucifix"] = {"✝", "☦", "⛪", "📿", "✚", "🪦", "➕"};
-    m["spider"] = {"🕷", "🕸", "🦂", "🦀", "🐜"};
-    m["raccoon"] = {"🦝", "🦨", "🦡", "🐨", "🐺", "🦊"};
-    m["book"] = BOOKS;
-    m["knife"] = {"🔪", "🗡", "⚔", "🍴", "🍽", "🪒", "🥄"};
-    m["magnet"] = {"🧲"};
-    m["coffeebean"] = COFFEE;
-    m["pinkflowers"] = {"🌸", "🌺", "🌷", "💐", "🌹", "🪷", "🌼", "🌻", "🏵", "💮", "🪻"};
-    m["rake"] = {"🧹", "🍴", "🔱", "🪮"};
-    m["yarn"] = {"🧶", "🧵", "🪡", "🪢"};
-    m["potatochips"] = {"🥔", "🍟", "🍿", "🥫", "🍘"};
-    m["headphone"] = {"🎧", "🎙"};
-    m["mug"] = CUPS;
-    m["telephone"] = {"☎", "📞", "📱", "📲", "📟", "📠"};
-    m["watercan"] = {"🚿", "🫖", "🪣"};
-    m["axe"] = TOOLS;
-    m["shovel"] = join({TOOLS, {"🥄"}});
-    m["monkey"] = {"🐒", "🐵", "🙈", "🙉", "🙊", "🦍", "🦧"};
-    m["fruitbasket"] = FRUIT;
-    return m;
-}
-
 // Lower case, letters only, with the stored misspellings and plurals folded
 // onto one key.
 std::string Name_Key(const std::string& name) {
@@ -278,18 +74,12 @@ std::string Name_Key(const std::string& name) {
         const auto c = static_cast<unsigned char>(ch);
         if (std::isalpha(c)) k += static_cast<char>(std::tolower(c));
     }
-    static const std::map<std::string, std::string> folds = {
-        {"brrom", "broom"},          {"grrenapple", "apple"},       {"greenapple", "apple"},
-        {"redapple", "apple"},       {"fishinggrod", "fishingrod"}, {"coffebeans", "coffeebean"},
-        {"coffebean", "coffeebean"}, {"coffeebeans", "coffeebean"}, {"bananas", "banana"},
-        {"books", "book"},           {"headphones", "headphone"},   {"scissors", "scissor"},
-    };
-    auto f = folds.find(k);
-    return f == folds.end() ? k : f->second;
+    auto f = clutter::NAME_FOLDS.find(k);
+    return f == clutter::NAME_FOLDS.end() ? k : f->second;
 }
 
 const std::map<std::string, std::set<std::string>>& Exclusion_Table() {
-    static const auto table = Build_Exclusions();
+    static const auto table = clutter::Build_Exclusions();
     return table;
 }
 
@@ -373,9 +163,9 @@ struct Picker {
             if (!banned.count(g) && Emoji_Available(g) && std::find(surface.begin(), surface.end(), g) == surface.end())
                 spare.push_back(g);
         bool outdoor = l.Theme == Bg_Theme::Garden || l.Theme == Bg_Theme::Seashore;
-        for (const std::string& g : outdoor ? HANGING_OUTDOOR : HANGING_INDOOR)
+        for (const std::string& g : outdoor ? clutter::HANGING_OUTDOOR : clutter::HANGING_INDOOR)
             if (!banned.count(g) && Emoji_Available(g)) hanging.push_back(g);
-        for (const std::string& g : PEGBOARD_TOOLS)
+        for (const std::string& g : clutter::PEGBOARD_TOOLS)
             if (!banned.count(g) && Emoji_Available(g)) tools.push_back(g);
         for (const Decoy& d : plan) ++used[d.Emoji];
     }
@@ -448,7 +238,7 @@ double Natural_Size(Bg_Rng& rng, const Clutter_Tuning& t) {
 }
 
 double Tilt_For(Bg_Rng& rng, const std::string& g, const Clutter_Tuning& t) {
-    bool lie = MAY_LIE.count(g) && rng.Chance(t.lying_share);
+    bool lie = clutter::MAY_LIE.count(g) && rng.Chance(t.lying_share);
     double side = rng.Chance(0.5) ? 1.0 : -1.0;
     if (lie) return side * rng.Range(70, 95);
     return rng.Range(-t.tilt, t.tilt);

@@ -13,6 +13,9 @@
 // A plan never shows a thing one of the level's names could mean (see
 // Decoy_Exclusions). Coordinates are image pixels of the 1024 x 768
 // picture, y down.
+//
+// What lies about in each place and what each name could mean are tables
+// in clutter_tables.cpp; the planning and the drawing are in clutter.cpp.
 #include <cairo/cairo.h>
 
 #include <set>

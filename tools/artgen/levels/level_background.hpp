@@ -9,10 +9,7 @@
 #include <string>
 #include <vector>
 
-struct Bg_Image {
-    int Width = 0, Height = 0;
-    std::vector<uint8_t> Rgb;  // rows top to bottom, 3 bytes a pixel
-};
+#include "tools/artgen/painting/rgb_image.hpp"
 
 struct Decoy;
 struct Clutter_Item;

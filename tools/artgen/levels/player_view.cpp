@@ -127,13 +127,7 @@ void Code_Like_The_Picture(Item_Art_Image& img, const Bg_Image& picture, Pixel_S
     const int x1 = std::min(picture.Width, (at.X + img.Width + JPEG_BLOCK - 1) / JPEG_BLOCK * JPEG_BLOCK);
     const int y1 = std::min(picture.Height, (at.Y + img.Height + JPEG_BLOCK - 1) / JPEG_BLOCK * JPEG_BLOCK);
     if (x1 <= x0 || y1 <= y0) return;
-    Bg_Image crop;
-    crop.Width = x1 - x0;
-    crop.Height = y1 - y0;
-    crop.Rgb.resize(Idx(crop.Width) * Idx(crop.Height) * 3);
-    for (int y = y0; y < y1; ++y)
-        std::copy_n(&picture.Rgb[Idx(x0, y, picture.Width) * 3], Idx(crop.Width) * 3,
-                    &crop.Rgb[Idx(0, y - y0, crop.Width) * 3]);
+    Bg_Image crop = Crop_Image(picture, x0, y0, x1, y1);
     const Bg_Image bare = crop;
     auto item_at = [&](int x, int y) -> std::uint32_t* {
         const int ix = x + x0 - at.X, iy = y + y0 - at.Y;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/artgen/levels/level_background.hpp"
+#include "tools/artgen/painting/rgb_image.hpp"
 
 /// The level pictures' quality: the lowest at which the paper grain and the
 /// clutter's edges still look as drawn, even enlarged on a phone's screen;

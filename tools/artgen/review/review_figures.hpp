@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/artgen/levels/level_background.hpp"
+#include "tools/artgen/painting/rgb_image.hpp"
 
 inline constexpr int REVIEW_EDGE_STEP = 24;
 inline constexpr int REVIEW_RING_PX = 12;

@@ -194,14 +194,7 @@ Stand_Out Rank_Against(const Bg_Image& view, const Review_Box& box, const Stand_
     const int x1 = std::min(view.Width, static_cast<int>(std::ceil(box.X1)) + m);
     const int y1 = std::min(view.Height, static_cast<int>(std::ceil(box.Y1)) + m);
     if (x1 <= x0 || y1 <= y0) return {};
-    Bg_Image patch;
-    patch.Width = x1 - x0;
-    patch.Height = y1 - y0;
-    patch.Rgb.resize(Idx(patch.Width) * Idx(patch.Height) * 3);
-    for (int y = y0; y < y1; ++y)
-        std::copy_n(&view.Rgb[Idx(x0, y, view.Width) * 3], Idx(patch.Width) * 3,
-                    &patch.Rgb[Idx(0, y - y0, patch.Width) * 3]);
-    return Rank(Box_Features(Analyse(patch), box, x0, y0), ref);
+    return Rank(Box_Features(Analyse(Crop_Image(view, x0, y0, x1, y1)), box, x0, y0), ref);
 }
 
 void Summarise_Stand_Out(const std::vector<Stand_Out>& items, Stand_Out_Figures& f) {

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/artgen/levels/level_background.hpp"
+#include "tools/artgen/painting/rgb_image.hpp"
 #include "tools/artgen/review/review_figures.hpp"
 
 inline constexpr int STAND_OUT_EDGE_STEP = 24;

@@ -11,8 +11,9 @@
 //       items::Leave_Box(c);
 //   }
 //
-// Used by the looks (items/*_looks.cpp) and the painting of an item
-// (item_art.cpp); the rest of the generator sees items/item_art.hpp.
+// Used by the looks (emoji_looks.cpp, drawn_looks.cpp, second_forms.cpp)
+// and the painting of an item (item_art.cpp); the rest of the generator
+// sees items/item_art.hpp.
 #include <cairo.h>
 
 #include <cstdint>

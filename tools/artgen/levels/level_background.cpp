@@ -1,6 +1,5 @@
-// The pieces of a level's picture (its item boxes, its clutter, the finished
-// picture and its JPEG file) and the review sheets that show each picture
-// with its ten items outlined and numbered.
+// The pieces of a level's picture: its item boxes, its clutter, the
+// finished picture and its JPEG file.
 #include <cstdint>
 #include <cstdio>
 #include <vector>

@@ -15,7 +15,8 @@
 // picture, y down.
 //
 // What lies about in each place and what each name could mean are tables
-// in clutter_tables.cpp; the planning and the drawing are in clutter.cpp.
+// in clutter_tables.cpp; the planning is in clutter.cpp, the painting in
+// clutter_paint.cpp.
 #include <cairo/cairo.h>
 
 #include <set>

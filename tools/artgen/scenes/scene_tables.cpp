@@ -42,21 +42,12 @@ const Palette SEA_PALETTES[] = {
     {Hex(0x52B7D9), Hex(0x3390BD), Hex(0xE9CC96), Hex(0x86593A), Hex(0xF2A93B), Hex(0xE8483F)},
     {Hex(0x379FC4), Hex(0x1F6F98), Hex(0xEFD6A2), Hex(0x94653C), Hex(0x7A5BD1), Hex(0xFFD84D)},
 };
-const Palette& Palette_Of(const Bg_Layout& l) {
-    switch (l.Theme) {
-        case Bg_Theme::Room:
-            return ROOM_PALETTES[l.Palette];
-        case Bg_Theme::Garden:
-            return GARDEN_PALETTES[l.Palette];
-        case Bg_Theme::Attic:
-            return ATTIC_PALETTES[l.Palette];
-        case Bg_Theme::Kitchen:
-            return KITCHEN_PALETTES[l.Palette];
-        case Bg_Theme::Seashore:
-            return SEA_PALETTES[l.Palette];
-    }
-    return ROOM_PALETTES[0];
-}
+
+// The palettes of each theme, indexed by Bg_Theme.
+const Palette* const THEME_PALETTES[] = {ROOM_PALETTES, GARDEN_PALETTES, ATTIC_PALETTES, KITCHEN_PALETTES,
+                                         SEA_PALETTES};
+
+const Palette& Palette_Of(const Bg_Layout& l) { return THEME_PALETTES[static_cast<int>(l.Theme)][l.Palette]; }
 
 // ---- Layouts ------------------------------------------------------------------
 // Room layouts: living room, library, bedroom. Image pixels, y down.
@@ -248,21 +239,10 @@ const Design SEA_DESIGNS[BG_DESIGNS] = {
      {{K_FRONTROCK, -30, 560, 230, 170, 0, 0, 1}, {K_FRONTROCK, 830, 590, 220, 150, 0, 0, 1}}},
 };
 
-const Design& Design_Of(Bg_Theme t, int d) {
-    switch (t) {
-        case Bg_Theme::Room:
-            return ROOM_DESIGNS[d];
-        case Bg_Theme::Garden:
-            return GARDEN_DESIGNS[d];
-        case Bg_Theme::Attic:
-            return ATTIC_DESIGNS[d];
-        case Bg_Theme::Kitchen:
-            return KITCHEN_DESIGNS[d];
-        case Bg_Theme::Seashore:
-            return SEA_DESIGNS[d];
-    }
-    return ROOM_DESIGNS[0];
-}
+// The layouts of each theme, indexed by Bg_Theme.
+const Design* const THEME_DESIGNS[] = {ROOM_DESIGNS, GARDEN_DESIGNS, ATTIC_DESIGNS, KITCHEN_DESIGNS, SEA_DESIGNS};
+
+const Design& Design_Of(Bg_Theme t, int d) { return THEME_DESIGNS[static_cast<int>(t)][d]; }
 
 // ---- Time of day --------------------------------------------------------------
 Bg_Time Time_Of(Bg_Theme t, int variant) {
@@ -276,32 +256,23 @@ Bg_Time Time_Of(Bg_Theme t, int variant) {
     return TIMES[static_cast<int>(t)][variant];
 }
 
-Sky Sky_Of(Bg_Time t) {
-    switch (t) {
-        case Bg_Time::Morning:
-            return {Hex(0x8CCBF0), Hex(0xFDE3C0)};
-        case Bg_Time::Day:
-            return {Hex(0x4FA6E8), Hex(0xC8E9FA)};
-        case Bg_Time::Evening:
-            return {Hex(0x5B4E9A), Hex(0xF9A36A)};
-        case Bg_Time::Night:
-            return {Hex(0x0E1A3F), Hex(0x34508A)};
-    }
-    return {Hex(0x4FA6E8), Hex(0xC8E9FA)};
-}
+// The sky and the daylight of each time of day, indexed by Bg_Time
+// (morning, day, evening, night).
+const Sky SKIES[] = {
+    {Hex(0x8CCBF0), Hex(0xFDE3C0)},
+    {Hex(0x4FA6E8), Hex(0xC8E9FA)},
+    {Hex(0x5B4E9A), Hex(0xF9A36A)},
+    {Hex(0x0E1A3F), Hex(0x34508A)},
+};
+const Bg_Light_Mul DAYLIGHT[] = {
+    {1.0, 0.96, 0.88},
+    {1.0, 1.0, 1.0},
+    {0.86, 0.72, 0.62},
+    {0.50, 0.54, 0.72},
+};
 
-Bg_Light_Mul Daylight_Of(Bg_Time t) {
-    switch (t) {
-        case Bg_Time::Morning:
-            return {1.0, 0.96, 0.88};
-        case Bg_Time::Day:
-            return {1.0, 1.0, 1.0};
-        case Bg_Time::Evening:
-            return {0.86, 0.72, 0.62};
-        case Bg_Time::Night:
-            return {0.50, 0.54, 0.72};
-    }
-    return {};
-}
+Sky Sky_Of(Bg_Time t) { return SKIES[static_cast<int>(t)]; }
+
+Bg_Light_Mul Daylight_Of(Bg_Time t) { return DAYLIGHT[static_cast<int>(t)]; }
 
 }  // namespace scenes

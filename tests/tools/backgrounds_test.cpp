@@ -20,14 +20,14 @@
 #include "game/play/level_catalogue.hpp"
 #include "tests/support/test_scratch.hpp"
 #include "tools/artgen/artgen.hpp"
-#include "tools/artgen/bg_decoys.hpp"
-#include "tools/artgen/bg_item_spots.hpp"
-#include "tools/artgen/bg_items.hpp"
-#include "tools/artgen/bg_render.hpp"
-#include "tools/artgen/bg_scene.hpp"
-#include "tools/artgen/emoji.hpp"
-#include "tools/artgen/item_art.hpp"
-#include "tools/artgen/review_figures.hpp"
+#include "tools/artgen/items/item_art.hpp"
+#include "tools/artgen/levels/item_sides.hpp"
+#include "tools/artgen/levels/level_background.hpp"
+#include "tools/artgen/levels/level_picture.hpp"
+#include "tools/artgen/painting/emoji.hpp"
+#include "tools/artgen/review/review_figures.hpp"
+#include "tools/artgen/scenes/clutter.hpp"
+#include "tools/artgen/scenes/scene.hpp"
 
 namespace {
 

@@ -28,7 +28,7 @@ namespace {
 const std::string SOURCE_FILE = std::string(QM_SOURCE_DIR) + "/game/play/level_catalogue.cpp";
 const std::string ASSETS_DIR = std::string(QM_BINARY_DIR) + "/assets";
 const std::string PLACE_TOOL = std::string(QM_BINARY_DIR) + "/tools/place_items";
-const std::string SIZES_FILE = std::string(QM_SOURCE_DIR) + "/tools/artgen/bg_item_spots.cpp";
+const std::string SIZES_FILE = std::string(QM_SOURCE_DIR) + "/tools/artgen/levels/item_sides.cpp";
 
 // The picture area between the item bar and the header.
 constexpr double MIN_X = 28.49845702, MAX_X = 996.99652102;
@@ -217,7 +217,7 @@ TEST(Level_Catalogue_Source, Regenerating_Gives_The_Same_Bytes) {
     if (!std::ifstream(PLACE_TOOL).good()) GTEST_SKIP() << PLACE_TOOL << " is not built";
     const qm_test::ScratchDir dir = qm_test::scratchForTest();
     const std::string out = dir.file("level_catalogue.cpp");
-    const std::string sizes = dir.file("bg_item_spots.cpp");
+    const std::string sizes = dir.file("item_sides.cpp");
     std::string cmd = "\"" + PLACE_TOOL + "\" --out \"" + out + "\" --sizes \"" + sizes + "\"";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << "place_items failed";
     const struct { std::string made, checked_in; } files[] = {{out, SOURCE_FILE}, {sizes, SIZES_FILE}};
@@ -225,7 +225,7 @@ TEST(Level_Catalogue_Source, Regenerating_Gives_The_Same_Bytes) {
         std::string made = Read_File(f.made), src = Read_File(f.checked_in);
         ASSERT_FALSE(src.empty()) << "cannot read " << f.checked_in;
         EXPECT_TRUE(made == src)
-            << "run place_items --out game/play/level_catalogue.cpp --sizes tools/artgen/bg_item_spots.cpp";
+            << "run place_items --out game/play/level_catalogue.cpp --sizes tools/artgen/levels/item_sides.cpp";
     }
 }
 

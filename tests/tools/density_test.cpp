@@ -19,8 +19,8 @@
 
 #include <jpeglib.h>  // after <cstdio>: it needs FILE and size_t
 
-#include "tools/artgen/bg_items.hpp"
-#include "tools/artgen/bg_render.hpp"
+#include "tools/artgen/levels/level_background.hpp"
+#include "tools/artgen/levels/level_picture.hpp"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/artgen/emoji.hpp"
-#include "tools/artgen/item_art.hpp"
+#include "tools/artgen/items/item_art.hpp"
+#include "tools/artgen/painting/emoji.hpp"
 #include "tools/place_items/level_table.hpp"
 
 namespace {

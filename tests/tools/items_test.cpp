@@ -17,8 +17,8 @@
 
 #include "game/play/level_catalogue.hpp"
 #include "tests/support/test_scratch.hpp"
-#include "tools/artgen/bg_item_spots.hpp"
-#include "tools/artgen/item_art.hpp"
+#include "tools/artgen/items/item_art.hpp"
+#include "tools/artgen/levels/item_sides.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "tools/artgen/review_figures.hpp"
+#include "tools/artgen/review/review_figures.hpp"
 
 namespace {
 

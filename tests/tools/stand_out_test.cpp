@@ -15,11 +15,11 @@
 #include "game/play/level_catalogue.hpp"
 #include "tests/support/test_scratch.hpp"
 #include "tools/artgen/artgen.hpp"
-#include "tools/artgen/emoji.hpp"
-#include "tools/artgen/hue_pairs.hpp"
-#include "tools/artgen/jpeg_code.hpp"
-#include "tools/artgen/player_view.hpp"
-#include "tools/artgen/stand_out.hpp"
+#include "tools/artgen/levels/player_view.hpp"
+#include "tools/artgen/painting/emoji.hpp"
+#include "tools/artgen/painting/jpeg_code.hpp"
+#include "tools/artgen/review/hue_pairs.hpp"
+#include "tools/artgen/review/stand_out.hpp"
 
 namespace {
 

@@ -1,7 +1,9 @@
 #pragma once
 // The asset generator: paints every image, synthesises every sound and
 // writes the particle files the game loads, deterministically, into one
-// output folder. Each kind of asset has its own source file.
+// output folder. Each kind of asset has its own wing: painting/ (what all
+// share), scenes/, items/ and levels/ (the levels' pictures and items),
+// interface/, effects/ (particles, sounds) and review/.
 //
 // Every image the game loads is written twice from the same drawing code:
 // at the design frame's size into the output folder, and at twice the

@@ -2,7 +2,7 @@
 // Writes the level catalogue source (game/play/level_catalogue.cpp) to
 // stdout or FILE: the names of every level with a centre for each item,
 // placed in the level's scene (see scene_spots.hpp). --sizes writes the
-// item sizes the scene chose (tools/artgen/bg_item_spots.cpp). Both outputs
+// item sizes the scene chose (tools/artgen/levels/item_sides.cpp). Both outputs
 // are checked in; running the tool again gives the same bytes.
 // --report lists, on stderr, what could not be placed as the rules want.
 #include <algorithm>
@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "engine/platform/usable_cores.hpp"
-#include "tools/artgen/emoji.hpp"
-#include "tools/artgen/index.hpp"
-#include "tools/artgen/item_art.hpp"
+#include "tools/artgen/items/item_art.hpp"
+#include "tools/artgen/painting/emoji.hpp"
+#include "tools/artgen/painting/index.hpp"
 #include "tools/place_items/level_table.hpp"
 #include "tools/place_items/placement.hpp"
 #include "tools/place_items/scene_spots.hpp"
@@ -90,7 +90,7 @@ void Write_Sizes(std::ostream& out, const std::vector<Scene_Placement>& levels) 
     out << "// The longest side of every item image, as the scene sized it at its\n"
            "// depth. Written by tools/place_items with the level catalogue; run the\n"
            "// tool again rather than editing this file.\n"
-           "#include \"tools/artgen/bg_item_spots.hpp\"\n"
+           "#include \"tools/artgen/levels/item_sides.hpp\"\n"
            "\n"
            "namespace {\n"
            "\n"

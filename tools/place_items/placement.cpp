@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "tools/artgen/bg_rng.hpp"
-#include "tools/artgen/index.hpp"
+#include "tools/artgen/painting/index.hpp"
+#include "tools/artgen/painting/rng.hpp"
 
 namespace {
 

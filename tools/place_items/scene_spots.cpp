@@ -7,11 +7,11 @@
 #include <map>
 #include <utility>
 
-#include "tools/artgen/bg_items.hpp"
-#include "tools/artgen/bg_rng.hpp"
-#include "tools/artgen/difficulty.hpp"
-#include "tools/artgen/index.hpp"
-#include "tools/artgen/item_art.hpp"
+#include "tools/artgen/items/item_art.hpp"
+#include "tools/artgen/levels/level_picture.hpp"
+#include "tools/artgen/painting/index.hpp"
+#include "tools/artgen/painting/rng.hpp"
+#include "tools/artgen/scenes/difficulty.hpp"
 #include "tools/place_items/level_table.hpp"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "game/play/level_catalogue.hpp"
+#include "game/levels/level_catalogue.hpp"
 #include "tests/support/test_scratch.hpp"
 #include "tools/artgen/bg_item_spots.hpp"
 #include "tools/artgen/item_art.hpp"

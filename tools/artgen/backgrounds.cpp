@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "game/play/level_catalogue.hpp"
+#include "game/levels/level_catalogue.hpp"
 #include "tools/artgen/bg_decoys.hpp"
 #include "tools/artgen/bg_item_spots.hpp"
 #include "tools/artgen/bg_items.hpp"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/play/level_catalogue.hpp"
+#include "game/levels/level_catalogue.hpp"
 #include "tools/artgen/artgen.hpp"
 #include "tools/artgen/bg_items.hpp"
 #include "tools/artgen/emoji.hpp"

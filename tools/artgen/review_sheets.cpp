@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/play/level_catalogue.hpp"
+#include "game/levels/level_catalogue.hpp"
 #include "tools/artgen/artgen.hpp"
 #include "tools/artgen/bg_decoys.hpp"
 #include "tools/artgen/bg_render.hpp"

@@ -11,9 +11,9 @@
 #include "engine/platform/log.hpp"
 #include "engine/store/store.hpp"
 #include "game/app/first_run.hpp"
-#include "game/app/progress_command.hpp"
 #include "game/app/progress_file.hpp"
 #include "game/app/store_keys.hpp"
+#include "game/desktop/progress_command.hpp"
 #include "tests/support/test_scratch.hpp"
 
 namespace {

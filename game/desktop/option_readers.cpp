@@ -1,4 +1,4 @@
-#include "game/app/option_readers.hpp"
+#include "game/desktop/option_readers.hpp"
 
 #include <cerrno>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "game/menus/screen_art.hpp"
+#include "game/levels/screen_art.hpp"
 
 #include <algorithm>
 
 #include "engine/store/store.hpp"
-#include "game/app/level_counts.hpp"
 #include "game/app/store_keys.hpp"
-#include "game/play/level_catalogue.hpp"
+#include "game/levels/level_catalogue.hpp"
+#include "game/levels/level_counts.hpp"
 #include "game/ui/str_format.hpp"
 
 namespace {

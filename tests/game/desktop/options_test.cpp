@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/app/option_table.hpp"
-#include "game/app/options.hpp"
+#include "game/desktop/option_table.hpp"
+#include "game/desktop/options.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/app/options.hpp"
+#include "game/desktop/options.hpp"
 
 using Option_Reader = std::string (*)(std::string_view name, const std::string& value, Launch_Options& o);
 

@@ -15,12 +15,12 @@
 #include "engine/platform/run_options.hpp"
 #include "engine/scene/director.hpp"
 #include "game/ads/ad_names.hpp"
-#include "game/ads/desktop_connectivity.hpp"
-#include "game/app/app_launcher.hpp"
 #include "game/app/density.hpp"
 #include "game/app/motion_setting.hpp"
-#include "game/app/options.hpp"
-#include "game/app/progress_command.hpp"
+#include "game/desktop/app_launcher.hpp"
+#include "game/desktop/desktop_connectivity.hpp"
+#include "game/desktop/options.hpp"
+#include "game/desktop/progress_command.hpp"
 #include "game/ui/pad_cursor.hpp"
 
 #ifdef QM_WITH_SDL

@@ -1,4 +1,4 @@
-#include "game/app/progress_command.hpp"
+#include "game/desktop/progress_command.hpp"
 
 #include <fstream>
 #include <iostream>

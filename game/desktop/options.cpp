@@ -1,11 +1,11 @@
-#include "game/app/options.hpp"
+#include "game/desktop/options.hpp"
 
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <string_view>
 
-#include "game/app/option_table.hpp"
+#include "game/desktop/option_table.hpp"
 
 std::string Options_Usage() {
     // Names in a column of 22, the texts wrapped at 79 beside it; a name too

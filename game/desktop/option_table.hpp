@@ -11,7 +11,7 @@
 #include <span>
 #include <string_view>
 
-#include "game/app/option_readers.hpp"
+#include "game/desktop/option_readers.hpp"
 
 struct Option_Info {
     const char* name;    ///< "--size"

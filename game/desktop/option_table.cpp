@@ -1,4 +1,4 @@
-#include "game/app/option_table.hpp"
+#include "game/desktop/option_table.hpp"
 
 namespace {
 

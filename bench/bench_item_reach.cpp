@@ -16,7 +16,7 @@
 
 #include "engine/backend/headless/headless_platform.hpp"
 #include "game/app/globals.hpp"
-#include "game/app/level_counts.hpp"
+#include "game/levels/level_counts.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/play/play_view.hpp"
 #include "tests/support/game/fresh_install.hpp"

@@ -11,8 +11,8 @@
 #include "engine/scene/sprite.hpp"
 #include "game/app/globals.hpp"
 #include "game/app/scaling.hpp"
+#include "game/levels/level_catalogue.hpp"
 #include "game/play/game_play3.hpp"
-#include "game/play/level_catalogue.hpp"
 
 namespace bench {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/app/option_table.hpp"
+#include "game/desktop/option_table.hpp"
 
 namespace {
 

@@ -195,7 +195,7 @@ step "apt-get install ./build-deb/quillmere_*.deb" inside sh -c 'cd /root/quillm
 # Level 1 played from the installed files: play, bunch 1, level 1, then its
 # ten items where the catalogue puts them; the store must then hold the
 # level as done.
-python3 - "$TARGET/root/quillmere/game/play/level_catalogue.cpp" "$TARGET/tmp/level1.taps" <<'EOF'
+python3 - "$TARGET/root/quillmere/game/levels/level_catalogue.cpp" "$TARGET/tmp/level1.taps" <<'EOF'
 import re, sys
 text = open(sys.argv[1]).read()
 level1 = text[text.index("{1,"):text.index("{2,")]

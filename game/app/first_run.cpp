@@ -1,8 +1,8 @@
 #include "game/app/first_run.hpp"
 
 #include "engine/scene/director.hpp"
-#include "game/app/level_counts.hpp"
 #include "game/app/store_keys.hpp"
+#include "game/levels/level_counts.hpp"
 
 void First_Run_Init() { First_Run_Init(engine::Director::instance().store()); }
 

@@ -7,8 +7,8 @@
 
 #include "engine/store/store.hpp"
 #include "game/app/first_run.hpp"
-#include "game/app/level_counts.hpp"
 #include "game/app/store_keys.hpp"
+#include "game/levels/level_counts.hpp"
 
 namespace {
 

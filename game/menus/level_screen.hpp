@@ -7,7 +7,7 @@
 
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
-#include "game/app/level_counts.hpp"
+#include "game/levels/level_counts.hpp"
 #include "game/menus/hint_score_panel.hpp"
 #include "game/ui/focus_ring.hpp"
 

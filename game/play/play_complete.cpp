@@ -7,9 +7,9 @@
 #include "game/ads/reward_video.hpp"
 #include "game/app/globals.hpp"
 #include "game/app/store_keys.hpp"
+#include "game/levels/level_catalogue.hpp"
 #include "game/menus/bunch_screen.hpp"
 #include "game/play/game_play3.hpp"
-#include "game/play/level_catalogue.hpp"
 #include "game/ui/str_format.hpp"
 
 namespace {

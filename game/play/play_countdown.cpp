@@ -3,10 +3,10 @@
 // pause_panel.cpp and game_over_panel.cpp.
 #include "engine/scene/director.hpp"
 #include "game/app/globals.hpp"
+#include "game/levels/screen_art.hpp"
 #include "game/menus/bunch_screen.hpp"
 #include "game/menus/level_screen.hpp"
 #include "game/menus/main_screen.hpp"
-#include "game/menus/screen_art.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/ui/scene_change.hpp"
 #include "game/ui/str_format.hpp"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/sdl_renderer.hpp"
-#include "game/app/level_counts.hpp"
+#include "game/levels/level_counts.hpp"
 #include "game/ui/pad_cursor.hpp"
 #include "game/ui/str_format.hpp"
 #include "tests/game/play/play_fixture.hpp"

@@ -36,7 +36,7 @@ SCRIPT="$WORK/taps"
 # a tap where the board keeps its gift: the gift's video would take every
 # later tap, and the run would stop saving.
 SRC=$(cd "$(dirname "$0")/../.." && pwd)
-python3 - "$BUILD/assets" "$SRC/game/play/level_catalogue.cpp" "$SCRIPT" <<'EOF'
+python3 - "$BUILD/assets" "$SRC/game/levels/level_catalogue.cpp" "$SCRIPT" <<'EOF'
 import re, struct, sys
 assets, catalogue, out = sys.argv[1:4]
 def size(name):

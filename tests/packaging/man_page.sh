@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The man page and --help list the same options, each with the same value,
-# and the same exit codes (both are made from game/app/option_table.cpp; a
+# and the same exit codes (both are made from game/desktop/option_table.cpp; a
 # hand-edited page or a broken generator shows here), and mandoc finds
 # nothing to warn about where it is installed.
 #   bash tests/packaging/man_page.sh BUILD_DIR

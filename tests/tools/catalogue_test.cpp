@@ -20,12 +20,12 @@
 #include "engine/platform/log.hpp"
 #include "game/app/globals.hpp"
 #include "game/app/scaling.hpp"
-#include "game/play/level_catalogue.hpp"
+#include "game/levels/level_catalogue.hpp"
 #include "tests/support/test_scratch.hpp"
 
 namespace {
 
-const std::string SOURCE_FILE = std::string(QM_SOURCE_DIR) + "/game/play/level_catalogue.cpp";
+const std::string SOURCE_FILE = std::string(QM_SOURCE_DIR) + "/game/levels/level_catalogue.cpp";
 const std::string ASSETS_DIR = std::string(QM_BINARY_DIR) + "/assets";
 const std::string PLACE_TOOL = std::string(QM_BINARY_DIR) + "/tools/place_items";
 const std::string SIZES_FILE = std::string(QM_SOURCE_DIR) + "/tools/artgen/levels/item_sides.cpp";
@@ -225,7 +225,7 @@ TEST(Level_Catalogue_Source, Regenerating_Gives_The_Same_Bytes) {
         std::string made = Read_File(f.made), src = Read_File(f.checked_in);
         ASSERT_FALSE(src.empty()) << "cannot read " << f.checked_in;
         EXPECT_TRUE(made == src)
-            << "run place_items --out game/play/level_catalogue.cpp --sizes tools/artgen/levels/item_sides.cpp";
+            << "run place_items --out game/levels/level_catalogue.cpp --sizes tools/artgen/levels/item_sides.cpp";
     }
 }
 

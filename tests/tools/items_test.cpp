@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "game/play/level_catalogue.hpp"
+#include "game/levels/level_catalogue.hpp"
 #include "tests/support/test_scratch.hpp"
 #include "tools/artgen/items/item_art.hpp"
 #include "tools/artgen/levels/item_sides.hpp"

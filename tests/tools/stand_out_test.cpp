@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/play/level_catalogue.hpp"
+#include "game/levels/level_catalogue.hpp"
 #include "tests/support/test_scratch.hpp"
 #include "tools/artgen/artgen.hpp"
 #include "tools/artgen/levels/player_view.hpp"

@@ -14,7 +14,7 @@
 
 #include "engine/platform/assets.hpp"
 #include "engine/platform/log.hpp"
-#include "game/play/level_catalogue.hpp"
+#include "game/levels/level_catalogue.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // place_items [--out FILE] [--sizes FILE] [--report]
-// Writes the level catalogue source (game/play/level_catalogue.cpp) to
+// Writes the level catalogue source (game/levels/level_catalogue.cpp) to
 // stdout or FILE: the names of every level with a centre for each item,
 // placed in the level's scene (see scene_spots.hpp). --sizes writes the
 // item sizes the scene chose (tools/artgen/levels/item_sides.cpp). Both outputs
@@ -44,7 +44,7 @@ void Write_Head(std::ostream& out) {
            "// in the 1024 x 768 design frame. Written by tools/place_items from its\n"
            "// name table and the sizes of the item images; change the tool and run it\n"
            "// again rather than editing this file.\n"
-           "#include \"game/play/level_catalogue.hpp\"\n"
+           "#include \"game/levels/level_catalogue.hpp\"\n"
            "\n"
            "#include <cstdio>\n"
            "\n"

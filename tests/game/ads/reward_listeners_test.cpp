@@ -5,10 +5,10 @@
 
 #include "ads_fixture.hpp"
 #include "game/ads/ad_names.hpp"
-#include "game/ads/desktop_connectivity.hpp"
 #include "game/ads/listeners.hpp"
 #include "game/ads/reward_video.hpp"
 #include "game/app/store_keys.hpp"
+#include "game/desktop/desktop_connectivity.hpp"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "ads_fixture.hpp"
 #include "game/ads/ad_names.hpp"
-#include "game/ads/desktop_connectivity.hpp"
 #include "game/ads/reward_video.hpp"
+#include "game/desktop/desktop_connectivity.hpp"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "engine/platform/log.hpp"
 #include "engine/store/store.hpp"
 #include "game/app/first_run.hpp"
-#include "game/app/progress_command.hpp"
 #include "game/app/progress_file.hpp"
 #include "game/app/store_keys.hpp"
+#include "game/desktop/progress_command.hpp"
 #include "tests/support/test_scratch.hpp"
 
 namespace {
@@ -136,8 +136,8 @@ TEST(Progress_File, RefusesWhatTheGameNeverWroteAndChangesNothing) {
 class Progress_Command : public ::testing::Test {
 protected:
     void SetUp() override {
-        o.dataDir = data.str();
-        auto store = engine::Store::open(o.dataDir, log);
+        o.Data_Dir = data.str();
+        auto store = engine::Store::open(o.Data_Dir, log);
         First_Run_Init(*store);
         store->setInteger(Store_Key::SCORE, 300);
         store->setInteger(Store_Key::NHINTS, 2);
@@ -149,7 +149,7 @@ protected:
         err.str("");
         return Run_Progress_Command(o, in, out, err);
     }
-    int Stored(const char* key) { return engine::Store::open(o.dataDir, log)->getInteger(key); }
+    int Stored(const char* key) { return engine::Store::open(o.Data_Dir, log)->getInteger(key); }
 
     qm_test::ScratchDir data = qm_test::scratchForTest();
     engine::StderrLog log{false, true};
@@ -158,15 +158,15 @@ protected:
 };
 
 TEST_F(Progress_Command, ExportsAndImportsOnlyWhenThePlayerSaysYes) {
-    o.exportProgress = data.file("progress.txt");
+    o.Export_Progress = data.file("progress.txt");
     ASSERT_EQ(Run(""), 0) << err.str();
-    o.exportProgress.clear();
+    o.Export_Progress.clear();
     {
-        auto store = engine::Store::open(o.dataDir, log);
+        auto store = engine::Store::open(o.Data_Dir, log);
         store->setInteger(Store_Key::SCORE, 50);
         ASSERT_TRUE(store->flush());
     }
-    o.importProgress = data.file("progress.txt");
+    o.Import_Progress = data.file("progress.txt");
     EXPECT_EQ(Run("n\n"), 0);
     EXPECT_NE(err.str().find("score 50, 0 levels completed"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("nothing was changed"), std::string::npos) << err.str();
@@ -176,19 +176,19 @@ TEST_F(Progress_Command, ExportsAndImportsOnlyWhenThePlayerSaysYes) {
     EXPECT_EQ(Stored(Store_Key::NHINTS), 2);
 
     std::ofstream(data.file("bad.txt")) << "Quillmere progress 1\nSCORE 5\n";
-    o.importProgress = data.file("bad.txt");
-    o.assumeYes = true;
+    o.Import_Progress = data.file("bad.txt");
+    o.Assume_Yes = true;
     EXPECT_EQ(Run(""), 1);
     EXPECT_NE(err.str().find("damaged"), std::string::npos) << err.str();
-    o.importProgress = data.file("missing.txt");
+    o.Import_Progress = data.file("missing.txt");
     EXPECT_EQ(Run(""), 1);
     EXPECT_EQ(Stored(Store_Key::SCORE), 300);
 }
 
 TEST_F(Progress_Command, AFolderTheGameNeverRanWithHasNothingToExport) {
     qm_test::ScratchDir empty = qm_test::scratchForTest();
-    o.dataDir = empty.str();
-    o.exportProgress = "-";
+    o.Data_Dir = empty.str();
+    o.Export_Progress = "-";
     EXPECT_EQ(Run(""), 1);
     EXPECT_EQ(out.str(), "");
     EXPECT_NE(err.str().find("no progress"), std::string::npos) << err.str();

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "engine/backend/simulated_ads/simulated_ads.hpp"
-#include "game/ads/desktop_connectivity.hpp"
 #include "game/app/store_keys.hpp"
+#include "game/desktop/desktop_connectivity.hpp"
 #include "game/menus/listing_pages.hpp"
 #include "game/menus/main_screen.hpp"
 #include "tests/support/game/game_test.hpp"

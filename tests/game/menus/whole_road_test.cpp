@@ -6,14 +6,14 @@
 #include <memory>
 
 #include "engine/backend/headless/headless_platform.hpp"
-#include "game/app/app_launcher.hpp"
 #include "game/app/globals.hpp"
 #include "game/app/store_keys.hpp"
+#include "game/desktop/app_launcher.hpp"
+#include "game/levels/level_catalogue.hpp"
 #include "game/menus/bunch_screen.hpp"
 #include "game/menus/level_screen.hpp"
 #include "game/menus/main_screen.hpp"
 #include "game/play/game_play3.hpp"
-#include "game/play/level_catalogue.hpp"
 #include "tests/support/test_scratch.hpp"
 
 namespace {

@@ -23,8 +23,8 @@
 #include "game/app/globals.hpp"
 #include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
+#include "game/levels/level_catalogue.hpp"
 #include "game/play/game_play3.hpp"
-#include "game/play/level_catalogue.hpp"
 #include "tests/support/game/fresh_install.hpp"
 #include "tests/support/recording_ads.hpp"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/play/level_catalogue.hpp"
+#include "game/levels/level_catalogue.hpp"
 #include "tools/artgen/artgen.hpp"
 #include "tools/artgen/items/item_art.hpp"
 #include "tools/artgen/levels/level_loop.hpp"

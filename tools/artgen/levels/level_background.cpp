@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "game/play/level_catalogue.hpp"
+#include "game/levels/level_catalogue.hpp"
 #include "tools/artgen/items/item_art.hpp"
 #include "tools/artgen/levels/item_sides.hpp"
 #include "tools/artgen/levels/level_background.hpp"

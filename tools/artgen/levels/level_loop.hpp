@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/play/level_catalogue.hpp"
+#include "game/levels/level_catalogue.hpp"
 #include "tools/artgen/artgen.hpp"
 
 template <typename Fn>

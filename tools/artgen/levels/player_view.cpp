@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/play/level_catalogue.hpp"
+#include "game/levels/level_catalogue.hpp"
 #include "tools/artgen/levels/item_sides.hpp"
 #include "tools/artgen/levels/level_picture.hpp"
 #include "tools/artgen/painting/index.hpp"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/play/level_catalogue.hpp"
+#include "game/levels/level_catalogue.hpp"
 #include "tools/artgen/artgen.hpp"
 #include "tools/artgen/levels/level_background.hpp"
 #include "tools/artgen/levels/level_loop.hpp"

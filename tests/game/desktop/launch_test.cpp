@@ -12,9 +12,9 @@
 
 #include "engine/backend/headless/headless_platform.hpp"
 #include "engine/scene/director.hpp"
-#include "game/app/app_launcher.hpp"
 #include "game/app/globals.hpp"
 #include "game/app/store_keys.hpp"
+#include "game/desktop/app_launcher.hpp"
 #include "game/menus/main_screen.hpp"
 #include "tests/support/recording_ads.hpp"
 #include "tests/support/test_scratch.hpp"

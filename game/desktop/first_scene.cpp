@@ -1,4 +1,4 @@
-#include "game/app/first_scene.hpp"
+#include "game/desktop/first_scene.hpp"
 
 #include "game/menus/main_screen.hpp"
 

@@ -1,15 +1,15 @@
-#include "game/app/app_launcher.hpp"
+#include "game/desktop/app_launcher.hpp"
 
 #include "engine/scene/director.hpp"
 #include "game/app/density.hpp"
 #include "game/app/first_run.hpp"
-#include "game/app/first_scene.hpp"
 #include "game/app/globals.hpp"
 #include "game/app/load_globals.hpp"
 #include "game/app/motion_setting.hpp"
 #include "game/app/progress_bridge.hpp"
 #include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
+#include "game/desktop/first_scene.hpp"
 #include "game/ui/pad_cursor.hpp"
 #include "game/ui/switch_volumes.hpp"
 

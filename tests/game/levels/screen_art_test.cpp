@@ -7,12 +7,12 @@
 #include <set>
 
 #include "game/app/store_keys.hpp"
+#include "game/levels/level_catalogue.hpp"
+#include "game/levels/screen_art.hpp"
 #include "game/menus/bunch_screen.hpp"
 #include "game/menus/level_screen.hpp"
 #include "game/menus/main_screen.hpp"
-#include "game/menus/screen_art.hpp"
 #include "game/play/game_play3.hpp"
-#include "game/play/level_catalogue.hpp"
 #include "tests/support/game/game_test.hpp"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/app/option_table.hpp"
-#include "game/app/options.hpp"
+#include "game/desktop/option_table.hpp"
+#include "game/desktop/options.hpp"
 
 namespace {
 
@@ -20,58 +20,58 @@ TEST(Options_Test, Good_Command_Lines) {
     const Case cases[] = {
         {{},
          [](const Launch_Options& o) {
-             EXPECT_EQ(o.size.width, 1024);
-             EXPECT_EQ(o.size.height, 768);
-             EXPECT_FALSE(o.fullscreen);
-             EXPECT_FALSE(o.reducedMotion);
-             EXPECT_FALSE(o.headless);
-             EXPECT_LT(o.quitAfter, 0);
-             EXPECT_EQ(o.connectivity, -1);
-             EXPECT_EQ(o.dataDir, "/home/ann/.local/share/quillmere");
-             EXPECT_EQ(o.assetsDir, "/opt/quillmere/assets");
-             EXPECT_TRUE(o.ads.empty());
-             EXPECT_FALSE(o.help);
+             EXPECT_EQ(o.Size.width, 1024);
+             EXPECT_EQ(o.Size.height, 768);
+             EXPECT_FALSE(o.Fullscreen);
+             EXPECT_FALSE(o.Reduced_Motion);
+             EXPECT_FALSE(o.Headless);
+             EXPECT_LT(o.Quit_After, 0);
+             EXPECT_EQ(o.Connectivity, -1);
+             EXPECT_EQ(o.Data_Dir, "/home/ann/.local/share/quillmere");
+             EXPECT_EQ(o.Assets_Dir, "/opt/quillmere/assets");
+             EXPECT_TRUE(o.Ads.empty());
+             EXPECT_FALSE(o.Help);
          }},
         {{"--size", "1136x640", "--fullscreen"},
          [](const Launch_Options& o) {
-             EXPECT_EQ(o.size.width, 1136);
-             EXPECT_EQ(o.size.height, 640);
-             EXPECT_TRUE(o.fullscreen);
+             EXPECT_EQ(o.Size.width, 1136);
+             EXPECT_EQ(o.Size.height, 640);
+             EXPECT_TRUE(o.Fullscreen);
          }},
-        {{"--size=2048x1536"}, [](const Launch_Options& o) { EXPECT_EQ(o.size.width, 2048); }},
+        {{"--size=2048x1536"}, [](const Launch_Options& o) { EXPECT_EQ(o.Size.width, 2048); }},
         {{"--headless", "--quit-after", "2.5", "--script", "taps.txt"},
          [](const Launch_Options& o) {
-             EXPECT_TRUE(o.headless);
-             EXPECT_DOUBLE_EQ(o.quitAfter, 2.5);
-             EXPECT_EQ(o.scriptPath, "taps.txt");
+             EXPECT_TRUE(o.Headless);
+             EXPECT_DOUBLE_EQ(o.Quit_After, 2.5);
+             EXPECT_EQ(o.Script_Path, "taps.txt");
          }},
-        {{"--quit-after", "10"}, [](const Launch_Options& o) { EXPECT_DOUBLE_EQ(o.quitAfter, 10); }},
+        {{"--quit-after", "10"}, [](const Launch_Options& o) { EXPECT_DOUBLE_EQ(o.Quit_After, 10); }},
         {{"--data-dir", "/tmp/d", "--assets", "art"},
          [](const Launch_Options& o) {
-             EXPECT_EQ(o.dataDir, "/tmp/d");
-             EXPECT_EQ(o.assetsDir, "art");
+             EXPECT_EQ(o.Data_Dir, "/tmp/d");
+             EXPECT_EQ(o.Assets_Dir, "art");
          }},
         {{"--ads", "admob=ready,chartboost=none"},
-         [](const Launch_Options& o) { EXPECT_EQ(o.ads, "admob=ready,chartboost=none"); }},
+         [](const Launch_Options& o) { EXPECT_EQ(o.Ads, "admob=ready,chartboost=none"); }},
         {{"--ads=chartboost.Level Complete=none"},
-         [](const Launch_Options& o) { EXPECT_EQ(o.ads, "chartboost.Level Complete=none"); }},
-        {{"--offline"}, [](const Launch_Options& o) { EXPECT_EQ(o.connectivity, 0); }},
-        {{"--reduced-motion"}, [](const Launch_Options& o) { EXPECT_TRUE(o.reducedMotion); }},
-        {{"--online"}, [](const Launch_Options& o) { EXPECT_EQ(o.connectivity, 1); }},
-        {{"--size", "800x600"}, [](const Launch_Options& o) { EXPECT_EQ(o.density, 0); }},
-        {{"--density", "2"}, [](const Launch_Options& o) { EXPECT_EQ(o.density, 2); }},
-        {{"--density=1"}, [](const Launch_Options& o) { EXPECT_EQ(o.density, 1); }},
-        {{"--size", "800x600"}, [](const Launch_Options& o) { EXPECT_EQ(o.cursorSpeed, 0.0f); }},
-        {{"--cursor-speed", "1.5"}, [](const Launch_Options& o) { EXPECT_FLOAT_EQ(o.cursorSpeed, 1.5f); }},
-        {{"--cursor-speed=0.25"}, [](const Launch_Options& o) { EXPECT_FLOAT_EQ(o.cursorSpeed, 0.25f); }},
+         [](const Launch_Options& o) { EXPECT_EQ(o.Ads, "chartboost.Level Complete=none"); }},
+        {{"--offline"}, [](const Launch_Options& o) { EXPECT_EQ(o.Connectivity, 0); }},
+        {{"--reduced-motion"}, [](const Launch_Options& o) { EXPECT_TRUE(o.Reduced_Motion); }},
+        {{"--online"}, [](const Launch_Options& o) { EXPECT_EQ(o.Connectivity, 1); }},
+        {{"--size", "800x600"}, [](const Launch_Options& o) { EXPECT_EQ(o.Density, 0); }},
+        {{"--density", "2"}, [](const Launch_Options& o) { EXPECT_EQ(o.Density, 2); }},
+        {{"--density=1"}, [](const Launch_Options& o) { EXPECT_EQ(o.Density, 1); }},
+        {{"--size", "800x600"}, [](const Launch_Options& o) { EXPECT_EQ(o.Cursor_Speed, 0.0f); }},
+        {{"--cursor-speed", "1.5"}, [](const Launch_Options& o) { EXPECT_FLOAT_EQ(o.Cursor_Speed, 1.5f); }},
+        {{"--cursor-speed=0.25"}, [](const Launch_Options& o) { EXPECT_FLOAT_EQ(o.Cursor_Speed, 0.25f); }},
         {{"--size", "800x600", "--size", "640x480"},
-         [](const Launch_Options& o) { EXPECT_EQ(o.size.width, 640); }},  // the later one wins
-        {{"--bogus", "--help"}, [](const Launch_Options& o) { EXPECT_TRUE(o.help); }},
-        {{"--export-progress", "-"}, [](const Launch_Options& o) { EXPECT_EQ(o.exportProgress, "-"); }},
+         [](const Launch_Options& o) { EXPECT_EQ(o.Size.width, 640); }},  // the later one wins
+        {{"--bogus", "--help"}, [](const Launch_Options& o) { EXPECT_TRUE(o.Help); }},
+        {{"--export-progress", "-"}, [](const Launch_Options& o) { EXPECT_EQ(o.Export_Progress, "-"); }},
         {{"--import-progress=p.txt", "--yes"},
          [](const Launch_Options& o) {
-             EXPECT_EQ(o.importProgress, "p.txt");
-             EXPECT_TRUE(o.assumeYes);
+             EXPECT_EQ(o.Import_Progress, "p.txt");
+             EXPECT_TRUE(o.Assume_Yes);
          }},
     };
     for (const Case& c : cases) {
@@ -125,6 +125,9 @@ TEST(Options_Test, Bad_Command_Lines) {
         {{"--import-progress="}, "--import-progress needs a file"},
         {{"--export-progress", "a", "--import-progress", "b"}, "cannot both"},
         {{"--yes"}, "--yes works only with --import-progress"},
+        // Rules between options are checked in their table's order, after every value.
+        {{"--script", "s", "--offline", "--online"}, "--offline and --online cannot both"},
+        {{"--yes", "--headless", "--size", "1x"}, "--size wants"},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -150,7 +153,7 @@ TEST(Options_Test, Data_Folder_From_The_Environment) {
         {{"", "", "/a/bin/q"}, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.env.xdgDataHome + " | " + c.env.home);
+        SCOPED_TRACE(c.env.Xdg_Data_Home + " | " + c.env.Home);
         const Options_Result r = Parse_Options({}, c.env);
         if (!c.dataDir) {
             EXPECT_FALSE(r.ok);
@@ -160,7 +163,7 @@ TEST(Options_Test, Data_Folder_From_The_Environment) {
             continue;
         }
         ASSERT_TRUE(r.ok) << r.error;
-        EXPECT_EQ(r.options.dataDir, c.dataDir);
+        EXPECT_EQ(r.options.Data_Dir, c.dataDir);
     }
 }
 

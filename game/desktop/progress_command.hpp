@@ -14,7 +14,7 @@
 // 3 the game is running on that folder.
 #include <iosfwd>
 
-#include "game/app/options.hpp"
+#include "game/desktop/options.hpp"
 
 bool Wants_Progress_Command(const Launch_Options& o);
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/base/geometry.hpp"
-#include "game/app/level_counts.hpp"
+#include "game/levels/level_counts.hpp"
 
 inline constexpr int ITEMS_PER_LEVEL = 10;
 

@@ -2,7 +2,7 @@
 // in the 1024 x 768 design frame. Written by tools/place_items from its
 // name table and the sizes of the item images; change the tool and run it
 // again rather than editing this file.
-#include "game/play/level_catalogue.hpp"
+#include "game/levels/level_catalogue.hpp"
 
 #include <cstdio>
 

@@ -15,12 +15,12 @@
 #include "engine/platform/run_options.hpp"
 #include "engine/scene/director.hpp"
 #include "game/ads/ad_names.hpp"
-#include "game/ads/desktop_connectivity.hpp"
-#include "game/app/app_launcher.hpp"
 #include "game/app/density.hpp"
 #include "game/app/motion_setting.hpp"
-#include "game/app/options.hpp"
-#include "game/app/progress_command.hpp"
+#include "game/desktop/app_launcher.hpp"
+#include "game/desktop/desktop_connectivity.hpp"
+#include "game/desktop/options.hpp"
+#include "game/desktop/progress_command.hpp"
 #include "game/ui/pad_cursor.hpp"
 
 #ifdef QM_WITH_SDL
@@ -58,48 +58,48 @@ int main(int argc, char** argv) {
         return 2;
     }
     Launch_Options o = parsed.options;
-    if (o.help) {
+    if (o.Help) {
         std::fputs(Options_Usage().c_str(), stdout);
         return 0;
     }
-    if (o.version) {
+    if (o.Version) {
         std::printf("quillmere %s\n", QM_VERSION);
         return 0;
     }
-    engine::StderrLog::showDebug(o.verbose || Env("QM_LOG") == "debug");
+    engine::StderrLog::showDebug(o.Verbose || Env("QM_LOG") == "debug");
     // Moving progress in or out needs the data folder only, not the assets.
     if (Wants_Progress_Command(o)) return Run_Progress_Command(o, std::cin, std::cout, std::cerr);
 
     std::error_code ec;
     // A build runs from <build>/bin with <build>/assets; an installed program
     // finds its assets under the data folder, relative to itself.
-    if (!std::filesystem::is_directory(o.assetsDir, ec) && !o.assetsFallback.empty() &&
-        std::filesystem::is_directory(o.assetsFallback, ec))
-        o.assetsDir = o.assetsFallback;
-    if (!std::filesystem::is_directory(o.assetsDir, ec)) {
-        std::fprintf(stderr, "quillmere: asset folder not found: %s (give --assets DIR)\n", o.assetsDir.c_str());
+    if (!std::filesystem::is_directory(o.Assets_Dir, ec) && !o.Assets_Fallback.empty() &&
+        std::filesystem::is_directory(o.Assets_Fallback, ec))
+        o.Assets_Dir = o.Assets_Fallback;
+    if (!std::filesystem::is_directory(o.Assets_Dir, ec)) {
+        std::fprintf(stderr, "quillmere: asset folder not found: %s (give --assets DIR)\n", o.Assets_Dir.c_str());
         return 1;
     }
 
     // The start-up line: headless at once, a desktop run once its window is
     // open and its size known (a run whose window never opens prints none).
     engine::StderrLog log;
-    const auto Start_Line = [&log, dataDir = o.dataDir](const std::string& what) {
+    const auto Start_Line = [&log, dataDir = o.Data_Dir](const std::string& what) {
         log.write("main", "Quillmere starting: " + what + ", data in " + dataDir);
     };
-    if (o.headless)
-        Start_Line(std::to_string(static_cast<int>(o.size.width)) + "x" +
-                   std::to_string(static_cast<int>(o.size.height)) + " headless");
+    if (o.Headless)
+        Start_Line(std::to_string(static_cast<int>(o.Size.width)) + "x" +
+                   std::to_string(static_cast<int>(o.Size.height)) + " headless");
 
     engine::RunOptions run;
-    run.size = o.size;
-    run.fitWindow = !o.sizeGiven;
+    run.size = o.Size;
+    run.fitWindow = !o.Size_Given;
     run.windowIcon = "icons/quillmere-128.png";
-    run.fullscreen = o.fullscreen;
-    run.assetsDir = o.assetsDir;
-    run.dataDir = o.dataDir;
-    run.quitAfter = o.quitAfter;
-    run.scriptPath = o.scriptPath;
+    run.fullscreen = o.Fullscreen;
+    run.assetsDir = o.Assets_Dir;
+    run.dataDir = o.Data_Dir;
+    run.quitAfter = o.Quit_After;
+    run.scriptPath = o.Script_Path;
     run.windowOpened = [Start_Line](int w, int h, bool full) {
         Start_Line(std::to_string(w) + "x" + std::to_string(h) + (full ? " full screen" : " window"));
     };
@@ -109,20 +109,20 @@ int main(int argc, char** argv) {
         // plug-in interfaces. The --ads text was checked with the options.
         Declare_Ad_Kinds(director.settings());  // banners and interstitials are never shown
         std::string error;
-        if (!engine::ads::installSimulated(director, o.ads, error)) director.log().error("--ads: " + error);
+        if (!engine::ads::installSimulated(director, o.Ads, error)) director.log().error("--ads: " + error);
         using Answer = engine::NetworkStatus::Answer;
-        director.networkStatus().setAnswer(o.connectivity == 0   ? Answer::Offline
-                                           : o.connectivity == 1 ? Answer::Online
+        director.networkStatus().setAnswer(o.Connectivity == 0   ? Answer::Offline
+                                           : o.Connectivity == 1 ? Answer::Online
                                                                  : Answer::AskTheMachine);
         Register_Desktop_Connectivity(director.bridge(), director.networkStatus());
-        if (o.reducedMotion) director.settings().set(SETTING_REDUCED_MOTION, "yes");  // over the file's value
+        if (o.Reduced_Motion) director.settings().set(SETTING_REDUCED_MOTION, "yes");  // over the file's value
     };
 
-    Forced_Density = o.density;
-    Forced_Cursor_Speed = o.cursorSpeed;
+    Forced_Density = o.Density;
+    Forced_Cursor_Speed = o.Cursor_Speed;
     // The back end owns the application and destroys it before the engine.
     auto app = std::make_unique<App_Launcher>();
-    if (o.headless) return engine::headless::run(std::move(app), run, configure);
+    if (o.Headless) return engine::headless::run(std::move(app), run, configure);
 #ifdef QM_WITH_SDL
     return engine::sdl::run(std::move(app), run, configure);
 #else

@@ -1,4 +1,4 @@
-#include "game/app/progress_command.hpp"
+#include "game/desktop/progress_command.hpp"
 
 #include <fstream>
 #include <iostream>
@@ -37,39 +37,39 @@ bool Read_Small_File(const std::string& path, std::istream& in, std::string& tex
 
 int Export(const Launch_Options& o, engine::Store& store, std::ostream& out, std::ostream& err) {
     if (!store.getBool(Store_Key::IS_FIRST_TIME)) {
-        err << "quillmere: no progress in " << o.dataDir << " yet (the game has not run with it); nothing written\n";
+        err << "quillmere: no progress in " << o.Data_Dir << " yet (the game has not run with it); nothing written\n";
         return 1;
     }
     const std::string text = Write_Progress_File(store);
-    if (o.exportProgress == "-") {
+    if (o.Export_Progress == "-") {
         out << text;
         return 0;
     }
-    engine::ReplaceFile file(o.exportProgress);
+    engine::ReplaceFile file(o.Export_Progress);
     if (std::FILE* f = file.stream()) std::fputs(text.c_str(), f);
     if (!file.commit()) {
-        err << "quillmere: cannot write " << o.exportProgress << ": " << file.error() << "\n";
+        err << "quillmere: cannot write " << o.Export_Progress << ": " << file.error() << "\n";
         return 1;
     }
-    err << "quillmere: progress (" << Describe_Progress(store) << ") written to " << o.exportProgress << "\n";
+    err << "quillmere: progress (" << Describe_Progress(store) << ") written to " << o.Export_Progress << "\n";
     return 0;
 }
 
 int Import(const Launch_Options& o, engine::Store& store, std::istream& in, std::ostream& err) {
     std::string text, why;
-    if (!Read_Small_File(o.importProgress, in, text, why)) {
+    if (!Read_Small_File(o.Import_Progress, in, text, why)) {
         err << "quillmere: " << why << "; nothing was changed\n";
         return 1;
     }
     const Progress_Read file = Read_Progress_File(text);
     if (!file.ok) {
-        err << "quillmere: " << o.importProgress << ": " << file.error << "\n";
+        err << "quillmere: " << o.Import_Progress << ": " << file.error << "\n";
         return 1;
     }
-    err << "quillmere: the progress in " << o.dataDir << " (" << Describe_Progress(store)
+    err << "quillmere: the progress in " << o.Data_Dir << " (" << Describe_Progress(store)
         << ") is to be replaced with the file's (" << Describe_Progress(file.values) << "); hints stay as they are.\n";
-    if (!o.assumeYes) {
-        if (o.importProgress == "-") {
+    if (!o.Assume_Yes) {
+        if (o.Import_Progress == "-") {
             err << "quillmere: the file came on the standard input, so give --yes to confirm; nothing was changed\n";
             return 1;
         }
@@ -82,7 +82,7 @@ int Import(const Launch_Options& o, engine::Store& store, std::istream& in, std:
         }
     }
     if (!Apply_Progress(store, file)) {
-        err << "quillmere: the progress could not be saved in " << o.dataDir << "; nothing was changed\n";
+        err << "quillmere: the progress could not be saved in " << o.Data_Dir << "; nothing was changed\n";
         return 1;
     }
     err << "quillmere: progress imported (" << Describe_Progress(store) << ")\n";
@@ -91,12 +91,14 @@ int Import(const Launch_Options& o, engine::Store& store, std::istream& in, std:
 
 }  // namespace
 
-bool Wants_Progress_Command(const Launch_Options& o) { return !o.exportProgress.empty() || !o.importProgress.empty(); }
+bool Wants_Progress_Command(const Launch_Options& o) {
+    return !o.Export_Progress.empty() || !o.Import_Progress.empty();
+}
 
 int Run_Progress_Command(const Launch_Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
     engine::StderrLog log;
     engine::DataLock lock;
-    if (lock.take(o.dataDir, log) == engine::DataLock::Result::HeldElsewhere) return engine::kExitAlreadyRunning;
-    std::unique_ptr<engine::Store> store = engine::Store::open(o.dataDir, log);
-    return o.exportProgress.empty() ? Import(o, *store, in, err) : Export(o, *store, out, err);
+    if (lock.take(o.Data_Dir, log) == engine::DataLock::Result::HeldElsewhere) return engine::kExitAlreadyRunning;
+    std::unique_ptr<engine::Store> store = engine::Store::open(o.Data_Dir, log);
+    return o.Export_Progress.empty() ? Import(o, *store, in, err) : Export(o, *store, out, err);
 }

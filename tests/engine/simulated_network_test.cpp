@@ -3,15 +3,67 @@
 // the refusal to show anything but rewarded videos.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 
-#include "ads_fixture.hpp"
+#include "engine/backend/headless/headless_platform.hpp"
 #include "engine/backend/simulated_ads/ad_overlay.hpp"
+#include "engine/backend/simulated_ads/simulated_ads.hpp"
 #include "engine/scene/scene.hpp"
 
 namespace {
 
 using engine::ads::AdOverlay;
+
+/// A headless director with the simulated networks installed and the
+/// placement kinds a deployment's settings give, and the log to read.
+class Ads_Fixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::headless::HarnessConfig config;
+        config.inMemoryStore = true;
+        harness = std::make_unique<engine::headless::Harness>(config);
+        engine::Settings& settings = director().settings();
+        settings.set("admob.kind.home", "banner");
+        settings.set("admob.kind.gameover", "interstitial");
+        settings.set("admob.kind.rewarded", "rewarded");
+        settings.set("chartboost.kind.Level Complete", "rewarded");
+    }
+    void TearDown() override {
+        director().admob().removeListener();
+        director().chartboost().removeListener();
+        harness.reset();
+    }
+
+    /// Installs the simulated networks behaving as `spec` says.
+    void Install(const std::string& spec) {
+        std::string error;
+        ASSERT_TRUE(engine::ads::installSimulated(director(), spec, error)) << spec << ": " << error;
+        director().admob().init();
+        director().chartboost().init();
+        director().adsLayer().init();
+    }
+
+    engine::Director& director() { return harness->director(); }
+    engine::ads::SimulatedAdMob& admob() { return *engine::ads::simulatedAdMob(director()); }
+    engine::ads::SimulatedChartboost& chartboost() { return *engine::ads::simulatedChartboost(director()); }
+
+    /// Log lines equal to `line` so far.
+    long Count_Log(const std::string& line) {
+        const auto& lines = harness->log().lines();
+        return std::count(lines.begin(), lines.end(), line);
+    }
+    /// Log lines containing `part` so far.
+    long Count_Log_Containing(const std::string& part) {
+        const auto& lines = harness->log().lines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    }
+
+    std::unique_ptr<engine::headless::Harness> harness;
+};
 
 /// Writes down every event of both networks as "<event> <name>".
 class Recorder : public engine::ads::AdMobListener, public engine::ads::ChartboostListener {

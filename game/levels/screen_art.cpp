@@ -1,14 +1,22 @@
-#include "game/menus/screen_art.hpp"
+#include "game/levels/screen_art.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/store/store.hpp"
-#include "game/app/level_counts.hpp"
 #include "game/app/store_keys.hpp"
-#include "game/play/level_catalogue.hpp"
-#include "game/ui/str_format.hpp"
+#include "game/levels/level_catalogue.hpp"
+#include "game/levels/level_counts.hpp"
 
 namespace {
+
+// A numbered picture's name, e.g. "Sel_bunch_%d.png" of 3. The level data
+// sits below the interface kit, so this does not go through Str_Format.
+std::string Numbered(const char* format, int n) {
+    char name[64];
+    std::snprintf(name, sizeof name, format, n);
+    return name;
+}
 
 void Append(std::vector<std::string>& to, const std::vector<std::string>& more) {
     to.insert(to.end(), more.begin(), more.end());
@@ -64,7 +72,7 @@ std::vector<std::string> Play_Interface() {
         // hint shop
         "Play_Shop_Bord.png",
         "Play_Shop_Title.png",
-        Str_Format("Play_Shop_Hint%d.png", 7),
+        Numbered("Play_Shop_Hint%d.png", 7),
     };
 }
 
@@ -73,18 +81,18 @@ std::vector<std::string> Play_Interface() {
 std::vector<std::string> Bunch_Screen_Art() {
     std::vector<std::string> art = Selection_Common();
     art.push_back("Bunch_Title.png");
-    for (int b = 1; b <= BUNCH_COUNT; ++b) art.push_back(Str_Format("Sel_bunch_%d.png", b));
+    for (int b = 1; b <= BUNCH_COUNT; ++b) art.push_back(Numbered("Sel_bunch_%d.png", b));
     return art;
 }
 
 std::vector<std::string> Level_Screen_Art(int bunch) {
     std::vector<std::string> art = Selection_Common();
     art.push_back("level_title.png");
-    for (int s = 0; s <= 3; ++s) art.push_back(Str_Format("Lvl_Satr_%d.png", s));
+    for (int s = 0; s <= 3; ++s) art.push_back(Numbered("Lvl_Satr_%d.png", s));
     // Only this bunch's numbers: the fifty together weigh more than the rest of the screen.
     const int first = Bunch_Level(bunch, 1);
     for (int n = std::max(1, first); n < first + LEVELS_PER_BUNCH && n <= LEVEL_COUNT; ++n)
-        art.push_back(Str_Format("Level_Num_%d.png", n));
+        art.push_back(Numbered("Level_Num_%d.png", n));
     return art;
 }
 

@@ -20,8 +20,6 @@
 
 namespace {
 
-engine::Director& D() { return engine::Director::instance(); }
-
 // Layout rows: design position, then the resting and pressed factors of
 // SCALE_XY on wide screens (normal screens rest at SCALE_XY and dip to
 // x 0.9). A hidden row is built at scale 0 and never shown; its factors are

@@ -41,8 +41,6 @@ constexpr float HINT_COUNT_FONT_SIZE = 20;
 constexpr engine::Color3B NAME_COLOUR = {84, 30, 3};
 constexpr int HINT_PARTICLE_Z = 200;
 
-engine::Director& D() { return engine::Director::instance(); }
-
 template <class T>
 T* Place(T* node, Spot at) {
     node->setPosition(Design_Pos(at.x, at.y));

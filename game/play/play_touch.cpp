@@ -6,15 +6,10 @@
 // here too; the other branches live with their concern (hints, search,
 // zoom).
 #include "engine/scene/director.hpp"
+#include "game/app/scaling.hpp"
 #include "game/menus/level_screen.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/ui/button_hit.hpp"
-
-namespace {
-
-engine::Director& D() { return engine::Director::instance(); }
-
-}  // namespace
 
 Board_Panel* Game_Play3::Open_Panel() const {
     // The pause panel sits over a live scene (is_Playing stays set) and keeps

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "engine/scene/label.hpp"
-#include "game/play/board_panel.hpp"
+#include "game/play/play_scene_panel.hpp"
 
 class Game_Over_Panel : public Board_Panel {
 public:

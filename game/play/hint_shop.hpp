@@ -7,7 +7,7 @@
 //   shop.Show();   // and shop.Hide(then) when closed
 #include <functional>
 
-#include "game/play/board_panel.hpp"
+#include "game/play/play_scene_panel.hpp"
 
 class Hint_Shop : public Board_Panel {
 public:

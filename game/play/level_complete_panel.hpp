@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "engine/scene/label.hpp"
-#include "game/play/board_panel.hpp"
+#include "game/play/play_scene_panel.hpp"
 
 class Level_Complete_Panel : public Board_Panel {
 public:

@@ -8,7 +8,7 @@
 //   pause.Show();   // pause.Hide(then) closes, pause.Shrink_Away() makes way
 #include <functional>
 
-#include "game/play/board_panel.hpp"
+#include "game/play/play_scene_panel.hpp"
 
 class Pause_Panel : public Board_Panel {
 public:

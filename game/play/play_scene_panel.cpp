@@ -1,9 +1,9 @@
 // The play panels' board on the interface kit, and their press.
-#include "game/play/board_panel.hpp"
+#include "game/play/play_scene_panel.hpp"
 
 #include "engine/action/action.hpp"
+#include "game/ui/board_open_close.hpp"
 #include "game/ui/button_press.hpp"
-#include "game/ui/panel_board.hpp"
 #include "game/ui/sound_effects.hpp"
 
 Board_Panel::Board_Panel(engine::Scene& scene, engine::Sprite& dimmer, const char* board_image)

@@ -10,7 +10,7 @@
 #include "engine/scene/label.hpp"
 #include "game/play/play_scene_panel.hpp"
 
-class Game_Over_Panel : public Board_Panel {
+class Game_Over_Panel : public Play_Scene_Panel {
 public:
     struct Actions {
         std::function<void()> On_Home;

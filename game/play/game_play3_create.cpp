@@ -98,12 +98,12 @@ bool Game_Play3::init() {
     Ring.Build(
         *this,
         [this]() -> Focus_Ring::Buttons {
-            if (const Board_Panel* open = Open_Panel()) return open->Focus_Buttons();
+            if (const Play_Scene_Panel* open = Open_Panel()) return open->Focus_Buttons();
             if (!is_Playing) return {};
             return {Hint_Btn, Pause_Btn, Back_Btn};  // the hint first: the one used most
         },
         [this]() -> const engine::Node* {
-            const Board_Panel* open = Open_Panel();
+            const Play_Scene_Panel* open = Open_Panel();
             return open ? open->Key_Button(engine::Key::Enter) : nullptr;
         });
 

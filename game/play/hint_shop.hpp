@@ -9,7 +9,7 @@
 
 #include "game/play/play_scene_panel.hpp"
 
-class Hint_Shop : public Board_Panel {
+class Hint_Shop : public Play_Scene_Panel {
 public:
     struct Actions {
         std::function<void()> On_Close;

@@ -13,7 +13,7 @@
 #include "engine/scene/label.hpp"
 #include "game/play/play_scene_panel.hpp"
 
-class Level_Complete_Panel : public Board_Panel {
+class Level_Complete_Panel : public Play_Scene_Panel {
 public:
     struct Actions {
         std::function<void()> On_Next;

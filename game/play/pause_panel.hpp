@@ -10,7 +10,7 @@
 
 #include "game/play/play_scene_panel.hpp"
 
-class Pause_Panel : public Board_Panel {
+class Pause_Panel : public Play_Scene_Panel {
 public:
     struct Actions {
         /// Close and resume alike.

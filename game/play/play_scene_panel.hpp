@@ -5,9 +5,9 @@
 // the one entry through which the scene hands it every touch, and the keys
 // that stand for its buttons, while it is the open panel.
 //
-//   class Notice_Panel : public Board_Panel {
+//   class Notice_Panel : public Play_Scene_Panel {
 //   public:
-//       Notice_Panel(engine::Scene& s, engine::Sprite& dim) : Board_Panel(s, dim, "setting_board.png") {}
+//       Notice_Panel(engine::Scene& s, engine::Sprite& dim) : Play_Scene_Panel(s, dim, "setting_board.png") {}
 //       void Touch(engine::Vec2 world) override;
 //       Focus_Ring::Buttons Focus_Buttons() const override { return {}; }
 //   };
@@ -22,11 +22,11 @@
 #include "engine/scene/sprite.hpp"
 #include "game/ui/focus_ring.hpp"
 
-class Board_Panel {
+class Play_Scene_Panel {
 public:
-    virtual ~Board_Panel() = default;
-    Board_Panel(const Board_Panel&) = delete;
-    Board_Panel& operator=(const Board_Panel&) = delete;
+    virtual ~Play_Scene_Panel() = default;
+    Play_Scene_Panel(const Play_Scene_Panel&) = delete;
+    Play_Scene_Panel& operator=(const Play_Scene_Panel&) = delete;
 
     /// A touch while this is the open panel, in world coordinates.
     virtual void Touch(engine::Vec2 world) = 0;
@@ -42,7 +42,7 @@ public:
     engine::Sprite* const Board;
 
 protected:
-    Board_Panel(engine::Scene& scene, engine::Sprite& dimmer, const char* board_image);
+    Play_Scene_Panel(engine::Scene& scene, engine::Sprite& dimmer, const char* board_image);
 
     /// Dims the scene and grows the board to `scale`; `grown` runs once it
     /// has (the board is its argument).

@@ -5,7 +5,7 @@
 # back a number), in a file that includes its header first, then the
 # engine's core headers; an example's own #include lines go to the top.
 # Prose and shell examples stay unfenced.
-#   bash tests/engine/header_examples.sh SOURCE_DIR CXX [compiler flags...]
+#   bash tests/header_examples.sh SOURCE_DIR CXX [compiler flags...]
 # QM_EXAMPLES_SKIP names a folder left out (the desktop back end in a build
 # without SDL).
 set -euo pipefail

@@ -1,6 +1,14 @@
 #pragma once
 // Screen scaling: every layout is given in a 1024 x 768 design frame (y up)
 // and placed through these helpers, on the screen the director runs.
+//
+// ```cpp
+//   Compute_Scaling(D().visibleSize());  // the launcher, once
+//   auto title = engine::Sprite::create("Main_Title.png");
+//   title->setPosition(Design_Pos(507, 537));
+//   title->setScale(SCALE_XY);
+//   addChild(std::move(title));
+// ```
 #include "engine/base/geometry.hpp"
 #include "engine/scene/director.hpp"
 

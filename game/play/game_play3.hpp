@@ -3,8 +3,10 @@
 // three-minute countdown, with its pause, game-over and level-complete
 // panels and the hint shop.
 //
+// ```cpp
 //   SEL_LEVELS = 7;
-//   director.replaceScene(Game_Play3::createScene());   // a fresh attempt
+//   D().replaceScene(Game_Play3::createScene());   // a fresh attempt
+// ```
 //
 // Every entry (level selection, restart, next level) builds a new instance,
 // so an attempt always starts at 03:00 with nothing found. The level is

@@ -11,7 +11,6 @@
 #include "game/app/globals.hpp"
 #include "game/app/scaling.hpp"
 #include "game/play/game_play3.hpp"
-#include "game/ui/button_hit.hpp"
 
 namespace {
 

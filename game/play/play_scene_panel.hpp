@@ -5,12 +5,19 @@
 // the one entry through which the scene hands it every touch, and the keys
 // that stand for its buttons, while it is the open panel.
 //
+// ```cpp
 //   class Notice_Panel : public Play_Scene_Panel {
 //   public:
 //       Notice_Panel(engine::Scene& s, engine::Sprite& dim) : Play_Scene_Panel(s, dim, "setting_board.png") {}
-//       void Touch(engine::Vec2 world) override;
+//       void Show() { Open(SCALE_XY); }
+//       void Touch(engine::Vec2 world) override {
+//           if (Board_Point(world)) Close([] {});  // any tap on it closes it
+//       }
 //       Focus_Ring::Buttons Focus_Buttons() const override { return {}; }
 //   };
+//   Notice_Panel notice(*this, *Add_Dimmer(*this));
+//   notice.Show();
+// ```
 //
 // The scene tree owns the nodes; a panel keeps non-owning handles, and the
 // scene keeps the panel for as long as it lives.

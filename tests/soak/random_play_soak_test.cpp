@@ -29,6 +29,7 @@
 #include "engine/backend/simulated_ads/ad_overlay.hpp"
 #include "engine/backend/simulated_ads/simulated_ads.hpp"
 #include "game/ads/desktop_connectivity.hpp"
+#include "game/ads/reward_video.hpp"
 #include "game/app/app_launcher.hpp"
 #include "game/app/density.hpp"
 #include "game/app/globals.hpp"

@@ -5,10 +5,8 @@
 // cannot drift apart. A new option is one row here plus its branch in
 // Parse_Options.
 //
-// ```cpp
 //   for (const Option_Info& o : Option_Table()) std::puts(o.name);
 //   const Option_Info* size = Find_Option("--size");  // size->value == "WxH"
-// ```
 #include <span>
 #include <string_view>
 

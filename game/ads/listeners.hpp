@@ -5,8 +5,10 @@
 // listener would: the failed loads after it share a retry timer of their own,
 // apart from the retries still pending from earlier scenes.
 //
+// ```cpp
 //   Install_Menu_Listeners();   // Main_Screen, Bunch_Screen, Level_Screen
 //   Install_Play_Listeners();   // Game_Play3
+// ```
 #include <string>
 
 #include "engine/ads/ad_plugins.hpp"

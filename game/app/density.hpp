@@ -3,8 +3,10 @@
 // at launch from the scaling globals (after Compute_Scaling, before the
 // first scene), or forced by --density.
 //
-//   Forced_Density = 2;                   // main(), from --density; 0: choose
-//   Choose_Density(director.assets());    // the launcher, once
+// ```cpp
+//   Forced_Density = 2;              // main(), from --density; 0: choose
+//   Choose_Density(D().assets());    // the launcher, once
+// ```
 //
 // The double set (assets/2x, see engine::Assets) pays where the pictures
 // are drawn well above their 1x pixels: up to a scale of 1.3 a 1x picture

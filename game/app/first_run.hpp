@@ -3,7 +3,9 @@
 // score 0, music and effects on, every level at 0 stars, only the anchor
 // "LVL_COMPLETED0" set), written in one batch with a single flush.
 //
-//   if (!store.getBool(Store_Key::IS_FIRST_TIME)) First_Run_Init();
+// ```cpp
+//   if (!D().store().getBool(Store_Key::IS_FIRST_TIME)) First_Run_Init();
+// ```
 //
 // Uses the running Director's store, or the one given.
 

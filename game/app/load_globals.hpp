@@ -1,7 +1,9 @@
 #pragma once
 // Loading the saved progress into its global mirrors at launch.
 //
+// ```cpp
 //   Load_Globals();   // FINAL_SCORE, Normal_Hints, ... from the store
+// ```
 //
 // Absent keys read as 0, so a store without "MUSIC1" starts with music off.
 

@@ -5,7 +5,9 @@
 // prefers-reduced-motion (the page passes the option). The launcher reads it
 // once into is_Reduced_Motion.
 //
-//   is_Reduced_Motion = Reduced_Motion_Setting(director.settings(), director.log());
+// ```cpp
+//   is_Reduced_Motion = Reduced_Motion_Setting(D().settings(), D().log());
+// ```
 #include "engine/platform/log.hpp"
 #include "engine/platform/settings.hpp"
 

@@ -3,8 +3,14 @@
 // import controls; a phone's app class would call the same), as text
 // methods of the class "Progress" on the static bridge:
 //
+// ```cpp
+//   engine::Director& director = D();
 //   Register_Progress_Bridge(director.bridge(), director.store());
-//   bridge.findStaticText("Progress", "exportText")("")   -> the file, or "refused\n<why>"
+//   auto export_text = director.bridge().findStaticText("Progress", "exportText");
+//   std::string file = export_text("");  // the file, or "refused\n<why>"
+// ```
+//
+// and the host's other two calls:
 //   bridge.findStaticText("Progress", "checkText")(file)  -> "ok\n<the file's>\n<the store's>"
 //                                                            or "refused\n<why>"
 //   bridge.findStaticText("Progress", "importText")(file) -> "ok\n<now>" or "refused\n<why>"

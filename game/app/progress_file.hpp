@@ -2,10 +2,14 @@
 // The progress file: the player's progress as a short text, to take it to
 // another browser, device or the desktop game and read it back there.
 //
-//   std::string text = Write_Progress_File(store);        // export
-//   Progress_Read got = Read_Progress_File(text);          // import: check first
-//   if (!got.ok) show(got.error);                          // changes nothing
-//   else if (player_agrees(Describe_Progress(got))) Apply_Progress(store, got);
+// ```cpp
+//   engine::Store& store = D().store();
+//   std::string text = Write_Progress_File(store);  // export
+//   Progress_Read got = Read_Progress_File(text);    // import: check first
+//   if (!got.ok) return 1;                           // got.error says why; nothing changed
+//   std::string ask = "Replace " + Describe_Progress(store) + " with " + Describe_Progress(got.values) + "?";
+//   Apply_Progress(store, got);                      // once the player agrees to `ask`
+// ```
 //
 // Version 1, plain text, one "KEY VALUE" line per value:
 //   Quillmere progress 1

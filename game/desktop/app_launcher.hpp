@@ -6,7 +6,12 @@
 // stop and restart the frame loop: every change is already saved when it
 // happens.
 //
-//   return engine::headless::run(std::make_unique<App_Launcher>(), options, configure);
+// ```cpp
+//   #include "engine/backend/headless/headless_run.hpp"
+//   engine::RunOptions options;
+//   options.quitAfter = 5.0;
+//   return engine::headless::run(std::make_unique<App_Launcher>(), options, [](engine::Director&) {});
+// ```
 //
 // No data of its own; one instance per process.
 #include "engine/platform/application.hpp"

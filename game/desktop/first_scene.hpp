@@ -1,7 +1,9 @@
 #pragma once
 // The scene the game opens on, made by the launcher as its last step.
 //
-//   director.runWithScene(First_Scene());
+// ```cpp
+//   D().runWithScene(First_Scene());
+// ```
 #include <memory>
 
 #include "engine/scene/scene.hpp"

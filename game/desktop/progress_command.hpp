@@ -3,7 +3,12 @@
 // game (--export-progress FILE, --import-progress FILE), on the data folder
 // the game would use, under its lock, then the program exits.
 //
+// ```cpp
+//   #include <iostream>
+//   Option_Env env{"", "/home/player", "/usr/games/quillmere"};
+//   Launch_Options o = Parse_Options({"--export-progress", "-"}, env).options;
 //   if (Wants_Progress_Command(o)) return Run_Progress_Command(o, std::cin, std::cout, std::cerr);
+// ```
 //
 // Export writes the progress file (progress_file.hpp) to FILE, or to the
 // standard output for "-". Import reads FILE ("-": the standard input),

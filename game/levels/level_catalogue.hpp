@@ -3,10 +3,13 @@
 // ten items (display name, image, design position). Constant data; nothing
 // of it is loaded from a file or changes at run time.
 //
-//   const Level_Entry* e = Level_Catalogue(7);          // nullptr outside 1..50
-//   e->Items[0].Display_Name;                           // "RedApple"
-//   Level_Item_File(7, 1);                              // "Level7_obj_1.png"
-//   Level_Item_Screen_Pos(e->Items[5], SCALE_X, SCALE_Y);
+// ```cpp
+//   const Level_Entry* e = Level_Catalogue(7);  // nullptr outside 1..50
+//   if (!e) return 1;
+//   std::string name = e->Items[0].Display_Name;  // "RedApple"
+//   std::string file = Level_Item_File(7, 1);     // "Level7_obj_1.png"
+//   engine::Vec2 at = Level_Item_Screen_Pos(e->Items[5], SCALE_X, SCALE_Y);
+// ```
 #include <string>
 
 #include "engine/base/geometry.hpp"

@@ -3,8 +3,11 @@
 // 1..50, bunch b holding levels 10(b - 1) + 1 to 10b. Every screen, the
 // store's keys and the catalogue count from here.
 //
-//   for (int b = 1; b <= BUNCH_COUNT; ++b) ...
-//   SEL_LEVELS = Bunch_Level(SEL_BUNCH, i);  // button i (1..10) of the bunch
+// ```cpp
+//   for (int i = 1; i <= LEVELS_PER_BUNCH; ++i)  // the bunch's buttons
+//       if (Bunch_Level(SEL_BUNCH, i) == SEL_LEVELS) return i;
+//   SEL_LEVELS = Bunch_Level(SEL_BUNCH, 3);  // button 3 of the bunch
+// ```
 
 inline constexpr int BUNCH_COUNT = 5;
 inline constexpr int LEVELS_PER_BUNCH = 10;

@@ -4,8 +4,10 @@
 // page) has them ready before the screen first draws. The main menu and its
 // settings popup are not listed: they are there from the start.
 //
+// ```cpp
 //   Fade_Change_When_Ready(Play_Screen_Art(SEL_LEVELS), &Game_Play3::createScene);
 //   Fade_Change_When_Ready(Level_Screen_Art(SEL_BUNCH), &Level_Screen::createScene);
+// ```
 #include <string>
 #include <vector>
 

@@ -22,8 +22,6 @@
 
 namespace {
 
-engine::Director& D() { return engine::Director::instance(); }
-
 // Two rows of two with bunch 5 in the middle between them.
 constexpr engine::Vec2 BUNCH_POS[BUNCH_COUNT] = {{212, 475}, {814, 475}, {212, 175}, {814, 175}, {513, 326}};
 // Wide screens rest the bunches at SCALE_XY x 0.85 and press them to x 0.75.

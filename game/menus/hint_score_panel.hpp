@@ -2,8 +2,10 @@
 // The hint and score panel along the top of the main menu and the two
 // selection screens: two plates and their labels.
 //
-//   Panel = Build_Hint_Score_Panel(*this);
+// ```cpp
+//   Hint_Score_Panel Panel = Build_Hint_Score_Panel(*this);
 //   Panel.Hint_Label->setString(Hint_Total_Text());
+// ```
 #include <string>
 
 #include "engine/scene/label.hpp"

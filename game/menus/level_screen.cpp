@@ -23,8 +23,6 @@
 
 namespace {
 
-engine::Director& D() { return engine::Director::instance(); }
-
 // Rows of four, two and four.
 constexpr engine::Vec2 GRID[LEVELS_PER_BUNCH] = {{144, 488}, {387, 488}, {627, 488}, {868, 488}, {370, 300},
                                                  {652, 300}, {144, 121}, {387, 121}, {627, 121}, {868, 121}};

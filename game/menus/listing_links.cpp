@@ -1,12 +1,9 @@
 // The menu's links out of the game: the game's and the publisher's listing
 // pages (addresses are deployment settings, not code).
 #include "engine/scene/director.hpp"
+#include "game/app/scaling.hpp"
 #include "game/menus/listing_pages.hpp"
 #include "game/menus/main_screen.hpp"
-
-namespace {
-engine::Director& D() { return engine::Director::instance(); }
-}  // namespace
 
 std::string Game_Page_Url() { return D().settings().get(SETTING_GAME_PAGE, DEFAULT_GAME_PAGE); }
 

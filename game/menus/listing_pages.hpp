@@ -5,7 +5,9 @@
 // (kept as deployments already write them), with these defaults; the desktop
 // opens only http and https links.
 //
+// ```cpp
 //   D().urlOpener().open(Game_Page_Url());
+// ```
 #include <string>
 
 inline constexpr const char* SETTING_GAME_PAGE = "store.game_page";

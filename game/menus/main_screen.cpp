@@ -20,16 +20,14 @@
 
 namespace {
 
-engine::Director& D() { return engine::Director::instance(); }
-
 // Layout rows: design position, then the resting and pressed factors of
 // SCALE_XY on wide screens (normal screens rest at SCALE_XY and dip to
 // x 0.9). A hidden row is built at scale 0 and never shown; its factors are
 // only those of its own press feedback.
 struct Menu_Row {
-    Board_Row at;
-    float wide_rest, wide_pressed;
-    bool hidden = false;
+    Board_Row At;
+    float Wide_Rest, Wide_Pressed;
+    bool Hidden = false;
 };
 constexpr Menu_Row TITLE{{"Main_Title.png", 507, 537}, 0.8f, 0.8f};  // never pressed
 constexpr Menu_Row PLAY{{"Main_Play.png", 512, 322}, 0.85f, 0.75f};
@@ -44,11 +42,11 @@ constexpr float LOCK_SECONDS = 0.5f;
 constexpr float INAPP_INTERVAL = 0.2f;
 
 engine::Sprite* Add_Button(engine::Scene& scene, const Menu_Row& row) {
-    return Add_Sprite(scene, row.at.image, {row.at.x, row.at.y}, row.hidden ? 0.0f : Resting_Scale(row.wide_rest));
+    return Add_Sprite(scene, row.At.image, {row.At.x, row.At.y}, row.Hidden ? 0.0f : Resting_Scale(row.Wide_Rest));
 }
 
 void Press(engine::Sprite* button, const Menu_Row& row) {
-    Button_Press(button, Pressed_Scale(row.wide_pressed), Resting_Scale(row.wide_rest));
+    Button_Press(button, Pressed_Scale(row.Wide_Pressed), Resting_Scale(row.Wide_Rest));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The menu's share button: the menu captured into "snapshot.png" in the data
 // folder, then the share call-back.
 #include "engine/scene/director.hpp"
+#include "game/app/scaling.hpp"
 #include "game/menus/main_screen.hpp"
 
 namespace {
-engine::Director& D() { return engine::Director::instance(); }
 constexpr float SHARE_DELAY = 0.2f;
 }  // namespace
 

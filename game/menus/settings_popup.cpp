@@ -5,10 +5,10 @@
 #include "game/app/globals.hpp"
 #include "game/menus/main_screen.hpp"
 #include "game/ui/board_children.hpp"
+#include "game/ui/board_open_close.hpp"
 #include "game/ui/board_row.hpp"
 #include "game/ui/button_hit.hpp"
 #include "game/ui/button_press.hpp"
-#include "game/ui/panel_board.hpp"
 #include "game/ui/sound_effects.hpp"
 #include "game/ui/sound_switch.hpp"
 

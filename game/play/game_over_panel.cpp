@@ -28,7 +28,7 @@ constexpr engine::Color3B GO_TEXT_COLOUR = {84, 30, 3};
 }  // namespace
 
 Game_Over_Panel::Game_Over_Panel(engine::Scene& scene, engine::Sprite& dimmer, Actions actions)
-    : Board_Panel(scene, dimmer, GO_BOARD_IMAGE), Act(std::move(actions)) {
+    : Play_Scene_Panel(scene, dimmer, GO_BOARD_IMAGE), Act(std::move(actions)) {
     Go_Title = Add_Board_Sprite(Board, GO_TITLE);
     Go_Score_Back = Add_Board_Sprite(Board, GO_SCORE_BACK);
     Go_Text1 = Add_Board_Label(Board, GO_TEXT1, GO_TEXT_SIZE, GO_TEXT_COLOUR);

@@ -3,14 +3,21 @@
 // home, restart and levels, each of which leaves the scene. It has no close
 // button: game over only ends with a scene change.
 //
-//   Game_Over_Panel over(scene, dimmer, {.On_Home = ..., .On_Restart = ..., .On_Levels = ...});
+// ```cpp
+//   engine::Sprite* dimmer = Add_Dimmer(*this);
+//   // the scene keeps the panel (a member) and hands it every touch while it is open
+//   Game_Over_Panel over(*this, *dimmer,
+//                        {.On_Home = [] { Fade_Change(Main_Screen::createScene()); },
+//                         .On_Restart = [] { Fade_Change(Game_Play3::createScene()); },
+//                         .On_Levels = [] { Fade_Change(Level_Screen::createScene()); }});
 //   over.Show();
+// ```
 #include <functional>
 
 #include "engine/scene/label.hpp"
-#include "game/play/board_panel.hpp"
+#include "game/play/play_scene_panel.hpp"
 
-class Game_Over_Panel : public Board_Panel {
+class Game_Over_Panel : public Play_Scene_Panel {
 public:
     struct Actions {
         std::function<void()> On_Home;

@@ -3,8 +3,10 @@
 // three-minute countdown, with its pause, game-over and level-complete
 // panels and the hint shop.
 //
+// ```cpp
 //   SEL_LEVELS = 7;
-//   director.replaceScene(Game_Play3::createScene());   // a fresh attempt
+//   D().replaceScene(Game_Play3::createScene());   // a fresh attempt
+// ```
 //
 // Every entry (level selection, restart, next level) builds a new instance,
 // so an attempt always starts at 03:00 with nothing found. The level is
@@ -16,13 +18,13 @@
 // hint_shop), owned by the scene; each builds its board and takes the touch
 // while it is the open one. The scene keeps the state and says what the
 // panels' buttons mean, spread over files by concern:
-//   play_create.cpp     createScene, the creation sequence, the HUD layout
-//   play_touch.cpp      touch and key dispatch, pause and back, the layout log
-//   play_zoom.cpp       the picture's zoom and pan, the hint's edge marker
-//   play_search.cpp     finds, misses and the score pop-ups
-//   play_hints.cpp      hint button, the shop's buttons, per-frame update
-//   play_countdown.cpp  timer, pause and game over, leaving the scene
-//   play_complete.cpp   completion check, stars and records, gift
+//   game_play3_create.cpp     createScene, the creation sequence, the HUD layout
+//   game_play3_touch.cpp      touch and key dispatch, pause and back, the layout log
+//   game_play3_zoom.cpp       the picture's zoom and pan, the hint's edge marker
+//   game_play3_search.cpp     finds, misses and the score pop-ups
+//   game_play3_hints.cpp      hint button, the shop's buttons, per-frame update
+//   game_play3_countdown.cpp  timer, pause and game over, leaving the scene
+//   game_play3_complete.cpp   completion check, stars and records, gift
 // What it does not do: it never reads the catalogue after creation, and it
 // stores nothing but the keys of the progress store.
 #include <functional>
@@ -77,14 +79,14 @@ public:
     const int Level;
 
     // --- engine hooks, in slot order ------------------------------------
-    /// Per-frame update while a rewarded video is pending (play_hints.cpp).
+    /// Per-frame update while a rewarded video is pending (game_play3_hints.cpp).
     void update(float dt) override;
-    /// The creation sequence (play_create.cpp).
+    /// The creation sequence (game_play3_create.cpp).
     bool init() override;
     /// The program ends here: points still flying and a rating not yet
-    /// stored are booked as leaving the scene books them (play_complete.cpp).
+    /// stored are booked as leaving the scene books them (game_play3_complete.cpp).
     void onQuit() override;
-    /// Every touch, mouse and fingers (play_touch.cpp): the mouse, and a
+    /// Every touch, mouse and fingers (game_play3_touch.cpp): the mouse, and a
     /// finger that lands on a button or a panel, go one at a time to the
     /// single-touch handlers below; fingers on the picture go to the tap rule
     /// (`Gestures`), which makes taps, pans and pinches of them.
@@ -92,18 +94,18 @@ public:
     void Touch_Moved(const engine::Touch& touch);
     void Touch_Ended(const engine::Touch& touch);
     void Touch_Cancelled(const engine::Touch& touch);
-    /// The single touch's handlers (play_touch.cpp): judged at its press.
+    /// The single touch's handlers (game_play3_touch.cpp): judged at its press.
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchEnded(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);
-    /// Keys press the buttons on screen (play_touch.cpp): Escape the open
+    /// Keys press the buttons on screen (game_play3_touch.cpp): Escape the open
     /// panel's close button or the back button, Space and P the pause button
     /// (and resume on the pause panel), H the hint button; +, -, 0 and the
     /// arrows move the view. Tab (and on a panel the arrows) moves the focus
     /// ring, Enter presses the focused button or the panel's primary one.
     bool onKeyPressed(engine::Key key);
 
-    // --- the picture's view (play_zoom.cpp) ------------------------------------
+    // --- the picture's view (game_play3_zoom.cpp) ------------------------------------
     /// Zoom by `factor` about a screen point; pan by screen pixels; back to
     /// the whole picture. Each does nothing while a panel is open.
     void Zoom_View(engine::Vec2 about, float factor);
@@ -118,7 +120,7 @@ public:
     /// Shows the hint's edge marker when the star is outside the view.
     void Place_Hint_Marker();
 
-    // --- countdown, pause, game over (play_countdown.cpp) ------------------
+    // --- countdown, pause, game over (game_play3_countdown.cpp) ------------------
     /// One tick of the countdown, every second while scheduled.
     void timer(float dt);
     void Set_Pause_Panel();
@@ -127,7 +129,7 @@ public:
     void Set_Go_Panel();
     void Show_Go_Panel();
 
-    // --- level complete (play_complete.cpp) --------------------------------
+    // --- level complete (game_play3_complete.cpp) --------------------------------
     void Set_Lc_Panel();
     /// One-shot, 0.7 s after a successful completion check.
     void Show_Lc_Panel(float dt);
@@ -137,7 +139,7 @@ public:
     /// Stores the level's rating (the best ever reached), once.
     void Book_Stars(int stars);
 
-    // --- hints (play_hints.cpp) -------------------------------------------
+    // --- hints (game_play3_hints.cpp) -------------------------------------------
     void Set_Hint_Shop();
     void Show_Hint_Shop();
     void Hide_Hint_Shop();
@@ -145,7 +147,7 @@ public:
     /// One-shot: releases the short touch lock.
     void Multi_Touch_Enable(float dt);
 
-    // --- search and score (play_search.cpp) --------------------------------
+    // --- search and score (game_play3_search.cpp) --------------------------------
     /// Runs the pop-up on a find's label; adds FIND_POINTS at its end.
     void Score_Pluse(engine::Label* popup);
     /// Runs the pop-up on a miss's label; adds MISS_POINTS at its end.
@@ -210,30 +212,30 @@ public:
     int Place_Log_Index = 1;
 
 private:
-    // Creation steps (play_create.cpp).
+    // Creation steps (game_play3_create.cpp).
     void Set_Ads();
     void Set_Volumes();
     void Set_Hud();
     void Set_Items();
 
     /// The panel that takes every touch now, or nullptr while the picture
-    /// and the header do (play_touch.cpp).
-    Board_Panel* Open_Panel() const;
+    /// and the header do (game_play3_touch.cpp).
+    Play_Scene_Panel* Open_Panel() const;
 
     // The picture and the header, tried in this order for one touch.
-    void Hint_Btn_Touch(engine::Vec2 p);   // play_hints.cpp
-    void Picture_Press(engine::Vec2 p);    // play_zoom.cpp: the marker, else the search
-    void Play_Btns_Touch(engine::Vec2 p);  // play_touch.cpp
+    void Hint_Btn_Touch(engine::Vec2 p);   // game_play3_hints.cpp
+    void Picture_Press(engine::Vec2 p);    // game_play3_zoom.cpp: the marker, else the search
+    void Play_Btns_Touch(engine::Vec2 p);  // game_play3_touch.cpp
     /// A finger's tap on the picture, once the tap rule has made it one.
     void Picture_Tap(engine::Vec2 p);
     /// The view may change and the picture take taps: playing, no panel.
     bool Picture_Free() const;
     /// A press on the marker pans to the star; true when it was one.
-    bool Hint_Marker_Touch(engine::Vec2 p);  // play_zoom.cpp
-    void Apply_View();                       // play_zoom.cpp
-    void Set_View();                         // play_zoom.cpp: the view, its marker and listeners
+    bool Hint_Marker_Touch(engine::Vec2 p);  // game_play3_zoom.cpp
+    void Apply_View();                       // game_play3_zoom.cpp
+    void Set_View();                         // game_play3_zoom.cpp: the view, its marker and listeners
 
-    // Search (play_search.cpp). `picture` is the tap's point on the picture,
+    // Search (game_play3_search.cpp). `picture` is the tap's point on the picture,
     // `screen` where it was on screen.
     void Picture_Touch(engine::Vec2 picture, engine::Vec2 screen);
     bool Is_Findable(int k) const;
@@ -248,7 +250,7 @@ private:
     /// Books the points of pop-ups still flying, before the scene is left.
     void Settle_Score_Popups();
 
-    // Countdown and leaving (play_countdown.cpp).
+    // Countdown and leaving (game_play3_countdown.cpp).
     void Schedule_Timer();
     void Stop_Timer();
     /// Fade change to the scene `factory` makes, after booking pending points.
@@ -259,14 +261,14 @@ private:
     /// Stops the countdown and the per-frame update: the scene is being left.
     void Stop_Play();
 
-    // Level complete (play_complete.cpp).
+    // Level complete (game_play3_complete.cpp).
     void Completion_Check();
     void Next_Level();
     void Claim_Gift();
     void Gift_Award();
     void Close_Pause_For_Complete();
 
-    // Hints (play_hints.cpp).
+    // Hints (game_play3_hints.cpp).
     /// The play scene's step just before a rewarded video is shown.
     void Before_Show(const std::function<void()>& own_action);
     void Lock_Touch();
@@ -283,7 +285,7 @@ private:
     };
     std::vector<Score_Popup> Score_Popups;
 
-    // The touch handled as one, at its press (play_touch.cpp).
+    // The touch handled as one, at its press (game_play3_touch.cpp).
     struct Single_Touch {
         bool Down = false;
         engine::TouchSource Source = engine::TouchSource::Mouse;

@@ -19,7 +19,7 @@ constexpr Board_Row SHOP_CLOSE = {"pause_close.png", 438, 530};
 }  // namespace
 
 Hint_Shop::Hint_Shop(engine::Scene& scene, engine::Sprite& dimmer, const bool& touch_lock, Actions actions)
-    : Board_Panel(scene, dimmer, SHOP_BOARD_IMAGE), Touch_Lock(touch_lock), Act(std::move(actions)) {
+    : Play_Scene_Panel(scene, dimmer, SHOP_BOARD_IMAGE), Touch_Lock(touch_lock), Act(std::move(actions)) {
     Shop_Title = Add_Board_Sprite(Board, SHOP_TITLE);
     const std::string video = Str_Format("Play_Shop_Hint%d.png", SHOP_VIDEO_IMAGE_NUMBER);
     Shop_Video_Btn = Add_Board_Sprite(Board, SHOP_VIDEO, video.c_str());

@@ -3,13 +3,19 @@
 // normal hint, and a close button. It opens when the hint button is pressed
 // with no hint left; what its buttons mean is the scene's.
 //
-//   Hint_Shop shop(scene, dimmer, is_Touch_Lock, {.On_Close = ..., .On_Video = ...});
-//   shop.Show();   // and shop.Hide(then) when closed
+// ```cpp
+//   engine::Sprite* dimmer = Add_Dimmer(*this);
+//   bool is_Touch_Lock = false;  // the scene's: set while a video is asked for
+//   // the scene keeps the panel (a member) and hands it every touch while it is open
+//   Hint_Shop shop(*this, *dimmer, is_Touch_Lock, {.On_Close = [] {}, .On_Video = [] {}});
+//   shop.Show();
+//   shop.Hide([] { /* shut: the hint button works again */ });
+// ```
 #include <functional>
 
-#include "game/play/board_panel.hpp"
+#include "game/play/play_scene_panel.hpp"
 
-class Hint_Shop : public Board_Panel {
+class Hint_Shop : public Play_Scene_Panel {
 public:
     struct Actions {
         std::function<void()> On_Close;

@@ -77,7 +77,7 @@ constexpr Star_Fill STAR_FILL[3] = {{{0.0f}, 0.3f}, {{0.0f, 0.2f}, 0.3f}, {{0.0f
 
 Level_Complete_Panel::Level_Complete_Panel(engine::Scene& scene, engine::Sprite& dimmer, const bool& touch_lock,
                                            Actions actions)
-    : Board_Panel(scene, dimmer, LC_BOARD_IMAGE), Touch_Lock(touch_lock), Act(std::move(actions)) {
+    : Play_Scene_Panel(scene, dimmer, LC_BOARD_IMAGE), Touch_Lock(touch_lock), Act(std::move(actions)) {
     Lc_Ribbon = Add_Board_Sprite(Board, LC_RIBBON);
     Lc_Ribbon->setVisible(false);
     Lc_Star_Back = Add_Board_Sprite(Board, LC_STAR_BACK);

@@ -4,16 +4,21 @@
 // and the next button. The rating and the records are the scene's; the
 // panel shows them.
 //
-//   Level_Complete_Panel done(scene, dimmer, is_Touch_Lock, {.On_Next = ..., .On_Gift = ...});
-//   done.Show(grown);  done.Show_Stars(3);
-//   done.Start_Claim(award);  ...  done.Show_Claimed();
+// ```cpp
+//   engine::Sprite* dimmer = Add_Dimmer(*this);
+//   bool is_Touch_Lock = false;  // the scene's: set while a video is asked for
+//   // the scene keeps the panel (a member) and hands it every touch while it is open
+//   Level_Complete_Panel done(*this, *dimmer, is_Touch_Lock, {.On_Next = [] {}, .On_Gift = [] {}});
+//   done.Show([&done](engine::Node*) { done.Show_Stars(3); });  // once the board has grown
+//   done.Start_Claim([&done] { done.Show_Claimed(); });         // the gift's video started
+// ```
 #include <cstdint>
 #include <functional>
 
 #include "engine/scene/label.hpp"
-#include "game/play/board_panel.hpp"
+#include "game/play/play_scene_panel.hpp"
 
-class Level_Complete_Panel : public Board_Panel {
+class Level_Complete_Panel : public Play_Scene_Panel {
 public:
     struct Actions {
         std::function<void()> On_Next;

@@ -25,7 +25,7 @@ constexpr Board_Row PAUSE_CLOSE = {"pause_close.png", 438, 475};
 }  // namespace
 
 Pause_Panel::Pause_Panel(engine::Scene& scene, engine::Sprite& dimmer, Actions actions)
-    : Board_Panel(scene, dimmer, PAUSE_BOARD_IMAGE), Act(std::move(actions)) {
+    : Play_Scene_Panel(scene, dimmer, PAUSE_BOARD_IMAGE), Act(std::move(actions)) {
     Pause_Title = Add_Board_Sprite(Board, PAUSE_TITLE);
     Pause_Sound_Text = Add_Board_Sprite(Board, PAUSE_SOUND_TEXT);
     Pause_Music_Text = Add_Board_Sprite(Board, PAUSE_MUSIC_TEXT);

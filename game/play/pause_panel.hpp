@@ -4,13 +4,20 @@
 // "setting_music.png"). The switches are the panel's own business; the four
 // buttons report to the scene, which decides what pausing means.
 //
-//   Pause_Panel pause(scene, dimmer, {.On_Close = ..., .On_Restart = ..., .On_Home = ...});
-//   pause.Show();   // pause.Hide(then) closes, pause.Shrink_Away() makes way
+// ```cpp
+//   engine::Sprite* dimmer = Add_Dimmer(*this);
+//   // the scene keeps the panel (a member) and hands it every touch while it is open
+//   Pause_Panel pause(*this, *dimmer,
+//                     {.On_Close = [] {}, .On_Restart = [] {}, .On_Home = [] { Fade_Change(Main_Screen::createScene());
+//                     }});
+//   pause.Show();
+//   pause.Hide([] { /* shut: the countdown runs again */ });
+// ```
 #include <functional>
 
-#include "game/play/board_panel.hpp"
+#include "game/play/play_scene_panel.hpp"
 
-class Pause_Panel : public Board_Panel {
+class Pause_Panel : public Play_Scene_Panel {
 public:
     struct Actions {
         /// Close and resume alike.

@@ -3,7 +3,6 @@
 // a find and a miss are worth with the pop-up that shows it. Why a rewarded
 // video was asked for is the reward's own rule (game/ads/reward_video.hpp).
 #include "engine/base/geometry.hpp"
-#include "game/ads/reward_video.hpp"
 
 /// Points of one tap and the pop-up that carries them to the score read-out.
 struct Play_Points {

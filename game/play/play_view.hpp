@@ -1,11 +1,13 @@
 #pragma once
 // Play_View: how the play screen's picture is zoomed and panned.
 //
+// ```cpp
 //   Play_View view;
-//   view.Fit({1024, 768});                   // the whole picture, zoom 1
-//   view.Zoom_About({700, 468}, 1.25f);     // that screen point keeps its picture point
-//   view.Pan_By({40, 0});                    // the picture follows a finger 40 px right
-//   engine::Vec2 p = view.To_Picture(tap);   // where a tap lands on the picture
+//   view.Fit({1024, 768});                         // the whole picture, zoom 1
+//   view.Zoom_About({700, 468}, 1.25f);            // that screen point keeps its picture point
+//   view.Pan_By({40, 0});                          // the picture follows a finger 40 px right
+//   engine::Vec2 p = view.To_Picture({512, 384});  // where a tap there lands on the picture
+// ```
 //
 // The picture fills the screen at zoom 1 (its own space is the screen's at
 // zoom 1, y up). Zoom stays within MIN_ZOOM..MAX_ZOOM and the view never

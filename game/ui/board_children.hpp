@@ -3,9 +3,15 @@
 // board's own unscaled coordinates, at scale 1: the children grow and shrink
 // with the board.
 //
-//   Pause_Title = Add_Board_Sprite(Pause_Board, PAUSE_TITLE);
-//   Music1_Switch = Add_Board_Sprite(Pause_Board, MUSIC1_SWITCH, music.Image());
-//   Go_Text1 = Add_Board_Label(Go_Board, GO_TEXT1, 40, {84, 30, 3});
+// ```cpp
+//   constexpr Board_Row PAUSE_TITLE{"pause_title.png", 236, 453};
+//   constexpr Board_Row MUSIC1_SWITCH{nullptr, 289, 311};   // the picture shows the switch's state
+//   constexpr Board_Row GO_TEXT1{"Better Luck ", 226, 336};  // a label's row holds its text
+//   engine::Sprite* board = Add_Panel_Board(*this, "setting_board.png");
+//   engine::Sprite* Pause_Title = Add_Board_Sprite(board, PAUSE_TITLE);
+//   engine::Sprite* Music1_Switch = Add_Board_Sprite(board, MUSIC1_SWITCH, Music_Switch(PANEL_SWITCH).Image());
+//   engine::Label* Go_Text1 = Add_Board_Label(board, GO_TEXT1, 40, {84, 30, 3});
+// ```
 //
 // The board keeps them; the handles live as long as the board.
 #include "engine/scene/label.hpp"

@@ -1,8 +1,13 @@
 #pragma once
 // Which button a touch hits, and keys that stand in for buttons.
 //
-//   if (Is_Hit(Play_Btn, touch.location)) ...
+// ```cpp
+//   engine::Sprite* Home_Btn = Add_Sprite(*this, "Main_Home.png", {49, 650}, Resting_Scale(0.8f));
+//   engine::Touch touch;  // as the touch listener hands it over
+//   if (Is_Hit(Home_Btn, touch.location)) click_Sound();
+//   engine::Key key = engine::Key::Escape;
 //   return key == engine::Key::Escape && Press_By_Key(Home_Btn);
+// ```
 #include "engine/base/geometry.hpp"
 #include "engine/scene/node.hpp"
 

@@ -3,9 +3,13 @@
 // at SCALE_XY, on wide screens (is_Iphone) often at a fraction of it; a
 // button inside a board rests at 1 and dips to 0.9.
 //
-//   Play_Btn = Add_Sprite(*this, "Main_Play.png", {512, 322}, Resting_Scale(0.85f));
+// ```cpp
+//   engine::Sprite* Play_Btn = Add_Sprite(*this, "Main_Play.png", {512, 322}, Resting_Scale(0.85f));
 //   Button_Press(Play_Btn, Pressed_Scale(0.75f), Resting_Scale(0.85f));
-//   Button_Press(Setting_Close, 0.9f, 1.0f);
+//   engine::Sprite* Setting_Close = Add_Board_Sprite(Add_Panel_Board(*this, "setting_board.png"),
+//                                                    {"pause_close.png", 448, 479});
+//   Button_Press(Setting_Close, 0.9f, 1.0f);  // inside a board
+// ```
 
 #include "engine/scene/node.hpp"
 

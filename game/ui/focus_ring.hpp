@@ -8,8 +8,13 @@
 // Press_By_Key, the tap a finger makes on the button's centre, so the touch
 // lock, the open panel and the rules decide as they do for a tap.
 //
-//   Ring.Build(*this, [this] { return Focus_Buttons(); }, [this] { return Primary_Button(); });
-//   bool Main_Screen::onKeyPressed(engine::Key k) { return Ring.Key(k); }
+// ```cpp
+//   engine::Sprite* Play_Btn = Add_Sprite(*this, "Main_Play.png", {512, 322}, Resting_Scale(0.85f));
+//   engine::Sprite* More_Btn = Add_Sprite(*this, "Main_More.png", {813, 181}, Resting_Scale(0.85f));
+//   Focus_Ring Ring;  // a member of the screen
+//   Ring.Build(*this, [=] { return Focus_Ring::Buttons{Play_Btn, More_Btn}; }, [=] { return Play_Btn; });
+//   bool taken = Ring.Key(engine::Key::Tab);  // the screen's key listener hands every key here
+// ```
 //
 // The list is asked for at every key and every frame the screen draws
 // anyway: a panel that opens offers its own buttons, and the ring leaves a

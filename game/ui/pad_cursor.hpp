@@ -2,8 +2,10 @@
 // The controller's cursor: its picture, and its speed from the player's
 // settings. Installed once at launch; the back end moves and shows it.
 //
-//   Forced_Cursor_Speed = 1.5f;          // main(), from --cursor-speed; 0: the setting's
-//   Install_Pad_Cursor(director);        // after the scaling is known
+// ```cpp
+//   Forced_Cursor_Speed = 1.5f;  // main(), from --cursor-speed; 0: the setting's
+//   Install_Pad_Cursor(D());     // after the scaling is known
+// ```
 //
 // The speed is `controller.cursor_speed` in settings.ini (CURSOR_SPEED_MIN
 // to CURSOR_SPEED_MAX, 1 the default); a value that is not a number in that

@@ -2,8 +2,10 @@
 // The one way from screen to screen: a 0.5 s fade through black to a newly
 // created scene.
 //
+// ```cpp
 //   Fade_Change(Main_Screen::createScene());
 //   Fade_Change_When_Ready(Bunch_Screen_Art(), &Bunch_Screen::createScene);
+// ```
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,8 +1,10 @@
 #pragma once
 // Adding a scene-level sprite in the design frame.
 //
-//   Main_Bg = Add_Full_Screen(*this, "Main_BG.png");
-//   Home_Btn = Add_Sprite(*this, "Main_Home.png", {49, 650}, Resting_Scale(0.8f));
+// ```cpp
+//   engine::Sprite* Main_Bg = Add_Full_Screen(*this, "Main_BG.png");
+//   engine::Sprite* Home_Btn = Add_Sprite(*this, "Main_Home.png", {49, 650}, Resting_Scale(0.8f));
+// ```
 //
 // The scene keeps them; the handles live as long as the scene.
 #include <string>

@@ -4,8 +4,12 @@
 // pause panel and the selection screens' music buttons are all this switch,
 // with their own pair of images.
 //
-//   Music1_Switch = Add_Board_Sprite(Setting_Board, MUSIC_SWITCH, Music_Switch(PANEL_SWITCH).Image());
-//   Music_Switch(PANEL_SWITCH, Music1_Switch).Toggle();
+// ```cpp
+//   constexpr Board_Row MUSIC_SWITCH{nullptr, 289, 311};
+//   engine::Sprite* Setting_Board = Add_Panel_Board(*this, "setting_board.png");
+//   engine::Sprite* Music1_Switch = Add_Board_Sprite(Setting_Board, MUSIC_SWITCH, Music_Switch(PANEL_SWITCH).Image());
+//   Music_Switch(PANEL_SWITCH, Music1_Switch).Toggle();  // a tap on it
+// ```
 //
 // A plain value: it owns nothing, the sprite belongs to its scene.
 #include "engine/scene/sprite.hpp"

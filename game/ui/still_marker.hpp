@@ -3,10 +3,13 @@
 // player asked for reduced motion: a ring of gold stars that does not move,
 // where the hint's stars circle and a find's stars burst.
 //
+// ```cpp
+//   engine::Node& parent = *this;
 //   auto ring = Still_Star_Ring();
 //   ring->setScale(SCALE_XY);  // as the particle system it replaces
-//   ring->setPosition(item->position());
-//   parent.addChild(std::move(ring), z);
+//   ring->setPosition(Design_Pos(512, 384));
+//   parent.addChild(std::move(ring), 200);
+// ```
 //
 // The ring is in the particle files' units: centred on its position, as
 // wide as the hint's circling stars. Fade it to make it go; it never moves.

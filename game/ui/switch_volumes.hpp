@@ -3,8 +3,10 @@
 // music's volume, MUSIC2 the effects' volume, 1.0 for on (1) and 0.0 for off
 // (0). The music itself plays from launch to exit; only its volume moves.
 //
+// ```cpp
 //   Apply_Switch_Volumes(Odd_Switch::Keeps_Volume);  // launch, main menu
 //   Apply_Switch_Volumes(Odd_Switch::Silences);      // the other screens
+// ```
 //
 // Screens differ only in a stored value that no switch writes (a damaged
 // store): the launch and the main menu leave that volume as it is, the

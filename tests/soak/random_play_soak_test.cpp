@@ -28,6 +28,7 @@
 #include "engine/backend/headless/headless_platform.hpp"
 #include "engine/backend/simulated_ads/ad_overlay.hpp"
 #include "engine/backend/simulated_ads/simulated_ads.hpp"
+#include "game/ads/reward_video.hpp"
 #include "game/app/density.hpp"
 #include "game/app/globals.hpp"
 #include "game/app/store_keys.hpp"

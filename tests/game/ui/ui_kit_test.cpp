@@ -6,7 +6,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/app/globals.hpp"
 #include "game/app/store_keys.hpp"
-#include "game/ui/panel_board.hpp"
+#include "game/ui/board_open_close.hpp"
 #include "game/ui/sound_switch.hpp"
 #include "game/ui/switch_volumes.hpp"
 #include "tests/support/game/game_test.hpp"

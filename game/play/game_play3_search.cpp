@@ -48,8 +48,6 @@ constexpr float POPUP_TARGET_Y = 718;
 constexpr float POPUP_FLY_SECONDS = 0.5f;
 constexpr float POPUP_FADE_SECONDS = 0.2f;
 
-engine::Director& D() { return engine::Director::instance(); }
-
 }  // namespace
 
 bool Game_Play3::Is_Findable(int k) const { return Obj_Name[k - 1]->opacity() == 255 && Obj_Found[k - 1] == 0; }

@@ -1,7 +1,6 @@
 // The three-minute countdown, what pausing and game over do to the scene,
 // and the ways out of it. The pause and game-over panels themselves are
 // pause_panel.cpp and game_over_panel.cpp.
-#include "engine/scene/director.hpp"
 #include "game/app/globals.hpp"
 #include "game/levels/screen_art.hpp"
 #include "game/menus/bunch_screen.hpp"

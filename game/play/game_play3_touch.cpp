@@ -6,17 +6,12 @@
 // here too; the other branches live with their concern (hints, search,
 // zoom).
 #include "engine/scene/director.hpp"
+#include "game/app/scaling.hpp"
 #include "game/menus/level_screen.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/ui/button_hit.hpp"
 
-namespace {
-
-engine::Director& D() { return engine::Director::instance(); }
-
-}  // namespace
-
-Board_Panel* Game_Play3::Open_Panel() const {
+Play_Scene_Panel* Game_Play3::Open_Panel() const {
     // The pause panel sits over a live scene (is_Playing stays set) and keeps
     // the touches until it has closed; the others replace play, and while
     // the hint shop closes no panel is open.
@@ -81,7 +76,7 @@ void Game_Play3::Picture_Tap(engine::Vec2 p) {
 
 bool Game_Play3::onTouchBegan(const engine::Touch& touch) {
     const engine::Vec2 world = touch.location;
-    if (Board_Panel* open = Open_Panel()) {
+    if (Play_Scene_Panel* open = Open_Panel()) {
         open->Touch(world);
     } else if (is_Playing) {
         // One tap is tried against all three, in this order.
@@ -99,7 +94,7 @@ bool Game_Play3::onKeyPressed(engine::Key key) {
     // The game-over and level-complete panels have no close button: Escape
     // leaves their choice to the player. Enter is the ring's: the focused
     // button, else the panel's primary one.
-    if (const Board_Panel* open = Open_Panel()) {
+    if (const Play_Scene_Panel* open = Open_Panel()) {
         if (key != Key::Enter)
             if (const engine::Node* button = open->Key_Button(key)) return Press_By_Key(button);
         return Ring.Key(key);

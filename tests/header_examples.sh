@@ -1,23 +1,31 @@
 #!/usr/bin/env bash
-# Every C++ example in an engine header compiles. An example is a block of
-# comment lines between "// ```cpp" and "// ```"; each becomes the body of
-# a member function of a scene (so `this` is a node, and a `return` may hand
-# back a number), in a file that includes its header first, then the
-# engine's core headers; an example's own #include lines go to the top.
-# Prose and shell examples stay unfenced.
-#   bash tests/engine/header_examples.sh SOURCE_DIR CXX [compiler flags...]
+# Every C++ example in a header of one part (engine or game) compiles. An
+# example is a block of comment lines between "// ```cpp" and "// ```";
+# each becomes the body of a member function of a scene (so `this` is a
+# node, and a `return` may hand back a number), in a file that includes its
+# header first, then the headers an example of that part may take for
+# granted: the engine's core headers, and for the game every game header
+# too. An example's own #include lines go to the top. Prose and shell
+# examples stay unfenced.
+#   bash tests/header_examples.sh SOURCE_DIR engine|game CXX [compiler flags...]
 # QM_EXAMPLES_SKIP names a folder left out (the desktop back end in a build
 # without SDL).
 set -euo pipefail
-ROOT=$(cd "${1:?usage: header_examples.sh SOURCE_DIR CXX [flags...]}" && pwd)
-CXX=${2:?usage: header_examples.sh SOURCE_DIR CXX [flags...]}
-shift 2
+usage="usage: header_examples.sh SOURCE_DIR engine|game CXX [flags...]"
+ROOT=$(cd "${1:?$usage}" && pwd)
+PART=${2:?$usage}
+CXX=${3:?$usage}
+shift 3
+[[ "$PART" == engine || "$PART" == game ]] || { echo "$usage"; exit 2; }
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 cd "$ROOT"
 
-core=()
-while IFS= read -r h; do core+=("$h"); done < <(find engine -path engine/backend -prune -o -name '*.hpp' -print | sort)
+context=()
+while IFS= read -r h; do context+=("$h"); done < <(find engine -path engine/backend -prune -o -name '*.hpp' -print | sort)
+if [[ "$PART" == game ]]; then
+  while IFS= read -r h; do context+=("$h"); done < <(find game -name '*.hpp' | sort)
+fi
 
 examples=0
 failed=0
@@ -40,7 +48,7 @@ while IFS= read -r header; do
   fi
   {
     echo "#include \"$header\""
-    for h in "${core[@]}"; do echo "#include \"$h\""; done
+    for h in "${context[@]}"; do echo "#include \"$h\""; done
     [[ -f "$out.includes" ]] && cat "$out.includes"
     echo "#include <cstdio>"
     echo "#include <memory>"
@@ -56,13 +64,13 @@ while IFS= read -r header; do
     "$CXX" -std=c++20 -fsyntax-only -I "$ROOT" "$@" "$out" ||
       { echo "FAIL: an example in $header does not compile"; touch "$out.failed"; }
   ) &
-done < <(find engine -name '*.hpp' | sort)
+done < <(find "$PART" -name '*.hpp' | sort)
 wait
 failed=$((failed + $(find "$WORK" -name '*.failed' | wc -l)))
 
-((examples > 0)) || { echo "FAIL: no fenced examples found under engine/"; exit 1; }
+((examples > 0)) || { echo "FAIL: no fenced examples found under $PART/"; exit 1; }
 if ((failed)); then
   echo "FAIL: $failed headers with examples that do not compile"
   exit 1
 fi
-echo "engine headers: $examples examples compile"
+echo "$PART headers: $examples examples compile"

@@ -6,6 +6,7 @@
 #include "engine/scene/director.hpp"
 #include "game/ads/reward_video.hpp"
 #include "game/app/globals.hpp"
+#include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
 #include "game/levels/level_catalogue.hpp"
 #include "game/menus/bunch_screen.hpp"
@@ -20,8 +21,6 @@ constexpr float SHOW_LC_DELAY = 0.7f;
 // Star bands on the attempt's points.
 constexpr int TWO_STAR_MIN = 500;
 constexpr int THREE_STAR_MIN = 701;
-
-engine::Director& D() { return engine::Director::instance(); }
 
 }  // namespace
 

@@ -6,17 +6,12 @@
 #include "engine/scene/director.hpp"
 #include "game/ads/reward_video.hpp"
 #include "game/app/globals.hpp"
+#include "game/app/scaling.hpp"
 #include "game/app/store_keys.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/ui/button_hit.hpp"
 #include "game/ui/sound_effects.hpp"
 #include "game/ui/str_format.hpp"
-
-namespace {
-
-engine::Director& D() { return engine::Director::instance(); }
-
-}  // namespace
 
 // --- hint button -------------------------------------------------------------
 

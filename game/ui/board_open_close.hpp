@@ -4,10 +4,12 @@
 // panels) is a board at the design centre above a full-screen dimmer, both
 // built hidden at scale 0 when the scene is created:
 //
-//   Black_Layer = Add_Dimmer(*this);
-//   Pause_Board = Add_Panel_Board(*this, "setting_board.png");
-//   Open_Board(Pause_Board, Black_Layer, SCALE_XY);
-//   Close_Board(Pause_Board, Black_Layer, [this] { is_Pause_Shown = false; });
+// ```cpp
+//   engine::Sprite* Black_Layer = Add_Dimmer(*this);
+//   engine::Sprite* Setting_Board = Add_Panel_Board(*this, "setting_board.png");
+//   Open_Board(Setting_Board, Black_Layer, SCALE_XY);
+//   Close_Board(Setting_Board, Black_Layer, [] { /* the popup is shut */ });
+// ```
 //
 // The scene owns both; the handles live as long as the scene.
 #include <functional>

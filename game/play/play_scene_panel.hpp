@@ -5,12 +5,19 @@
 // the one entry through which the scene hands it every touch, and the keys
 // that stand for its buttons, while it is the open panel.
 //
-//   class Notice_Panel : public Board_Panel {
+// ```cpp
+//   class Notice_Panel : public Play_Scene_Panel {
 //   public:
-//       Notice_Panel(engine::Scene& s, engine::Sprite& dim) : Board_Panel(s, dim, "setting_board.png") {}
-//       void Touch(engine::Vec2 world) override;
+//       Notice_Panel(engine::Scene& s, engine::Sprite& dim) : Play_Scene_Panel(s, dim, "setting_board.png") {}
+//       void Show() { Open(SCALE_XY); }
+//       void Touch(engine::Vec2 world) override {
+//           if (Board_Point(world)) Close([] {});  // any tap on it closes it
+//       }
 //       Focus_Ring::Buttons Focus_Buttons() const override { return {}; }
 //   };
+//   Notice_Panel notice(*this, *Add_Dimmer(*this));
+//   notice.Show();
+// ```
 //
 // The scene tree owns the nodes; a panel keeps non-owning handles, and the
 // scene keeps the panel for as long as it lives.
@@ -22,11 +29,11 @@
 #include "engine/scene/sprite.hpp"
 #include "game/ui/focus_ring.hpp"
 
-class Board_Panel {
+class Play_Scene_Panel {
 public:
-    virtual ~Board_Panel() = default;
-    Board_Panel(const Board_Panel&) = delete;
-    Board_Panel& operator=(const Board_Panel&) = delete;
+    virtual ~Play_Scene_Panel() = default;
+    Play_Scene_Panel(const Play_Scene_Panel&) = delete;
+    Play_Scene_Panel& operator=(const Play_Scene_Panel&) = delete;
 
     /// A touch while this is the open panel, in world coordinates.
     virtual void Touch(engine::Vec2 world) = 0;
@@ -42,7 +49,7 @@ public:
     engine::Sprite* const Board;
 
 protected:
-    Board_Panel(engine::Scene& scene, engine::Sprite& dimmer, const char* board_image);
+    Play_Scene_Panel(engine::Scene& scene, engine::Sprite& dimmer, const char* board_image);
 
     /// Dims the scene and grows the board to `scale`; `grown` runs once it
     /// has (the board is its argument).

@@ -12,8 +12,8 @@
 #include "game/levels/level_catalogue.hpp"
 #include "game/levels/screen_art.hpp"
 #include "game/play/game_play3.hpp"
+#include "game/ui/board_open_close.hpp"
 #include "game/ui/button_press.hpp"
-#include "game/ui/panel_board.hpp"
 #include "game/ui/sound_effects.hpp"
 #include "game/ui/still_marker.hpp"
 #include "game/ui/str_format.hpp"
@@ -40,8 +40,6 @@ constexpr float HUD_FONT_SIZE = 28;
 constexpr float HINT_COUNT_FONT_SIZE = 20;
 constexpr engine::Color3B NAME_COLOUR = {84, 30, 3};
 constexpr int HINT_PARTICLE_Z = 200;
-
-engine::Director& D() { return engine::Director::instance(); }
 
 template <class T>
 T* Place(T* node, Spot at) {
@@ -100,12 +98,12 @@ bool Game_Play3::init() {
     Ring.Build(
         *this,
         [this]() -> Focus_Ring::Buttons {
-            if (const Board_Panel* open = Open_Panel()) return open->Focus_Buttons();
+            if (const Play_Scene_Panel* open = Open_Panel()) return open->Focus_Buttons();
             if (!is_Playing) return {};
             return {Hint_Btn, Pause_Btn, Back_Btn};  // the hint first: the one used most
         },
         [this]() -> const engine::Node* {
-            const Board_Panel* open = Open_Panel();
+            const Play_Scene_Panel* open = Open_Panel();
             return open ? open->Key_Button(engine::Key::Enter) : nullptr;
         });
 

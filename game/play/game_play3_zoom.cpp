@@ -9,8 +9,8 @@
 
 #include "engine/scene/director.hpp"
 #include "game/app/globals.hpp"
+#include "game/app/scaling.hpp"
 #include "game/play/game_play3.hpp"
-#include "game/ui/button_hit.hpp"
 
 namespace {
 
@@ -21,8 +21,6 @@ constexpr float MARKER_SCALE = 0.7f;       // times the HUD's scale
 constexpr float MARKER_INSET = 8;          // design px between the marker and the edge
 constexpr float MARKER_POINTS_DEG = 180;   // where the image's arrow points, anticlockwise from +x
 constexpr float MARKER_HIT_GROWTH = 1.4f;  // the marker takes presses a little around it too
-
-engine::Director& D() { return engine::Director::instance(); }
 
 }  // namespace
 

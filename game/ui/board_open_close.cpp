@@ -1,4 +1,4 @@
-#include "game/ui/panel_board.hpp"
+#include "game/ui/board_open_close.hpp"
 
 #include <vector>
 

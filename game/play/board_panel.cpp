@@ -28,9 +28,22 @@ void Board_Panel::Shrink() {
     Shrink_Board(Board);
 }
 
+void Board_Panel::Touch(engine::Vec2 world) {
+    if (const std::optional<engine::Vec2> at = Board_Point(world)) Run_First_Hit(Taps, *at);
+}
+
 std::optional<engine::Vec2> Board_Panel::Board_Point(engine::Vec2 world) const { return ::Board_Point(Board, world); }
 
 void Board_Panel::Press(engine::Node* button) {
     Button_Press(button, 0.9f, 1.0f);
     click_Sound();
+}
+
+Button_Row Board_Panel::Pressing(engine::Node* button, std::function<void()> then, std::function<bool()> enabled) {
+    return {button,
+            [button, then = std::move(then)] {
+                Press(button);
+                then();
+            },
+            std::move(enabled)};
 }

@@ -1,15 +1,18 @@
 #pragma once
 // What the play scene's four panels have in common: a panel board of the
 // interface kit (at the design centre above the dimmer, built at scale 0
-// with the scene, its children in the board's own unscaled coordinates), and
-// the one entry through which the scene hands it every touch, and the keys
-// that stand for its buttons, while it is the open panel.
+// with the scene, its children in the board's own unscaled coordinates), the
+// table of its buttons through which the scene hands it every touch, and the
+// keys that stand for its buttons, while it is the open panel.
 //
 //   class Notice_Panel : public Board_Panel {
 //   public:
-//       Notice_Panel(engine::Scene& s, engine::Sprite& dim) : Board_Panel(s, dim, "setting_board.png") {}
-//       void Touch(engine::Vec2 world) override;
-//       Focus_Ring::Buttons Focus_Buttons() const override { return {}; }
+//       Notice_Panel(engine::Scene& s, engine::Sprite& dim) : Board_Panel(s, dim, "setting_board.png") {
+//           Ok_Btn = Add_Board_Sprite(Board, {"level_next.png", 226, 99});
+//           Taps = {Pressing(Ok_Btn, [] { /* the scene's */ })};
+//       }
+//       Focus_Ring::Buttons Focus_Buttons() const override { return Table_Buttons(Taps); }
+//       engine::Sprite* Ok_Btn = nullptr;
 //   };
 //
 // The scene tree owns the nodes; a panel keeps non-owning handles, and the
@@ -20,6 +23,7 @@
 #include "engine/input/keys.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
+#include "game/ui/button_table.hpp"
 #include "game/ui/focus_ring.hpp"
 
 class Board_Panel {
@@ -28,8 +32,9 @@ public:
     Board_Panel(const Board_Panel&) = delete;
     Board_Panel& operator=(const Board_Panel&) = delete;
 
-    /// A touch while this is the open panel, in world coordinates.
-    virtual void Touch(engine::Vec2 world) = 0;
+    /// A touch while this is the open panel, in world coordinates: the first
+    /// row of `Taps` whose button it hits acts; a closed board takes nothing.
+    void Touch(engine::Vec2 world);
     /// The button `key` presses on this panel, or nullptr: a panel without a
     /// close button leaves the choice to the player's tap.
     virtual const engine::Node* Key_Button(engine::Key key) const;
@@ -59,6 +64,13 @@ protected:
     std::optional<engine::Vec2> Board_Point(engine::Vec2 world) const;
     /// A button on a board pressed: the click, and its dip to 0.9 and back.
     static void Press(engine::Node* button);
+    /// A row of `Taps`: the button's press, then `then`; `enabled` as the
+    /// row's own (unset: always).
+    static Button_Row Pressing(engine::Node* button, std::function<void()> then, std::function<bool()> enabled = {});
+
+    /// The panel's buttons in the order a touch tries them; its constructor
+    /// fills it once the buttons are built.
+    Button_Table Taps;
 
 private:
     engine::Sprite& Dimmer;

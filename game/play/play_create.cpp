@@ -89,6 +89,7 @@ bool Game_Play3::init() {
     Set_Ads();
     Set_Volumes();
     Set_Hud();
+    Set_Play_Btns();
     Set_Items();
 
     // Hidden panels, in drawing order.

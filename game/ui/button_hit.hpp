@@ -1,7 +1,9 @@
 #pragma once
-// Which button a touch hits, and keys that stand in for buttons.
+// Which button a touch hits, and keys that stand in for buttons. Screens
+// decide a touch through their table of buttons (button_table.hpp), which
+// asks Is_Hit.
 //
-//   if (Is_Hit(Play_Btn, touch.location)) ...
+//   if (Is_Hit(Hint_Btn, p)) ...
 //   return key == engine::Key::Escape && Press_By_Key(Home_Btn);
 #include "engine/base/geometry.hpp"
 #include "engine/scene/node.hpp"

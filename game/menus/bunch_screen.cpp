@@ -112,16 +112,14 @@ void Bunch_Screen::Set_Bunch_Taps() {
              Music_Switch(CORNER_SWITCH, Music_Btn).Flip();
          }},
     };
-    for (int i = 0; i < BUNCH_COUNT; ++i) {
-        Bunch_Taps.push_back({Bunch_Btn[i], [this, i] {
-                                  click_Sound();
-                                  Button_Press(Bunch_Btn[i], Pressed_Scale(BUNCH_WIDE_PRESSED),
-                                               Resting_Scale(BUNCH_WIDE));
-                                  Remove_Both_Listeners();
-                                  SEL_BUNCH = i + 1;
-                                  Fade_Change_When_Ready(Level_Screen_Art(SEL_BUNCH), &Level_Screen::createScene);
-                              }});
-    }
+    const auto open_bunch = [this](int i) {
+        click_Sound();
+        Button_Press(Bunch_Btn[i], Pressed_Scale(BUNCH_WIDE_PRESSED), Resting_Scale(BUNCH_WIDE));
+        Remove_Both_Listeners();
+        SEL_BUNCH = i + 1;
+        Fade_Change_When_Ready(Level_Screen_Art(SEL_BUNCH), &Level_Screen::createScene);
+    };
+    for (int i = 0; i < BUNCH_COUNT; ++i) Bunch_Taps.push_back({Bunch_Btn[i], [open_bunch, i] { open_bunch(i); }});
 }
 
 bool Bunch_Screen::onTouchBegan(const engine::Touch& touch) {

@@ -136,19 +136,18 @@ void Level_Screen::Set_Level_Taps() {
              Music_Switch(CORNER_SWITCH, Music_Btn).Flip();
          }},
     };
-    // No row for a level the bunch lacks (null when SEL_BUNCH is outside 1..5).
-    for (int i = 0; i < LEVELS_PER_BUNCH; ++i) {
-        Level_Taps.push_back({Level_Btn[i], [this, i] {
-                                  click_Sound();
-                                  // Only wide screens pulse, and they settle at 0.85, not back at the
-                                  // resting 0.8: the tile grows a little as the scene fades out.
-                                  if (is_Iphone) Button_Press(Level_Btn[i], SCALE_XY * 0.75f, SCALE_XY * 0.85f);
-                                  SEL_LEVELS = Level_Of(i + 1);
-                                  D().admob().removeListener();
-                                  unscheduleAllCallbacks();
-                                  Fade_Change_When_Ready(Play_Screen_Art(SEL_LEVELS), &Game_Play3::createScene);
-                              }});
-    }
+    const auto open_level = [this](int i) {
+        click_Sound();
+        // Only wide screens pulse, and they settle at 0.85, not back at the
+        // resting 0.8: the tile grows a little as the scene fades out.
+        if (is_Iphone) Button_Press(Level_Btn[i], SCALE_XY * 0.75f, SCALE_XY * 0.85f);
+        SEL_LEVELS = Level_Of(i + 1);
+        D().admob().removeListener();
+        unscheduleAllCallbacks();
+        Fade_Change_When_Ready(Play_Screen_Art(SEL_LEVELS), &Game_Play3::createScene);
+    };
+    // A bunch outside 1..5 has no tiles: their rows' buttons are null, never hit.
+    for (int i = 0; i < LEVELS_PER_BUNCH; ++i) Level_Taps.push_back({Level_Btn[i], [open_level, i] { open_level(i); }});
 }
 
 bool Level_Screen::onTouchBegan(const engine::Touch& touch) {

@@ -3,9 +3,9 @@
 // one walk that decides a touch: the first row whose button is hit acts, the
 // rest are not tried.
 //
-//   Taps = {{Pause_Close_Btn, [this] { Press(Pause_Close_Btn); Act.On_Close(); }},
-//           {Pause_Home_Btn, [this] { Press(Pause_Home_Btn); Act.On_Home(); }}};
-//   Run_First_Hit(Taps, point);   // point in the buttons' parent's space
+//   Setting_Taps = {{Setting_Close, [this] { Hide_Setting_Panel(); }, [this] { return !is_Touch_Lock; }},
+//                   {Music1_Switch, [this] { Music_Switch(PANEL_SWITCH, Music1_Switch).Toggle(); }}};
+//   Run_First_Hit(Setting_Taps, point);   // point in the buttons' parent's space
 //
 // A row may say when its button takes taps (a touch lock, a gift already
 // claimed); while it says no, the button counts as missed and the walk goes

@@ -1,7 +1,5 @@
 #include "game/menus/bunch_screen.hpp"
 
-#include <iterator>
-
 #include "engine/scene/director.hpp"
 #include "game/ads/ad_names.hpp"
 #include "game/ads/listeners.hpp"
@@ -13,6 +11,7 @@
 #include "game/menus/main_screen.hpp"
 #include "game/ui/button_hit.hpp"
 #include "game/ui/button_press.hpp"
+#include "game/ui/button_table.hpp"
 #include "game/ui/scene_change.hpp"
 #include "game/ui/screen_sprites.hpp"
 #include "game/ui/sound_effects.hpp"
@@ -76,11 +75,9 @@ bool Bunch_Screen::init() {
     MUSIC1 = store.getInteger(Store_Key::MUSIC1);
     Music_Btn = Add_Sprite(*this, Music_Switch(CORNER_SWITCH).Image(), MUSIC_POS, Resting_Scale(CORNER_WIDE));
 
-    Ring.Build(*this, [this] {
-        Focus_Ring::Buttons walk{Home_Btn, Music_Btn};
-        walk.insert(walk.end(), std::begin(Bunch_Btn), std::end(Bunch_Btn));
-        return walk;
-    });
+    Set_Bunch_Taps();
+    // The ring walks the buttons as a touch tries them: the corners, then the bunches.
+    Ring.Build(*this, [this] { return Table_Buttons(Bunch_Taps); });
 
     setTouchListener({.onBegan = [this](const engine::Touch& t) { return onTouchBegan(t); },
                       .onMoved = [](const engine::Touch&) {},
@@ -97,30 +94,34 @@ void Bunch_Screen::click_Sound() {
     if (MUSIC2 == 1) Play_Effect("click.mp3");
 }
 
-bool Bunch_Screen::onTouchBegan(const engine::Touch& touch) {
-    const engine::Vec2 p = touch.location;
-    const float corner_rest = Resting_Scale(CORNER_WIDE);
-    const float corner_pressed = Pressed_Scale(CORNER_WIDE_PRESSED);
-    if (Is_Hit(Home_Btn, p)) {
+void Bunch_Screen::Set_Bunch_Taps() {
+    Bunch_Taps = {
+        {Home_Btn,
+         [this] {
+             click_Sound();
+             Button_Press(Home_Btn, Pressed_Scale(CORNER_WIDE_PRESSED), Resting_Scale(CORNER_WIDE));
+             Remove_Both_Listeners();
+             Fade_Change(Main_Screen::createScene());
+         }},
+        {Music_Btn,
+         [this] {
+             click_Sound();
+             Button_Press(Music_Btn, Pressed_Scale(CORNER_WIDE_PRESSED), Resting_Scale(CORNER_WIDE));
+             Music_Switch(CORNER_SWITCH, Music_Btn).Flip();
+         }},
+    };
+    const auto open_bunch = [this](int i) {
         click_Sound();
-        Button_Press(Home_Btn, corner_pressed, corner_rest);
-        Remove_Both_Listeners();
-        Fade_Change(Main_Screen::createScene());
-    } else if (Is_Hit(Music_Btn, p)) {
-        click_Sound();
-        Button_Press(Music_Btn, corner_pressed, corner_rest);
-        Music_Switch(CORNER_SWITCH, Music_Btn).Flip();
-    }
-    const float bunch_rest = Resting_Scale(BUNCH_WIDE);
-    const float bunch_pressed = Pressed_Scale(BUNCH_WIDE_PRESSED);
-    for (int i = 0; i < BUNCH_COUNT; ++i) {
-        if (!Is_Hit(Bunch_Btn[i], p)) continue;
-        click_Sound();
-        Button_Press(Bunch_Btn[i], bunch_pressed, bunch_rest);
+        Button_Press(Bunch_Btn[i], Pressed_Scale(BUNCH_WIDE_PRESSED), Resting_Scale(BUNCH_WIDE));
         Remove_Both_Listeners();
         SEL_BUNCH = i + 1;
         Fade_Change_When_Ready(Level_Screen_Art(SEL_BUNCH), &Level_Screen::createScene);
-    }
+    };
+    for (int i = 0; i < BUNCH_COUNT; ++i) Bunch_Taps.push_back({Bunch_Btn[i], [open_bunch, i] { open_bunch(i); }});
+}
+
+bool Bunch_Screen::onTouchBegan(const engine::Touch& touch) {
+    Run_First_Hit(Bunch_Taps, touch.location);
     return true;
 }
 

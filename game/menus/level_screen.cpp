@@ -14,6 +14,7 @@
 #include "game/ui/board_row.hpp"
 #include "game/ui/button_hit.hpp"
 #include "game/ui/button_press.hpp"
+#include "game/ui/button_table.hpp"
 #include "game/ui/scene_change.hpp"
 #include "game/ui/screen_sprites.hpp"
 #include "game/ui/sound_effects.hpp"
@@ -85,6 +86,8 @@ bool Level_Screen::init() {
     Home_Btn = Add_Corner(*this, "Main_Home.png", HOME_POS);
     Music_Btn = Add_Corner(*this, Music_Switch(CORNER_SWITCH).Image(), MUSIC_POS);
 
+    Set_Level_Taps();
+    // Reading order: back before home, as they stand.
     Ring.Build(*this, [this] {
         Focus_Ring::Buttons walk{Back_Btn, Home_Btn, Music_Btn};
         for (const engine::Sprite* level : Level_Btn)
@@ -104,27 +107,34 @@ void Level_Screen::click_Sound() {
     if (MUSIC2 == 1) Play_Effect("click.mp3");
 }
 
-bool Level_Screen::onTouchBegan(const engine::Touch& touch) {
-    const engine::Vec2 p = touch.location;
-    const float rest = Resting_Scale(BUTTON_WIDE);
-    const float pressed = Pressed_Scale(BUTTON_WIDE_PRESSED);
-    if (Is_Hit(Home_Btn, p)) {
-        click_Sound();
-        Button_Press(Home_Btn, pressed, rest);
-        D().admob().removeListener();
-        D().chartboost().removeListener();
-        Fade_Change(Main_Screen::createScene());
-    } else if (Is_Hit(Back_Btn, p)) {
-        click_Sound();
-        Button_Press(Back_Btn, pressed, rest);
-        Fade_Change_When_Ready(Bunch_Screen_Art(), &Bunch_Screen::createScene);  // the listeners stay installed
-    } else if (Is_Hit(Music_Btn, p)) {
-        click_Sound();
-        Button_Press(Music_Btn, pressed, rest);
-        Music_Switch(CORNER_SWITCH, Music_Btn).Flip();
-    }
-    for (int i = 0; i < LEVELS_PER_BUNCH; ++i) {
-        if (!Level_Btn[i] || !Is_Hit(Level_Btn[i], p)) continue;
+void Level_Screen::Set_Level_Taps() {
+    // The corner buttons' press.
+    const auto press = [](engine::Sprite* button) {
+        Button_Press(button, Pressed_Scale(BUTTON_WIDE_PRESSED), Resting_Scale(BUTTON_WIDE));
+    };
+    Level_Taps = {
+        {Home_Btn,
+         [this, press] {
+             click_Sound();
+             press(Home_Btn);
+             D().admob().removeListener();
+             D().chartboost().removeListener();
+             Fade_Change(Main_Screen::createScene());
+         }},
+        {Back_Btn,
+         [this, press] {
+             click_Sound();
+             press(Back_Btn);
+             Fade_Change_When_Ready(Bunch_Screen_Art(), &Bunch_Screen::createScene);  // the listeners stay installed
+         }},
+        {Music_Btn,
+         [this, press] {
+             click_Sound();
+             press(Music_Btn);
+             Music_Switch(CORNER_SWITCH, Music_Btn).Flip();
+         }},
+    };
+    const auto open_level = [this](int i) {
         click_Sound();
         // Only wide screens pulse, and they settle at 0.85, not back at the
         // resting 0.8: the tile grows a little as the scene fades out.
@@ -133,7 +143,13 @@ bool Level_Screen::onTouchBegan(const engine::Touch& touch) {
         D().admob().removeListener();
         unscheduleAllCallbacks();
         Fade_Change_When_Ready(Play_Screen_Art(SEL_LEVELS), &Game_Play3::createScene);
-    }
+    };
+    // A bunch outside 1..5 has no tiles: their rows' buttons are null, never hit.
+    for (int i = 0; i < LEVELS_PER_BUNCH; ++i) Level_Taps.push_back({Level_Btn[i], [open_level, i] { open_level(i); }});
+}
+
+bool Level_Screen::onTouchBegan(const engine::Touch& touch) {
+    Run_First_Hit(Level_Taps, touch.location);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/sprite.hpp"
 #include "game/levels/level_counts.hpp"
 #include "game/menus/hint_score_panel.hpp"
+#include "game/ui/button_table.hpp"
 #include "game/ui/focus_ring.hpp"
 
 class Level_Screen : public engine::Scene {
@@ -34,4 +35,7 @@ private:
     /// the ring takes Tab, the arrows and Enter.
     bool onKeyPressed(engine::Key key);
     void onTouchEnded(const engine::Touch& touch);
+    /// The buttons in the order a touch tries them.
+    void Set_Level_Taps();
+    Button_Table Level_Taps;
 };

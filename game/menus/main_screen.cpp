@@ -10,8 +10,8 @@
 #include "game/levels/screen_art.hpp"
 #include "game/menus/bunch_screen.hpp"
 #include "game/ui/board_row.hpp"
-#include "game/ui/button_hit.hpp"
 #include "game/ui/button_press.hpp"
+#include "game/ui/button_table.hpp"
 #include "game/ui/scene_change.hpp"
 #include "game/ui/screen_sprites.hpp"
 #include "game/ui/sound_effects.hpp"
@@ -84,6 +84,7 @@ bool Main_Screen::init() {
     Leader_Btn = Add_Button(*this, LEADER);
     Panel = Build_Hint_Score_Panel(*this);
 
+    Set_Menu_Taps();
     Set_Setting_Popup();
     Ring.Build(
         *this,
@@ -114,55 +115,47 @@ void Main_Screen::Lock_Touch() {
     scheduleOnce([this](float dt) { Multi_Touch_Enable(dt); }, LOCK_SECONDS, "Multi_Touch_Enable");
 }
 
+void Main_Screen::Set_Menu_Taps() {
+    // Every button but Play locks the touch for a moment, clicks and dips, then acts.
+    const auto locking = [this](engine::Sprite* button, const Menu_Row& row, std::function<void()> then) {
+        return Button_Row{button, [this, button, &row, then = std::move(then)] {
+                              Lock_Touch();
+                              click_Sound();
+                              Press(button, row);
+                              then();
+                          }};
+    };
+    Menu_Taps = {
+        {Play_Btn,
+         [this] {
+             is_Touch_Lock = true;  // never released: the scene is left
+             click_Sound();
+             Press(Play_Btn, PLAY);
+             D().admob().hide(Ad_Name::HOME);
+             D().admob().removeListener();
+             unscheduleAllCallbacks();
+             Fade_Change_When_Ready(Bunch_Screen_Art(), &Bunch_Screen::createScene);
+         }},
+        locking(Setting_Btn, SETTING, [this] { Show_Setting_Panel(); }),
+        locking(More_Btn, MORE, [this] { Open_Publisher_Page(); }),
+        locking(Rate_Btn, RATE, [this] { Open_Game_Page(); }),
+        locking(Leader_Btn, LEADER, [] { FINAL_SCORE = D().store().getInteger(Store_Key::SCORE); }),
+        locking(Share_Btn, SHARE, [this] { Screen_Capture(); }),
+        locking(Reward_Btn, REWARD,
+                [this] {
+                    Rewarded_Video_Request(
+                        [this] { schedule([this](float dt) { Update_Inapp(dt); }, "Update_Inapp", INAPP_INTERVAL); });
+                }),
+    };
+}
+
 bool Main_Screen::onTouchBegan(const engine::Touch& touch) {
     if (is_Setting_Open) {
         Setting_Touch(touch.location);
         return true;
     }
-    const engine::Vec2 p = touch.location;
     // A locked button counts as a miss, so with the lock set nothing acts.
-    auto hit = [&](engine::Sprite* b) { return !is_Touch_Lock && Is_Hit(b, p); };
-
-    if (hit(Play_Btn)) {
-        is_Touch_Lock = true;  // never released: the scene is left
-        click_Sound();
-        Press(Play_Btn, PLAY);
-        D().admob().hide(Ad_Name::HOME);
-        D().admob().removeListener();
-        unscheduleAllCallbacks();
-        Fade_Change_When_Ready(Bunch_Screen_Art(), &Bunch_Screen::createScene);
-    } else if (hit(Setting_Btn)) {
-        Lock_Touch();
-        click_Sound();
-        Press(Setting_Btn, SETTING);
-        Show_Setting_Panel();
-    } else if (hit(More_Btn)) {
-        Lock_Touch();
-        click_Sound();
-        Press(More_Btn, MORE);
-        Open_Publisher_Page();
-    } else if (hit(Rate_Btn)) {
-        Lock_Touch();
-        click_Sound();
-        Press(Rate_Btn, RATE);
-        Open_Game_Page();
-    } else if (hit(Leader_Btn)) {
-        Lock_Touch();
-        click_Sound();
-        Press(Leader_Btn, LEADER);
-        FINAL_SCORE = D().store().getInteger(Store_Key::SCORE);
-    } else if (hit(Share_Btn)) {
-        Lock_Touch();
-        click_Sound();
-        Press(Share_Btn, SHARE);
-        Screen_Capture();
-    } else if (hit(Reward_Btn)) {
-        Lock_Touch();
-        click_Sound();
-        Press(Reward_Btn, REWARD);
-        Rewarded_Video_Request(
-            [this] { schedule([this](float dt) { Update_Inapp(dt); }, "Update_Inapp", INAPP_INTERVAL); });
-    }
+    if (!is_Touch_Lock) Run_First_Hit(Menu_Taps, touch.location);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
 #include "game/menus/hint_score_panel.hpp"
+#include "game/ui/button_table.hpp"
 #include "game/ui/focus_ring.hpp"
 
 class Main_Screen : public engine::Scene {
@@ -70,4 +71,8 @@ private:
     void onTouchEnded(const engine::Touch& touch);
     void Lock_Touch();
     void Setting_Touch(engine::Vec2 world);
+    /// The menu's buttons and the popup's, in the order a touch tries them.
+    void Set_Menu_Taps();
+    Button_Table Menu_Taps;
+    Button_Table Setting_Taps;
 };

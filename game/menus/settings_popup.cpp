@@ -22,8 +22,6 @@ constexpr Board_Row MUSIC_SWITCH{"pause_sound_on.png", 290, 308};
 constexpr Board_Row EFFECTS_SWITCH{"pause_sound_on.png", 290, 221};
 constexpr Board_Row CLOSE{"pause_close.png", 448, 479};
 
-constexpr float LOCK_SECONDS = 0.5f;
-
 /// The host's own controls that belong with the settings (the browser page's
 /// export and import buttons, shown over the board's free lower part); a
 /// host without any has no such method.
@@ -43,6 +41,33 @@ void Main_Screen::Set_Setting_Popup() {
     Music1_Switch = Add_Board_Sprite(Setting_Board, MUSIC_SWITCH, Music_Switch(PANEL_SWITCH).Image());
     Music2_Switch = Add_Board_Sprite(Setting_Board, EFFECTS_SWITCH, Effects_Switch(PANEL_SWITCH).Image());
     Setting_Close = Add_Board_Sprite(Setting_Board, CLOSE);
+
+    // Only the close button waits out the touch lock; the switches take
+    // every tap.
+    Setting_Taps = {
+        {Setting_Close,
+         [this] {
+             Lock_Touch();
+             Button_Press(Setting_Close, 0.9f, 1.0f);
+             click_Sound();
+             Hide_Setting_Panel();
+         },
+         [this] { return !is_Touch_Lock; }},
+        {Music2_Switch,
+         [this] {
+             // The click is decided before the toggle: switching effects off
+             // still clicks, switching them on is silent.
+             Button_Press(Music2_Switch, 0.9f, 1.0f);
+             click_Sound();
+             Effects_Switch(PANEL_SWITCH, Music2_Switch).Toggle();
+         }},
+        {Music1_Switch,
+         [this] {
+             Button_Press(Music1_Switch, 0.9f, 1.0f);
+             click_Sound();
+             Music_Switch(PANEL_SWITCH, Music1_Switch).Toggle();
+         }},
+    };
 }
 
 void Main_Screen::Show_Setting_Panel() {
@@ -64,22 +89,5 @@ bool Main_Screen::onKeyPressed(engine::Key key) {
 }
 
 void Main_Screen::Setting_Touch(engine::Vec2 world) {
-    const engine::Vec2 p = Setting_Board->convertToNodeSpace(world);
-    if (!is_Touch_Lock && Is_Hit(Setting_Close, p)) {
-        is_Touch_Lock = true;
-        scheduleOnce([this](float dt) { Multi_Touch_Enable(dt); }, LOCK_SECONDS, "Multi_Touch_Enable");
-        Button_Press(Setting_Close, 0.9f, 1.0f);
-        click_Sound();
-        Hide_Setting_Panel();
-    } else if (Is_Hit(Music2_Switch, p)) {
-        // The click is decided before the toggle: switching effects off
-        // still clicks, switching them on is silent.
-        Button_Press(Music2_Switch, 0.9f, 1.0f);
-        click_Sound();
-        Effects_Switch(PANEL_SWITCH, Music2_Switch).Toggle();
-    } else if (Is_Hit(Music1_Switch, p)) {
-        Button_Press(Music1_Switch, 0.9f, 1.0f);
-        click_Sound();
-        Music_Switch(PANEL_SWITCH, Music1_Switch).Toggle();
-    }
+    Run_First_Hit(Setting_Taps, Setting_Board->convertToNodeSpace(world));
 }

@@ -5,7 +5,6 @@
 #include "game/app/globals.hpp"
 #include "game/app/store_keys.hpp"
 #include "game/ui/board_children.hpp"
-#include "game/ui/button_hit.hpp"
 #include "game/ui/sound_effects.hpp"
 #include "game/ui/str_format.hpp"
 
@@ -28,7 +27,7 @@ constexpr engine::Color3B GO_TEXT_COLOUR = {84, 30, 3};
 }  // namespace
 
 Game_Over_Panel::Game_Over_Panel(engine::Scene& scene, engine::Sprite& dimmer, Actions actions)
-    : Play_Scene_Panel(scene, dimmer, GO_BOARD_IMAGE), Act(std::move(actions)) {
+    : Play_Scene_Panel(scene, dimmer, GO_BOARD_IMAGE) {
     Go_Title = Add_Board_Sprite(Board, GO_TITLE);
     Go_Score_Back = Add_Board_Sprite(Board, GO_SCORE_BACK);
     Go_Text1 = Add_Board_Label(Board, GO_TEXT1, GO_TEXT_SIZE, GO_TEXT_COLOUR);
@@ -37,6 +36,12 @@ Game_Over_Panel::Game_Over_Panel(engine::Scene& scene, engine::Sprite& dimmer, A
     Go_Home_Btn = Add_Board_Sprite(Board, GO_HOME);
     Go_Restart_Btn = Add_Board_Sprite(Board, GO_RESTART);
     Go_Levels_Btn = Add_Board_Sprite(Board, GO_LEVELS);
+
+    Taps = {
+        Pressing(Go_Home_Btn, std::move(actions.On_Home)),
+        Pressing(Go_Restart_Btn, std::move(actions.On_Restart)),
+        Pressing(Go_Levels_Btn, std::move(actions.On_Levels)),
+    };
 }
 
 void Game_Over_Panel::Show() {
@@ -48,24 +53,9 @@ void Game_Over_Panel::Show() {
     Open(SCALE_XY);
 }
 
-void Game_Over_Panel::Touch(engine::Vec2 world) {
-    const std::optional<engine::Vec2> at = Board_Point(world);
-    if (!at) return;
-    const engine::Vec2 p = *at;
-    if (Is_Hit(Go_Home_Btn, p)) {
-        Press(Go_Home_Btn);
-        Act.On_Home();
-    } else if (Is_Hit(Go_Restart_Btn, p)) {
-        Press(Go_Restart_Btn);
-        Act.On_Restart();
-    } else if (Is_Hit(Go_Levels_Btn, p)) {
-        Press(Go_Levels_Btn);
-        Act.On_Levels();
-    }
-}
-
 const engine::Node* Game_Over_Panel::Key_Button(engine::Key key) const {
     return key == engine::Key::Enter ? Go_Restart_Btn : nullptr;
 }
 
-Focus_Ring::Buttons Game_Over_Panel::Focus_Buttons() const { return {Go_Home_Btn, Go_Restart_Btn, Go_Levels_Btn}; }
+// The ring walks them as a touch tries them, left to right.
+Focus_Ring::Buttons Game_Over_Panel::Focus_Buttons() const { return Table_Buttons(Taps); }

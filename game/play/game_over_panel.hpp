@@ -29,7 +29,6 @@ public:
     /// Plays "game_over.mp3" when effects are on and opens on the stored total.
     void Show();
 
-    void Touch(engine::Vec2 world) override;
     /// Only Enter: the restart button (another try), the panel's main choice.
     const engine::Node* Key_Button(engine::Key key) const override;
     Focus_Ring::Buttons Focus_Buttons() const override;
@@ -42,7 +41,4 @@ public:
     engine::Sprite* Go_Home_Btn = nullptr;
     engine::Sprite* Go_Restart_Btn = nullptr;
     engine::Sprite* Go_Levels_Btn = nullptr;
-
-private:
-    Actions Act;
 };

@@ -43,6 +43,7 @@
 #include "game/play/pause_panel.hpp"
 #include "game/play/play_rules.hpp"
 #include "game/play/play_view.hpp"
+#include "game/ui/button_table.hpp"
 #include "game/ui/focus_ring.hpp"
 
 // Layout and timing of the scene itself. Each panel keeps the table of its
@@ -226,6 +227,9 @@ private:
     void Hint_Btn_Touch(engine::Vec2 p);   // game_play3_hints.cpp
     void Picture_Press(engine::Vec2 p);    // game_play3_zoom.cpp: the marker, else the search
     void Play_Btns_Touch(engine::Vec2 p);  // game_play3_touch.cpp
+    /// The header's pause and back buttons as a touch tries them (game_play3_touch.cpp).
+    void Set_Play_Btns();
+    Button_Table Play_Btns;
     /// A finger's tap on the picture, once the tap rule has made it one.
     void Picture_Tap(engine::Vec2 p);
     /// The view may change and the picture take taps: playing, no panel.

@@ -13,7 +13,9 @@
 #include "game/levels/screen_art.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/ui/board_open_close.hpp"
+#include "game/ui/board_row.hpp"
 #include "game/ui/button_press.hpp"
+#include "game/ui/screen_sprites.hpp"
 #include "game/ui/sound_effects.hpp"
 #include "game/ui/still_marker.hpp"
 #include "game/ui/str_format.hpp"
@@ -21,36 +23,60 @@
 
 namespace {
 
-// HUD layout, design frame.
-struct Spot {
-    float x, y;
-};
-constexpr Spot HEADER_POS = {512, 721};
-constexpr Spot FOOTER_POS = {512, 57};
-constexpr Spot PLAY_PANEL_POS[3] = {{260, 723}, {476, 723}, {705, 723}};
-constexpr Spot LEVEL_LABEL_POS = {256, 720};
-constexpr Spot TIMER_LABEL_POS = {500, 720};
-constexpr Spot SCORE_LABEL_POS = {710, 720};
-constexpr Spot HINT_BTN_POS = {54, 57};
-constexpr Spot HINT_PANEL_POS = {53, 22};
-constexpr Spot HINT_COUNT_POS = {53, 20};
-constexpr Spot PAUSE_BTN_POS = {938, 722};
-constexpr Spot BACK_BTN_POS = {62, 722};
+// The HUD in the design frame, in adding (drawing) order. Header and footer
+// stretch with the screen as the picture does, so the three fill it exactly;
+// the rest is drawn at the HUD scale.
+constexpr Board_Row HEADER = {"Play_Header.png", 512, 721};
+constexpr Board_Row FOOTER = {"Play_Footer.png", 512, 57};
+// The plates behind the level number, the countdown and the score.
+constexpr Board_Row PLATE[3] = {{"Play_Panel1.png", 260, 723},
+                                {"Play_Panel2.png", 476, 723},
+                                {"Play_Panel3.png", 705, 723}};
+// The read-outs, each on its plate; their texts are formed.
+constexpr Board_Row LEVEL_READOUT = {nullptr, 256, 720};  // on plate 1
+constexpr Board_Row TIMER_READOUT = {nullptr, 500, 720};  // on plate 2
+constexpr Board_Row SCORE_READOUT = {nullptr, 710, 720};  // on plate 3
+// Each name slot's back, and the "Done" that shows where its name stood
+// (at Play_Layout's SLOT_X, SLOT_BACK_Y and SLOT_NAME_Y).
+constexpr const char* SLOT_BACK_IMAGE = "obj_pannel.png";
+constexpr const char* SLOT_DONE_TEXT = "Done";
+constexpr Board_Row HINT_BTN = {"Hint_Btn1.png", 54, 57};
+constexpr Board_Row HINT_BADGE = {"hint_panel.png", 53, 22};
+constexpr Board_Row HINT_COUNT = {nullptr, 53, 20};  // the normal hints left
+constexpr Board_Row PAUSE_BTN = {"Pause_Btn.png", 938, 722};
+constexpr Board_Row BACK_BTN = {"Main_Back.png", 62, 722};
 constexpr float HUD_FONT_SIZE = 28;
 constexpr float HINT_COUNT_FONT_SIZE = 20;
 constexpr engine::Color3B NAME_COLOUR = {84, 30, 3};
 constexpr int HINT_PARTICLE_Z = 200;
 
-template <class T>
-T* Place(T* node, Spot at) {
-    node->setPosition(Design_Pos(at.x, at.y));
-    return node;
+/// A HUD picture at its row's design place, drawn at `scale`.
+engine::Sprite* Add_Hud_Sprite(engine::Scene& scene, const Board_Row& row, float scale) {
+    return Add_Sprite(scene, row.image, {row.x, row.y}, scale);
+}
+
+/// Header and footer: at their row's design place, stretched to the screen.
+engine::Sprite* Add_Stretched(engine::Scene& scene, const Board_Row& row) {
+    engine::Sprite* sprite = Add_Hud_Sprite(scene, row, 1);
+    sprite->setScale(SCALE_X, SCALE_Y);
+    return sprite;
+}
+
+/// A HUD text in the game's font at `size` points, coloured, drawn at
+/// `scale`; where it goes is the caller's.
+engine::Label* Add_Hud_Label(engine::Scene& scene, const std::string& text, float size, engine::Color3B colour,
+                             float scale) {
+    auto label = engine::Label::create(text, GAME_FONT, size);
+    label->setScale(scale);
+    label->setTextColor(colour);
+    return scene.addChild(std::move(label));
 }
 
 /// A read-out at its design place on its plate: the step from the plate's
 /// centre scales with the plate (not with the screen's width), so label and
 /// plate stay together on every aspect; at 4:3 it is the design place.
-engine::Label* On_Plate(engine::Label* label, const engine::Node* plate, Spot plate_at, Spot label_at, float hud) {
+engine::Label* On_Plate(engine::Label* label, const engine::Node* plate, const Board_Row& plate_at,
+                        const Board_Row& label_at, float hud) {
     const engine::Vec2 step{(label_at.x - plate_at.x) * hud, (label_at.y - plate_at.y) * hud};
     label->setPosition(plate->position() + step);
     return label;
@@ -87,6 +113,7 @@ bool Game_Play3::init() {
     Set_Ads();
     Set_Volumes();
     Set_Hud();
+    Set_Play_Btns();
     Set_Items();
 
     // Hidden panels, in drawing order.
@@ -151,105 +178,50 @@ void Game_Play3::Set_Hud() {
     picture->setContentSize(visible);
     Picture = addChild(std::move(picture));
 
-    // Picture, header and footer fill the screen exactly.
+    // The level's picture, stretched to fill the screen as header and footer do.
     auto bg = engine::Sprite::create(Level_Bg_File(Level));
     bg->setScale(SCALE_X, SCALE_Y);
     bg->setPosition(visible.width / 2, visible.height / 2);
     Level_Bg = Picture->addChild(std::move(bg));
 
-    auto header = engine::Sprite::create("Play_Header.png");
-    header->setScale(SCALE_X, SCALE_Y);
-    Play_Header = Place(addChild(std::move(header)), HEADER_POS);
+    Play_Header = Add_Stretched(*this, HEADER);
+    Play_Footer = Add_Stretched(*this, FOOTER);
+    for (int i = 0; i < 3; ++i) Play_Panel[i] = Add_Hud_Sprite(*this, PLATE[i], hud);
 
-    auto footer = engine::Sprite::create("Play_Footer.png");
-    footer->setScale(SCALE_X, SCALE_Y);
-    Play_Footer = Place(addChild(std::move(footer)), FOOTER_POS);
-
-    // Plates behind the level number, the countdown and the score.
-    for (int i = 0; i < 3; ++i) {
-        auto plate = engine::Sprite::create(Str_Format("Play_Panel%d.png", i + 1));
-        plate->setScale(hud);
-        Play_Panel[i] = addChild(std::move(plate));
-    }
-    for (int i = 0; i < 3; ++i) Place(Play_Panel[i], PLAY_PANEL_POS[i]);
-
-    // Level number, total score and countdown read-outs, each on its plate.
-    auto level = engine::Label::create(Str_Format("LEVEL : %02d", Level), GAME_FONT, HUD_FONT_SIZE);
-    level->setScale(hud);
-    level->setTextColor(engine::Color3B::white());
-    Level_Label = On_Plate(addChild(std::move(level)), Play_Panel[0], PLAY_PANEL_POS[0], LEVEL_LABEL_POS, hud);
-
+    const engine::Color3B white = engine::Color3B::white();
+    Level_Label = On_Plate(Add_Hud_Label(*this, Str_Format("LEVEL : %02d", Level), HUD_FONT_SIZE, white, hud),
+                           Play_Panel[0], PLATE[0], LEVEL_READOUT, hud);
     FINAL_SCORE = store.getInteger(Store_Key::SCORE);
-    auto score = engine::Label::create(Str_Format("Score : %02d", FINAL_SCORE), GAME_FONT, HUD_FONT_SIZE);
-    score->setScale(hud);
-    score->setTextColor(engine::Color3B::white());
-    Score_Label = On_Plate(addChild(std::move(score)), Play_Panel[2], PLAY_PANEL_POS[2], SCORE_LABEL_POS, hud);
+    Score_Label = On_Plate(Add_Hud_Label(*this, Str_Format("Score : %02d", FINAL_SCORE), HUD_FONT_SIZE, white, hud),
+                           Play_Panel[2], PLATE[2], SCORE_READOUT, hud);
+    Timer_Label =
+        On_Plate(Add_Hud_Label(*this, Str_Format("%02d:%02d", Timer_Min, Timer_Sec), HUD_FONT_SIZE, white, hud),
+                 Play_Panel[1], PLATE[1], TIMER_READOUT, hud);
 
-    auto clock = engine::Label::create(Str_Format("%02d:%02d", Timer_Min, Timer_Sec), GAME_FONT, HUD_FONT_SIZE);
-    clock->setScale(hud);
-    clock->setTextColor(engine::Color3B::white());
-    Timer_Label = On_Plate(addChild(std::move(clock)), Play_Panel[1], PLAY_PANEL_POS[1], TIMER_LABEL_POS, hud);
-
-    // Slot backs and their hidden "Done" labels.
+    // The slots' backs and their hidden "Done" labels.
     for (int s = 0; s < SLOTS; ++s) {
-        auto back = engine::Sprite::create("obj_pannel.png");
-        back->setScale(hud);
-        Obj_Panel[s] = addChild(std::move(back));
-
-        auto done = engine::Label::create("Done", GAME_FONT, HUD_FONT_SIZE);
-        done->setScale(hud);
-        done->setTextColor(engine::Color3B::green());
-        Done_Label[s] = addChild(std::move(done));
+        Obj_Panel[s] = Add_Hud_Sprite(*this, {SLOT_BACK_IMAGE, SLOT_X[s], SLOT_BACK_Y}, hud);
+        Done_Label[s] = Add_Hud_Label(*this, SLOT_DONE_TEXT, HUD_FONT_SIZE, engine::Color3B::green(), hud);
+        Done_Label[s]->setPosition(Design_Pos(SLOT_X[s], SLOT_NAME_Y));
         Done_Label[s]->setOpacity(0);
     }
-    for (int s = 0; s < SLOTS; ++s) {
-        Done_Label[s]->setPosition(Design_Pos(SLOT_X[s], SLOT_NAME_Y));
-        Obj_Panel[s]->setPosition(Design_Pos(SLOT_X[s], SLOT_BACK_Y));
-    }
 
-    // Hint mirrors.
+    // Hint mirrors; the button, its badge and the count of normal hints.
     Normal_Hints = store.getInteger(Store_Key::NHINTS);
     Selected_Hints = store.getInteger(Store_Key::SHINTS);
     Flash_Hints = store.getInteger(Store_Key::FHINTS);
+    Hint_Btn = Add_Hud_Sprite(*this, HINT_BTN, hud);
+    Hint_Panel = Add_Hud_Sprite(*this, HINT_BADGE, hud);
+    Hint_Count_Label = Add_Hud_Label(*this, Str_Format("%02d", Normal_Hints), HINT_COUNT_FONT_SIZE, NAME_COLOUR, hud);
+    Hint_Count_Label->setPosition(Design_Pos(HINT_COUNT.x, HINT_COUNT.y));
 
-    // Hint button, its badge and the count.
-    auto hint_btn = engine::Sprite::create(Str_Format("Hint_Btn%d.png", 1));
-    hint_btn->setScale(hud);
-    Hint_Btn = addChild(std::move(hint_btn));
-
-    auto badge = engine::Sprite::create("hint_panel.png");
-    badge->setScale(hud);
-    Hint_Panel = addChild(std::move(badge));
-
-    auto count = engine::Label::create("100", GAME_FONT, HINT_COUNT_FONT_SIZE);
-    count->setScale(hud);
-    count->setTextColor(NAME_COLOUR);
-    Hint_Count_Label = addChild(std::move(count));
-    Hint_Count_Label->setString(Str_Format("%02d", Normal_Hints));
-
-    Place(Hint_Count_Label, HINT_COUNT_POS);
-    Place(Hint_Panel, HINT_PANEL_POS);
-    Place(Hint_Btn, HINT_BTN_POS);
-
-    // Pause and back buttons.
-    auto pause = engine::Sprite::create("Pause_Btn.png");
-    pause->setScale(hud);
-    Place(pause.get(), PAUSE_BTN_POS);
-    Pause_Btn = addChild(std::move(pause));
-
-    auto back = engine::Sprite::create("Main_Back.png");
-    back->setScale(hud);
-    Place(back.get(), BACK_BTN_POS);
-    Back_Btn = addChild(std::move(back));
+    Pause_Btn = Add_Hud_Sprite(*this, PAUSE_BTN, hud);
+    Back_Btn = Add_Hud_Sprite(*this, BACK_BTN, hud);
 
     // The items belong to the picture, under the header and footer when
     // zoomed; a found one leaves it for its flight above its name.
     for (int k = 1; k <= ITEMS; ++k) {
-        auto name = engine::Label::create("", GAME_FONT, HUD_FONT_SIZE);
-        name->setScale(hud);
-        name->setTextColor(NAME_COLOUR);
-        Obj_Name[k - 1] = addChild(std::move(name));
-
+        Obj_Name[k - 1] = Add_Hud_Label(*this, "", HUD_FONT_SIZE, NAME_COLOUR, hud);
         auto item = engine::Sprite::create(Level_Item_File(Level, k));
         item->setScale(hud);
         Obj_Sprite[k - 1] = Picture->addChild(std::move(item));

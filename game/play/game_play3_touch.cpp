@@ -10,6 +10,7 @@
 #include "game/menus/level_screen.hpp"
 #include "game/play/game_play3.hpp"
 #include "game/ui/button_hit.hpp"
+#include "game/ui/button_table.hpp"
 
 Play_Scene_Panel* Game_Play3::Open_Panel() const {
     // The pause panel sits over a live scene (is_Playing stays set) and keeps
@@ -144,18 +145,26 @@ bool Game_Play3::onKeyPressed(engine::Key key) {
     return false;
 }
 
-void Game_Play3::Play_Btns_Touch(engine::Vec2 p) {
-    if (Is_Hit(Pause_Btn, p) && !is_Go_Shown && !is_Lc_Shown) {
-        click_Sound();
-        Press_Hud_Button(Pause_Btn);
-        Show_Pause_Panel();
-    } else if (Is_Hit(Back_Btn, p)) {
-        Stop_Play();
-        click_Sound();
-        Press_Hud_Button(Back_Btn);
-        Leave_To(&Level_Screen::createScene);
-    }
+void Game_Play3::Set_Play_Btns() {
+    Play_Btns = {
+        {Pause_Btn,
+         [this] {
+             click_Sound();
+             Press_Hud_Button(Pause_Btn);
+             Show_Pause_Panel();
+         },
+         [this] { return !is_Go_Shown && !is_Lc_Shown; }},
+        {Back_Btn,
+         [this] {
+             Stop_Play();
+             click_Sound();
+             Press_Hud_Button(Back_Btn);
+             Leave_To(&Level_Screen::createScene);
+         }},
+    };
 }
+
+void Game_Play3::Play_Btns_Touch(engine::Vec2 p) { Run_First_Hit(Play_Btns, p); }
 
 void Game_Play3::onTouchMoved(const engine::Touch& touch) { (void)convertToNodeSpace(touch.location); }
 

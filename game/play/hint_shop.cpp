@@ -4,7 +4,6 @@
 #include "game/app/globals.hpp"
 #include "game/ui/board_children.hpp"
 #include "game/ui/board_row.hpp"
-#include "game/ui/button_hit.hpp"
 #include "game/ui/str_format.hpp"
 
 namespace {
@@ -19,32 +18,27 @@ constexpr Board_Row SHOP_CLOSE = {"pause_close.png", 438, 530};
 }  // namespace
 
 Hint_Shop::Hint_Shop(engine::Scene& scene, engine::Sprite& dimmer, const bool& touch_lock, Actions actions)
-    : Play_Scene_Panel(scene, dimmer, SHOP_BOARD_IMAGE), Touch_Lock(touch_lock), Act(std::move(actions)) {
+    : Play_Scene_Panel(scene, dimmer, SHOP_BOARD_IMAGE), Touch_Lock(touch_lock) {
     Shop_Title = Add_Board_Sprite(Board, SHOP_TITLE);
     const std::string video = Str_Format("Play_Shop_Hint%d.png", SHOP_VIDEO_IMAGE_NUMBER);
     Shop_Video_Btn = Add_Board_Sprite(Board, SHOP_VIDEO, video.c_str());
     Shop_Close_Btn = Add_Board_Sprite(Board, SHOP_CLOSE);
+
+    const auto unlocked = [this] { return !Touch_Lock; };
+    Taps = {
+        Pressing(Shop_Close_Btn, std::move(actions.On_Close), unlocked),
+        Pressing(Shop_Video_Btn, std::move(actions.On_Video), unlocked),
+    };
 }
 
 void Hint_Shop::Show() { Open(SCALE_XY); }
 
 void Hint_Shop::Hide(std::function<void()> closed) { Close(std::move(closed)); }
 
-void Hint_Shop::Touch(engine::Vec2 world) {
-    const std::optional<engine::Vec2> at = Board_Point(world);
-    if (!at || Touch_Lock) return;
-    if (Is_Hit(Shop_Close_Btn, *at)) {
-        Press(Shop_Close_Btn);
-        Act.On_Close();
-    } else if (Is_Hit(Shop_Video_Btn, *at)) {
-        Press(Shop_Video_Btn);
-        Act.On_Video();
-    }
-}
-
 const engine::Node* Hint_Shop::Key_Button(engine::Key key) const {
     if (key == engine::Key::Escape) return Shop_Close_Btn;
     return key == engine::Key::Enter ? Shop_Video_Btn : nullptr;
 }
 
-Focus_Ring::Buttons Hint_Shop::Focus_Buttons() const { return {Shop_Close_Btn, Shop_Video_Btn}; }
+// The ring walks them as a touch tries them.
+Focus_Ring::Buttons Hint_Shop::Focus_Buttons() const { return Table_Buttons(Taps); }

@@ -28,7 +28,6 @@ public:
     /// `closed` runs once the board is shut.
     void Hide(std::function<void()> closed);
 
-    void Touch(engine::Vec2 world) override;
     /// Escape is the close button, Enter the video button (the claim of a hint).
     const engine::Node* Key_Button(engine::Key key) const override;
     Focus_Ring::Buttons Focus_Buttons() const override;
@@ -39,5 +38,4 @@ public:
 
 private:
     const bool& Touch_Lock;
-    Actions Act;
 };

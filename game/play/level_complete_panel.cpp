@@ -11,7 +11,6 @@
 #include "game/app/store_keys.hpp"
 #include "game/ui/board_children.hpp"
 #include "game/ui/board_row.hpp"
-#include "game/ui/button_hit.hpp"
 #include "game/ui/sound_effects.hpp"
 #include "game/ui/str_format.hpp"
 
@@ -77,7 +76,7 @@ constexpr Star_Fill STAR_FILL[3] = {{{0.0f}, 0.3f}, {{0.0f, 0.2f}, 0.3f}, {{0.0f
 
 Level_Complete_Panel::Level_Complete_Panel(engine::Scene& scene, engine::Sprite& dimmer, const bool& touch_lock,
                                            Actions actions)
-    : Play_Scene_Panel(scene, dimmer, LC_BOARD_IMAGE), Touch_Lock(touch_lock), Act(std::move(actions)) {
+    : Play_Scene_Panel(scene, dimmer, LC_BOARD_IMAGE), Touch_Lock(touch_lock) {
     Lc_Ribbon = Add_Board_Sprite(Board, LC_RIBBON);
     Lc_Ribbon->setVisible(false);
     Lc_Star_Back = Add_Board_Sprite(Board, LC_STAR_BACK);
@@ -92,6 +91,19 @@ Level_Complete_Panel::Level_Complete_Panel(engine::Scene& scene, engine::Sprite&
     Lc_Claim_Btn = Add_Board_Sprite(Board, LC_CLAIM);
     Lc_Next_Btn = Add_Board_Sprite(Board, LC_NEXT);
     Lc_Gift_Box = Add_Board_Sprite(Board, LC_GIFT_BOX);
+
+    // The gift is the claim button and the box alike, and only while unclaimed.
+    // It has no press of its own: its claim button pulses already.
+    const auto gift_open = [this] { return Lc_Gift_Box->opacity() == GIFT_UNCLAIMED && !Touch_Lock; };
+    auto gift = [on_gift = std::move(actions.On_Gift)] {
+        click_Sound();
+        on_gift();
+    };
+    Taps = {
+        Pressing(Lc_Next_Btn, std::move(actions.On_Next)),
+        {Lc_Claim_Btn, gift, gift_open},
+        {Lc_Gift_Box, gift, gift_open},
+    };
 
     // They run from the start, unseen while the board is at scale 0; with
     // reduced motion the two stand still.
@@ -152,23 +164,6 @@ void Level_Complete_Panel::Show_Claimed() {
     if (is_Reduced_Motion) return;
     Lc_Gift_Label->runAction(Pulse(0.9f, 1.0f));
     Lc_Next_Btn->runAction(Pulse(0.9f, 1.0f));
-}
-
-void Level_Complete_Panel::Touch(engine::Vec2 world) {
-    const std::optional<engine::Vec2> at = Board_Point(world);
-    if (!at) return;
-    const engine::Vec2 p = *at;
-    if (Is_Hit(Lc_Next_Btn, p)) {
-        Press(Lc_Next_Btn);
-        Act.On_Next();
-        return;
-    }
-    const bool on_gift = Is_Hit(Lc_Claim_Btn, p) || Is_Hit(Lc_Gift_Box, p);
-    if (on_gift && Lc_Gift_Box->opacity() == GIFT_UNCLAIMED && !Touch_Lock) {
-        // The gift has no press of its own: its claim button pulses already.
-        click_Sound();
-        Act.On_Gift();
-    }
 }
 
 const engine::Node* Level_Complete_Panel::Key_Button(engine::Key key) const {

@@ -40,7 +40,6 @@ public:
     /// The gift is taken: marked, the caption changes, next moves up and pulses.
     void Show_Claimed();
 
-    void Touch(engine::Vec2 world) override;
     /// Only Enter: the next button.
     const engine::Node* Key_Button(engine::Key key) const override;
     Focus_Ring::Buttons Focus_Buttons() const override;
@@ -57,5 +56,4 @@ public:
 
 private:
     const bool& Touch_Lock;
-    Actions Act;
 };

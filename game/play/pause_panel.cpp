@@ -4,7 +4,6 @@
 #include "game/app/globals.hpp"
 #include "game/ui/board_children.hpp"
 #include "game/ui/board_row.hpp"
-#include "game/ui/button_hit.hpp"
 #include "game/ui/sound_switch.hpp"
 
 namespace {
@@ -25,7 +24,7 @@ constexpr Board_Row PAUSE_CLOSE = {"pause_close.png", 438, 475};
 }  // namespace
 
 Pause_Panel::Pause_Panel(engine::Scene& scene, engine::Sprite& dimmer, Actions actions)
-    : Play_Scene_Panel(scene, dimmer, PAUSE_BOARD_IMAGE), Act(std::move(actions)) {
+    : Play_Scene_Panel(scene, dimmer, PAUSE_BOARD_IMAGE) {
     Pause_Title = Add_Board_Sprite(Board, PAUSE_TITLE);
     Pause_Sound_Text = Add_Board_Sprite(Board, PAUSE_SOUND_TEXT);
     Pause_Music_Text = Add_Board_Sprite(Board, PAUSE_MUSIC_TEXT);
@@ -36,6 +35,16 @@ Pause_Panel::Pause_Panel(engine::Scene& scene, engine::Sprite& dimmer, Actions a
     Pause_Restart_Btn = Add_Board_Sprite(Board, PAUSE_RESTART);
     Pause_Resume_Btn = Add_Board_Sprite(Board, PAUSE_RESUME);
     Pause_Close_Btn = Add_Board_Sprite(Board, PAUSE_CLOSE);
+
+    Taps = {
+        Pressing(Pause_Close_Btn, actions.On_Close),
+        Pressing(Pause_Restart_Btn, std::move(actions.On_Restart)),
+        Pressing(Pause_Resume_Btn, std::move(actions.On_Close)),
+        Pressing(Pause_Home_Btn, std::move(actions.On_Home)),
+        // The click comes first: switching effects off still clicks.
+        Pressing(Music2_Switch, [this] { Effects_Switch(PANEL_SWITCH, Music2_Switch).Toggle(); }),
+        Pressing(Music1_Switch, [this] { Music_Switch(PANEL_SWITCH, Music1_Switch).Toggle(); }),
+    };
 }
 
 void Pause_Panel::Show() { Open(SCALE_XY); }
@@ -48,31 +57,6 @@ void Pause_Panel::Hide(std::function<void()> closed) {
 }
 
 void Pause_Panel::Shrink_Away() { Shrink(); }
-
-void Pause_Panel::Touch(engine::Vec2 world) {
-    const std::optional<engine::Vec2> at = Board_Point(world);
-    if (!at) return;
-    const engine::Vec2 p = *at;
-    if (Is_Hit(Pause_Close_Btn, p)) {
-        Press(Pause_Close_Btn);
-        Act.On_Close();
-    } else if (Is_Hit(Pause_Restart_Btn, p)) {
-        Press(Pause_Restart_Btn);
-        Act.On_Restart();
-    } else if (Is_Hit(Pause_Resume_Btn, p)) {
-        Press(Pause_Resume_Btn);
-        Act.On_Close();
-    } else if (Is_Hit(Pause_Home_Btn, p)) {
-        Press(Pause_Home_Btn);
-        Act.On_Home();
-    } else if (Is_Hit(Music2_Switch, p)) {
-        Press(Music2_Switch);  // the click comes first: switching effects off still clicks
-        Effects_Switch(PANEL_SWITCH, Music2_Switch).Toggle();
-    } else if (Is_Hit(Music1_Switch, p)) {
-        Press(Music1_Switch);
-        Music_Switch(PANEL_SWITCH, Music1_Switch).Toggle();
-    }
-}
 
 const engine::Node* Pause_Panel::Key_Button(engine::Key key) const {
     if (key == engine::Key::Escape) return Pause_Close_Btn;

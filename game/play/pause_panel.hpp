@@ -35,7 +35,6 @@ public:
     /// nothing runs after).
     void Shrink_Away();
 
-    void Touch(engine::Vec2 world) override;
     /// Escape is the close button, the pause keys and Enter the resume button.
     const engine::Node* Key_Button(engine::Key key) const override;
     Focus_Ring::Buttons Focus_Buttons() const override;
@@ -49,7 +48,4 @@ public:
     engine::Sprite* Pause_Restart_Btn = nullptr;
     engine::Sprite* Pause_Resume_Btn = nullptr;
     engine::Sprite* Pause_Close_Btn = nullptr;
-
-private:
-    Actions Act;
 };

@@ -28,6 +28,10 @@ void Play_Scene_Panel::Shrink() {
     Shrink_Board(Board);
 }
 
+void Play_Scene_Panel::Touch(engine::Vec2 world) {
+    if (const std::optional<engine::Vec2> at = Board_Point(world)) Run_First_Hit(Taps, *at);
+}
+
 std::optional<engine::Vec2> Play_Scene_Panel::Board_Point(engine::Vec2 world) const {
     return ::Board_Point(Board, world);
 }
@@ -35,4 +39,13 @@ std::optional<engine::Vec2> Play_Scene_Panel::Board_Point(engine::Vec2 world) co
 void Play_Scene_Panel::Press(engine::Node* button) {
     Button_Press(button, 0.9f, 1.0f);
     click_Sound();
+}
+
+Button_Row Play_Scene_Panel::Pressing(engine::Node* button, std::function<void()> then, std::function<bool()> enabled) {
+    return {button,
+            [button, then = std::move(then)] {
+                Press(button);
+                then();
+            },
+            std::move(enabled)};
 }

@@ -1,19 +1,20 @@
 #pragma once
 // What the play scene's four panels have in common: a panel board of the
 // interface kit (at the design centre above the dimmer, built at scale 0
-// with the scene, its children in the board's own unscaled coordinates), and
-// the one entry through which the scene hands it every touch, and the keys
-// that stand for its buttons, while it is the open panel.
+// with the scene, its children in the board's own unscaled coordinates), the
+// table of its buttons through which the scene hands it every touch, and the
+// keys that stand for its buttons, while it is the open panel.
 //
 // ```cpp
 //   class Notice_Panel : public Play_Scene_Panel {
 //   public:
-//       Notice_Panel(engine::Scene& s, engine::Sprite& dim) : Play_Scene_Panel(s, dim, "setting_board.png") {}
-//       void Show() { Open(SCALE_XY); }
-//       void Touch(engine::Vec2 world) override {
-//           if (Board_Point(world)) Close([] {});  // any tap on it closes it
+//       Notice_Panel(engine::Scene& s, engine::Sprite& dim) : Play_Scene_Panel(s, dim, "setting_board.png") {
+//           Ok_Btn = Add_Board_Sprite(Board, {"level_next.png", 226, 99});
+//           Taps = {Pressing(Ok_Btn, [this] { Close([] {}); })};
 //       }
-//       Focus_Ring::Buttons Focus_Buttons() const override { return {}; }
+//       void Show() { Open(SCALE_XY); }
+//       Focus_Ring::Buttons Focus_Buttons() const override { return Table_Buttons(Taps); }
+//       engine::Sprite* Ok_Btn = nullptr;
 //   };
 //   Notice_Panel notice(*this, *Add_Dimmer(*this));
 //   notice.Show();
@@ -27,6 +28,7 @@
 #include "engine/input/keys.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/sprite.hpp"
+#include "game/ui/button_table.hpp"
 #include "game/ui/focus_ring.hpp"
 
 class Play_Scene_Panel {
@@ -35,8 +37,9 @@ public:
     Play_Scene_Panel(const Play_Scene_Panel&) = delete;
     Play_Scene_Panel& operator=(const Play_Scene_Panel&) = delete;
 
-    /// A touch while this is the open panel, in world coordinates.
-    virtual void Touch(engine::Vec2 world) = 0;
+    /// A touch while this is the open panel, in world coordinates: the first
+    /// row of `Taps` whose button it hits acts; a closed board takes nothing.
+    void Touch(engine::Vec2 world);
     /// The button `key` presses on this panel, or nullptr: a panel without a
     /// close button leaves the choice to the player's tap.
     virtual const engine::Node* Key_Button(engine::Key key) const;
@@ -66,6 +69,13 @@ protected:
     std::optional<engine::Vec2> Board_Point(engine::Vec2 world) const;
     /// A button on a board pressed: the click, and its dip to 0.9 and back.
     static void Press(engine::Node* button);
+    /// A row of `Taps`: the button's press, then `then`; `enabled` as the
+    /// row's own (unset: always).
+    static Button_Row Pressing(engine::Node* button, std::function<void()> then, std::function<bool()> enabled = {});
+
+    /// The panel's buttons in the order a touch tries them; its constructor
+    /// fills it once the buttons are built.
+    Button_Table Taps;
 
 private:
     engine::Sprite& Dimmer;

@@ -1,5 +1,7 @@
 #pragma once
-// Which button a touch hits, and keys that stand in for buttons.
+// Which button a touch hits, and keys that stand in for buttons. Screens
+// decide a touch through their table of buttons (button_table.hpp), which
+// asks Is_Hit.
 //
 // ```cpp
 //   engine::Sprite* Home_Btn = Add_Sprite(*this, "Main_Home.png", {49, 650}, Resting_Scale(0.8f));

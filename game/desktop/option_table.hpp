@@ -6,8 +6,11 @@
 // (packaging/make_manpage.cpp), so the three cannot drift apart: a new
 // option is one row.
 //
+// ```cpp
 //   for (const Option_Info& o : Option_Table()) std::puts(o.name);
 //   const Option_Info* size = Find_Option("--size");  // size->value == "WxH"
+//   if (size) std::puts(size->value);
+// ```
 #include <span>
 #include <string_view>
 

@@ -2,9 +2,11 @@
 // Command-line options of the desktop program. A pure parser: the caller
 // passes the arguments and the environment, nothing is read or printed here.
 //
-//   Option_Env env{getenv("XDG_DATA_HOME"), getenv("HOME"), "/opt/q/bin/quillmere"};
+// ```cpp
+//   Option_Env env{"", "/home/ann", "/opt/q/bin/quillmere"};  // $XDG_DATA_HOME unset
 //   Options_Result r = Parse_Options({"--size", "1136x640"}, env);
-//   if (!r.ok) { fprintf(stderr, "%s\n", r.error.c_str()); return 2; }
+//   if (!r.ok) { std::fprintf(stderr, "%s\n", r.error.c_str()); return 2; }
+// ```
 //
 // Defaults: a 1024x768 frame in a window that fits the screen, data in
 // $XDG_DATA_HOME/quillmere else ~/.local/share/quillmere, assets in

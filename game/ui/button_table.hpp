@@ -3,9 +3,14 @@
 // one walk that decides a touch: the first row whose button is hit acts, the
 // rest are not tried.
 //
-//   Setting_Taps = {{Setting_Close, [this] { Hide_Setting_Panel(); }, [this] { return !is_Touch_Lock; }},
-//                   {Music1_Switch, [this] { Music_Switch(PANEL_SWITCH, Music1_Switch).Toggle(); }}};
-//   Run_First_Hit(Setting_Taps, point);   // point in the buttons' parent's space
+// ```cpp
+//   engine::Sprite* Close_Btn = Add_Sprite(*this, "setting_close.png", {700, 500}, 1);
+//   engine::Sprite* Music_Btn = Add_Sprite(*this, "Main_Music1.png", {700, 500}, 1);
+//   bool is_Touch_Lock = true;
+//   Button_Table taps = {{Close_Btn, [] { std::puts("closed"); }, [&] { return !is_Touch_Lock; }},
+//                        {Music_Btn, [] { std::puts("music"); }}};
+//   Run_First_Hit(taps, {700, 500});  // locked close: the switch below takes it
+// ```
 //
 // A row may say when its button takes taps (a touch lock, a gift already
 // claimed); while it says no, the button counts as missed and the walk goes

@@ -20,9 +20,29 @@
   var DENSITY_2X_ABOVE = 1.3;
 
   // --- downloads ---------------------------------------------------------------
+  // The start's downloads begin once the loading view is on screen (the
+  // browser's first contentful paint; else two frames on): the player sees
+  // the game's picture and the bar at once, and its paint does not wait
+  // behind the program's bytes and start. A page that does not paint
+  // (hidden) starts after PAINT_WAIT_MS.
+  var PAINT_WAIT_MS = 1000;
+  var painted = new Promise(function (resolve) {
+    if (document.visibilityState === 'hidden') return resolve();
+    setTimeout(resolve, PAINT_WAIT_MS);
+    try {
+      new PerformanceObserver(function (list, observer) {
+        if (!list.getEntries().some(function (e) { return e.name === 'first-contentful-paint'; })) return;
+        observer.disconnect();
+        resolve();
+      }).observe({ type: 'paint', buffered: true });
+    } catch (e) {
+      requestAnimationFrame(function () { requestAnimationFrame(resolve); });
+    }
+  });
+
   /** fetch() whose body is read as it comes, reporting the bytes so far. */
   function download(url, onBytes) {
-    return fetch(url).then(function (response) {
+    return painted.then(function () { return fetch(url); }).then(function (response) {
       if (!response.ok) throw new Error('HTTP ' + response.status + ' for ' + url);
       return readBody(response, onBytes);
     });
@@ -56,7 +76,7 @@
    * compilation insists on) gets it compiled once it is all in.
    */
   function compileAsItComes(url, onBytes) {
-    return fetch(url).then(function (response) {
+    return painted.then(function () { return fetch(url); }).then(function (response) {
       if (!response.ok) throw new Error('HTTP ' + response.status + ' for ' + url);
       var wasm = /^application\/wasm\b/.test(response.headers.get('Content-Type') || '');
       if (!WebAssembly.compileStreaming || !wasm) {
@@ -98,6 +118,11 @@
 
   var density = pictureDensity();
   var set = site.sets[String(density)];
+  // The loading view's picture takes the first frame's shape (index.html).
+  (function () {
+    var side = gameSide();
+    document.documentElement.style.setProperty('--qm-aspect', String(side[0] / side[1]));
+  })();
   var loaderShown = function () {};
   var startProgress = new Progress(set.start, function (got, total) { loaderShown(got, total); });
   // The program (the second start file) is compiled as it arrives.
@@ -106,6 +131,9 @@
     return i === 1 ? compileAsItComes(f.url, onBytes) : download(f.url, onBytes);
   });
   var startPackName = set.packs[0].name;
+  // The loading view's picture: its preview came with the page, the
+  // picture itself comes in the start pack.
+  startFiles[2].then(function (buffer) { ready(function () { showLoaderPicture(buffer); }); }, function () {});
   var packByName = {}, packOfFile = {};
   set.packs.forEach(function (p) {
     packByName[p.name] = p;
@@ -120,7 +148,7 @@
     else document.addEventListener('DOMContentLoaded', fn);
   }
   ready(function () {
-    ['canvas', 'loader', 'loader-bar', 'loader-text', 'wait', 'wait-text', 'wait-bar', 'wait-size', 'wait-retry']
+    ['canvas', 'loader', 'loader-picture', 'loader-bar', 'loader-text', 'wait', 'wait-text', 'wait-bar', 'wait-size', 'wait-retry']
       .forEach(function (id) { el[id] = document.getElementById(id); });
     loaderShown = function (got, total) {
       el['loader-bar'].style.width = (100 * got / total).toFixed(1) + '%';
@@ -142,6 +170,18 @@
       el.loader.style.display = '';
     });
   });
+
+  /** The start pack's copy of the loading view's picture in place of its preview, decoded by the browser. */
+  function showLoaderPicture(pack) {
+    var entry = set.packs[0].files.filter(function (f) { return f[0] === set.picture; })[0];
+    var picture = el['loader-picture'];
+    if (!entry || !picture || el.loader.style.display === 'none') return;
+    var full = new Image();
+    full.src = URL.createObjectURL(new Blob([new Uint8Array(pack, entry[1], entry[2])]));
+    full.decode().then(function () { picture.src = full.src; }, function () {
+      console.log('the loading picture cannot be shown');
+    });
+  }
 
   /** The first tap will ask for full screen: a touch screen whose browser grants it. */
   function fullScreenAhead() {

@@ -407,17 +407,17 @@ async function phoneSession() {
     check(turn === 'flex' && turnLandscape === 'none', 'portrait shows "turn your phone", landscape the game',
       `${turn}, then ${turnLandscape}`);
 
-    // The first tap, on no button. (The driver's page scripts count as
-    // gestures, so the sound is first put back in the suspended state a
-    // phone's browser leaves it in.)
+    // The first tap, on no button: the sound device is made only then (the
+    // start does not spend its time on one that cannot sound yet), and runs.
     const audioState = () => page.evaluate(() => window.Module.SDL2 && window.Module.SDL2.audioContext
       ? window.Module.SDL2.audioContext.state : 'none');
-    await page.evaluate(() => window.Module.SDL2.audioContext.suspend());
     numbers.soundBeforeTap = await audioState();
     await game.tap(MENU_EMPTY_SPOT);
     await page.waitForFunction(() => window.__qm.fullScreen > 0, null, { timeout: 5000 }).catch(() => {});
     check(await page.evaluate(() => window.__qm.fullScreen) === 1, 'the first tap asks for full screen');
-    check(numbers.soundBeforeTap === 'suspended' && await audioState() === 'running',
+    await page.waitForFunction(() => window.Module.SDL2 && window.Module.SDL2.audioContext &&
+      window.Module.SDL2.audioContext.state === 'running', null, { timeout: 5000 }).catch(() => {});
+    check(numbers.soundBeforeTap === 'none' && await audioState() === 'running',
       'the sound waits for the first tap and starts with it', `${numbers.soundBeforeTap}, then ${await audioState()}`);
 
     // Store links get past the pop-up blocker (it is on): a quick tap, which

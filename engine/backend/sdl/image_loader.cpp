@@ -9,6 +9,14 @@
 
 namespace engine::sdl {
 
+bool threadsAvailable() {
+#ifdef SDL_THREADS_DISABLED
+    return false;
+#else
+    return true;
+#endif
+}
+
 LoaderThread::LoaderThread(std::function<void()> work) : work_(std::move(work)) {
     thread_ = SDL_CreateThread(&LoaderThread::entry, "qm-loader", this);
     if (!thread_) work_();
@@ -94,6 +102,19 @@ void ImageLoader::awaitBatch(BatchId id) {
             drain(*b);
             for (auto& h : b->helpers) h->join();
         }
+}
+
+std::size_t ImageLoader::decodeNext(BatchId id) {
+    for (auto& b : batches_) {
+        if (b->id != id) continue;
+        const std::size_t n = b->requests.size();
+        const std::size_t i = b->next++;
+        if (i >= n) return 0;
+        b->images[i] = decode(b->requests[i].path);
+        b->done[i].store(true, std::memory_order_release);
+        return n - std::min(n, i + 1);
+    }
+    return 0;
 }
 
 void ImageLoader::awaitAll() {

@@ -151,12 +151,16 @@ DecodedImage ImageLoader::decode(const std::string& path) {
     }
     SurfacePtr raw(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (!raw) return d;
+    // A file without alpha (a JPEG, an RGB PNG without a transparent colour)
+    // is opaque throughout: no need to look at every pixel.
+    const bool noAlpha = raw->format->Amask == 0 && !raw->format->palette && SDL_HasColorKey(raw.get()) == SDL_FALSE;
     if (raw->format->format == SDL_PIXELFORMAT_ARGB8888)
         d.surface = std::move(raw);
     else
         d.surface.reset(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!d.surface) return d;
     d.opaque = true;
+    if (noAlpha) return d;
     const SDL_Surface& s = *d.surface;
     for (int y = 0; y < s.h && d.opaque; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +

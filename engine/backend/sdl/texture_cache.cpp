@@ -415,11 +415,14 @@ void TextureCache::finishPreload() {
 
 bool TextureCache::preloadStep(double seconds) {
     if (!preloading_ || !renderer_) return false;
+    // The textures of the last step's pictures first: a large picture's
+    // decoding and its texture then fall in two steps.
     const double start = secondsNow();
-    std::size_t left = loader_.decodeNext(preloadImages_);
-    while (left > 0 && secondsNow() - start < seconds) left = loader_.decodeNext(preloadImages_);
+    const unsigned long long decodedBefore = loader_.decodes();
     collectImages();
-    return left > 0;
+    std::size_t left = 1;
+    while (left > 0 && secondsNow() - start < seconds) left = loader_.decodeNext(preloadImages_);
+    return left > 0 || loader_.decodes() != decodedBefore;
 }
 
 void TextureCache::prepare(const std::vector<std::string>& images, const std::vector<TextKey>& texts) {

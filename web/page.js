@@ -20,10 +20,10 @@
   var DENSITY_2X_ABOVE = 1.3;
 
   // --- downloads ---------------------------------------------------------------
-  // The start's downloads begin once the loading view is on screen (the
-  // browser's first contentful paint; else two frames on): the player sees
-  // the game's picture and the bar at once, and its paint does not wait
-  // behind the program's bytes and start. A page that does not paint
+  // The program's downloads begin once the loading view is on screen (the
+  // browser's first contentful paint; else two frames on): the view never
+  // waits behind the program's bytes and start. The start pack goes at
+  // once, so the link is busy meanwhile. A page that does not paint
   // (hidden) starts after PAINT_WAIT_MS.
   var PAINT_WAIT_MS = 1000;
   var painted = new Promise(function (resolve) {
@@ -40,9 +40,9 @@
     }
   });
 
-  /** fetch() whose body is read as it comes, reporting the bytes so far. */
-  function download(url, onBytes) {
-    return painted.then(function () { return fetch(url); }).then(function (response) {
+  /** fetch() (once `after` is settled, if given) whose body is read as it comes, reporting the bytes so far. */
+  function download(url, onBytes, after) {
+    return Promise.resolve(after).then(function () { return fetch(url); }).then(function (response) {
       if (!response.ok) throw new Error('HTTP ' + response.status + ' for ' + url);
       return readBody(response, onBytes);
     });
@@ -125,15 +125,13 @@
   })();
   var loaderShown = function () {};
   var startProgress = new Progress(set.start, function (got, total) { loaderShown(got, total); });
-  // The program (the second start file) is compiled as it arrives.
+  // The program (the second start file) is compiled as it arrives; it and
+  // its code (the first) wait for the loading view's paint.
   var startFiles = set.start.map(function (f, i) {
     var onBytes = function (n) { startProgress.report(i, n); };
-    return i === 1 ? compileAsItComes(f.url, onBytes) : download(f.url, onBytes);
+    return i === 1 ? compileAsItComes(f.url, onBytes) : download(f.url, onBytes, i === 0 ? painted : null);
   });
   var startPackName = set.packs[0].name;
-  // The loading view's picture: its preview came with the page, the
-  // picture itself comes in the start pack.
-  startFiles[2].then(function (buffer) { ready(function () { showLoaderPicture(buffer); }); }, function () {});
   var packByName = {}, packOfFile = {};
   set.packs.forEach(function (p) {
     packByName[p.name] = p;
@@ -148,7 +146,7 @@
     else document.addEventListener('DOMContentLoaded', fn);
   }
   ready(function () {
-    ['canvas', 'loader', 'loader-picture', 'loader-bar', 'loader-text', 'wait', 'wait-text', 'wait-bar', 'wait-size', 'wait-retry']
+    ['canvas', 'loader', 'loader-bar', 'loader-text', 'wait', 'wait-text', 'wait-bar', 'wait-size', 'wait-retry']
       .forEach(function (id) { el[id] = document.getElementById(id); });
     loaderShown = function (got, total) {
       el['loader-bar'].style.width = (100 * got / total).toFixed(1) + '%';
@@ -170,18 +168,6 @@
       el.loader.style.display = '';
     });
   });
-
-  /** The start pack's copy of the loading view's picture in place of its preview, decoded by the browser. */
-  function showLoaderPicture(pack) {
-    var entry = set.packs[0].files.filter(function (f) { return f[0] === set.picture; })[0];
-    var picture = el['loader-picture'];
-    if (!entry || !picture || el.loader.style.display === 'none') return;
-    var full = new Image();
-    full.src = URL.createObjectURL(new Blob([new Uint8Array(pack, entry[1], entry[2])]));
-    full.decode().then(function () { picture.src = full.src; }, function () {
-      console.log('the loading picture cannot be shown');
-    });
-  }
 
   /** The first tap will ask for full screen: a touch screen whose browser grants it. */
   function fullScreenAhead() {

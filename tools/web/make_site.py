@@ -16,10 +16,9 @@
   background once what the game asked for is in, and every start pack
   carries image-sizes.txt, their pictures' sizes in design units, which
   the game's sprites are built from until the files arrive.
-- The loading view shows the menu's picture (LOADING_PICTURE): a small
-  preview of it inline in index.html, painted with the page's first paint,
-  and the picture itself from the start pack once that is in (each set
-  names its copy as "picture").
+- The loading view shows a small preview of the menu's picture
+  (LOADING_PICTURE) inline in index.html, painted with the page's first
+  paint, where the first frame draws the picture itself.
 - index.html gets that description (the build, the program, and per set
   the files the start needs with their download sizes and the packs) and
   the page's script (web/page.js) inline.
@@ -66,9 +65,9 @@ import threading
 
 START_LIMIT = 1024 * 1024  # the 1x start pack's budget, bytes
 # The picture the loading view shows: the main menu's, which the first frame
-# draws again. Its preview: PREVIEW_SIZE at PREVIEW_QUALITY, about 3 KB.
+# draws again, as a preview of PREVIEW_SIZE at PREVIEW_QUALITY (about 5 KB).
 LOADING_PICTURE = "Main_BG.png"
-PREVIEW_SIZE, PREVIEW_QUALITY = "256x192", 60
+PREVIEW_SIZE, PREVIEW_QUALITY = "384x288", 50
 SIZE_TABLE = "image-sizes.txt"  # in every start pack (engine/backend/sdl/web_platform.cpp reads it)
 DOUBLE = "2x"  # the twins' folder in the assets (engine::Assets::kDoubleFolder)
 IMAGE_EXTENSIONS = (".png", ".jpg", ".jpeg")
@@ -506,9 +505,6 @@ def main():
         start = program + [{"url": start_pack["url"], "bytes": start_pack["bytes"], "size": start_pack["size"]}]
         sets[str(density)] = {"start": start, "packs": pack_list,
                               "later": [n for n in later if any(p["name"] == n for p in pack_list)]}
-        shown = [f[0] for f in start_pack["files"] if f[0] in (LOADING_PICTURE, f"{DOUBLE}/{LOADING_PICTURE}")]
-        if shown:
-            sets[str(density)]["picture"] = shown[0]
     site = {"build": build, "sets": sets}
 
     with open(os.path.join(args.web, "index.html"), encoding="utf-8") as f:

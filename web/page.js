@@ -20,9 +20,29 @@
   var DENSITY_2X_ABOVE = 1.3;
 
   // --- downloads ---------------------------------------------------------------
-  /** fetch() whose body is read as it comes, reporting the bytes so far. */
-  function download(url, onBytes) {
-    return fetch(url).then(function (response) {
+  // The program's downloads begin once the loading view is on screen (the
+  // browser's first contentful paint; else two frames on): the view never
+  // waits behind the program's bytes and start. The start pack goes at
+  // once, so the link is busy meanwhile. A page that does not paint
+  // (hidden) starts after PAINT_WAIT_MS.
+  var PAINT_WAIT_MS = 1000;
+  var painted = new Promise(function (resolve) {
+    if (document.visibilityState === 'hidden') return resolve();
+    setTimeout(resolve, PAINT_WAIT_MS);
+    try {
+      new PerformanceObserver(function (list, observer) {
+        if (!list.getEntries().some(function (e) { return e.name === 'first-contentful-paint'; })) return;
+        observer.disconnect();
+        resolve();
+      }).observe({ type: 'paint', buffered: true });
+    } catch (e) {
+      requestAnimationFrame(function () { requestAnimationFrame(resolve); });
+    }
+  });
+
+  /** fetch() (once `after` is settled, if given) whose body is read as it comes, reporting the bytes so far. */
+  function download(url, onBytes, after) {
+    return Promise.resolve(after).then(function () { return fetch(url); }).then(function (response) {
       if (!response.ok) throw new Error('HTTP ' + response.status + ' for ' + url);
       return readBody(response, onBytes);
     });
@@ -56,7 +76,7 @@
    * compilation insists on) gets it compiled once it is all in.
    */
   function compileAsItComes(url, onBytes) {
-    return fetch(url).then(function (response) {
+    return painted.then(function () { return fetch(url); }).then(function (response) {
       if (!response.ok) throw new Error('HTTP ' + response.status + ' for ' + url);
       var wasm = /^application\/wasm\b/.test(response.headers.get('Content-Type') || '');
       if (!WebAssembly.compileStreaming || !wasm) {
@@ -98,12 +118,18 @@
 
   var density = pictureDensity();
   var set = site.sets[String(density)];
+  // The loading view's picture takes the first frame's shape (index.html).
+  (function () {
+    var side = gameSide();
+    document.documentElement.style.setProperty('--qm-aspect', String(side[0] / side[1]));
+  })();
   var loaderShown = function () {};
   var startProgress = new Progress(set.start, function (got, total) { loaderShown(got, total); });
-  // The program (the second start file) is compiled as it arrives.
+  // The program (the second start file) is compiled as it arrives; it and
+  // its code (the first) wait for the loading view's paint.
   var startFiles = set.start.map(function (f, i) {
     var onBytes = function (n) { startProgress.report(i, n); };
-    return i === 1 ? compileAsItComes(f.url, onBytes) : download(f.url, onBytes);
+    return i === 1 ? compileAsItComes(f.url, onBytes) : download(f.url, onBytes, i === 0 ? painted : null);
   });
   var startPackName = set.packs[0].name;
   var packByName = {}, packOfFile = {};

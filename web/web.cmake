@@ -27,6 +27,9 @@ target_link_options(quillmere PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
   -sEXPORTED_RUNTIME_METHODS=ccall
+  # WebGL extensions are enabled when asked for, not all of them while the
+  # context is made (a third of its making; the 2D renderer asks for none).
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   # The C library's socket calls (reached from getifaddrs) need these two
   # exported for their JavaScript side.
   -sEXPORTED_FUNCTIONS=_main,_htons,_ntohs

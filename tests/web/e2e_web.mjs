@@ -382,6 +382,19 @@ async function phoneSession() {
     check(numbers.bytesBeforeFirstFrame < startBytes + 64 * 1024,
       'before the first frame only the start is downloaded', `${numbers.bytesBeforeFirstFrame} bytes, start ${startBytes}`);
     check(game.levelPacks().length === 0, 'no level pack before the menu', game.levelPacks().join());
+    // The loading view (the menu's picture comes inside the page) is on
+    // screen before the program's downloads go out, so they never hold it up.
+    const paint = await page.evaluate((urls) => {
+      const fcp = performance.getEntriesByName('first-contentful-paint')[0];
+      const starts = performance.getEntriesByType('resource').filter((e) => urls.some((u) => e.name.endsWith(u)))
+        .map((e) => e.startTime);
+      const picture = document.getElementById('loader-picture');
+      return { fcp: fcp ? Math.round(fcp.startTime) : null, firstDownload: Math.round(Math.min(...starts)),
+        downloads: starts.length, preview: /^data:image\/jpeg;base64,/.test(picture ? picture.src : '') };
+    }, set.start.slice(0, 2).map((f) => f.url));
+    check(paint.preview && paint.fcp !== null && paint.downloads === 2 && paint.firstDownload >= paint.fcp,
+      'the loading view with its picture is painted before the program downloads',
+      JSON.stringify(paint));
 
     const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
     check(canvas[0] === Math.round(VIEWPORT.width * DPR) && canvas[1] === Math.round(VIEWPORT.height * DPR),
@@ -407,17 +420,17 @@ async function phoneSession() {
     check(turn === 'flex' && turnLandscape === 'none', 'portrait shows "turn your phone", landscape the game',
       `${turn}, then ${turnLandscape}`);
 
-    // The first tap, on no button. (The driver's page scripts count as
-    // gestures, so the sound is first put back in the suspended state a
-    // phone's browser leaves it in.)
+    // The first tap, on no button: the sound device is made only then (the
+    // start does not spend its time on one that cannot sound yet), and runs.
     const audioState = () => page.evaluate(() => window.Module.SDL2 && window.Module.SDL2.audioContext
       ? window.Module.SDL2.audioContext.state : 'none');
-    await page.evaluate(() => window.Module.SDL2.audioContext.suspend());
     numbers.soundBeforeTap = await audioState();
     await game.tap(MENU_EMPTY_SPOT);
     await page.waitForFunction(() => window.__qm.fullScreen > 0, null, { timeout: 5000 }).catch(() => {});
     check(await page.evaluate(() => window.__qm.fullScreen) === 1, 'the first tap asks for full screen');
-    check(numbers.soundBeforeTap === 'suspended' && await audioState() === 'running',
+    await page.waitForFunction(() => window.Module.SDL2 && window.Module.SDL2.audioContext &&
+      window.Module.SDL2.audioContext.state === 'running', null, { timeout: 5000 }).catch(() => {});
+    check(numbers.soundBeforeTap === 'none' && await audioState() === 'running',
       'the sound waits for the first tap and starts with it', `${numbers.soundBeforeTap}, then ${await audioState()}`);
 
     // Store links get past the pop-up blocker (it is on): a quick tap, which

@@ -16,9 +16,12 @@
   background once what the game asked for is in, and every start pack
   carries image-sizes.txt, their pictures' sizes in design units, which
   the game's sprites are built from until the files arrive.
+- The loading view shows a small preview of the menu's picture
+  (LOADING_PICTURE) inline in index.html, painted with the page's first
+  paint, where the first frame draws the picture itself.
 - index.html gets that description (the build, the program, and per set
   the files the start needs with their download sizes and the packs) and
-  preload hints for the program.
+  the page's script (web/page.js) inline.
 - sw.js (the offline cache) and the manifest (installing; icons from the
   art generator's icons/ folder, screenshots from the menu's and the first
   level's pictures) are written. Every file but index.html and sw.js has
@@ -46,6 +49,7 @@
   page's loading screen links to it).
 """
 import argparse
+import base64
 import concurrent.futures
 import fnmatch
 import gzip
@@ -60,6 +64,10 @@ import sys
 import threading
 
 START_LIMIT = 1024 * 1024  # the 1x start pack's budget, bytes
+# The picture the loading view shows: the main menu's, which the first frame
+# draws again, as a preview of PREVIEW_SIZE at PREVIEW_QUALITY (about 5 KB).
+LOADING_PICTURE = "Main_BG.png"
+PREVIEW_SIZE, PREVIEW_QUALITY = "384x288", 50
 SIZE_TABLE = "image-sizes.txt"  # in every start pack (engine/backend/sdl/web_platform.cpp reads it)
 DOUBLE = "2x"  # the twins' folder in the assets (engine::Assets::kDoubleFolder)
 IMAGE_EXTENSIONS = (".png", ".jpg", ".jpeg")
@@ -273,6 +281,16 @@ class Coder:
             return self.palette_png(data)
         return self.optimised_jpeg(jpeg)
 
+    def preview(self, data):
+        """A small JPEG of the picture, for the page to paint before anything else is in (None: none)."""
+        if not self.convert:
+            self.warn("no ImageMagick convert: the loading view has no preview picture")
+            return None
+        small = self.cached(f"preview{PREVIEW_SIZE}q{PREVIEW_QUALITY}.jpg", data, lambda d: self.run(
+            [self.convert, "-", "-resize", PREVIEW_SIZE, "-strip", "-quality", str(PREVIEW_QUALITY),
+             "-sampling-factor", "4:2:0", "jpg:-"], d))
+        return self.optimised_jpeg(small) if small and small[:2] == b"\xff\xd8" else None
+
     def palette_png(self, data):
         """The PNG in at most 256 colours with alpha, when that keeps PNG_QUALITY and pays; else as it is."""
         if not self.pngquant:
@@ -406,8 +424,7 @@ def main():
     # copy kept anywhere (browser, offline cache, a host's cache) is never
     # stale, and one two builds share is the same file to both.
     named = {}
-    for src in (os.path.join(args.program, "quillmere.js"), os.path.join(args.program, "quillmere.wasm"),
-                os.path.join(args.web, "page.js")):
+    for src in (os.path.join(args.program, "quillmere.js"), os.path.join(args.program, "quillmere.wasm")):
         with open(src, "rb") as f:
             data = f.read()
         stem, ext = os.path.splitext(os.path.basename(src))
@@ -492,10 +509,13 @@ def main():
 
     with open(os.path.join(args.web, "index.html"), encoding="utf-8") as f:
         page = f.read()
-    # The start pack depends on the screen, which only the page's script knows.
-    preload = "\n".join(
-        f'<link rel="preload" href="{s["url"]}" as="fetch" crossorigin="anonymous">' for s in program)
-    page = (page.replace("<!--QM_PRELOAD-->", preload).replace("page.js", named["page.js"])
+    # The page's script comes with the page: no round trip before the start
+    # downloads, which it begins once the loading view is painted.
+    with open(os.path.join(args.web, "page.js"), encoding="utf-8") as f:
+        script = f.read()
+    if "</script" in script.lower() or "<!--" in script:
+        sys.exit("web: page.js holds '</script' or '<!--', which an inline script cannot")
+    page = (page.replace('<script src="page.js"></script>', f"<script>\n{script}</script>")
             .replace('href="manifest.webmanifest"', f'href="{named["manifest.webmanifest"]}"')
             .replace('href="licences.txt"', f'href="{named["licences.txt"]}"'))
     links = []
@@ -507,12 +527,18 @@ def main():
         links.append(f'<link rel="apple-touch-icon" href="{named["icons/quillmere-192.png"]}">')
     page = page.replace("<!--QM_ICONS-->", "\n".join(links))
     page = page.replace("/*QM_SITE*/null", json.dumps(site, separators=(",", ":")))
+    preview = None
+    if os.path.isfile(os.path.join(args.assets, LOADING_PICTURE)):
+        with open(os.path.join(args.assets, LOADING_PICTURE), "rb") as f:
+            preview = coder.preview(f.read())
+    page = page.replace('src="data:,"><!--QM_PREVIEW-->', (
+        f'src="data:image/jpeg;base64,{base64.b64encode(preview).decode()}">' if preview else 'hidden>'))
     write(os.path.join(args.out, "index.html"), page.encode())
 
     # The start pack of the set the page chose reaches the cache with the
     # packs it fetched (sw.js); the other set's is never downloaded.
     # The page is kept under "./" whatever its address asked (a ?density=).
-    shell = ["./", named["page.js"], named["manifest.webmanifest"], named["licences.txt"]] + \
+    shell = ["./", named["manifest.webmanifest"], named["licences.txt"]] + \
         [s["url"] for s in program] + \
         [i["src"] for i in icons]
     if "icons/quillmere-32.png" in named:

@@ -9,6 +9,14 @@
 
 namespace engine::sdl {
 
+bool threadsAvailable() {
+#ifdef SDL_THREADS_DISABLED
+    return false;
+#else
+    return true;
+#endif
+}
+
 LoaderThread::LoaderThread(std::function<void()> work) : work_(std::move(work)) {
     thread_ = SDL_CreateThread(&LoaderThread::entry, "qm-loader", this);
     if (!thread_) work_();
@@ -96,6 +104,19 @@ void ImageLoader::awaitBatch(BatchId id) {
         }
 }
 
+std::size_t ImageLoader::decodeNext(BatchId id) {
+    for (auto& b : batches_) {
+        if (b->id != id) continue;
+        const std::size_t n = b->requests.size();
+        const std::size_t i = b->next++;
+        if (i >= n) return 0;
+        b->images[i] = decode(b->requests[i].path);
+        b->done[i].store(true, std::memory_order_release);
+        return n - std::min(n, i + 1);
+    }
+    return 0;
+}
+
 void ImageLoader::awaitAll() {
     for (auto& b : batches_) {
         drain(*b);
@@ -130,12 +151,16 @@ DecodedImage ImageLoader::decode(const std::string& path) {
     }
     SurfacePtr raw(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (!raw) return d;
+    // A file without alpha (a JPEG, an RGB PNG without a transparent colour)
+    // is opaque throughout: no need to look at every pixel.
+    const bool noAlpha = raw->format->Amask == 0 && !raw->format->palette && SDL_HasColorKey(raw.get()) == SDL_FALSE;
     if (raw->format->format == SDL_PIXELFORMAT_ARGB8888)
         d.surface = std::move(raw);
     else
         d.surface.reset(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!d.surface) return d;
     d.opaque = true;
+    if (noAlpha) return d;
     const SDL_Surface& s = *d.surface;
     for (int y = 0; y < s.h && d.opaque; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +

@@ -27,6 +27,10 @@
 
 namespace engine::sdl {
 
+/// False where SDL makes no threads (a browser build without them): a
+/// helper's work then runs at once, on the caller's thread.
+bool threadsAvailable();
+
 /// An image file decoded into the renderers' common format (ARGB8888).
 struct DecodedImage {
     SurfacePtr surface;   ///< null: missing, oversized or unreadable
@@ -76,6 +80,9 @@ public:
     void awaitBatch(BatchId id);
     /// Waits for every batch.
     void awaitAll();
+    /// Decodes one file of the batch not started yet, on this thread (a host
+    /// without threads spreads a batch over frames); the files still left.
+    std::size_t decodeNext(BatchId id);
     /// Hands every decoded picture not taken yet to `take`, in the order
     /// added; batches taken whole are forgotten. Drawing thread only.
     void collect(const std::function<void(const Request&, DecodedImage)>& take);

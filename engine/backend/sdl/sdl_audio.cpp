@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/platform/assets.hpp"
 #include "engine/platform/log.hpp"
@@ -42,7 +43,13 @@ void warnSilent(Log& log, const char* why) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(Assets& assets, Log& log) : assets_(assets), log_(log) {
+SdlAudio::SdlAudio(Assets& assets, Log& log, bool openNow) : assets_(assets), log_(log) {
+    if (openNow) open();
+}
+
+void SdlAudio::open() {
+    if (tried_) return;
+    tried_ = true;
     silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         warnSilent(log_, SDL_GetError());
@@ -57,6 +64,11 @@ SdlAudio::SdlAudio(Assets& assets, Log& log) : assets_(assets), log_(log) {
     }
     Mix_AllocateChannels(kChannels);
     open_ = true;
+    Mix_Volume(-1, mixerVolume(effectsVolume_));
+    if (!musicFile_.empty()) {
+        const std::string file = std::exchange(musicFile_, std::string());
+        playBackgroundMusic(file, musicLoops_);
+    }
 }
 
 SdlAudio::~SdlAudio() { end(); }
@@ -77,7 +89,13 @@ void SdlAudio::end() {
 }
 
 void SdlAudio::playBackgroundMusic(const std::string& file, bool loop) {
-    if (!open_) return;
+    if (!open_) {
+        if (!tried_) {  // heard once the device opens
+            musicFile_ = file;
+            musicLoops_ = loop;
+        }
+        return;
+    }
     if (file != musicFile_ || !music_) {
         Mix_HaltMusic();
         if (music_) Mix_FreeMusic(music_);
@@ -98,7 +116,10 @@ void SdlAudio::playBackgroundMusic(const std::string& file, bool loop) {
 }
 
 void SdlAudio::stopBackgroundMusic() {
-    if (open_) Mix_HaltMusic();
+    if (open_)
+        Mix_HaltMusic();
+    else
+        musicFile_.clear();  // nothing to start when the device opens
 }
 
 void SdlAudio::setBackgroundMusicVolume(float volume) {

@@ -13,6 +13,11 @@
 // are separate. Without a sound device (or with SDL_AUDIODRIVER=dummy) it
 // plays into nothing; a missing or unreadable file is logged once by name and
 // stays silent. Pitch is not supported by the mixer and is ignored.
+//
+// Made with `openNow` false (a browser, which sounds nothing before the
+// player's first tap anyway), the device opens only when open() is called:
+// music asked for before then starts at that moment, effects before then
+// are not heard.
 #include <SDL_mixer.h>
 
 #include <map>
@@ -29,7 +34,7 @@ namespace engine::sdl {
 
 class SdlAudio : public Audio {
 public:
-    SdlAudio(Assets& assets, Log& log);
+    SdlAudio(Assets& assets, Log& log, bool openNow = true);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -45,6 +50,8 @@ public:
 
     /// True while a device is open (possibly the dummy one).
     bool isOpen() const { return open_; }
+    /// Opens the device when it was not opened yet (once; a failure stays silent).
+    void open();
 
 private:
     Mix_Chunk* chunk(const std::string& file);
@@ -52,6 +59,8 @@ private:
     Assets& assets_;
     Log& log_;
     bool open_ = false;
+    bool tried_ = false;      ///< open() ran, whatever came of it
+    bool musicLoops_ = true;  ///< the music asked for before the device opened
     float musicVolume_ = 1, effectsVolume_ = 1;
     Mix_Music* music_ = nullptr;
     std::string musicFile_;

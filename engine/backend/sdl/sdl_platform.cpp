@@ -76,12 +76,16 @@ SdlPlatform::~SdlPlatform() {
 
 void SdlPlatform::attach(Assets& assets) {
     assets_ = &assets;
-    if (!audio_) audio_ = std::make_unique<SdlAudio>(assets, log_);
+    if (!audio_) audio_ = std::make_unique<SdlAudio>(assets, log_, !web::inBrowser());
     if (!drawing_) drawing_ = std::make_unique<SdlRenderer>(sdl_, assets, log_);
 }
 
 void SdlPlatform::preload(Node& root) {
     if (drawing_ && !sdl_) drawing_->preload(root);
+}
+
+void SdlPlatform::openAudio() {
+    if (audio_) audio_->open();
 }
 
 Renderer& SdlPlatform::renderer() { return drawing_ ? static_cast<Renderer&>(*drawing_) : *noDrawing_; }

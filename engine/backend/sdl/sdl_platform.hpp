@@ -47,8 +47,13 @@ public:
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-    /// Opens the audio device and readies drawing; call once the director exists.
+    /// Opens the audio device (in a browser: makes it, see openAudio) and
+    /// readies drawing; call once the director exists.
     void attach(Assets& assets);
+    /// In a browser the sound device opens at the player's first tap, click
+    /// or key (nothing sounds before one): making it is a long step the
+    /// start does not need. Does nothing once open, or on a desktop.
+    void openAudio();
 
     /// Asked of the drawing context the window's renderer makes (SDL's GL
     /// attributes, set just before the window is created).
@@ -66,6 +71,8 @@ public:
     bool openWindow();
     /// See SdlRenderer::preload.
     void preload(Node& root);
+    /// See TextureCache::preloadStep; false once nothing is left (or no window).
+    bool preloadStep(double seconds) { return drawing_ && sdl_ && drawing_->preloadStep(seconds); }
     SDL_Window* window() const { return window_; }
     /// The drawing back end once attached, else nullptr.
     SdlRenderer* sdlRenderer() const { return drawing_.get(); }

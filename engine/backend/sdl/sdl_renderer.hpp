@@ -90,6 +90,8 @@ public:
     /// draws now, on helper threads; the first painted frame waits for them.
     /// Touches nothing of SDL's video side, so it can run while that starts.
     void preload(Node& root);
+    /// See TextureCache::preloadStep.
+    bool preloadStep(double seconds) { return cache_.preloadStep(seconds); }
     /// The window lost its contents (exposed, restored): paint the next frame.
     void invalidate() { damaged_ = true; }
     /// Shows a frames-per-second caption in the corner of every painted frame.

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ bool envSet(const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
 }
+
+// A browser start's step decodes pictures for about this long (at least one).
+constexpr double kStartStepSeconds = 0.008;
 
 constexpr const char* kNoWindow = "without a window the game runs only headless: --headless --quit-after SECONDS";
 constexpr const char* kNoDisplayAdvice =
@@ -153,6 +157,10 @@ private:
     }
 
     void handle(const SDL_Event& e) {
+        // The player's first press opens the sound (in a browser it waits for one).
+        if (e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_KEYDOWN ||
+            e.type == SDL_CONTROLLERBUTTONDOWN)
+            platform_.openAudio();
         // A motion SDL makes up as the window takes the focus moves nothing.
         if (e.type == SDL_MOUSEMOTION && e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.xrel || e.motion.yrel))
             pads_.mouseMoved();
@@ -310,12 +318,33 @@ int run(std::unique_ptr<Application> app, const RunOptions& options, const Confi
             // The loop needs a window; a launch that asked for none gets an untitled one.
             if (!platform.hasView()) director.createView("");
             if (Scene* first = director.runningScene()) platform.preload(*first);
-            if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-                log.errorf("cannot open the display%s: %s; %s", displayName().c_str(), SDL_GetError(), kNoWindow);
-                return 1;
+            const auto openDisplay = [&] {
+                if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+                    log.errorf("cannot open the display%s: %s; %s", displayName().c_str(), SDL_GetError(), kNoWindow);
+                    return false;
+                }
+                if (!displayIsReal(log) || !platform.openWindow()) return false;  // the reason is logged
+                web::pauseWhenHidden();
+                return true;
+            };
+            if (web::inBrowser()) {
+                // A page's start runs in steps, a browser frame each, so that
+                // none holds the page long (its bar, its taps): the window and
+                // its drawing context, then the first screen's pictures a few
+                // at a time (no threads decode them here), then the frames.
+                bool opened = false;
+                std::optional<Loop> loop;
+                return web::runFrames([&] {
+                    if (!opened) {
+                        opened = true;
+                        return openDisplay();
+                    }
+                    if (!loop && platform.preloadStep(kStartStepSeconds)) return true;
+                    if (!loop) loop.emplace(launched, options, platform, director, log);
+                    return loop->frame();
+                });
             }
-            if (!displayIsReal(log)) return 1;
-            if (!platform.openWindow()) return 1;  // the reason is logged
+            if (!openDisplay()) return 1;
             return Loop(launched, options, platform, director, log).run();
         };
         code = boot(std::move(app), platform, log, options, configure, steps);

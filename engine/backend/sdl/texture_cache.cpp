@@ -383,7 +383,10 @@ void TextureCache::preload(const std::vector<std::string>& images, const std::ve
     if (preloading_) return;
     preloading_ = true;
     std::vector<ImageLoader::Request> requests = requestsFor(images);
-    const std::size_t helpers = std::min(requests.size(), std::clamp<std::size_t>(cores(), 1, 8));
+    // Without threads a helper would decode them all here, in one go: they
+    // wait for preloadStep() or finishPreload() instead.
+    const std::size_t helpers =
+        threadsAvailable() ? std::min(requests.size(), std::clamp<std::size_t>(cores(), 1, 8)) : 0;
     preloadImages_ = loader_.add(std::move(requests), helpers);
     preloadTexts_.clear();
     // Which file each font is drawn from is settled here: the helper only reads it.
@@ -408,6 +411,18 @@ void TextureCache::finishPreload() {
         texts_.emplace(preloadTexts_[i], textureFromText(std::move(preloadTextSurfaces_[i])));
     preloadTexts_.clear();
     preloadTextSurfaces_.clear();
+}
+
+bool TextureCache::preloadStep(double seconds) {
+    if (!preloading_ || !renderer_) return false;
+    // The textures of the last step's pictures first: a large picture's
+    // decoding and its texture then fall in two steps.
+    const double start = secondsNow();
+    const unsigned long long decodedBefore = loader_.decodes();
+    collectImages();
+    std::size_t left = 1;
+    while (left > 0 && secondsNow() - start < seconds) left = loader_.decodeNext(preloadImages_);
+    return left > 0 || loader_.decodes() != decodedBefore;
 }
 
 void TextureCache::prepare(const std::vector<std::string>& images, const std::vector<TextKey>& texts) {

@@ -132,6 +132,12 @@ public:
     void preload(const std::vector<std::string>& images, const std::vector<TextKey>& texts);
     /// Waits for the preload and turns what it made into textures.
     void finishPreload();
+    /// Where no helper threads can be made the preload decodes nothing by
+    /// itself: this decodes its pictures on this thread for about `seconds`
+    /// (at least one) and makes their textures (the window must be open).
+    /// True while some are left; a host calls it once a frame, so that no
+    /// single step of its start holds the page long.
+    bool preloadStep(double seconds);
     /// A coming scene: its images on helper threads, its texts in slices of
     /// the coming frames. Needs the window's renderer.
     void prepare(const std::vector<std::string>& images, const std::vector<TextKey>& texts);

@@ -142,12 +142,13 @@ bool inBrowser() { return true; }
 
 int runFrames(std::function<bool()> frame) {
     frameFunction() = std::move(frame);
-    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);
     // 0: one frame per browser animation frame (the display's own rate).
     // true: unwind to the browser now; code after this call never runs.
     emscripten_set_main_loop(browserFrame, 0, true);
     return 0;
 }
+
+void pauseWhenHidden() { emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged); }
 
 void keepStore(Store& store) {
     // The page (web/quillmere_pre.js) owns the mount and the copy to IndexedDB.
@@ -207,6 +208,8 @@ int runFrames(std::function<bool()> frame) {
     while (frame()) {}
     return 0;
 }
+
+void pauseWhenHidden() {}
 
 void keepStore(Store&) {}
 

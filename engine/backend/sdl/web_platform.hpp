@@ -45,6 +45,11 @@ bool inBrowser();
 /// Runs frames while `frame` returns true; the process exit code.
 int runFrames(std::function<bool()> frame);
 
+/// A hidden page stops the frames and the sound till it shows again. Call
+/// it once the window is open: SDL's window takes the page's visibility
+/// event for itself, and only the last to ask hears it.
+void pauseWhenHidden();
+
 /// Persists every flush of `store` where the host needs it.
 void keepStore(Store& store);
 

@@ -4,12 +4,12 @@
 // rest are not tried.
 //
 // ```cpp
-//   engine::Sprite* Close_Btn = Add_Sprite(*this, "setting_close.png", {700, 500}, 1);
-//   engine::Sprite* Music_Btn = Add_Sprite(*this, "Main_Music1.png", {700, 500}, 1);
+//   engine::Sprite* Setting_Btn = Add_Sprite(*this, "Main_Setting.png", {700, 500}, 1);
+//   engine::Sprite* Play_Btn = Add_Sprite(*this, "Main_Play.png", {700, 500}, 1);
 //   bool is_Touch_Lock = true;
-//   Button_Table taps = {{Close_Btn, [] { std::puts("closed"); }, [&] { return !is_Touch_Lock; }},
-//                        {Music_Btn, [] { std::puts("music"); }}};
-//   Run_First_Hit(taps, {700, 500});  // locked close: the switch below takes it
+//   Button_Table taps = {{Setting_Btn, [] { std::puts("setting"); }, [&] { return !is_Touch_Lock; }},
+//                        {Play_Btn, [] { std::puts("play"); }}};
+//   Run_First_Hit(taps, {700, 500});  // locked setting: the play button below takes it
 // ```
 //
 // A row may say when its button takes taps (a touch lock, a gift already

@@ -335,14 +335,18 @@ int run(std::unique_ptr<Application> app, const RunOptions& options, const Confi
                 // A page's start runs in steps, a browser frame each, so that
                 // none holds the page long (its bar, its taps): main has
                 // opened the store; then the launch (the first scene), the
-                // window and its drawing context, the first screen's pictures
-                // a few at a time (no threads decode them here), the frames.
-                bool launchedYet = false, opened = false;
+                // list of its pictures, the window and its drawing context,
+                // the pictures a few at a time (no threads decode them here),
+                // the frames.
+                bool launchedYet = false, listed = false, opened = false;
                 std::optional<Loop> loop;
                 return web::runFrames([&] {
                     if (!launchedYet) {
                         launchedYet = true;
-                        if (!launch(launched, log)) return false;
+                        return launch(launched, log);
+                    }
+                    if (!listed) {
+                        listed = true;
                         afterLaunch();
                         return true;
                     }

@@ -1,11 +1,13 @@
 // The image loader as a host without threads drives it (a browser spreads a
 // batch over its frames): one file per call, the count left going down to
 // nothing, every picture handed over once, and the opaque flag right
-// whether or not the file can hold alpha.
+// whether or not the file can hold alpha; a JPEG a band of rows a call, to
+// the same pixels as a decoding in one go, and a broken one to no picture.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,6 +56,66 @@ TEST(ImageLoader, ABatchWithoutHelpersIsDecodedOneFileACall) {
     EXPECT_EQ(opaque, want);
     EXPECT_FALSE(loader.isLoading(root + "rgb.png")) << "taken whole, the batch is gone";
     EXPECT_EQ(loader.decodeNext(batch), 0u);
+}
+
+// A JPEG of `h` rows with a pattern that differs from row to row.
+void writeJpeg(const std::string& path, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 3;
+            p[0] = static_cast<Uint8>(x * 4);
+            p[1] = static_cast<Uint8>(y * 2);
+            p[2] = static_cast<Uint8>((x ^ y) * 8);
+        }
+    ASSERT_EQ(IMG_SaveJPG(s, path.c_str(), 90), 0);
+    SDL_FreeSurface(s);
+}
+
+TEST(ImageLoader, AJpegIsDecodedABandOfRowsACall) {
+    qm_test::ScratchDir dir = qm_test::scratchForTest();
+    const std::string root = dir.str() + "/";
+    constexpr int kRows = engine::sdl::ImageLoader::kBandRows * 3 + 5;  // four bands, the last short
+    writeJpeg(root + "tall.jpg", 40, kRows);
+    {
+        // Its header (the size reads) without the image data: the decoder fails.
+        std::ifstream in(root + "tall.jpg", std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t scan = bytes.find("\xff\xda");
+        ASSERT_NE(scan, std::string::npos);
+        std::ofstream(root + "junk.jpg", std::ios::binary) << bytes.substr(0, scan);
+    }
+    engine::sdl::ImageLoader loader;
+    const auto batch = loader.add({{"tall.jpg", root + "tall.jpg"}, {"junk.jpg", root + "junk.jpg"}}, 0);
+    std::vector<std::size_t> left;
+    for (std::size_t got = 1; got > 0 && left.size() < 20;) left.push_back(got = loader.decodeNext(batch));
+    EXPECT_EQ(left, (std::vector<std::size_t>{2, 2, 2, 1, 0})) << "four bands, a half-done file counted as left";
+
+    std::map<std::string, engine::sdl::DecodedImage> got;
+    loader.collect(
+        [&](const engine::sdl::ImageLoader::Request& r, engine::sdl::DecodedImage d) { got[r.name] = std::move(d); });
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got["junk.jpg"].surface, nullptr) << "a JPEG without its image data: no picture, no crash";
+
+    const engine::sdl::DecodedImage& banded = got["tall.jpg"];
+    ASSERT_NE(banded.surface, nullptr);
+    EXPECT_TRUE(banded.opaque);
+    const engine::sdl::DecodedImage whole = loader.decode(root + "tall.jpg");
+    ASSERT_NE(whole.surface, nullptr);
+    ASSERT_EQ(banded.surface->format->format, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(whole.surface->format->format, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(banded.surface->w, 40);
+    ASSERT_EQ(banded.surface->h, kRows);
+    int differing = 0;
+    for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const auto at = [&](const SDL_Surface& s) {
+                return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch)[x];
+            };
+            differing += at(*banded.surface) != at(*whole.surface);
+        }
+    EXPECT_EQ(differing, 0) << "the bands give the pixels a decoding in one go gives";
 }
 
 }  // namespace

@@ -5,6 +5,12 @@
 
 namespace engine {
 
+bool launch(Application& app, Log& log) {
+    if (app.onLaunched()) return true;
+    log.error("launch failed");
+    return false;
+}
+
 int boot(std::unique_ptr<Application> app, Platform& platform, Log& log, const RunOptions& options,
          const Configure& configure, const BootSteps& steps) {
     // Before anything in the folder is opened.
@@ -26,8 +32,9 @@ int boot(std::unique_ptr<Application> app, Platform& platform, Log& log, const R
     if (configure) configure(director);
 
     int code = 0;
-    if (!app->onLaunched()) {
-        log.error("launch failed");
+    if (steps.launchInFrames && steps.frames) {
+        code = steps.frames(director, *app);
+    } else if (!launch(*app, log)) {
         code = 1;
     } else if (steps.frames) {
         code = steps.frames(director, *app);

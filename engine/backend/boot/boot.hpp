@@ -8,7 +8,8 @@
 //   3. creates the Director over the platform (store and settings in
 //      options.dataDir, assets in options.assetsDir), lets the back end
 //      attach its own services, then runs the host's configure step,
-//   4. calls the launch hook and, when it succeeds, the back end's frames,
+//   4. calls the launch hook and, when it succeeds, the back end's frames
+//      (or, with launchInFrames, the frames at once: they launch it then),
 //   5. flushes the store, destroys the application while the engine still
 //      runs (its destructor may use the audio), then the Director.
 //
@@ -51,7 +52,15 @@ struct BootSteps {
     std::function<void(Director&)> attach;
     /// After a successful launch: the frame loop; returns the exit code.
     std::function<int(Director&, Application&)> frames;
+    /// True where the frames call launch() themselves, in a step of their
+    /// own (a page's start: the store's opening and the first scene then
+    /// fall in different browser frames). frames gets the application
+    /// before its launch hook has run.
+    bool launchInFrames = false;
 };
+
+/// The application's launch hook; false (and a log line) when it fails.
+bool launch(Application& app, Log& log);
 
 int boot(std::unique_ptr<Application> app, Platform& platform, Log& log, const RunOptions& options,
          const Configure& configure, const BootSteps& steps);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/backend/sdl/jpeg_bands.hpp"
 #include "engine/platform/assets.hpp"
 
 namespace engine::sdl {
@@ -42,6 +43,8 @@ struct ImageLoader::Batch {
     std::vector<bool> taken;  ///< handed over: drawing thread only
     std::size_t left = 0;     ///< not taken yet
     std::atomic<std::size_t> next{0};
+    std::unique_ptr<JpegBands> bands;  ///< a JPEG decodeNext() is part way through
+    std::size_t bandsIndex = 0;
     std::vector<std::unique_ptr<LoaderThread>> helpers;  ///< last: joined first
 
     Batch() = default;
@@ -108,13 +111,45 @@ std::size_t ImageLoader::decodeNext(BatchId id) {
     for (auto& b : batches_) {
         if (b->id != id) continue;
         const std::size_t n = b->requests.size();
-        const std::size_t i = b->next++;
-        if (i >= n) return 0;
-        b->images[i] = decode(b->requests[i].path);
-        b->done[i].store(true, std::memory_order_release);
-        return n - std::min(n, i + 1);
+        if (!b->bands) {
+            const std::size_t i = b->next++;
+            if (i >= n) return 0;
+            DecodedImage whole;
+            b->bands = startBands(b->requests[i].path, whole);
+            if (!b->bands) {
+                b->images[i] = std::move(whole);
+                b->done[i].store(true, std::memory_order_release);
+                return n - std::min(n, i + 1);
+            }
+            b->bandsIndex = i;
+        }
+        b->bands->rows(kBandRows);
+        if (b->bands->done()) {
+            b->images[b->bandsIndex] = b->bands->take();
+            b->done[b->bandsIndex].store(true, std::memory_order_release);
+            b->bands.reset();
+        }
+        return n - std::min(n, b->next.load()) + (b->bands ? 1 : 0);
     }
     return 0;
+}
+
+std::unique_ptr<JpegBands> ImageLoader::startBands(const std::string& path, DecodedImage& whole) {
+    const std::optional<Size> header = Assets::headerSize(path);
+    if (!header || !Assets::withinLimit(*header)) return nullptr;
+    ++decodes_;  // counted as decode() counts it
+    std::string bytes, why;
+    if (!Assets::readPath(path, Assets::kMaxFileBytes, bytes, why)) {
+        SDL_SetError("%s", why.c_str());
+        return nullptr;
+    }
+    if (!JpegBands::isJpeg(bytes)) {
+        whole = decodeBytes(bytes);
+        return nullptr;
+    }
+    auto bands = std::make_unique<JpegBands>(std::move(bytes));
+    if (!bands->start()) return nullptr;  // SDL's error names the fault
+    return bands;
 }
 
 void ImageLoader::awaitAll() {
@@ -149,6 +184,11 @@ DecodedImage ImageLoader::decode(const std::string& path) {
         SDL_SetError("%s", why.c_str());
         return d;
     }
+    return decodeBytes(bytes);
+}
+
+DecodedImage ImageLoader::decodeBytes(const std::string& bytes) {
+    DecodedImage d;
     SurfacePtr raw(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (!raw) return d;
     // A file without alpha (a JPEG, an RGB PNG without a transparent colour)

@@ -27,6 +27,8 @@
 
 namespace engine::sdl {
 
+class JpegBands;
+
 /// False where SDL makes no threads (a browser build without them): a
 /// helper's work then runs at once, on the caller's thread.
 bool threadsAvailable();
@@ -80,9 +82,13 @@ public:
     void awaitBatch(BatchId id);
     /// Waits for every batch.
     void awaitAll();
-    /// Decodes one file of the batch not started yet, on this thread (a host
-    /// without threads spreads a batch over frames); the files still left.
+    /// Decodes the batch's next piece on this thread (a host without threads
+    /// spreads a batch over frames): a file not started yet, or a band of
+    /// rows of a JPEG (the next call goes on with it, so a large one spans
+    /// several short steps); the files still left, a half-done one counted.
     std::size_t decodeNext(BatchId id);
+    /// Rows a band of a JPEG holds.
+    static constexpr int kBandRows = 32;
     /// Hands every decoded picture not taken yet to `take`, in the order
     /// added; batches taken whole are forgotten. Drawing thread only.
     void collect(const std::function<void(const Request&, DecodedImage)>& take);
@@ -94,6 +100,11 @@ public:
 private:
     struct Batch;
     void drain(Batch& batch);
+    /// A JPEG ready for its bands, or null: then `whole` is the picture
+    /// (another kind of file decoded at once, or none).
+    /// A file's bytes decoded at once (SDL_image), as decode() does.
+    static DecodedImage decodeBytes(const std::string& bytes);
+    std::unique_ptr<JpegBands> startBands(const std::string& path, DecodedImage& whole);
     std::atomic<unsigned long long> decodes_{0};
     BatchId nextId_ = 1;
     std::vector<std::unique_ptr<Batch>> batches_;  ///< last: its helpers use decodes_

@@ -314,10 +314,14 @@ int run(std::unique_ptr<Application> app, const RunOptions& options, const Confi
             director.setAnimationInterval(1.0 / 60.0);
             platform.attach(director.assets());
         };
+        // A page's launch is a step of the frames (below).
+        steps.launchInFrames = web::inBrowser();
         steps.frames = [&](Director& director, Application& launched) {
-            // The loop needs a window; a launch that asked for none gets an untitled one.
-            if (!platform.hasView()) director.createView("");
-            if (Scene* first = director.runningScene()) platform.preload(*first);
+            const auto afterLaunch = [&] {
+                // The loop needs a window; a launch that asked for none gets an untitled one.
+                if (!platform.hasView()) director.createView("");
+                if (Scene* first = director.runningScene()) platform.preload(*first);
+            };
             const auto openDisplay = [&] {
                 if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
                     log.errorf("cannot open the display%s: %s; %s", displayName().c_str(), SDL_GetError(), kNoWindow);
@@ -329,12 +333,23 @@ int run(std::unique_ptr<Application> app, const RunOptions& options, const Confi
             };
             if (web::inBrowser()) {
                 // A page's start runs in steps, a browser frame each, so that
-                // none holds the page long (its bar, its taps): the window and
-                // its drawing context, then the first screen's pictures a few
-                // at a time (no threads decode them here), then the frames.
-                bool opened = false;
+                // none holds the page long (its bar, its taps): main has
+                // opened the store; then the launch (the first scene), the
+                // list of its pictures, the window and its drawing context,
+                // the pictures a few at a time (no threads decode them here),
+                // the frames.
+                bool launchedYet = false, listed = false, opened = false;
                 std::optional<Loop> loop;
                 return web::runFrames([&] {
+                    if (!launchedYet) {
+                        launchedYet = true;
+                        return launch(launched, log);
+                    }
+                    if (!listed) {
+                        listed = true;
+                        afterLaunch();
+                        return true;
+                    }
                     if (!opened) {
                         opened = true;
                         return openDisplay();
@@ -344,6 +359,7 @@ int run(std::unique_ptr<Application> app, const RunOptions& options, const Confi
                     return loop->frame();
                 });
             }
+            afterLaunch();
             if (!openDisplay()) return 1;
             return Loop(launched, options, platform, director, log).run();
         };

@@ -242,8 +242,14 @@ void Director::dispatchTouch(TouchPhase phase, Vec2 point, TouchSource source, i
     for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
         if ((*it)->isActive()) {
             // The topmost active overlay takes the first touch; the scene's
-            // own touches are over.
+            // own touches are over, the one ending under the overlay too
+            // (it left the list above, so releaseTouches cannot see it).
             releaseTouches();
+            if (claimed && claimed == running_.get() && claimed->takesEveryTouch() && phase != TouchPhase::Began &&
+                phase != TouchPhase::Moved) {
+                const MultiTouchListener listener = claimed->multiTouchListener();
+                if (listener.onCancelled) listener.onCancelled(Touch{start, start, id, source});
+            }
             if (primary) (*it)->onTouch(phase, point);
             return;
         }

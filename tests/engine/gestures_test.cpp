@@ -212,6 +212,31 @@ TEST_F(TouchRoutingTest, EveryFingerToAMultiTouchListenerOneToTheOthers) {
                                               "ended finger 7", "cancelled finger 8", "cancelled mouse 0"}));
 }
 
+// A touch that went down on a scene and ends while an overlay (an ad) is
+// up is over for the scene: it hears it cancelled, so nothing waits on it.
+TEST_F(TouchRoutingTest, ATouchEndingUnderAnOverlayIsCancelledForItsScene) {
+    struct Covering : engine::Overlay {
+        bool isActive() const override { return true; }
+        void update(float) override {}
+        void draw(engine::Renderer&, engine::Size) override {}
+        void onTouch(TouchPhase, Vec2) override { ++touches; }
+        int touches = 0;
+    };
+    engine::Scene& multi = runEmptyScene();
+    multi.setMultiTouchListener(
+        {.onBegan = [this](const engine::Touch& t) { seen.push_back(name("began", t)); },
+         .onEnded = [this](const engine::Touch& t) { seen.push_back(name("ended", t)); },
+         .onCancelled = [this](const engine::Touch& t) { seen.push_back(name("cancelled", t)); }});
+    h.touch(TouchPhase::Began, {30, 30});
+    Covering ad;
+    director().addOverlay(&ad);
+    h.touch(TouchPhase::Ended, {30, 30});
+    director().removeOverlay(&ad);
+    h.touch(TouchPhase::Began, {40, 40});
+    EXPECT_EQ(seen, (std::vector<std::string>{"began mouse 0", "cancelled mouse 0", "began mouse 0"}));
+    EXPECT_EQ(ad.touches, 1);
+}
+
 // The wheel, a right-button pan and a touchpad pinch reach the running
 // scene's view listener, and nothing of them during a fade.
 TEST_F(TouchRoutingTest, ViewInputToTheRunningSceneNotDuringAFade) {

@@ -236,8 +236,8 @@ void Director::dispatchTouch(TouchPhase phase, Vec2 point, TouchSource source, i
     const bool primary = entry != touches_.end() ? entry->primary : touches_.empty();
     const Vec2 start = entry != touches_.end() ? entry->start : point;
     Scene* claimed = entry != touches_.end() ? entry->scene : nullptr;
-    if (entry != touches_.end() && (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled))
-        touches_.erase(entry);
+    const bool ending = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+    if (entry != touches_.end() && ending) touches_.erase(entry);
 
     for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
         if ((*it)->isActive()) {
@@ -245,8 +245,7 @@ void Director::dispatchTouch(TouchPhase phase, Vec2 point, TouchSource source, i
             // own touches are over, the one ending under the overlay too
             // (it left the list above, so releaseTouches cannot see it).
             releaseTouches();
-            if (claimed && claimed == running_.get() && claimed->takesEveryTouch() && phase != TouchPhase::Began &&
-                phase != TouchPhase::Moved) {
+            if (ending && claimed && claimed == running_.get() && claimed->takesEveryTouch()) {
                 const MultiTouchListener listener = claimed->multiTouchListener();
                 if (listener.onCancelled) listener.onCancelled(Touch{start, start, id, source});
             }
